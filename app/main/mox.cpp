@@ -1,0 +1,3 @@
+#include "app/ui/DriveTree.h"
+
+wxIMPLEMENT_APP(CDriveTreeApp);

@@ -1,0 +1,84 @@
+#include "app/ui/DriveView.h"
+#include "platform/TempFolder.h"
+
+#include <wx/filefn.h>
+
+CDriveView* g_pMainView = nullptr;
+int g_bCatalogModified = 0;
+int g_bCustomCategoriesPending = 0;
+int g_bAddFilesAgain = 0;
+int g_bPaneHistory = 0;
+wxString g_tempFolder;
+
+CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
+    : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE)
+{
+    m_pageColors.fill(-1);
+    m_sectionColors.fill(-1);
+    m_itemHandleCount = 0;
+    m_itemHandleCapacity = kItemHandleCapacity;
+
+    g_pMainView = this;
+    m_startFolder = wxGetCwd().Left(256);
+    m_installFolder = m_startFolder;
+
+    g_bCustomCategoriesPending = 1;
+    g_bAddFilesAgain = 0;
+    g_bPaneHistory = 0;
+}
+
+CDriveView::~CDriveView()
+{
+    m_bClosing = 1;
+    m_pPageDesigner = nullptr;
+    delete m_treeImages;
+    if (g_pMainView == this)
+        g_pMainView = nullptr;
+}
+
+CDriveTreeDoc* CDriveView::GetDocument() const { return nullptr; }
+
+void CDriveView::OnInitialUpdate()
+{
+    if (m_bInitialUpdateDone)
+        return;
+    m_bInitialUpdateDone = true;
+    m_catalogFileName.clear();
+}
+
+wxString CDriveView::GetTempFolder()
+{
+    g_tempFolder = platform::TempFolder();
+    return g_tempFolder;
+}
+
+wxString CDriveView::GetWindowsFolder()
+{
+    return wxString();
+}
+
+void CDriveView::UpdateImagePane() { m_bStatusRefresh = 1; }
+
+void CDriveView::SetWorkingText(const wxString& text)
+{
+    m_workingText = text;
+    m_bStatusRefresh = 1;
+}
+
+bool CDriveView::OnUpdateImagePane(wxString& paneText)
+{
+    if (!m_bStatusRefresh)
+        return false;
+    m_lineBuffer = m_catalogFileName.empty() ? wxString("No Image.") : "Image:" + m_catalogFileName;
+    paneText = m_lineBuffer;
+    m_bStatusRefresh = 0;
+    return true;
+}
+
+wxString CDriveView::OnUpdateWorkingPane()
+{
+    m_lineBuffer = m_workingText.empty() ? wxString("Working...") : m_workingText;
+    m_bStatusRefresh = 0;
+    return m_lineBuffer;
+}

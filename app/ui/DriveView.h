@@ -1,0 +1,150 @@
+#pragma once
+// The creator's main view: the category tree, and the owner of the open
+// catalog in memory for the whole run. Dialogs and other windows reach it
+// through g_pMainView.
+#include "platform/StringList.h"
+
+#include <wx/treectrl.h>
+#include <wx/imaglist.h>
+#include <array>
+
+class CDriveTreeDoc;
+
+class CDriveView : public wxTreeCtrl
+{
+public:
+    explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~CDriveView() override;
+
+    CDriveTreeDoc* GetDocument() const;
+
+    // Called once, when the frame shows the view first.
+    virtual void OnInitialUpdate();
+
+    wxString GetTempFolder();
+    wxString GetWindowsFolder();
+    wxString GetStartFolder() const { return m_startFolder; }
+
+    void UpdateImagePane();
+    void SetWorkingText(const wxString& text);
+    // Texts of the two status panes; returns false when the pane is left as it is.
+    bool OnUpdateImagePane(wxString& paneText);
+    wxString OnUpdateWorkingPane();
+
+    // ---- 1. Catalog content
+    StringList m_itemRecords;
+    StringList m_itemCategories;
+    StringList m_itemSubcategories;
+    StringList m_markedItems;
+    StringList m_missingItems;
+    StringList m_errorItems;
+
+    static constexpr int kItemHandleCapacity = 5000;
+    std::array<wxTreeItemId, kItemHandleCapacity> m_itemHandles;
+    int m_itemHandleCount = 0;
+    int m_itemHandleCapacity = kItemHandleCapacity;
+
+    StringList m_pageList;
+    std::array<wxString, 18> m_companyInfo;
+    wxString m_aboutUsTitle, m_aboutUsText, m_returnPolicyTitle, m_returnPolicyText;
+    wxString m_cartTemplate, m_htmlHeader, m_htmlFooter;
+
+    std::array<long, 6> m_pageColors;
+    std::array<long, 3> m_sectionColors;
+    long m_defaultLayoutColor = -1;
+    int m_bBorders = 1;
+
+    std::array<int, 6> m_shippingPercent{};
+    std::array<wxString, 6> m_shippingAmounts;
+
+    StringList m_customFolders;
+    StringList m_keywordIndex;
+
+    wxString m_catalogPath;
+    wxString m_catalogFileName;
+    wxString m_lastCatalogPath;
+    StringList m_recentFiles;
+    wxString m_lastFileMenuText;
+    int m_bMergeLoad = 0;
+    int m_bCatalogSaved = 0;
+
+    // ---- 2. Selection and navigation
+    wxTreeItemId m_currentItem, m_currentCategoryNode, m_currentSubcategoryNode;
+    wxTreeItemId m_hFirstCategory, m_hPreviousItem;
+    wxString m_nodeCategory, m_nodeSubcategory, m_nodePath;
+    wxString m_currentKeywords, m_currentDescription, m_shownItemPath;
+    wxString m_currentOwnerPrefix;
+    int m_bItemRemoved = 0;
+    int m_missingCount = 0;
+    int m_errorCount = 0;
+
+    // ---- 3. Item entry and editing
+    wxString m_entryFile, m_entryCategory, m_entrySubcategory;
+    wxString m_entryDescription, m_entryKeywords;
+    std::array<wxString, 19> m_entryProperties;
+    StringList m_itemPropertiesBefore;
+    int m_itemSheetStartPage = 0;
+    int m_editCount = 0;
+    int m_bConfirmingRemoval = 0;
+    wxString m_workCategory, m_workSubcategory;
+    int m_lastCategoryIndex = 0;
+    int m_lastSubcategoryIndex = 0;
+    wxString m_hintText;
+
+    // ---- 4. Wizards and page design
+    int m_bWizardRunning = 0;
+    unsigned char m_bWizardBack = 0;
+    void* m_pPageDesigner = nullptr;
+    unsigned char m_bPageDesignerOpen = 0;
+    int m_bIndexMessageOnCd = 1;
+    int m_bViewerFullScreen = 0;
+
+    // ---- 5. Display state
+    wxString m_displayKind = "PICTURE";
+    double m_zoom = 0.5;
+    double m_pictureWidth = 286.0;
+    double m_pictureHeight = 366.0;
+    int m_bPrinting = 0;
+    int m_bReportShown = 0;
+    int m_bStatusRefresh = 0;
+    wxString m_workingText;
+    wxImageList* m_treeImages = nullptr;
+    wxString m_lineBuffer;
+
+    // ---- 6. User settings of the profile
+    wxString m_docPath, m_imagePath, m_catePath, m_catalogFolder, m_scanImagePath, m_cdCachePath;
+    int m_bSaveCustomCategories = 0, m_bLoadCustomCategories = 0, m_bRestoreLast = 0;
+    int m_bSaveCurrent = 0, m_bSaveClient = 0, m_bRemoveScanImages = 0, m_bShowIntro = 0;
+    int m_bFirstInstall = 0, m_bShowPrintFormat = 0;
+    int m_bToolDoc = 0, m_bToolDel = 0, m_bToolInsert = 0, m_bMainBar = 0;
+    wxString m_projectName, m_projectUrl, m_titleScreen;
+    int m_titleTemplateIndex = 0;
+    wxString m_videoFile;
+    std::array<wxString, 18> m_fieldPrefixes;
+    std::array<int, 10> m_paymentMethods{};
+    wxString m_vatTax;
+    wxString m_htmlPath, m_htmlPrefix;
+    int m_htmlCounter = 0;
+    wxString m_lastCsvFile, m_csvImagePath, m_lastCsvQuote, m_csvMapKey;
+    int m_priceTableX = 0, m_priceTableY = 0;
+
+    // ---- 7. Folders
+    wxString m_startFolder;
+    wxString m_installFolder;
+
+    // ---- 8. State tables (index 0 unused)
+    std::array<wxString, 100> m_stateNames;
+    std::array<wxString, 100> m_stateCodes;
+
+    int m_bClosing = 0;
+
+private:
+    bool m_bInitialUpdateDone = false;
+};
+
+extern CDriveView* g_pMainView;
+extern int g_bCatalogModified;
+extern int g_bCustomCategoriesPending;
+extern int g_bAddFilesAgain;
+extern int g_bPaneHistory;
+extern wxString g_tempFolder;

@@ -1,0 +1,41 @@
+#include "app/ui/DriveView.h"
+#include "tests/support/GuiTest.h"
+
+TEST(DriveView, FreshViewHasTheStartValues)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
+    auto* view = new CDriveView(frame);
+    EXPECT_EQ(g_pMainView, view);
+    EXPECT_EQ(view->m_displayKind, "PICTURE");
+    EXPECT_DOUBLE_EQ(view->m_zoom, 0.5);
+    EXPECT_DOUBLE_EQ(view->m_pictureWidth, 286.0);
+    EXPECT_DOUBLE_EQ(view->m_pictureHeight, 366.0);
+    for (long c : view->m_pageColors) EXPECT_EQ(c, -1);
+    for (long c : view->m_sectionColors) EXPECT_EQ(c, -1);
+    EXPECT_EQ(view->m_defaultLayoutColor, -1);
+    EXPECT_EQ(view->m_bBorders, 1);
+    EXPECT_EQ(view->m_itemHandleCapacity, 5000);
+    EXPECT_TRUE(view->m_pageList.empty());
+    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_EQ(g_bCustomCategoriesPending, 1);
+    frame->Destroy();
+}
+
+TEST(DriveView, StatusPanesFollowTheCatalogName)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
+    auto* view = new CDriveView(frame);
+    wxString text = "unchanged";
+    EXPECT_FALSE(view->OnUpdateImagePane(text));
+    view->UpdateImagePane();
+    ASSERT_TRUE(view->OnUpdateImagePane(text));
+    EXPECT_EQ(text, "No Image.");
+    view->m_catalogFileName = "shop.mox";
+    view->UpdateImagePane();
+    ASSERT_TRUE(view->OnUpdateImagePane(text));
+    EXPECT_EQ(text, "Image:shop.mox");
+    EXPECT_EQ(view->OnUpdateWorkingPane(), "Working...");
+    view->SetWorkingText("Rings");
+    EXPECT_EQ(view->OnUpdateWorkingPane(), "Rings");
+    frame->Destroy();
+}

@@ -1,0 +1,3 @@
+#include "viewer/ui/ViewerApp.h"
+
+wxIMPLEMENT_APP(CViewerApp);
