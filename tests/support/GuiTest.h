@@ -21,3 +21,23 @@ namespace guitest {
 // Runs pending events for about the given time so windows can settle.
 void Yield(int milliseconds = 50);
 }
+
+#include "catalog/ui/Alert1Dia1.h"
+
+// Expects one CAlertDialog with exactly the given text and dismisses it.
+template<>
+class wxExpectModal<CAlertDialog> : public wxExpectModalBase<CAlertDialog>
+{
+public:
+    explicit wxExpectModal(const wxString& message) : m_message(message) {}
+
+protected:
+    int OnInvoked(CAlertDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->m_message, m_message);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_message;
+};

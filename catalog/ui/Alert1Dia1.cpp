@@ -1,0 +1,50 @@
+#include "catalog/ui/Alert1Dia1.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+CAlertDialog::CAlertDialog()
+    : wxDialog(nullptr, IDD, "A Friendly Reminder", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_text = new wxStaticText(this, IDC_MESSAGE, wxString(), wxDefaultPosition, wxSize(360, -1));
+    top->Add(m_text, 1, wxALL | wxEXPAND, 12);
+    auto* ok = new wxButton(this, wxID_OK, "Click Here to Continue");
+    ok->SetToolTip("Click this button to continue");
+    ok->SetDefault();
+    top->Add(ok, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    SetSizer(top);
+    SetEscapeId(wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &CAlertDialog::OnOk, this, wxID_OK);
+}
+
+int CAlertDialog::ShowModal()
+{
+    m_text->SetLabelText(m_message);
+    m_text->Wrap(360);
+    GetSizer()->SetSizeHints(this);
+    CentreOnScreen();
+    return wxDialog::ShowModal();
+}
+
+void CAlertDialog::OnOk(wxCommandEvent&)
+{
+    // The message is bound with a 500-character limit; longer text cannot be
+    // confirmed with the button (Escape still closes).
+    if (m_message.length() > kMaxMessage) {
+        wxMessageBox(wxString::Format("Please enter no more than %zu characters.", kMaxMessage),
+                     "A Friendly Reminder", wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+    EndModal(wxID_OK);
+}
+
+void CAlertDialog::Show(const wxString& message)
+{
+    CAlertDialog dlg;
+    dlg.m_message = message;
+    dlg.ShowModal();
+}
