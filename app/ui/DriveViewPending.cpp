@@ -1,0 +1,18 @@
+// Members of the main view whose real bodies come with the catalog file and
+// custom categories code.
+#include "app/ui/DriveView.h"
+
+void CDriveView::ReopenLastCatalog()
+{
+    // replaced by the catalog file commands code
+}
+
+void CDriveView::LoadCustomCategories()
+{
+    // replaced by the custom categories file code
+}
+
+void CDriveView::SaveCustomCategories()
+{
+    // replaced by the custom categories file code
+}
