@@ -10,9 +10,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <memory>
 
 namespace platform {
@@ -147,7 +149,60 @@ bool Modify(const wxString& filePath, wxString& error, Change change)
 
 }
 
+struct SettingsStore::Snapshot
+{
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    struct timespec mtime = {};
+    std::unique_ptr<wxFileConfig> config;
+
+    bool Matches(const Snapshot& other) const
+    {
+        if (exists != other.exists)
+            return false;
+        return !exists || (dev == other.dev && ino == other.ino && size == other.size &&
+                           mtime.tv_sec == other.mtime.tv_sec &&
+                           mtime.tv_nsec == other.mtime.tv_nsec);
+    }
+};
+
+const wxFileConfig* SettingsStore::Current() const
+{
+    auto now = std::make_shared<Snapshot>();
+    struct stat st;
+    if (stat(m_filePath.fn_str(), &st) == 0) {
+        now->exists = true;
+        now->dev = st.st_dev;
+        now->ino = st.st_ino;
+        now->size = st.st_size;
+        now->mtime = st.st_mtim;
+    }
+    // A file changed within the last seconds may change again without its
+    // stat showing it (coarse time stamps, reused inode numbers): read it.
+    struct timespec clock = {};
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const bool settled = !now->exists || clock.tv_sec - now->mtime.tv_sec >= 2;
+    if (settled && m_snapshot && m_snapshot->config && m_snapshot->Matches(*now))
+        return m_snapshot->config.get();
+    if (now->exists && S_ISDIR(st.st_mode)) {
+        m_snapshot.reset();
+        m_lastError = "Cannot read " + m_filePath + ": it is a folder";
+        return nullptr;
+    }
+    now->config = Load(m_filePath, m_lastError);
+    if (!now->config) {
+        m_snapshot.reset();
+        return nullptr;
+    }
+    m_snapshot = now;
+    return m_snapshot->config.get();
+}
+
 SettingsStore::SettingsStore() : m_filePath(DefaultFilePath()) {}
+
+SettingsStore::~SettingsStore() = default;
 
 SettingsStore::SettingsStore(const wxString& filePath) : m_filePath(filePath) {}
 
@@ -188,7 +243,7 @@ bool SettingsStore::KeyExists(const wxString& keyPath) const
     if (!GroupPath(keyPath, group))
         return false;
     m_lastError.clear();
-    auto config = Load(m_filePath, m_lastError);
+    const wxFileConfig* config = Current();
     return config && config->HasGroup(group);
 }
 
@@ -210,7 +265,7 @@ bool SettingsStore::ReadRaw(const wxString& keyPath, const wxString& name, wxStr
     if (!EntryPath(keyPath, name, entry))
         return false;
     m_lastError.clear();
-    auto config = Load(m_filePath, m_lastError);
+    const wxFileConfig* config = Current();
     return config && config->Read(entry, &raw);
 }
 

@@ -5,14 +5,17 @@
 // binary. Everything lives in one file, $XDG_CONFIG_HOME/tamberline.conf
 // (~/.config when the variable is unset).
 //
-// Every call reads the file afresh and every write saves it at once (a
+// Every call sees the file as it is now and every write saves it at once (a
 // temporary file renamed over the old one), so another process sees a
 // write as soon as the call returns and never a half-written file. Writers
 // in different processes are serialised by a lock beside the file.
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class wxFileConfig;
 
 namespace platform {
 
@@ -23,6 +26,7 @@ class SettingsStore
 public:
     // The store of the current user.
     SettingsStore();
+    ~SettingsStore();
     // A store kept in the given file (tests, other roots).
     explicit SettingsStore(const wxString& filePath);
 
@@ -58,8 +62,14 @@ private:
     bool ReadRaw(const wxString& keyPath, const wxString& name, wxString& raw) const;
     bool WriteRaw(const wxString& keyPath, const wxString& name, const wxString& raw);
 
+    // The file as last read, reused while the file is unchanged and was not
+    // written in the last seconds.
+    const wxFileConfig* Current() const;
+
     wxString m_filePath;
     mutable wxString m_lastError;
+    struct Snapshot;
+    mutable std::shared_ptr<Snapshot> m_snapshot;
 };
 
 }

@@ -6,6 +6,8 @@
 #include <wx/utils.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,4 +223,31 @@ TEST(SettingsStore, DamagedLinesAreSkipped)
     ASSERT_TRUE(store.WriteText(kProfile, "IMAGEPATH", "/img"));
     ASSERT_TRUE(store.ReadText(kProfile, "DOCPATH", v));
     EXPECT_EQ(v, "/docs");
+}
+
+TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
+{
+    SettingsStore reader, writer;
+    ASSERT_TRUE(writer.WriteText(kProfile, "V", "one"));
+    // Settled file: the reader may keep what it read.
+    struct timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+    ASSERT_EQ(utimes(reader.GetFilePath().fn_str(), old), 0);
+    wxString v;
+    ASSERT_TRUE(reader.ReadText(kProfile, "V", v));
+    EXPECT_EQ(v, "one");
+    for (const char* next : {"two", "333", "4444"}) {
+        ASSERT_TRUE(writer.WriteText(kProfile, "V", next));
+        ASSERT_TRUE(reader.ReadText(kProfile, "V", v));
+        EXPECT_EQ(v, next);
+    }
+    // Same size, written in quick succession: still seen.
+    ASSERT_TRUE(writer.WriteText(kProfile, "V", "aaaa"));
+    ASSERT_TRUE(reader.ReadText(kProfile, "V", v));
+    ASSERT_TRUE(writer.WriteText(kProfile, "V", "bbbb"));
+    ASSERT_TRUE(reader.ReadText(kProfile, "V", v));
+    EXPECT_EQ(v, "bbbb");
+    // The file removed: the store is empty again.
+    ASSERT_TRUE(wxRemoveFile(reader.GetFilePath()));
+    EXPECT_FALSE(reader.ReadText(kProfile, "V", v));
+    EXPECT_FALSE(reader.KeyExists(kProfile));
 }
