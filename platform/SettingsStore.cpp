@@ -266,7 +266,9 @@ bool SettingsStore::ReadRaw(const wxString& keyPath, const wxString& name, wxStr
         return false;
     m_lastError.clear();
     const wxFileConfig* config = Current();
-    return config && config->Read(entry, &raw);
+    // Reading a path makes its groups in memory; test first so the kept
+    // copy gains no keys.
+    return config && config->HasEntry(entry) && config->Read(entry, &raw);
 }
 
 bool SettingsStore::WriteRaw(const wxString& keyPath, const wxString& name, const wxString& raw)
