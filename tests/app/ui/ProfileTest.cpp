@@ -416,3 +416,18 @@ TEST(Profile, KeyThatCannotBeCreatedIsReportedOncePerOperation)
     delete w;
     EXPECT_TRUE(wxFileName::DirExists(platform::SettingsStore::DefaultFilePath()));
 }
+
+TEST(Profile, LoadsWithoutAFrameToTell)
+{
+    Store("CKTOOLDEL", "0");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
+    auto* view = new CDriveView(frame);   // no tool bar or menu hooks set
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->m_bToolDel, 0);
+    frame->SetLabel("kept");
+    view->m_projectName = "A.mox";
+    view->Destroy();
+    EXPECT_EQ(Stored("FIRSTINSTALL"), "0");
+    EXPECT_EQ(frame->GetLabel(), "kept") << "saving does not touch the title";
+    frame->Destroy();
+}
