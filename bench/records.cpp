@@ -1,6 +1,7 @@
 // Settings record lookups and changes on lists in a real catalog's shape:
 // catalog-wide group records at the head, then about twenty records per item
 // under its item key (category + sub-category + path).
+#include "catalog/RecordIndex.h"
 #include "catalog/SettingsRecords.h"
 
 #include <benchmark/benchmark.h>
@@ -108,6 +109,34 @@ void BM_GetAllItemRecords(benchmark::State& state)
     }
 }
 
+// The same reads through the index, a different item each time so that no
+// kept candidates help across iterations.
+void BM_IndexGetAllItemRecords(benchmark::State& state)
+{
+    int items = 0;
+    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
+    const CRecordIndex index(list);
+    int item = 0;
+    for (auto _ : state)
+    {
+        const wxString owner = ItemKey(item);
+        item = (item + 7919) % items;
+        for (const char* k : kItemKeys)
+            benchmark::DoNotOptimize(index.GetRecordValue(owner, k));
+    }
+}
+
+void BM_IndexBuild(benchmark::State& state)
+{
+    int items = 0;
+    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
+    for (auto _ : state)
+    {
+        CRecordIndex index(list);
+        benchmark::DoNotOptimize(index);
+    }
+}
+
 void BM_SetRecordValueReplace(benchmark::State& state)
 {
     int items = 0;
@@ -150,6 +179,8 @@ void Sizes(benchmark::internal::Benchmark* b, bool where)
 BENCHMARK(BM_GetRecordValue)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"lines", "where"});
 BENCHMARK(BM_GetRecordValueByPath)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
 BENCHMARK(BM_GetAllItemRecords)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
+BENCHMARK(BM_IndexGetAllItemRecords)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
+BENCHMARK(BM_IndexBuild)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
 BENCHMARK(BM_SetRecordValueReplace)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"lines", "where"});
 BENCHMARK(BM_SetRecordValueAppendRemove)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
 
