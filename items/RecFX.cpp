@@ -72,7 +72,7 @@ wxString RecFX::GetFormatPart(const wxString& format, int n)
     return PieceAfter(format, n, '|');
 }
 
-wxString RecFX::GetTabField(const wxString& line, int n)
+wxString RecFX::ParseLine(const wxString& line, int n)
 {
     return PieceAfter(line, n, '\t');
 }
@@ -112,7 +112,7 @@ wxString RecFX::Load()
         const int n = k + 3;
         if (n > tabs)
             break;
-        m_formats[k] = GetTabField(m_line, n);
+        m_formats[k] = ParseLine(m_line, n);
     }
     return m_line;
 }

@@ -80,7 +80,7 @@ public:
     // Part n (0 = code) of a format; a missing or empty part reads as " ".
     static wxString GetFormatPart(const wxString& format, int n);
     // TAB field n (n >= 1) of a line; an empty field reads as " ".
-    static wxString GetTabField(const wxString& line, int n);
+    static wxString ParseLine(const wxString& line, int n);
     // Leading blanks, an optional sign, digits; no digits give 0.
     static std::int32_t ParseColor(const wxString& text);
 

@@ -279,10 +279,10 @@ TEST(RecFX, ColorToHexAndParts)
     for (const Num& n : nums)
         EXPECT_EQ(RecFX::ParseColor(n.text), n.value) << n.text;
 
-    EXPECT_EQ(RecFX::GetTabField("o\tRE\tFX\ta\t\tc\n", 3), "a");
-    EXPECT_EQ(RecFX::GetTabField("o\tRE\tFX\ta\t\tc\n", 4), " ");
-    EXPECT_EQ(RecFX::GetTabField("o\tRE\tFX\ta\t\tc\n", 5), "c");
-    EXPECT_EQ(RecFX::GetTabField("", 3), "");
+    EXPECT_EQ(RecFX::ParseLine("o\tRE\tFX\ta\t\tc\n", 3), "a");
+    EXPECT_EQ(RecFX::ParseLine("o\tRE\tFX\ta\t\tc\n", 4), " ");
+    EXPECT_EQ(RecFX::ParseLine("o\tRE\tFX\ta\t\tc\n", 5), "c");
+    EXPECT_EQ(RecFX::ParseLine("", 3), "");
 }
 
 TEST(RecFX, WorksOnTheProgramsSettingsRecordsByDefault)
