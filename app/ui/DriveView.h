@@ -7,6 +7,7 @@
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
 #include <array>
+#include <functional>
 
 class CDriveTreeDoc;
 
@@ -137,6 +138,22 @@ public:
     std::array<wxString, 100> m_stateCodes;
 
     int m_bClosing = 0;
+
+    // ---- Frame and preview pane services
+    // Hooks the profile loader calls: the four tool bar choices, and the
+    // "Recent File" menu entry. The main frame sets them.
+    std::function<void(int, int, int, int)> m_applyToolBarChoices;
+    std::function<void(const wxString&)> m_addRecentFileMenu;
+    void OnAdditionalToolBars();       // 32880
+    void OnVideoFileLocation();        // 32865
+    void OnRefreshDisplay();           // 32885
+    void OnDisplayIntroductionScreen(); // 32896
+    void ShowIntroductionPage(const wxString& picturePath);
+    // Built with the catalog file commands and item entry.
+    void OnFileSaveAs();
+    int EnterItemForFile(const wxString& path);
+    void AddItemWithProperties(const wxString& path);
+    void OpenItemByType(const wxString& path);
 
 private:
     bool m_bInitialUpdateDone = false;
