@@ -1,4 +1,5 @@
 #include "app/ui/DynMenu.h"
+#include "app/ui/MainMenu.h"
 
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -8,7 +9,7 @@ bool AppendMenuItem(wxMenu* menu, int id, const wxString& text)
     wxASSERT_MSG(menu && !text.empty(), "menu item without menu or text");
     if (!menu || text.empty())
         return false;
-    return menu->Append(id, text) != nullptr;
+    return menu->Append(CmdId(id), text) != nullptr;
 }
 
 wxMenu* AddPopupMenu(wxFrame* window, int topIndex, int position, const wxString& caption,

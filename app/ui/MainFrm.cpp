@@ -146,7 +146,7 @@ CMainFrame::CMainFrame()
         MarkCommandHandled(id);
     for (const MenuEntry& e : MainMenuTable())
         if (e.id)
-            m_commandIds.insert(e.id);
+            m_commandIds[CmdId(e.id)] = e.id;
 
     OnCreate();
     OnCreateClient();
@@ -162,7 +162,7 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     for (int id : kFrameCommands)
-        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, id);
+        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, CmdId(id));
 }
 
 CMainFrame::~CMainFrame()
@@ -181,7 +181,7 @@ bool CMainFrame::OnCreate()
     if (!CreateToolBars())
         return false;
 
-    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, ID_MOX_STATUSBAR);
+    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE);
     if (!status)
         return false;
     const int widths[5] = {175, 350, -1, 20, 20};
@@ -199,7 +199,7 @@ bool CMainFrame::OnCreate()
 CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::vector<int>& ids,
                                     bool standardTips)
 {
-    auto* bar = new CToolBar(this, ID_MOX_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+    auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
     bar->SetToolBitmapSize(wxSize(18, 18));
     bar->SetName(caption);
@@ -222,8 +222,8 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
                 }
             }
         }
-        bar->AddTool(id, wxEmptyString, ButtonPicture(id), tip);
-        m_commandIds.insert(id);
+        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id), tip);
+        m_commandIds[CmdId(id)] = id;
     }
     bar->Realize();
     m_toolBars[which] = bar;
@@ -285,7 +285,7 @@ bool CMainFrame::CreateToolBars()
 
 void CMainFrame::OnCreateClient()
 {
-    m_pSplitter = new wxSplitterWindow(this, ID_MOX_FIRST_PANE, wxDefaultPosition, wxDefaultSize,
+    m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxSP_3D | wxSP_LIVE_UPDATE);
     m_pSplitter->SetMinimumPaneSize(20);
     m_pView = new CDriveView(m_pSplitter);
@@ -360,7 +360,8 @@ void CMainFrame::OnToggleItemList()
 
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
-    switch (event.GetId()) {
+    auto it = m_commandIds.find(event.GetId());
+    switch (it == m_commandIds.end() ? 0 : it->second) {
     case 32798: OnSelectScannerSource(); break;
     case 32799:
     case 32789:
@@ -379,9 +380,9 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 {
     // Commands of the menu and the bars whose handler is not there yet stay
     // disabled rather than doing nothing when chosen.
-    const int id = event.GetId();
-    if (m_commandIds.count(id))
-        event.Enable(IsCommandHandled(id));
+    auto it = m_commandIds.find(event.GetId());
+    if (it != m_commandIds.end())
+        event.Enable(IsCommandHandled(it->second));
     else
         event.Skip();
 }

@@ -11,7 +11,7 @@
 
 #include <array>
 #include <functional>
-#include <set>
+#include <map>
 #include <vector>
 
 #include <wx/aui/auibar.h>
@@ -19,12 +19,9 @@ class wxSplitterWindow;
 class CDriveView;
 class HTImage;
 
-// Ids the framework gave the windows of the frame.
-enum FrameWindowId
+// The status panes by their indicator ids.
+enum FramePaneId
 {
-    ID_MOX_TOOLBAR = 0xE800,
-    ID_MOX_STATUSBAR = 0xE801,
-    ID_MOX_FIRST_PANE = 0xE900,
     ID_MOX_IMAGE_PANE = 61204,
     ID_MOX_WORKING_PANE = 61205,
 };
@@ -109,7 +106,7 @@ private:
     wxRect m_normalRect;
     int m_lastTreeWidth = 300;
     wxString m_statusText[2];
-    std::set<int> m_commandIds; // the ids of the menu and the bars
+    std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -144,7 +144,7 @@ wxMenuBar* BuildMainMenuBar()
         wxString label = wxString::FromUTF8(e.text);
         if (*e.accel)
             label += "\t" + wxString(e.accel);
-        menu->Append(e.id, label);
+        menu->Append(CmdId(e.id), label);
     }
     for (const wxString& name : order)
         bar->Append(popups[name], name);
@@ -155,7 +155,7 @@ wxAcceleratorTable BuildMainAccelerators()
 {
     std::vector<wxAcceleratorEntry> entries;
     for (const KeyEntry& k : MainKeyTable())
-        entries.emplace_back(k.flags, k.key, k.id);
+        entries.emplace_back(k.flags, k.key, CmdId(k.id));
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }
 

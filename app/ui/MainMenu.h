@@ -31,6 +31,13 @@ std::set<int>& HandledCommandIds();
 void MarkCommandHandled(int id);
 bool IsCommandHandled(int id);
 
+// wx keeps window and menu ids below 32767, while the command numbers of the
+// program run up to 61227: every command number at or above 32767 is used as
+// the wx id CmdId(number) = number - 30000 (32942 -> 2942, 57601 -> 27601).
+// Menus, tool bars, Bind calls and events all use CmdId; tables and the set of
+// handled commands keep the command numbers.
+constexpr int CmdId(int command) { return command >= 32767 ? command - 30000 : command; }
+
 // Menu command ids of the framework that the creator keeps.
 enum FrameworkCommand
 {
