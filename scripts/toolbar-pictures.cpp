@@ -56,7 +56,28 @@ public:
             delete gc;
             img.SaveFile(wxString::Format("%s/%d.png", folder, p.id), wxBITMAP_TYPE_PNG);
         }
+        DrawIntroduction(folder + "/../intro.png");
         return false;
+    }
+
+    // The picture of the introduction page.
+    static void DrawIntroduction(const wxString& path)
+    {
+        wxImage img(360, 200);
+        wxGraphicsContext* gc = wxGraphicsContext::Create(img);
+        gc->SetBrush(gc->CreateLinearGradientBrush(0, 0, 360, 200, wxColour(0x15, 0x65, 0xC0),
+                                                   wxColour(0x2E, 0x7D, 0x32)));
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->DrawRectangle(0, 0, 360, 200);
+        gc->SetBrush(wxBrush(wxColour(255, 255, 255, 60)));
+        for (int i = 0; i < 5; ++i)
+            gc->DrawRoundedRectangle(24 + i * 64, 120, 52, 60, 6);
+        gc->SetFont(wxFont(wxFontInfo(28).Bold().Family(wxFONTFAMILY_SWISS)), *wxWHITE);
+        gc->DrawText("Moxaria 2.0", 24, 30);
+        gc->SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)), *wxWHITE);
+        gc->DrawText("Catalog creation", 26, 80);
+        delete gc;
+        img.SaveFile(path, wxBITMAP_TYPE_PNG);
     }
 };
 wxIMPLEMENT_APP(App);

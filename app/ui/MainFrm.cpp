@@ -6,6 +6,7 @@
 #include "app/ui/DynMenu.h"
 #include "app/ui/FrameProfile.h"
 #include "app/ui/MainMenu.h"
+#include "app/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
@@ -93,6 +94,7 @@ wxBitmap ButtonPicture(int id)
     wxImage image;
     const wxString path = MoxResourcePath(wxString::Format("toolbar/%d.png", id));
     if (wxFileName::FileExists(path)) {
+        EnsureImageHandlers();
         wxLogNull quiet;
         image.LoadFile(path, wxBITMAP_TYPE_PNG);
     }

@@ -25,8 +25,15 @@ long MulDiv(long value, long numerator, long denominator)
 }
 }
 
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+}
+
 int LoadPictureFile(const wxString& path, wxImage& picture)
 {
+    EnsureImageHandlers();
     wxLogNull quiet; // our own messages below replace wx's
     wxFFile file;
     if (!file.Open(path, "rb")) {

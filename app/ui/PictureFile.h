@@ -6,6 +6,9 @@
 class wxDC;
 class wxImage;
 
+// Registers the picture formats wxImage reads (once).
+void EnsureImageHandlers();
+
 // Loads the picture at `path` into `picture` (replacing what it held).
 int LoadPictureFile(const wxString& path, wxImage& picture);
 

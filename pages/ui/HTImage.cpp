@@ -23,6 +23,10 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     SetSizer(sizer);
     m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &HTImage::OnNavigating, this);
     m_webView->Bind(wxEVT_WEBVIEW_TITLE_CHANGED, &HTImage::OnTitleChanged, this);
+    m_webView->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
+        GoBackWhenLoaded();
+        e.Skip();
+    });
 }
 
 HTImage::~HTImage()
@@ -66,7 +70,18 @@ void HTImage::StopNavigation()
 
 void HTImage::GoBackOneStep()
 {
+    // The title arrives while the page is still loading, before the browser
+    // has put it into its history: go back once it has been loaded.
     m_webView->Stop();
+    m_bBackPending = true;
+    CallAfter([this] { GoBackWhenLoaded(); });
+}
+
+void HTImage::GoBackWhenLoaded()
+{
+    if (!m_bBackPending || m_webView->IsBusy())
+        return; // the loaded event comes later
+    m_bBackPending = false;
     if (m_webView->CanGoBack())
         m_webView->GoBack();
 }

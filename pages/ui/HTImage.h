@@ -52,6 +52,8 @@ private:
     void OnNavigating(wxWebViewEvent& event);
     void OnTitleChanged(wxWebViewEvent& event);
     void GoBackOneStep();
+    void GoBackWhenLoaded();
+    bool m_bBackPending = false;
 
     wxWebView* m_webView = nullptr;
 };
