@@ -74,7 +74,7 @@ void CDriveView::ShowIntroductionPage(const wxString& picturePath)
          << "<div style=\"background:#2e7d32;color:white;padding:8px 16px\">"
          << "Save time by using the Wizard feature to create your item list.</div>\n"
          << "<div style=\"background:#1565c0;color:white;padding:8px 16px\">"
-         << "Drop files onto the window to add them to your item list.</div>\n"
+         << "Use the Insert Items button to add new items to your list.</div>\n"
          << "<div style=\"background:#ef6c00;color:white;padding:8px 16px\">"
          << "Right-click an item in the list to see what you can do with it.</div>\n"
          << "</body></html>\n";

@@ -10,6 +10,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 
@@ -447,4 +448,40 @@ TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
     frame->DropFiles(folderFirst);
     EXPECT_TRUE(entered.empty());
     EXPECT_TRUE(added.empty());
+}
+
+TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
+{
+    const wxString page = wxString::FromUTF8(testenv::ReadFile(g_tempFolder + "/htmView.html"));
+    EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
+    EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
+    // The refresh command shows the preview page again.
+    MarkCommandHandled(32885);
+    wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
+    EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
+}
+
+TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
+{
+    const wxString folder = testenv::NewFolder("video");
+    testenv::WriteFile(folder + "/intro.mov", "v");
+    // (The GTK file chooser reports a chosen path only from its own window, so
+    // only cancelling can be answered here.)
+    g_pMainView->m_videoFile = folder + "/intro.mov";
+    wxTEST_DIALOG(g_pMainView->OnVideoFileLocation(),
+                  wxExpectModal<wxFileDialog>("/elsewhere/x.wmv", wxID_CANCEL));
+    EXPECT_EQ(g_pMainView->m_videoFile, folder + "/intro.mov");
+}
+
+TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
+{
+    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::ViewItems);
+    wxAuiToolBarItem* item = bar->FindTool(CmdId(32885));
+    ASSERT_TRUE(item);
+    const wxBitmap picture = item->GetBitmapFor(bar);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(18, 18));
+    // Not the grey stand-in for a missing picture file.
+    const wxImage image = picture.ConvertToImage();
+    EXPECT_FALSE(image.GetRed(9, 9) == 128 && image.GetGreen(9, 9) == 128 && image.GetBlue(9, 9) == 128);
 }
