@@ -5,6 +5,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/SaneTestScanners.h"
 
+#include <wx/choicdlg.h>
 #include <wx/filename.h>
 
 // Chooses the document source and page count, then scans.
@@ -87,4 +88,41 @@ TEST_F(ScanTest, CancelledEntryStartsNoAcquisition)
     EXPECT_EQ(entered, (std::vector<wxString>{folder + "/ScanImage1.bmp"}));
     EXPECT_TRUE(added.empty());
     EXPECT_FALSE(wxFileName::FileExists(folder + "/ScanImage1.bmp"));
+}
+
+namespace {
+// Picks the scanner at the given row of the source list.
+class ExpectSourceChoice : public wxExpectModalBase<wxSingleChoiceDialog>
+{
+public:
+    explicit ExpectSourceChoice(int row) : m_row(row) {}
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dlg) const override
+    {
+        dlg->SetSelection(m_row);
+        return wxID_OK;
+    }
+
+private:
+    int m_row;
+};
+}
+
+TEST_F(ScanTest, ChosenSourceIsUsedForTheNextScan)
+{
+    wxTEST_DIALOG(Scan(32798), ExpectSourceChoice(1));
+    EXPECT_EQ(frame->m_scanSource, "test:1");
+    // The scanner dialog starts on the chosen scanner.
+    class ExpectDevice : public wxExpectModalBase<CScanDia>
+    {
+    protected:
+        int OnInvoked(CScanDia* dlg) const override
+        {
+            EXPECT_EQ(dlg->m_device, "test:1");
+            return wxID_CANCEL;
+        }
+    };
+    wxTEST_DIALOG(Scan(32789), ExpectDevice());
+    EXPECT_TRUE(added.empty());
 }
