@@ -157,10 +157,22 @@ public:
     int m_bClosing = 0;
 
     CRegistry m_registry;
-    // Set by the frame: ApplyToolBarChoices(insert, delete, more tools, main
-    // bar) and the "Recent File" menu; the profile loader calls them when set.
+
+    // ---- Frame and preview pane services
+    // Hooks the profile loader calls: the four tool bar choices, and the
+    // "Recent File" menu entry. The main frame sets them.
     std::function<void(int, int, int, int)> m_applyToolBarChoices;
     std::function<void(const wxString&)> m_addRecentFileMenu;
+    void OnAdditionalToolBars();       // 32880
+    void OnVideoFileLocation();        // 32865
+    void OnRefreshDisplay();           // 32885
+    void OnDisplayIntroductionScreen(); // 32896
+    void ShowIntroductionPage(const wxString& picturePath);
+    // Built with the catalog file commands and item entry.
+    void OnFileSaveAs();
+    int EnterItemForFile(const wxString& path);
+    void AddItemWithProperties(const wxString& path);
+    void OpenItemByType(const wxString& path);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user

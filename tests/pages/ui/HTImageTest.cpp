@@ -1,0 +1,207 @@
+#include "app/ui/DriveView.h"
+#include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+#include <wx/webview.h>
+
+#include <functional>
+
+namespace {
+// Answers a message box and checks its text.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog>
+{
+public:
+    explicit ExpectMessage(const wxString& message) : m_message(message) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetMessage(), m_message);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_message;
+};
+
+// Runs events until the condition holds; false when it never did.
+bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
+{
+    wxStopWatch sw;
+    while (!condition()) {
+        if (sw.Time() > limitMs)
+            return false;
+        guitest::Yield(10);
+    }
+    return true;
+}
+
+class HTImageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
+        view = new CDriveView(frame);
+        pane = new HTImage(frame);
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        sizer->Add(view, 1, wxEXPAND);
+        sizer->Add(pane, 3, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        temp = platform::TempFolder();
+        pane->GetWebView()->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
+            loaded = e.GetURL();
+            e.Skip();
+        });
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        guitest::Yield(10);
+    }
+    wxString Url() const { return pane->GetWebView()->GetCurrentURL(); }
+    // True once the page has been loaded completely since the last call.
+    bool Loaded(const wxString& name)
+    {
+        if (!loaded.EndsWith(name))
+            return false;
+        loaded.clear();
+        return true;
+    }
+    void WritePage(const wxString& name, const wxString& body, const wxString& title = "ltest")
+    {
+        testenv::WriteFile(temp + "/" + name,
+                           ("<html><head><title>" + title + "</title></head><body>" + body +
+                            "</body></html>").ToStdString());
+    }
+    void Click(const wxString& id)
+    {
+        EXPECT_TRUE(pane->GetWebView()->RunScript("document.getElementById('" + id + "').click();"));
+    }
+
+    wxFrame* frame = nullptr;
+    CDriveView* view = nullptr;
+    HTImage* pane = nullptr;
+    wxString temp;
+    wxString loaded;
+};
+}
+
+TEST_F(HTImageTest, PreviewPageComesFromTheTemporaryFolder)
+{
+    EXPECT_EQ(g_pPreviewPane, pane);
+    WritePage("htmView.html", "<p>hello</p>");
+    pane->ShowPreviewPage();
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    EXPECT_EQ(Url(), "file://" + temp + "/htmView.html");
+    EXPECT_EQ(pane->m_caughtLinks, 0);
+    // The page's title is the last thing the pane was told of.
+    EXPECT_TRUE(WaitFor([&] { return pane->m_lastAddress == "ltest"; })) << pane->m_lastAddress;
+
+    // A file whose name has blanks is shown too.
+    WritePage("my page.html", "<p>x</p>");
+    pane->ShowFile(temp + "/my page.html");
+    ASSERT_TRUE(WaitFor([&] { return Loaded("my%20page.html"); })) << Url();
+    pane->NavigateUrl("file://" + temp + "/htmView.html");
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    pane->StopNavigation();
+}
+
+TEST_F(HTImageTest, CartLinkIsCaughtWithoutLeavingThePage)
+{
+    WritePage("htmView.html", "<a id='one' href='addcart'>add</a> <a id='two' href='addcart2'>add 2</a>"
+                              " <a id='zoom' href='ZoomIn'>zoom</a>");
+    pane->ShowPreviewPage();
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    std::vector<wxString> navigations;
+    pane->GetWebView()->Bind(wxEVT_WEBVIEW_NAVIGATING, [&](wxWebViewEvent& e) {
+        navigations.push_back(e.GetURL());
+        e.Skip();
+    });
+
+    struct Case { const char* id; PaneLink link; const char* name; };
+    const Case cases[] = {{"one", PaneLink::AddOne, "/addcart"},
+                          {"two", PaneLink::AddTwo, "/addcart2"},
+                          {"zoom", PaneLink::ZoomIn, "/ZoomIn"}};
+    int caught = 0;
+    for (const Case& c : cases) {
+        Click(c.id);
+        ASSERT_TRUE(WaitFor([&] { return pane->m_caughtLinks == caught + 1; })) << c.id;
+        ++caught;
+        ASSERT_FALSE(navigations.empty());
+        EXPECT_EQ(pane->m_lastLink, c.link) << c.id;
+        EXPECT_TRUE(navigations.front().EndsWith(c.name)) << navigations.front();
+        // The page shown again after the link is the same preview page.
+        ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+        EXPECT_EQ(Url(), "file://" + temp + "/htmView.html");
+        navigations.clear();
+    }
+}
+
+TEST_F(HTImageTest, ChangeLinkOpensItemEntryAndLeavesTheNextPage)
+{
+    WritePage("htmView.html", "<a id='change' href='Change'>edit</a>");
+    WritePage("other.html", "<p>next</p>", "Some page");
+    pane->ShowPreviewPage();
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    Click("change");
+    ASSERT_TRUE(WaitFor([&] { return pane->m_caughtLinks == 1; }));
+    EXPECT_EQ(pane->m_lastLink, PaneLink::Change);
+    EXPECT_EQ(view->m_entryFile, "file://" + temp + "/Change");
+    EXPECT_TRUE(pane->m_changePending);
+
+    // A preview page's own title keeps the flag; the next other page is left.
+    pane->OnTitleChange("htmView.html");
+    EXPECT_TRUE(pane->m_changePending);
+    pane->ShowFile(temp + "/other.html");
+    ASSERT_TRUE(WaitFor([&] { return !pane->m_changePending; })) << Url();
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+}
+
+TEST_F(HTImageTest, PictureTitleSendsThePaneBack)
+{
+    WritePage("htmView.html", "<p>first</p>");
+    WritePage("picture.html", "<p>picture</p>", "/home/ann/pics/RING.JPG");
+    pane->ShowPreviewPage();
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    pane->ShowFile(temp + "/picture.html");
+    // The page titled with a picture path is left at once.
+    ASSERT_TRUE(WaitFor([&] { return pane->m_lastAddress == "/home/ann/pics/RING.JPG"; }));
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    EXPECT_FALSE(pane->m_changePending);
+}
+
+TEST_F(HTImageTest, PictureSizeOfARealPicture)
+{
+    const wxString png = wxString(MOX_SOURCE_DIR) + "/resources/intro.png";
+    wxClientDC dc(pane);
+    const wxSize ppi = dc.GetPPI();
+    double width = -1, height = -1;
+    ASSERT_TRUE(pane->GetPictureSize(png, width, height));
+    EXPECT_DOUBLE_EQ(width, std::lround(360.0 * ppi.x / 96));
+    EXPECT_DOUBLE_EQ(height, std::lround(200.0 * ppi.y / 96));
+}
+
+TEST_F(HTImageTest, PictureThatCannotBeLoadedIsToldAndLeavesTheSize)
+{
+    const wxString empty = temp + "/empty.jpg", broken = temp + "/broken.jpg";
+    testenv::WriteFile(empty, "");
+    testenv::WriteFile(broken, "this is no picture");
+    struct Case { wxString path; const char* message; };
+    const Case cases[] = {{temp + "/missing.jpg", "Could not read file"},
+                          {empty, "File seems to be empty"},
+                          {broken, "Running out of Disk Space. Could not load image (hr failure)"}};
+    for (const Case& c : cases) {
+        double width = 7, height = 9;
+        bool ok = true;
+        wxTEST_DIALOG(ok = pane->GetPictureSize(c.path, width, height), ExpectMessage(c.message));
+        EXPECT_FALSE(ok) << c.message;
+        EXPECT_EQ(width, 7);
+        EXPECT_EQ(height, 9);
+    }
+}
