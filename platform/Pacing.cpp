@@ -4,13 +4,17 @@
 
 namespace platform {
 
+bool PausesDisabled()
+{
+    wxString value;
+    return wxGetEnv("MOX_NO_PAUSE", &value) && value == "1";
+}
+
 void Pause(int milliseconds)
 {
-    wxString noPause;
-    if (wxGetEnv("MOX_NO_PAUSE", &noPause) && noPause == "1")
+    if (milliseconds <= 0 || PausesDisabled())
         return;
-    if (milliseconds > 0)
-        wxMilliSleep(static_cast<unsigned long>(milliseconds));
+    wxMilliSleep(static_cast<unsigned long>(milliseconds));
 }
 
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The program's deliberate pauses (splash screen, per page, per print) all go
-// through one function, so tests and benchmarks can turn them off with
-// MOX_NO_PAUSE=1.
 
 namespace platform {
-// Waits the given milliseconds, or returns at once when MOX_NO_PAUSE is "1".
+// The program's deliberate pauses (splash screen, per generated page, per
+// printed page). With MOX_NO_PAUSE=1 in the environment it returns at once,
+// which tests and benchmarks rely on.
 void Pause(int milliseconds);
+
+// True when MOX_NO_PAUSE=1 turns the pauses off.
+bool PausesDisabled();
 }

@@ -26,11 +26,16 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
     g_bPaneHistory = 0;
+
+    WriteInstallFolder();
 }
 
 CDriveView::~CDriveView()
 {
+    SaveAllSettings();
     m_bClosing = 1;
+    if (g_bCustomCategoriesPending)
+        SaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
     if (g_pMainView == this)
@@ -45,6 +50,9 @@ void CDriveView::OnInitialUpdate()
         return;
     m_bInitialUpdateDone = true;
     m_catalogFileName.clear();
+    LoadAllSettings();
+    if (m_bLoadCustomCategories)
+        LoadCustomCategories();
 }
 
 wxString CDriveView::GetTempFolder()

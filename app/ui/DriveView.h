@@ -3,10 +3,12 @@
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
 #include "platform/StringList.h"
+#include "catalog/Registry.h"
 
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
 #include <array>
+#include <functional>
 
 class CDriveTreeDoc;
 
@@ -38,6 +40,20 @@ public:
     // Texts of the two status panes; returns false when the pane is left as it is.
     bool OnUpdateImagePane(wxString& paneText);
     wxString OnUpdateWorkingPane();
+
+    // ---- User profile in the settings store (DriveViewProfile.cpp)
+    void LoadAllSettings();
+    void SaveAllSettings();
+    void LoadProfileSettings();
+    void SaveProfileSettings();
+    void WriteInstallFolder();
+    wxString LoadTitleScreenSetting();
+    wxString SaveTitleScreenSetting();
+
+    // Reads the custom categories file (first update, when CKLOADCUSTOM is on).
+    void LoadCustomCategories();
+    // Writes the custom categories file while it has unsaved changes (at exit).
+    void SaveCustomCategories();
 
     // ---- 1. Catalog content
     StringList m_itemRecords;
@@ -146,7 +162,17 @@ public:
 
     int m_bClosing = 0;
 
+    CRegistry m_registry;
+    // Set by the frame: ApplyToolBarChoices(insert, delete, more tools, main
+    // bar) and the "Recent File" menu; the profile loader calls them when set.
+    std::function<void(int, int, int, int)> m_applyToolBarChoices;
+    std::function<void(const wxString&)> m_addRecentFileMenu;
+
 private:
+    // Creates or opens the profile key and makes it current; tells the user
+    // when that fails.
+    bool OpenProfileKey();
+
     bool m_bInitialUpdateDone = false;
 };
 
@@ -156,3 +182,5 @@ extern int g_bCustomCategoriesPending;
 extern int g_bAddFilesAgain;
 extern int g_bPaneHistory;
 extern wxString g_tempFolder;
+extern wxString g_scanImagePath;
+extern wxString g_scanFolder;

@@ -1,0 +1,217 @@
+// The user profile: every setting of the main view kept in the profile key,
+// read when the view is first shown and written when it is destroyed.
+#include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
+
+#include <wx/toplevel.h>
+
+wxString g_scanImagePath;
+wxString g_scanFolder;
+
+namespace {
+
+const wxString kProfileKey = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
+
+// Field prefixes by value name, with their slot in m_fieldPrefixes.
+struct PrefixValue { const char* name; int index; };
+const PrefixValue kPrefixesByLoadOrder[] = {
+    {"PFIXHEADING", 0}, {"PFIXSUBHEADING", 4}, {"PFIXREFNUM", 1}, {"PFIXCURRENCY", 2},
+    {"PFIXDESC", 3}, {"PFIXCOMMENT", 5},
+};
+
+wxString BulletPrefixName(int n) { return wxString::Format("PFIXBP%d", n); }
+
+}
+
+bool CDriveView::OpenProfileKey()
+{
+    if (!m_registry.CreateKey(kProfileKey)) {
+        // No current key afterwards: reads give their defaults, writes fail.
+        m_registry.SetKey(wxString(), false);
+        CAlertDialog::Show(wxString("Problems creating the user profile key in the registry") +
+                           " Please contact your system administrator.");
+        return false;
+    }
+    m_registry.SetKey(kProfileKey, true);
+    return true;
+}
+
+void CDriveView::LoadAllSettings()
+{
+    LoadProfileSettings();
+}
+
+void CDriveView::SaveAllSettings()
+{
+    SaveProfileSettings();
+}
+
+void CDriveView::LoadProfileSettings()
+{
+    OpenProfileKey();
+
+    CRegistry& reg = m_registry;
+    // A flag is on exactly when its text is "1".
+    auto flag = [&reg](const char* name, const char* dflt) {
+        return reg.ReadString(name, dflt) == "1" ? 1 : 0;
+    };
+    // Texts that fall back to their default also when stored empty.
+    auto nonEmpty = [&reg](const char* name, const char* dflt) {
+        wxString value = reg.ReadString(name, dflt);
+        return value.empty() ? wxString(dflt) : value;
+    };
+
+    m_docPath = reg.ReadString("DOCPATH", "C:\\");
+    m_imagePath = reg.ReadString("IMAGEPATH", "C:\\");
+    m_catePath = reg.ReadString("CATEPATH", "C:\\");
+    m_catalogFolder = reg.ReadString("CATLOGPATH", "C:\\");
+    m_bLoadCustomCategories = flag("CKLOADCUSTOM", "0");
+    m_bSaveCustomCategories = flag("CKSAVECUSTOM", "0");
+    m_bRestoreLast = flag("CKRESTORELAST", "1");
+    m_bSaveCurrent = flag("CKSAVECURRENT", "1");
+    m_bSaveClient = flag("CKSAVECLIENT", "0");
+    m_scanImagePath = reg.ReadString("SIMAGEPATH", GetTempFolder());
+    m_cdCachePath = reg.ReadString("CDCACHEPATH", GetTempFolder());
+    m_catalogFileName = reg.ReadString("LASTFILE", "C:\\Untitled.mox");
+    m_lastFileMenuText = reg.ReadString("LASTFILE", "C:\\Untitled.mox");
+    m_bRemoveScanImages = flag("CKRMSCANIMAGE", "0");
+    m_bShowIntro = flag("SHOWINTRO", "1");
+    m_bFirstInstall = flag("FIRSTINSTALL", "1");
+    m_bToolDel = flag("CKTOOLDEL", "1");
+    m_bToolDoc = flag("CKTOOLDOC", "1");
+    m_bShowPrintFormat = flag("SHOWPRINTFORMAT", "1");
+    m_bMainBar = flag("CKMAINBAR", "1");
+    m_bToolInsert = flag("CKTOOLINSERT", "1");
+    m_vatTax = reg.ReadString("VATTAX", "");
+    m_paymentMethods[0] = flag("AP_AMEX", "0");
+    m_paymentMethods[1] = flag("AP_BANK", "0");
+    m_paymentMethods[2] = flag("AP_COD", "0");
+    m_paymentMethods[7] = flag("AP_WILLCALL", "0");
+    m_paymentMethods[6] = flag("AP_VISA", "0");
+    m_paymentMethods[5] = flag("AP_OTHER", "0");
+    m_paymentMethods[4] = flag("AP_MASTER", "0");
+    m_paymentMethods[3] = flag("AP_DISC", "0");
+    m_paymentMethods[8] = flag("AP_WILLFAX", "0");
+    m_paymentMethods[9] = flag("AP_WIRE", "0");
+    m_videoFile = reg.ReadString("VIDEOFILE", "");
+    m_projectName = nonEmpty("PROJECTNAME", "Untitled.mox");
+    m_projectUrl = reg.ReadString("PROJECTURL", "");
+    m_titleScreen = nonEmpty("TITLESCREEN", "Using default");
+    for (const PrefixValue& p : kPrefixesByLoadOrder)
+        m_fieldPrefixes[p.index] = reg.ReadString(p.name, "");
+    for (int n = 1; n <= 12; ++n)
+        m_fieldPrefixes[5 + n] = reg.ReadString(BulletPrefixName(n), "");
+    m_htmlPath = reg.ReadString("HTMLPath", "");
+    m_htmlPrefix = nonEmpty("HTMLPrefix", "Page");
+    m_htmlCounter = reg.ReadInt("HTMLCounter", 0);
+    m_titleTemplateIndex = reg.ReadInt("STitleTEMPLATE", 0);
+    m_lastCsvFile = reg.ReadString("LASTCSVFILE", "");
+    m_lastCsvQuote = reg.ReadString("LASTCSVQUOTE", "");
+    m_csvImagePath = reg.ReadString("CSVIMAGEPATH", "");
+    m_csvMapKey = reg.ReadString("CSVMAPKEY", "");
+    m_priceTableX = reg.ReadInt("PTableX", 0);
+    m_priceTableY = reg.ReadInt("PTableY", 0);
+
+    g_scanImagePath = m_scanImagePath;
+    g_scanFolder = m_imagePath;
+
+    // The last catalog comes back only once the program has been closed before.
+    if (m_bFirstInstall == 0 && m_bRestoreLast == 1)
+        ReopenLastCatalog();
+    if (m_applyToolBarChoices)
+        m_applyToolBarChoices(m_bToolInsert, m_bToolDel, m_bToolDoc, m_bMainBar);
+    if (m_addRecentFileMenu)
+        m_addRecentFileMenu(m_lastFileMenuText);
+}
+
+void CDriveView::SaveProfileSettings()
+{
+    OpenProfileKey();
+    if (m_docPath.empty())
+        return;
+
+    CRegistry& reg = m_registry;
+    auto flag = [&reg](const char* name, int value) { reg.WriteString(name, value ? "1" : "0"); };
+    auto ifNotEmpty = [&reg](const char* name, const wxString& value) {
+        if (!value.empty())
+            reg.WriteString(name, value);
+    };
+
+    reg.WriteString("DOCPATH", m_docPath);
+    reg.WriteString("IMAGEPATH", m_imagePath);
+    reg.WriteString("CATEPATH", m_catePath);
+    reg.WriteString("CATLOGPATH", m_catalogFolder);
+    flag("CKLOADCUSTOM", m_bLoadCustomCategories);
+    flag("CKSAVECUSTOM", m_bSaveCustomCategories);
+    flag("CKRESTORELAST", m_bRestoreLast);
+    flag("CKSAVECURRENT", m_bSaveCurrent);
+    flag("CKSAVECLIENT", m_bSaveClient);
+    reg.WriteString("SIMAGEPATH", m_scanImagePath);
+    reg.WriteString("CDCACHEPATH", m_cdCachePath);
+    reg.WriteString("LASTFILE", m_lastCatalogPath);
+    flag("CKRMSCANIMAGE", m_bRemoveScanImages);
+    reg.WriteString("VATTAX", m_vatTax);
+    flag("AP_VISA", m_paymentMethods[6]);
+    flag("AP_WILLCALL", m_paymentMethods[7]);
+    flag("AP_WILLFAX", m_paymentMethods[8]);
+    flag("AP_DISC", m_paymentMethods[3]);
+    flag("AP_WIRE", m_paymentMethods[9]);
+    flag("AP_AMEX", m_paymentMethods[0]);
+    flag("AP_BANK", m_paymentMethods[1]);
+    flag("AP_COD", m_paymentMethods[2]);
+    flag("AP_MASTER", m_paymentMethods[4]);
+    flag("AP_OTHER", m_paymentMethods[5]);
+    flag("CKTOOLDEL", m_bToolDel);
+    flag("CKTOOLDOC", m_bToolDoc);
+    flag("CKTOOLINSERT", m_bToolInsert);
+    flag("CKMAINBAR", m_bMainBar);
+    flag("SHOWINTRO", m_bShowIntro);
+    flag("SHOWPRINTFORMAT", m_bShowPrintFormat);
+    // Once the program has been closed, the next start is no first start.
+    reg.WriteString("FIRSTINSTALL", "0");
+    ifNotEmpty("VIDEOFILE", m_videoFile);
+    ifNotEmpty("PROJECTNAME", m_projectName);
+    ifNotEmpty("PROJECTURL", m_projectUrl);
+    ifNotEmpty("TITLESCREEN", m_titleScreen);
+    reg.WriteString("PFIXHEADING", m_fieldPrefixes[0]);
+    reg.WriteString("PFIXSUBHEADING", m_fieldPrefixes[4]);
+    reg.WriteString("PFIXREFNUM", m_fieldPrefixes[1]);
+    reg.WriteString("PFIXCURRENCY", m_fieldPrefixes[2]);
+    reg.WriteString("PFIXDESC", m_fieldPrefixes[3]);
+    reg.WriteString("PFIXCOMMENT", m_fieldPrefixes[5]);
+    for (int n = 1; n <= 12; ++n)
+        reg.WriteString(BulletPrefixName(n), m_fieldPrefixes[5 + n]);
+    ifNotEmpty("HTMLPath", m_htmlPath);
+    ifNotEmpty("HTMLPrefix", m_htmlPrefix);
+    reg.WriteInt("HTMLCounter", m_htmlCounter);
+    reg.WriteInt("STitleTEMPLATE", m_titleTemplateIndex);
+    ifNotEmpty("LASTCSVFILE", m_lastCsvFile);
+    ifNotEmpty("LASTCSVQUOTE", m_lastCsvQuote);
+    ifNotEmpty("CSVMAPKEY", m_csvMapKey);
+    ifNotEmpty("CSVIMAGEPATH", m_csvImagePath);
+    reg.WriteInt("PTableX", m_priceTableX);
+    reg.WriteInt("PTableY", m_priceTableY);
+}
+
+void CDriveView::WriteInstallFolder()
+{
+    if (OpenProfileKey())
+        m_registry.WriteString("INSTALLDIR", m_installFolder);
+}
+
+wxString CDriveView::LoadTitleScreenSetting()
+{
+    OpenProfileKey();
+    m_titleScreen = m_registry.ReadString("TITLESCREEN", "");
+    return m_titleScreen;
+}
+
+wxString CDriveView::SaveTitleScreenSetting()
+{
+    if (wxWindow* top = wxGetTopLevelParent(this))
+        top->SetLabel("Moxaria 2.0 (MOX) VKR - " + m_projectName);
+    OpenProfileKey();
+    if (!m_titleScreen.empty())
+        m_registry.WriteString("TITLESCREEN", m_titleScreen);
+    return m_titleScreen;
+}
