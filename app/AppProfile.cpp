@@ -1,71 +1,45 @@
 #include "app/AppProfile.h"
-
-#include <wx/fileconf.h>
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
-#include <wx/utils.h>
+#include "platform/SettingsStore.h"
 
 namespace appprofile {
 
 namespace {
-
 wxString g_key = "Tamberline\\MOX\\Version 2.0";
-
-// The settings file under $XDG_CONFIG_HOME (or ~/.config), unless the
-// program has installed a store of its own.
-wxConfigBase* StoreOrNull()
-{
-    if (wxConfigBase* store = wxConfigBase::Get(false))
-        return store;
-    wxString folder;
-    if (!wxGetEnv("XDG_CONFIG_HOME", &folder) || folder.empty())
-        folder = wxGetHomeDir() + "/.config";
-    wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
-    auto* store = new wxFileConfig(wxString(), wxString(), folder + "/mox.conf", wxString(),
-                                   wxCONFIG_USE_LOCAL_FILE);
-    wxConfigBase::Set(store);
-    return store;
-}
-
 }
 
 void SetRegistryKey(const wxString& key) { g_key = key; }
 wxString GetRegistryKey() { return g_key; }
 
-wxConfigBase& Store() { return *StoreOrNull(); }
-
-wxString SectionPath(const wxString& section)
+wxString SectionKey(const wxString& section)
 {
-    wxString key = g_key;
-    key.Replace("\\", "/");
-    return "/Software/" + key + "/DriveTree/" + section;
+    return "Software\\" + g_key + "\\DriveTree\\" + section;
 }
 
 int GetProfileInt(const wxString& section, const wxString& entry, int defaultValue)
 {
-    long value = defaultValue;
-    Store().Read(SectionPath(section) + "/" + entry, &value, defaultValue);
+    std::int64_t value = 0;
+    if (!platform::SettingsStore().ReadNumber(SectionKey(section), entry, value))
+        return defaultValue;
     return static_cast<int>(value);
 }
 
 bool WriteProfileInt(const wxString& section, const wxString& entry, int value)
 {
-    const bool ok = Store().Write(SectionPath(section) + "/" + entry, static_cast<long>(value));
-    Store().Flush();
-    return ok;
+    return platform::SettingsStore().WriteNumber(SectionKey(section), entry, value);
 }
 
 wxString GetProfileString(const wxString& section, const wxString& entry,
                           const wxString& defaultValue)
 {
-    return Store().Read(SectionPath(section) + "/" + entry, defaultValue);
+    wxString value;
+    if (!platform::SettingsStore().ReadText(SectionKey(section), entry, value))
+        return defaultValue;
+    return value;
 }
 
 bool WriteProfileString(const wxString& section, const wxString& entry, const wxString& value)
 {
-    const bool ok = Store().Write(SectionPath(section) + "/" + entry, value);
-    Store().Flush();
-    return ok;
+    return platform::SettingsStore().WriteText(SectionKey(section), entry, value);
 }
 
 }

@@ -11,7 +11,6 @@
 #include "platform/ui/SingleInstance.h"
 
 #include <wx/cmdline.h>
-#include <wx/config.h>
 #include <wx/evtloop.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -59,6 +58,20 @@ wxSplashScreen* ShowSplash()
     loop.YieldFor(wxEVT_CATEGORY_UI);
     return splash;
 }
+
+}
+
+void CDriveTreeApp::LoadRecentFileList(wxFileHistory& history)
+{
+    for (int i = static_cast<int>(history.GetMaxFiles()); i >= 1; --i) {
+        const wxString file =
+            appprofile::GetProfileString("Recent File List", wxString::Format("File%d", i));
+        if (!file.empty())
+            history.AddFileToHistory(file);
+    }
+}
+
+namespace {
 
 StringList Arguments(const wxCmdLineArgsArray& argv, int argc)
 {
@@ -111,13 +124,7 @@ bool CDriveTreeApp::InitInstance()
 
     appprofile::SetRegistryKey(kRegistryKey);
     m_pRecentFileList = std::make_unique<wxFileHistory>(kRecentFiles);
-    {
-        wxConfigBase& store = appprofile::Store();
-        const wxString oldPath = store.GetPath();
-        store.SetPath(appprofile::SectionPath("Recent File List"));
-        m_pRecentFileList->Load(store);
-        store.SetPath(oldPath);
-    }
+    LoadRecentFileList(*m_pRecentFileList);
 
     Bind(wxEVT_MENU, &CDriveTreeApp::OnAppAbout, this, ID_APP_ABOUT);
     Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpContents, this, ID_HELP_CONTENTS);

@@ -87,6 +87,9 @@ public:
     static void ProcessCommandLine(const StringList& arguments, CDriveView& view);
     // False for an embedded or automation start.
     static bool WantsSplash(const StringList& arguments);
+    // The framework's recent-file list, "File1" (the newest) to "File4"; it
+    // is read at start-up and never written back.
+    static void LoadRecentFileList(wxFileHistory& history);
     // First-run message and folders, then the welcome dialog.
     static void FirstRunAndWelcome(CDriveView& view);
     static void ActOnWelcome(int result, CDriveView& view);

@@ -1,13 +1,16 @@
+#include "app/AppProfile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/Introduction.h"
+#include "platform/SettingsStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/filehistory.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobut.h>
 
@@ -301,4 +304,23 @@ TEST(ShellCommands, WebLinksAndPluginPageOpenInTheBrowser)
     CDriveTreeApp::OpenPluginDownloadPage();
     EXPECT_EQ(fake.Recorded("xdg-open"),
               "1\n" + std::string(CDriveTreeApp::kPluginDownloadAddress.utf8_str()) + "\n");
+}
+
+TEST(Startup, RecentFileListOfFourIsRead)
+{
+    appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
+    for (int i = 1; i <= 5; ++i)
+        appprofile::WriteProfileString("Recent File List", wxString::Format("File%d", i),
+                                       wxString::Format("/lists/%d.mox", i));
+    platform::SettingsStore store;
+    wxString first;
+    ASSERT_TRUE(store.ReadText("Software\\Tamberline\\MOX\\Version 2.0\\DriveTree\\Recent File List",
+                               "File1", first));
+    EXPECT_EQ(first, "/lists/1.mox");
+
+    wxFileHistory history(CDriveTreeApp::kRecentFiles);
+    CDriveTreeApp::LoadRecentFileList(history);
+    ASSERT_EQ(history.GetCount(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(history.GetHistoryFile(i), wxString::Format("/lists/%d.mox", i + 1));
 }
