@@ -299,13 +299,18 @@ void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
         setup = dialog.GetPageSetupDialogData();
 }
 
-void CDriveTreeApp::OnFrameCharHook(wxKeyEvent& event)
+bool CDriveTreeApp::HandleShortcut(const wxKeyEvent& event)
 {
     // Ctrl+B starts the companion program.
     if (event.GetKeyCode() == 'B' && event.GetModifiers() == wxMOD_CONTROL) {
-        wxCommandEvent run(wxEVT_MENU, ID_RUN_DOSVIEW);
-        OnRunDosView(run);
-        return;
+        platform::StartProgram("DosView");
+        return true;
     }
-    event.Skip();
+    return false;
+}
+
+void CDriveTreeApp::OnFrameCharHook(wxKeyEvent& event)
+{
+    if (!HandleShortcut(event))
+        event.Skip();
 }

@@ -68,6 +68,9 @@ public:
     void OnShowTipOfTheDay(wxCommandEvent&);
     void OnFilePrintSetup(wxCommandEvent&);
 
+    // The application's own keys on the main window (Ctrl+B); true when used.
+    static bool HandleShortcut(const wxKeyEvent& event);
+
     // Used by the item pages for web links and the 3D plug-in check.
     static void OpenUrlInBrowser(const wxString& address);
     static void OpenPluginDownloadPage();

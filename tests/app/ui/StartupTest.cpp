@@ -324,3 +324,33 @@ TEST(Startup, RecentFileListOfFourIsRead)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(history.GetHistoryFile(i), wxString::Format("/lists/%d.mox", i + 1));
 }
+
+TEST(ShellCommands, CtrlBStartsTheCompanionProgram)
+{
+    FakePrograms fake;
+    fake.Add("DosView");
+    wxKeyEvent other(wxEVT_CHAR_HOOK);
+    other.m_keyCode = 'B';
+    other.m_controlDown = false;
+    EXPECT_FALSE(CDriveTreeApp::HandleShortcut(other));
+    other.m_keyCode = 'C';
+    other.m_controlDown = true;
+    EXPECT_FALSE(CDriveTreeApp::HandleShortcut(other));
+    EXPECT_FALSE(fake.Ran("DosView"));
+
+    wxKeyEvent ctrlB(wxEVT_CHAR_HOOK);
+    ctrlB.m_keyCode = 'B';
+    ctrlB.m_controlDown = true;
+    EXPECT_TRUE(CDriveTreeApp::HandleShortcut(ctrlB));
+    EXPECT_EQ(fake.Recorded("DosView"), "0\n");
+}
+
+TEST(ShellCommands, CtrlBWithoutTheCompanionProgramIsSilent)
+{
+    FakePrograms fake;
+    wxSetEnv("PATH", fake.Folder());
+    wxKeyEvent ctrlB(wxEVT_CHAR_HOOK);
+    ctrlB.m_keyCode = 'B';
+    ctrlB.m_controlDown = true;
+    wxTEST_DIALOG(EXPECT_TRUE(CDriveTreeApp::HandleShortcut(ctrlB)), ExpectNoDialog());
+}
