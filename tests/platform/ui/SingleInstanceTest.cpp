@@ -138,3 +138,29 @@ TEST_F(SingleInstanceTest, WithoutRuntimeFolderTheTemporaryFolderIsUsed)
     EXPECT_TRUE(first.Folder().StartsWith(tmp + "/" + kName + "-"));
     EXPECT_FALSE(first.IsAnotherRunning());
 }
+
+namespace {
+// Without a window manager nothing is ever minimised, so this frame keeps
+// the state itself.
+class MinimisableFrame : public wxFrame
+{
+public:
+    MinimisableFrame() : wxFrame(nullptr, wxID_ANY, "first") {}
+    void Iconize(bool iconize = true) override { m_iconized = iconize; }
+    bool IsIconized() const override { return m_iconized; }
+    bool m_iconized = false;
+};
+}
+
+TEST_F(SingleInstanceTest, MinimisedWindowIsRestored)
+{
+    platform::SingleInstance first(kName);
+    auto* frame = new MinimisableFrame;
+    frame->Show();
+    ASSERT_TRUE(first.PublishWindow(frame));
+    frame->Iconize(true);
+    EXPECT_EQ(RunLaterStart(), 1);
+    EXPECT_FALSE(frame->m_iconized);
+    EXPECT_TRUE(frame->IsShown());
+    frame->Destroy();
+}
