@@ -50,6 +50,7 @@ CIntroduction::CIntroduction()
     column->Add(group, 1, wxEXPAND);
     auto* noShow = new wxRadioButton(this, IDC_NOSHOW, "Do not show this introduction in the future.",
                                      wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+    noShow->SetValue(false);
     column->Add(noShow, 0, wxTOP, 10);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     platform::StyleButton(ok, wxART_TICK_MARK, 100, buttontips::kContinue);
