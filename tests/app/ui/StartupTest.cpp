@@ -226,6 +226,10 @@ TEST_F(StartupTest, WelcomeDialogTexts)
     wxWindow* picture = dlg.FindWindow(CIntroduction::IDC_PICTURE);
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->IsEnabled());
+    auto* radio = wxDynamicCast(dlg.FindWindow(CIntroduction::IDC_NOSHOW), wxRadioButton);
+    ASSERT_TRUE(radio);
+    EXPECT_FALSE(radio->GetValue());
+    EXPECT_EQ(dlg.m_result, 0);
 }
 
 TEST_F(StartupTest, AboutDialog)
