@@ -49,8 +49,12 @@ CIntroduction::CIntroduction()
     }
     column->Add(group, 1, wxEXPAND);
     auto* noShow = new wxRadioButton(this, IDC_NOSHOW, "Do not show this introduction in the future.",
-                                     wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
-    noShow->SetValue(false);
+                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    // A lone radio button cannot be cleared on every platform; a hidden
+    // partner in its group holds the "nothing chosen" state.
+    m_unchosen = new wxRadioButton(this, wxID_ANY, wxString());
+    m_unchosen->Hide();
+    m_unchosen->SetValue(true);
     column->Add(noShow, 0, wxTOP, 10);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     platform::StyleButton(ok, wxART_TICK_MARK, 100, buttontips::kContinue);
@@ -66,8 +70,7 @@ CIntroduction::CIntroduction()
 int CIntroduction::ShowModal()
 {
     m_result = 0;
-    if (auto* noShow = wxDynamicCast(FindWindow(IDC_NOSHOW), wxRadioButton))
-        noShow->SetValue(false);
+    m_unchosen->SetValue(true);
     CentreOnScreen();
     return wxDialog::ShowModal();
 }

@@ -4,6 +4,8 @@
 // 5 "do not show again" (then OK), 0 OK alone.
 #include <wx/dialog.h>
 
+class wxRadioButton;
+
 class CIntroduction : public wxDialog
 {
 public:
@@ -26,4 +28,6 @@ private:
     void OnChoice(wxCommandEvent& event);
     void OnNoShow(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
+
+    wxRadioButton* m_unchosen = nullptr;
 };
