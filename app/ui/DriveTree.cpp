@@ -126,17 +126,22 @@ bool CDriveTreeApp::InitInstance()
     m_pRecentFileList = std::make_unique<wxFileHistory>(kRecentFiles);
     LoadRecentFileList(*m_pRecentFileList);
 
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnAppAbout, this, ID_APP_ABOUT);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpContents, this, ID_HELP_CONTENTS);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpShortcutKeys, this, ID_HELP_SHORTCUTKEYS);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpMerging, this, ID_HELP_MERGING);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpGlossary, this, ID_HELP_GLOSSARY);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnInternetBrowser, this, ID_INTERNET_BROWSER);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnLatestOnlineHelp, this, ID_LATEST_ONLINE_HELP);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnRunDosView, this, ID_RUN_DOSVIEW);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnShowTipOfTheDay, this, ID_TIP_OF_THE_DAY);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnShowTipOfTheDay, this, ID_SHOW_TIP_OF_THE_DAY);
-    Bind(wxEVT_MENU, &CDriveTreeApp::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
+    // Command numbers at or above 32767 are outside wx's id range: they run
+    // as the wx id number - 30000, as the frame's menus and keys send them.
+    const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
+        Bind(wxEVT_MENU, handler, this, WxCommandId(command));
+    };
+    on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
+    on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
+    on(ID_HELP_SHORTCUTKEYS, &CDriveTreeApp::OnHelpShortcutKeys);
+    on(ID_HELP_MERGING, &CDriveTreeApp::OnHelpMerging);
+    on(ID_HELP_GLOSSARY, &CDriveTreeApp::OnHelpGlossary);
+    on(ID_INTERNET_BROWSER, &CDriveTreeApp::OnInternetBrowser);
+    on(ID_LATEST_ONLINE_HELP, &CDriveTreeApp::OnLatestOnlineHelp);
+    on(ID_RUN_DOSVIEW, &CDriveTreeApp::OnRunDosView);
+    on(ID_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
+    on(ID_SHOW_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
+    on(ID_FILE_PRINT_SETUP, &CDriveTreeApp::OnFilePrintSetup);
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).

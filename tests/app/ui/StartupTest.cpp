@@ -358,3 +358,15 @@ TEST(ShellCommands, CtrlBWithoutTheCompanionProgramIsSilent)
     ctrlB.m_controlDown = true;
     wxTEST_DIALOG(EXPECT_TRUE(CDriveTreeApp::HandleShortcut(ctrlB)), ExpectNoDialog());
 }
+
+TEST(ShellCommands, CommandNumbersMapToWxIds)
+{
+    const std::vector<std::pair<int, int>> cases = {
+        {CDriveTreeApp::ID_APP_ABOUT, 27664},      {CDriveTreeApp::ID_HELP_CONTENTS, 12785},
+        {CDriveTreeApp::ID_HELP_SHORTCUTKEYS, 2882}, {CDriveTreeApp::ID_RUN_DOSVIEW, 12788},
+        {CDriveTreeApp::ID_TIP_OF_THE_DAY, 105},   {CDriveTreeApp::ID_SHOW_TIP_OF_THE_DAY, 2907},
+        {CDriveTreeApp::ID_FILE_PRINT_SETUP, 27606}, {32766, 32766},
+    };
+    for (const auto& [command, id] : cases)
+        EXPECT_EQ(CDriveTreeApp::WxCommandId(command), id) << command;
+}
