@@ -10,6 +10,11 @@
 #include "platform/Pacing.h"
 #include "platform/ui/SingleInstance.h"
 
+#if __has_include("app/ui/MainMenu.h")
+#include "app/ui/MainMenu.h"
+#define MOX_HAVE_MAIN_MENU 1
+#endif
+
 #include <wx/cmdline.h>
 #include <wx/evtloop.h>
 #include <wx/filehistory.h>
@@ -130,6 +135,9 @@ bool CDriveTreeApp::InitInstance()
     // as the wx id number - 30000, as the frame's menus and keys send them.
     const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
         Bind(wxEVT_MENU, handler, this, WxCommandId(command));
+#ifdef MOX_HAVE_MAIN_MENU
+        MarkCommandHandled(command);  // the frame enables handled commands only
+#endif
     };
     on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
     on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
@@ -157,6 +165,11 @@ bool CDriveTreeApp::InitInstance()
     ProcessCommandLine(Arguments(argv, argc), *view);
 
     g_pApp = this;
+    // The frame restores its saved placement, where it keeps one.
+    [](auto* mainFrame) {
+        if constexpr (requires { mainFrame->LoadWindowPlacement(); })
+            mainFrame->LoadWindowPlacement();
+    }(frame);
     SetTopWindow(frame);
     frame->Show();
     frame->Update();
