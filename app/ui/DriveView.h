@@ -27,6 +27,14 @@ public:
     wxString GetWindowsFolder();
     wxString GetStartFolder() const { return m_startFolder; }
 
+    // Catalog file and start-up commands. Virtual so that start-up tests can
+    // watch which one runs.
+    virtual bool LoadCatalogFile(const wxString& path);
+    virtual void ReopenLastCatalog();
+    virtual void OnCatalogWizard();
+    virtual void OnDeleteImageList();
+    virtual void OnFileOpen();
+
     void UpdateImagePane();
     void SetWorkingText(const wxString& text);
     // Texts of the two status panes; returns false when the pane is left as it is.
@@ -42,8 +50,6 @@ public:
     wxString LoadTitleScreenSetting();
     wxString SaveTitleScreenSetting();
 
-    // Reopens the catalog named by m_catalogFileName (catalog file commands).
-    void ReopenLastCatalog();
     // Reads the custom categories file (first update, when CKLOADCUSTOM is on).
     void LoadCustomCategories();
     // Writes the custom categories file while it has unsaved changes (at exit).

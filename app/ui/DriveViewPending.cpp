@@ -2,11 +2,6 @@
 // custom categories code.
 #include "app/ui/DriveView.h"
 
-void CDriveView::ReopenLastCatalog()
-{
-    // replaced by the catalog file commands code
-}
-
 void CDriveView::LoadCustomCategories()
 {
     // replaced by the custom categories file code
