@@ -10,10 +10,7 @@
 #include "platform/Pacing.h"
 #include "platform/ui/SingleInstance.h"
 
-#if __has_include("app/ui/MainMenu.h")
 #include "app/ui/MainMenu.h"
-#define MOX_HAVE_MAIN_MENU 1
-#endif
 
 #include <wx/cmdline.h>
 #include <wx/evtloop.h>
@@ -134,10 +131,8 @@ bool CDriveTreeApp::InitInstance()
     // Command numbers at or above 32767 are outside wx's id range: they run
     // as the wx id number - 30000, as the frame's menus and keys send them.
     const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
-        Bind(wxEVT_MENU, handler, this, WxCommandId(command));
-#ifdef MOX_HAVE_MAIN_MENU
+        Bind(wxEVT_MENU, handler, this, CmdId(command));
         MarkCommandHandled(command);  // the frame enables handled commands only
-#endif
     };
     on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
     on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
@@ -165,11 +160,7 @@ bool CDriveTreeApp::InitInstance()
     ProcessCommandLine(Arguments(argv, argc), *view);
 
     g_pApp = this;
-    // The frame restores its saved placement, where it keeps one.
-    [](auto* mainFrame) {
-        if constexpr (requires { mainFrame->LoadWindowPlacement(); })
-            mainFrame->LoadWindowPlacement();
-    }(frame);
+    frame->LoadWindowPlacement();
     SetTopWindow(frame);
     frame->Show();
     frame->Update();

@@ -35,11 +35,6 @@ public:
         ID_SHOW_TIP_OF_THE_DAY = 32907,
         ID_FILE_PRINT_SETUP = 57606,
     };
-    // The wx id of a command number (wx keeps ids below 32767).
-    static constexpr int WxCommandId(int command)
-    {
-        return command >= 32767 ? command - 30000 : command;
-    }
     static const wxString kInstanceName;
     static const wxString kRegistryKey;
     static const wxString kSplashFile;

@@ -3,6 +3,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/evtloop.h>
+#include <wx/log.h>
 
 namespace {
 class TestApp : public wxApp
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxTheApp->CallOnInit();
+    // Logged errors go to stderr: a log box at exit would wait for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     // Windows need a running event loop for some operations.
     wxEventLoop loop;
     wxEventLoopBase::SetActive(&loop);

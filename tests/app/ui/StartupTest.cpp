@@ -1,6 +1,7 @@
 #include "app/AppProfile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveTree.h"
+#include "app/ui/MainMenu.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/Introduction.h"
 #include "platform/SettingsStore.h"
@@ -368,5 +369,5 @@ TEST(ShellCommands, CommandNumbersMapToWxIds)
         {CDriveTreeApp::ID_FILE_PRINT_SETUP, 27606}, {32766, 32766},
     };
     for (const auto& [command, id] : cases)
-        EXPECT_EQ(CDriveTreeApp::WxCommandId(command), id) << command;
+        EXPECT_EQ(CmdId(command), id) << command;
 }
