@@ -118,7 +118,7 @@ struct HandleTable
     // The slot of line i, or an empty handle when the line has none.
     Handle Get(int i) const
     {
-        if (i >= 0 && i < count)
+        if (i >= 0 && i < count && i < static_cast<int>(N))
             return slots[static_cast<std::size_t>(i)];
         return Handle();
     }
@@ -126,7 +126,7 @@ struct HandleTable
     // (i not below the count) leaves the table as it is.
     void Remove(int i)
     {
-        if (i < 0 || i >= count)
+        if (i < 0 || i >= count || count > static_cast<int>(N))
             return;
         for (int j = i; j + 1 < count; ++j)
             slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j + 1)];
@@ -137,7 +137,7 @@ struct HandleTable
     // shift by one). Only lines with slots take part.
     void Move(int from, int to)
     {
-        if (from == to || from < 0 || to < 0 || from >= count || to >= count)
+        if (from == to || from < 0 || to < 0 || from >= count || to >= count || count > static_cast<int>(N))
             return;
         Handle h = slots[static_cast<std::size_t>(from)];
         if (from < to)

@@ -246,6 +246,10 @@ private:
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
     void MarkNode(const wxTreeItemId& node, bool mark);
     void RemoveListedItems(StringList& list, int how);
+    // Appends the node to the handle table; tells the user once when the
+    // table is full.
+    void AddInsertedItemHandle(const wxTreeItemId& item);
+    bool m_bHandleTableFullShown = false;
     // Adds the hidden root and binds the tree's events and the item commands.
     void InitTree();
 

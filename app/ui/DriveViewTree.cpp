@@ -3,9 +3,11 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
 
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/stdpaths.h>
 
 #include <algorithm>
@@ -110,6 +112,8 @@ void CDriveView::LoadTreeImages()
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
     wxString file = FindResource("tree/TreeImages.png");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     if (!file.empty())
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {
@@ -246,6 +250,21 @@ void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& cat
 
 // ------------------------------------------------------------------- builders
 
+void CDriveView::AddInsertedItemHandle(const wxTreeItemId& item)
+{
+    if (AddItemHandle(item)) {
+        m_bHandleTableFullShown = false;
+        return;
+    }
+    // The item stays in the list and the tree; only the lookups by record
+    // line cannot reach it. Said once, not for every item of a long load.
+    if (m_bHandleTableFullShown)
+        return;
+    m_bHandleTableFullShown = true;
+    CAlertDialog::Show(wxString::Format("The item list already holds %d items, the most it can keep track of.\n", m_itemHandleCapacity) +
+                       "Items added beyond that number stay in the list but cannot be selected by the page designer.");
+}
+
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& labelText,
                                                const wxString& keywords, const wxString& description)
@@ -276,7 +295,7 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
         m_hFirstCategory = GetFirstChild(GetRootItem(), cookie);
     }
 
-    AddItemHandle(item);
+    AddInsertedItemHandle(item);
     Expand(categoryNode);
     SetItemBold(categoryNode, true);
     CheckInsertedItem(item, category, subcategory, nodeText);
@@ -315,7 +334,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
         subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
     wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
 
-    AddItemHandle(item);
+    AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
     CheckInsertedItem(item, category, subcategory, nodeText);
