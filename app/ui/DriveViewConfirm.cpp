@@ -1,12 +1,9 @@
 #include "app/ui/DriveViewConfirm.h"
 
-#include <wx/msgdlg.h>
+#include "catalog/ui/DeleteDia.h"
 
 bool ConfirmDelete()
 {
-    wxMessageDialog dialog(nullptr,
-                           "You have selected to delete the current item.\n"
-                           "Please click on OK to delete or CANCEL to keep the item.",
-                           "Delete Item?", wxOK | wxCANCEL);
+    CDeleteDia dialog;
     return dialog.ShowModal() == wxID_OK;
 }

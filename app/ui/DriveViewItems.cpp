@@ -5,6 +5,9 @@
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/SettingsRecords.h"
+#include "items/RecFX.h"
+#include "orders/RecAX.h"
 #include "catalog/ui/Alert1Dia1.h"
 
 #include <wx/filefn.h>
@@ -608,6 +611,10 @@ void CDriveView::OnMoveMarkedItems()
 
 void CDriveView::MoveMarkedItems()
 {
+    // The properties that travel with a moved item, in the order they are kept.
+    static const char* const kCarried[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
+                                           "Comments", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9",
+                                           "bx10", "bx11", "bx12", "Style"};
     const StringList entries = m_markedItems;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
@@ -621,11 +628,22 @@ void CDriveView::MoveMarkedItems()
         wxTreeItemId subNode = FindChildByText(categoryNode, oldSubcategory);
         if (!subNode.IsOk())
             break;
+
+        const wxString oldOwner = oldCategory + GetItemText(subNode) + path;
+        m_itemPropertiesBefore.clear();
+        for (const char* key : kCarried)
+            m_itemPropertiesBefore.push_back(::GetRecordValue(g_settingsRecords, oldOwner, key));
+        RecFX formats;
+        formats.LoadFor(oldOwner);
+        RecAX priceTable;
+        priceTable.GetItemTable(oldOwner);
+        const bool hasRows = priceTable.HasRows();
+
         wxTreeItemId item;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
             wxString text = GetItemText(child);
-            if (text == path || (!label.empty() && text == label)) {
+            if (text == path || text == label) {
                 item = child;
                 break;
             }
@@ -645,8 +663,20 @@ void CDriveView::MoveMarkedItems()
             InsertItemNewCategory(m_workCategory, m_workSubcategory, path, label, m_currentKeywords,
                                   m_currentDescription);
         RemoveItemNode(item);
+        ::RemoveItemRecords(g_settingsRecords, oldOwner);
+
+        const wxString newOwner = m_workCategory + m_workSubcategory + path;
         RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
                            itemrec::MakeTreeKey(m_workCategory, m_workSubcategory, path) + "\t");
+        for (size_t i = 0; i < m_itemPropertiesBefore.size(); ++i)
+            if (!m_itemPropertiesBefore[i].empty())
+                ::SetRecordValue(g_settingsRecords, newOwner, kCarried[i], m_itemPropertiesBefore[i]);
+        formats.SetOwner(newOwner);
+        formats.Save();
+        if (hasRows) {
+            priceTable.SetItemName(newOwner);
+            priceTable.Write();
+        }
     }
     m_markedItems.clear();
 }
