@@ -2,6 +2,7 @@
 // A main view in a frame, and catalogs built through the record builders
 // with the insertion protocol every caller follows.
 #include "app/ui/DriveView.h"
+#include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -20,6 +21,9 @@ protected:
         m_frame->Show();
         folder = testenv::NewFolder("items");
         g_bCatalogModified = 0;
+        g_settingsRecords.clear();
+        g_propertyRecords.clear();
+        g_propertyNames.clear();
     }
     void TearDown() override
     {
