@@ -436,3 +436,19 @@ TEST_F(CatalogTree, CategoryWizardBelongsToTheView)
     EXPECT_EQ(view->m_pCategoryWizard, &view->m_categoryWizard);
     EXPECT_EQ(view->m_categoryWizard.GetPairCount(), 0u);
 }
+
+TEST_F(CatalogTree, FirstNodeIsSelectedWhenAskedFor)
+{
+    view->m_bSelectFirstNode = 1;
+    Insert("Rings", "Gold", File("a.jpg"), "ring one");
+    wxTreeItemId rings = Top("Rings");
+    EXPECT_EQ(view->m_hFirstCategory, rings);
+    EXPECT_EQ(view->m_bSelectFirstNode, 0);
+    EXPECT_EQ(view->GetSelection(), rings);
+    EXPECT_EQ(view->m_currentItem, rings);
+    EXPECT_EQ(view->m_entryCategory, "Rings");
+    // Later categories leave the first node and the selection alone.
+    Insert("Watches", "Steel", File("b.jpg"));
+    EXPECT_EQ(view->m_hFirstCategory, rings);
+    EXPECT_EQ(view->GetSelection(), rings);
+}
