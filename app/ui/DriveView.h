@@ -245,12 +245,16 @@ private:
     // Deletes a node that has no children and forgets every handle kept of it.
     void DeleteLeafNode(const wxTreeItemId& node);
     wxTreeItemId InsertCategoryNode(const wxString& category);
+    // fullPath: the item's full path when the caller already looked it up.
     void CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                           const wxString& subcategory, const wxString& nodeText);
+                           const wxString& subcategory, const wxString& nodeText,
+                           const wxString* fullPath = nullptr);
     bool RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path);
     wxString NodeTextFor(const wxString& category, const wxString& subcategory,
                          const wxString& path, const wxString& label);
     void SetItemImages(const wxTreeItemId& node, int image);
+    // Index of the line a removed item node stands for, -1 when none.
+    int FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text);
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
     void MarkNode(const wxTreeItemId& node, bool mark);
     void RemoveListedItems(StringList& list, int how);

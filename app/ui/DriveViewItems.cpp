@@ -336,26 +336,75 @@ void CDriveView::RemoveItemNode(const wxTreeItemId& node)
     if (!node.IsOk() || node == GetRootItem() || ItemHasChildren(node))
         return;
     const bool isItem = HasGrandparent(node);
-    wxString subcategory, fullPath;
+    wxString category, subcategory, text;
     if (isItem) {
         wxTreeItemId parent = TopParent(node);
         subcategory = GetItemText(parent);
-        wxString category = GetItemText(TopParent(parent));
-        fullPath = GetItemFullPath(category, subcategory, GetItemText(node));
+        category = GetItemText(TopParent(parent));
+        text = GetItemText(node);
     }
     DeleteLeafNode(node);
     if (!isItem)
         return;
     m_bItemRemoved = 1;
+    int index = FindRemovedItemLine(category, subcategory, text);
+    if (index < 0)
+        return;
+    Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
+    m_itemRecords.erase(m_itemRecords.begin() + index);
+    m_hintText = "The last selected items was removed from the list.";
+}
+
+int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)
+{
+    // The line to remove holds the sub-category and the item's full path past
+    // its first character. A node showing a label finds its path through the
+    // first line that holds the label, in the same walk: lines before that one
+    // are kept as candidates until the path is known.
+    auto holds = [&subcategory](const wxString& line, const wxString& path) {
+        return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, path, 0);
+    };
+    if (itemrec::IsFullPath(text)) {
+        for (size_t i = 0; i < m_itemRecords.size(); ++i)
+            if (holds(m_itemRecords[i], text))
+                return static_cast<int>(i);
+        return -1;
+    }
+    const wxString prefix = category + "\t" + subcategory + "\t";
+    m_entryCategory = category;
+    m_entrySubcategory = subcategory;
+    std::vector<size_t> candidates;
+    wxString fullPath;
+    bool known = false;
     for (size_t i = 0; i < m_itemRecords.size(); ++i) {
         const wxString& line = m_itemRecords[i];
-        if (!itemrec::ContainsAfter(line, subcategory, 0) || !itemrec::ContainsAfter(line, fullPath, 0))
+        if (!known && line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12)) {
+            m_lineBuffer = line;
+            fullPath = itemrec::LinePath(line);
+            known = true;
+            for (size_t c : candidates)
+                if (holds(m_itemRecords[c], fullPath))
+                    return static_cast<int>(c);
+            candidates.clear();
+        }
+        if (!known) {
+            if (itemrec::ContainsAfter(line, subcategory, 0))
+                candidates.push_back(i);
             continue;
-        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(static_cast<int>(i));
-        m_itemRecords.erase(m_itemRecords.begin() + static_cast<std::ptrdiff_t>(i));
-        m_hintText = "The last selected items was removed from the list.";
-        break;
+        }
+        if (holds(line, fullPath))
+            return static_cast<int>(i);
     }
+    if (known)
+        return -1;
+    // No line holds the label: a catalog page being shown widens the search
+    // to any line; otherwise the path is empty and every line with the
+    // sub-category qualifies.
+    fullPath = GetItemFullPath(category, subcategory, text);
+    for (size_t c : candidates)
+        if (holds(m_itemRecords[c], fullPath))
+            return static_cast<int>(c);
+    return -1;
 }
 
 wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)

@@ -230,11 +230,12 @@ wxString CDriveView::NodeTextFor(const wxString& category, const wxString& subca
 }
 
 void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                                   const wxString& subcategory, const wxString& nodeText)
+                                   const wxString& subcategory, const wxString& nodeText,
+                                   const wxString* knownPath)
 {
     // The full path is looked up once; the tree key is made from it and the
     // node's parents, as GetItemKey would.
-    wxString fullPath = GetItemFullPath(category, subcategory, nodeText);
+    wxString fullPath = knownPath ? *knownPath : GetItemFullPath(category, subcategory, nodeText);
     m_nodeSubcategory = subcategory;
     m_nodeCategory = category;
     m_nodePath = fullPath;
@@ -316,9 +317,35 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
     wxTreeItemId savedFirst = m_hFirstCategory;
 
-    if (m_bMergeLoad &&
-        std::find(m_itemRecords.begin(), m_itemRecords.end(), m_lineBuffer) != m_itemRecords.end())
-        return savedFirst;
+    // During a merge every line is compared with the new one; a label's
+    // full path is looked up in the same walk.
+    wxString mergedPath;
+    bool haveMergedPath = false;
+    if (m_bMergeLoad) {
+        wxString prefix = category + "\t" + subcategory + "\t";
+        const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
+        int found = -1;
+        for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+            const wxString& line = m_itemRecords[i];
+            if (line == m_lineBuffer)
+                return savedFirst;
+            if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
+                itemrec::ContainsAfter(line, label, 12))
+                found = static_cast<int>(i);
+        }
+        if (lookUp && found >= 0) {
+            mergedPath = itemrec::LinePath(m_itemRecords[static_cast<size_t>(found)]);
+            haveMergedPath = true;
+        } else if (lookUp && itemrec::ContainsAfter(m_lineBuffer, label, 12)) {
+            // The new line, appended last, is the first to hold the label.
+            mergedPath = itemrec::LinePath(m_lineBuffer);
+            haveMergedPath = true;
+        }
+        if (haveMergedPath) {
+            m_entryCategory = category;
+            m_entrySubcategory = subcategory;
+        }
+    }
 
     wxTreeItemId categoryNode = FindCategoryNode(category);
     if (!categoryNode.IsOk()) {
@@ -337,7 +364,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
-    CheckInsertedItem(item, category, subcategory, nodeText);
+    CheckInsertedItem(item, category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
     g_bCatalogModified = 1;
     return item;
 }

@@ -171,6 +171,12 @@ TEST_F(CatalogTree, MergeDoesNotRepeatALineAlreadyPresent)
     wxTreeItemId other = Insert("Rings", "Gold", path, "B", "k", "d");
     EXPECT_NE(other, view->m_hFirstCategory);
     EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    // A merged labelled item finds its path through its own line.
+    wxString gone = folder + "/gone.jpg";
+    wxTreeItemId missing = Insert("Rings", "Gold", gone, "Gone ring", "k", "d");
+    EXPECT_EQ(Image(missing), IMG_MISSING);
+    EXPECT_EQ(view->m_missingItems, (StringList{"Rings\tGold\t" + gone}));
+    EXPECT_EQ(view->m_entryCategory, "Rings");
     ExpectHandlesFollowLines();
 }
 
