@@ -109,6 +109,14 @@ TEST_F(CatalogTree, TreePicturesAreLoaded)
     images->GetSize(0, w, h);
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 16);
+    // The pictures come from the strip: the missing-file sign is red, the
+    // page of a plain item is white inside.
+    wxImage missing = images->GetBitmap(IMG_MISSING).ConvertToImage();
+    EXPECT_GT(missing.GetRed(8, 2), 180);
+    EXPECT_LT(missing.GetGreen(8, 2), 80);
+    wxImage page = images->GetBitmap(IMG_ITEM).ConvertToImage();
+    EXPECT_EQ(page.GetRed(5, 2), 255);
+    EXPECT_EQ(page.GetBlue(5, 2), 255);
 }
 
 TEST_F(CatalogTree, MissingAndFutureFilesAreListedWithTheirPictures)
