@@ -466,3 +466,29 @@ TEST_F(CatalogTree, FirstNodeIsSelectedWhenAskedFor)
     EXPECT_EQ(view->m_hFirstCategory, rings);
     EXPECT_EQ(view->GetSelection(), rings);
 }
+
+TEST_F(CatalogTree, ReselectMovedItemShowsTheCurrentItemAgain)
+{
+    wxTreeItemId item = Insert("Rings", "Gold", File("a.jpg"), "ring one");
+    Insert("Rings", "Gold", File("b.jpg"), "ring two");
+    view->m_currentItem = item;
+    view->m_shownItemPath = folder + "/a.jpg";
+    view->m_previousPicture = "before.jpg";
+    view->m_previousOwnerPrefix = "RingsGold";
+    view->m_currentOwnerPrefix = "x";
+    view->m_pageKeywords = "kw";
+    view->m_pageDescription = "desc";
+    EXPECT_EQ(view->ReselectMovedItem(), 1);
+    EXPECT_EQ(view->m_nodePath, folder + "/a.jpg");
+    EXPECT_EQ(view->m_shownPicture, "before.jpg");
+    EXPECT_EQ(view->m_shownOwnerPrefix, "RingsGold");
+    EXPECT_EQ(view->m_currentKeywords, "kw");
+    EXPECT_EQ(view->m_currentDescription, "desc");
+    EXPECT_EQ(view->GetSelection(), item);
+    EXPECT_EQ(view->m_hintText,
+              "Items were moved into new positions because of changes. You may press the [Enter] key to change "
+              "the next item in this folder.");
+    // The selection change took the item's category and sub-category.
+    EXPECT_EQ(view->m_entryCategory, "Rings");
+    EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold");
+}
