@@ -12,7 +12,7 @@ wxString g_tempFolder;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE)
+                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT)
 {
     m_pageColors.fill(-1);
     m_sectionColors.fill(-1);
@@ -27,6 +27,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bAddFilesAgain = 0;
     g_bPaneHistory = 0;
 
+    InitTree();
     WriteInstallFolder();
 }
 
@@ -53,6 +54,7 @@ void CDriveView::OnInitialUpdate()
     LoadAllSettings();
     if (m_bLoadCustomCategories)
         LoadCustomCategories();
+    LoadTreeImages();
 }
 
 wxString CDriveView::GetTempFolder()

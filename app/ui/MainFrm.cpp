@@ -1,4 +1,5 @@
 #include "app/ui/MainFrm.h"
+#include "catalog/ui/Decision.h"
 
 #include "app/ResourcePath.h"
 #include "app/ui/DriveTree.h"
@@ -125,8 +126,9 @@ const int kFrameCommands[] = {32798, 32799, 32789, 32786, 32942, ID_MOX_APP_EXIT
 
 bool AskYesNo(const wxString& text)
 {
-    wxMessageDialog question(nullptr, text, "New Item List", wxYES_NO | wxICON_QUESTION);
-    return question.ShowModal() == wxID_YES;
+    CDecision question;
+    question.m_question = text;
+    return question.ShowModal() == wxID_OK;
 }
 
 CMainFrame::CMainFrame()
@@ -575,4 +577,15 @@ void CMainFrame::FileXferDone(const wxString& path)
 {
     m_addItemWithProperties(path);
     g_scanCounter = m_scan.m_scanNumber;
+}
+
+bool CMainFrame::TryAfter(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MENU) {
+        wxWindow* views[] = {g_pMainView, g_pPreviewPane};
+        for (wxWindow* view : views)
+            if (view && view->GetEventHandler()->ProcessEventLocally(event))
+                return true;
+    }
+    return wxFrame::TryAfter(event);
 }

@@ -50,6 +50,10 @@ public:
     wxAuiManager& GetAuiManager() { return m_mgr; }
     bool IsToolBarShown(wxAuiToolBar* bar);
 
+    // A command the frame leaves unhandled is offered to the views, so the
+    // tree's commands work while the preview pane has the focus and the reverse.
+    bool TryAfter(wxEvent& event) override;
+
     // Window placement in the framework profile section "Version 1.5".
     int LoadWindowPlacement();
     void SaveWindowPlacement();

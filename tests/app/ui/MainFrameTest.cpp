@@ -16,24 +16,6 @@
 
 #include <map>
 
-// Answers the close prompt and checks its text.
-class ExpectQuestion : public wxExpectModalBase<wxMessageDialog>
-{
-public:
-    ExpectQuestion(const wxString& message, int answer) : m_message(message), m_answer(answer) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetMessage(), m_message);
-        return m_answer;
-    }
-
-private:
-    wxString m_message;
-    int m_answer;
-};
-
 namespace {
 // The window placement is kept only once the application has started; the
 // tests stand in for it with a non-null pointer that nothing dereferences.
@@ -221,7 +203,8 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_TRUE(bar->IsEnabled(CmdId(32880)));      // tool bar options
     EXPECT_TRUE(bar->IsEnabled(CmdId(32789)));      // scanning
     EXPECT_TRUE(bar->IsEnabled(CmdId(57665)));      // exit
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32791)));     // verify: not built here
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));      // verify, handled by the view
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));     // custom categories editor: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
     MarkCommandHandled(32791);
@@ -243,15 +226,28 @@ TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
     EXPECT_EQ(popup->GetItemLabelText(), "Recent File");
 }
 
+TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
+{
+    CDriveView* view = g_pMainView;
+    view->m_itemCategories.push_back("Rings");
+    view->m_itemSubcategories.push_back("Gold");
+    wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "ring", "", "");
+    ASSERT_TRUE(item.IsOk());
+    view->SelectItem(item);
+    wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
+    frame->ProcessWindowEvent(mark);
+    EXPECT_EQ(view->m_markedItems.size(), 1u);
+}
+
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
 {
     struct Case { int saveCurrent; int modified; int answer; int saved; bool asked; bool closes; };
     const Case cases[] = {
         {0, 1, 0, 0, false, true},              // setting off: no question
         {1, 0, 0, 0, false, true},              // nothing changed: no question
-        {1, 1, wxID_NO, 0, true, true},         // NO closes without saving
-        {1, 1, wxID_YES, 0, true, false},       // save not written: stays open
-        {1, 1, wxID_YES, 1, true, true},        // saved: closes
+        {1, 1, wxID_CANCEL, 0, true, true},     // NO closes without saving
+        {1, 1, wxID_OK, 0, true, false},        // YES, save not written: stays open
+        {1, 1, wxID_OK, 1, true, true},         // YES, saved: closes
     };
     for (const Case& c : cases) {
         if (!g_pMainFrame) {
@@ -268,7 +264,7 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
             e.Skip();
         });
         if (c.asked) {
-            wxTEST_DIALOG(frame->Close(), ExpectQuestion("Do you wish to save before existing?", c.answer));
+            wxTEST_DIALOG(frame->Close(), wxExpectModal<CDecision>("Do you wish to save before existing?", c.answer));
         } else {
             frame->Close();
         }

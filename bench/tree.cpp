@@ -1,0 +1,146 @@
+// The catalog tree at its full size: 5000 items in 50 categories inserted
+// through the record builders into a real tree, then walked with next-item.
+// Run under a display (xvfb-run -a build/bench/bench_tree).
+#include "app/ui/DriveView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kItems = 5000;
+constexpr int kCategories = 50;
+constexpr int kSubcategories = 5;
+
+wxString g_folder;
+
+wxString ItemPath(int i) { return wxString::Format("%s/item%04d.jpg", g_folder, i); }
+
+void MakeFiles()
+{
+    g_folder = wxFileName::CreateTempFileName("moxbench");
+    wxRemoveFile(g_folder);
+    wxMkdir(g_folder);
+    for (int i = 0; i < kItems; ++i) {
+        FILE* f = std::fopen(ItemPath(i).fn_str(), "wb");
+        if (f) {
+            std::fputs("x", f);
+            std::fclose(f);
+        }
+    }
+}
+
+void RemoveFiles()
+{
+    for (int i = 0; i < kItems; ++i)
+        wxRemoveFile(ItemPath(i));
+    wxRmdir(g_folder);
+}
+
+// The insertion protocol every caller follows.
+void InsertItem(CDriveView& view, const wxString& category, const wxString& sub, const wxString& path,
+                const wxString& label)
+{
+    bool found = std::find(view.m_itemCategories.begin(), view.m_itemCategories.end(), category) !=
+                 view.m_itemCategories.end();
+    view.m_itemCategories.push_back(category);
+    view.m_itemSubcategories.push_back(sub);
+    if (found)
+        view.InsertItemRecord(category, sub, path, label, "keywords", "a description");
+    else
+        view.InsertItemNewCategory(category, sub, path, label, "keywords", "a description");
+}
+
+void FillCatalog(CDriveView& view, bool labelled)
+{
+    for (int i = 0; i < kItems; ++i) {
+        int c = i % kCategories;
+        int s = (i / kCategories) % kSubcategories;
+        InsertItem(view, wxString::Format("Category %02d", c), wxString::Format("Folder %d", s), ItemPath(i),
+                   labelled ? wxString::Format("Item number %d", i) : wxString());
+    }
+}
+
+wxFrame* g_frame = nullptr;
+
+void BM_Insert5000(benchmark::State& state)
+{
+    const bool labelled = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* view = new CDriveView(g_frame);
+        state.ResumeTiming();
+        FillCatalog(*view, labelled);
+        state.PauseTiming();
+        if (view->m_itemHandleCount != kItems)
+            state.SkipWithError("not every item has its handle");
+        view->Destroy();
+        wxTheApp->ProcessIdle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetLabel(labelled ? "labelled items" : "unlabelled items");
+}
+BENCHMARK(BM_Insert5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WalkNext5000(benchmark::State& state)
+{
+    const bool labelled = state.range(0) != 0;
+    auto* view = new CDriveView(g_frame);
+    FillCatalog(*view, labelled);
+    int visited = 0;
+    for (auto _ : state) {
+        visited = 0;
+        // Next stays inside a category: at its end the walk goes on from the
+        // next category node.
+        for (wxTreeItemId category = view->m_hFirstCategory; category.IsOk();
+             category = view->GetNextSibling(category)) {
+            view->SelectItem(category);
+            view->m_bItemRemoved = 0;
+            for (;;) {
+                wxTreeItemId before = view->m_currentItem;
+                view->OnOpenNextItem();
+                if (view->m_currentItem == before)
+                    break;
+                ++visited;
+            }
+        }
+    }
+    if (visited != kItems)
+        state.SkipWithError("the walk did not reach every item");
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetLabel(labelled ? "labelled items" : "unlabelled items");
+    view->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxSetEnv("MOX_NO_PAUSE", "1");
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start wx (no display?)\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    g_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 600));
+    g_frame->Show();
+    MakeFiles();
+    benchmark::RunSpecifiedBenchmarks();
+    RemoveFiles();
+    g_frame->Destroy();
+    wxEntryCleanup();
+    return 0;
+}

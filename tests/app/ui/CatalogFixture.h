@@ -1,0 +1,121 @@
+#pragma once
+// A main view in a frame, and catalogs built through the record builders
+// with the insertion protocol every caller follows.
+#include "app/ui/DriveView.h"
+#include "catalog/SettingsRecords.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utime.h>
+
+class CatalogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "catalog");
+        view = new CDriveView(m_frame);
+        view->OnInitialUpdate();
+        m_frame->Show();
+        folder = testenv::NewFolder("items");
+        g_bCatalogModified = 0;
+        g_settingsRecords.clear();
+        g_propertyRecords.clear();
+        g_propertyNames.clear();
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        guitest::Yield(0);
+    }
+
+    // A file that exists, in the test's folder.
+    wxString File(const wxString& name)
+    {
+        wxString path = folder + "/" + name;
+        testenv::WriteFile(path, "picture");
+        return path;
+    }
+    // A file dated next year.
+    wxString FutureFile(const wxString& name)
+    {
+        wxString path = File(name);
+        std::tm t{};
+        time_t now = std::time(nullptr);
+        localtime_r(&now, &t);
+        t.tm_year += 1;
+        t.tm_mon = 6;
+        utimbuf times{};
+        times.actime = times.modtime = mktime(&t);
+        utime(path.fn_str(), &times);
+        return path;
+    }
+
+    wxTreeItemId Insert(const wxString& category, const wxString& subcategory, const wxString& path,
+                        const wxString& label = "", const wxString& keywords = "",
+                        const wxString& description = "")
+    {
+        auto& cats = view->m_itemCategories;
+        bool found = std::find(cats.begin(), cats.end(), category) != cats.end();
+        cats.push_back(category);
+        view->m_itemSubcategories.push_back(subcategory);
+        if (found)
+            return view->InsertItemRecord(category, subcategory, path, label, keywords, description);
+        return view->InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+    }
+
+    wxTreeItemId Top(const wxString& text)
+    {
+        wxTreeItemIdValue cookie;
+        wxTreeItemId root = view->GetRootItem();
+        for (wxTreeItemId n = view->GetFirstChild(root, cookie); n.IsOk(); n = view->GetNextChild(root, cookie))
+            if (view->GetItemText(n) == text)
+                return n;
+        return wxTreeItemId();
+    }
+    wxTreeItemId Child(const wxTreeItemId& parent, const wxString& text)
+    {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId n = view->GetFirstChild(parent, cookie); n.IsOk(); n = view->GetNextChild(parent, cookie))
+            if (view->GetItemText(n) == text)
+                return n;
+        return wxTreeItemId();
+    }
+    StringList Texts(const wxTreeItemId& parent)
+    {
+        StringList texts;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId n = view->GetFirstChild(parent, cookie); n.IsOk(); n = view->GetNextChild(parent, cookie))
+            texts.push_back(view->GetItemText(n));
+        return texts;
+    }
+    StringList TopTexts() { return Texts(view->GetRootItem()); }
+    int Image(const wxTreeItemId& n) { return view->GetItemImage(n, wxTreeItemIcon_Normal); }
+    int SelectedImage(const wxTreeItemId& n) { return view->GetItemImage(n, wxTreeItemIcon_Selected); }
+    // Field 5 (label) or field 2 (path) of line i, as the tree shows it.
+    wxString ShownText(size_t i)
+    {
+        wxString label = view->GetRecordField(view->m_itemRecords[i], 5);
+        label.Trim();
+        if (label.EndsWith("\n"))
+            label.RemoveLast();
+        return label.empty() ? view->GetRecordField(view->m_itemRecords[i], 2) : label;
+    }
+    // Every line's slot holds the node that shows that line.
+    void ExpectHandlesFollowLines()
+    {
+        ASSERT_EQ(view->m_itemHandleCount, static_cast<int>(view->m_itemRecords.size()));
+        for (size_t i = 0; i < view->m_itemRecords.size(); ++i) {
+            ASSERT_TRUE(view->m_itemHandles[i].IsOk()) << i;
+            EXPECT_EQ(view->GetItemText(view->m_itemHandles[i]), ShownText(i)) << "slot " << i;
+        }
+    }
+
+    CDriveView* view = nullptr;
+    wxString folder;
+
+private:
+    wxFrame* m_frame = nullptr;
+};

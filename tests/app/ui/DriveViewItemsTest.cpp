@@ -1,0 +1,482 @@
+#include "app/ui/MainMenu.h"
+// Moving, marking and removing items and categories; next and previous item;
+// the list verification and label reset.
+#include "tests/app/ui/CatalogFixture.h"
+
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/VerifyDio1.h"
+#include "catalog/SettingsRecords.h"
+#include "catalog/ui/DeleteDia.h"
+#include "items/RecFX.h"
+#include "orders/RecAX.h"
+
+template<>
+class wxExpectModal<CVerifyDio1> : public wxExpectModalBase<CVerifyDio1>
+{
+public:
+    wxExpectModal(const wxString& missing, const wxString& errors) : m_missing(missing), m_errors(errors) {}
+
+protected:
+    int OnInvoked(CVerifyDio1* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetTitle(), "Verify Current Image");
+        EXPECT_EQ(dlg->m_missingCount, m_missing);
+        EXPECT_EQ(dlg->m_errorCount, m_errors);
+        auto* missing = wxDynamicCast(dlg->FindWindow(CVerifyDio1::IDC_MISSING), wxTextCtrl);
+        auto* errors = wxDynamicCast(dlg->FindWindow(CVerifyDio1::IDC_ERRORS), wxTextCtrl);
+        if (missing && errors) {
+            dlg->TransferDataToWindow();
+            EXPECT_EQ(missing->GetValue(), m_missing);
+            EXPECT_EQ(errors->GetValue(), m_errors);
+        } else {
+            ADD_FAILURE() << "report without its count fields";
+        }
+        return wxID_OK;
+    }
+
+private:
+    wxString m_missing, m_errors;
+};
+
+namespace {
+const char* const kDocumentsMessage =
+    "You must remove all documents under the category before you can remove it from the item list.";
+const char* const kDocumentMessage =
+    "You must remove all document under the category before you can remove it from the item list.";
+const char* const kGoodShape = "The image list has been verified and is in good shape\n\nPlease press 'OK' to continue.";
+} // namespace
+
+class ItemCommands : public CatalogTest
+{
+protected:
+    // Rings/Gold: A, B, C (labelled); Rings/Silver: D; Watches/Steel: E.
+    void BuildCatalog()
+    {
+        a = Insert("Rings", "Gold", File("a.jpg"), "ring one", "ka", "da");
+        b = Insert("Rings", "Gold", File("b.jpg"), "ring two", "kb", "db");
+        c = Insert("Rings", "Gold", File("c.jpg"), "ring three", "kc", "dc");
+        d = Insert("Rings", "Silver", File("d.jpg"), "ring four");
+        e = Insert("Watches", "Steel", File("e.jpg"), "watch five");
+    }
+    StringList Labels()
+    {
+        StringList labels;
+        for (size_t i = 0; i < view->m_itemRecords.size(); ++i)
+            labels.push_back(ShownText(i));
+        return labels;
+    }
+    wxTreeItemId a, b, c, d, e;
+};
+
+TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
+{
+    BuildCatalog();
+    wxTreeItemId gold = Child(Top("Rings"), "Gold");
+    g_bCatalogModified = 0;
+
+    view->SelectItem(b);
+    view->OnMoveItemUp();
+    EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
+    EXPECT_EQ(view->m_currentItem, b);
+    EXPECT_EQ(view->GetSelection(), b);
+    EXPECT_EQ(Labels(), (StringList{"ring two", "ring one", "ring three", "ring four", "watch five"}));
+    ExpectHandlesFollowLines();
+    EXPECT_EQ(Image(Child(gold, "ring one")), IMG_ITEM);
+
+    // The first item cannot go up, the last cannot go down.
+    view->OnMoveItemUp();
+    EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
+    view->SelectItem(c);
+    view->OnMoveItemDown();
+    EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
+
+    wxTreeItemId nodeA = Child(gold, "ring one");
+    view->SelectItem(nodeA);
+    view->OnMoveItemDown();
+    EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring three", "ring one"}));
+    EXPECT_EQ(view->GetItemText(view->m_currentItem), "ring one");
+    EXPECT_EQ(view->GetSelection(), view->m_currentItem);
+    EXPECT_EQ(Labels(), (StringList{"ring two", "ring three", "ring one", "ring four", "watch five"}));
+    ExpectHandlesFollowLines();
+
+    // Nodes with children do not move; the lists and the flag stay.
+    view->SelectItem(Child(Top("Rings"), "Silver"));
+    view->OnMoveItemUp();
+    EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
+    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_TRUE(view->m_markedItems.empty());
+}
+
+TEST_F(ItemCommands, MarkingItemsAndSubcategories)
+{
+    BuildCatalog();
+    wxTreeItemId gold = Child(Top("Rings"), "Gold");
+    const wxString keyA = "Rings\tGold\t" + folder + "/a.jpg";
+    const wxString keyB = "Rings\tGold\t" + folder + "/b.jpg";
+    const wxString keyC = "Rings\tGold\t" + folder + "/c.jpg";
+
+    view->SelectItem(a);
+    view->OnMarkItems();
+    EXPECT_EQ(Image(a), IMG_MARKED);
+    EXPECT_EQ(SelectedImage(a), IMG_MARKED);
+    EXPECT_EQ(view->m_markedItems, (StringList{keyA}));
+    view->OnMarkItems();
+    EXPECT_EQ(view->m_markedItems, (StringList{keyA}));
+
+    view->SelectItem(gold);
+    view->OnMarkItems();
+    view->OnMarkItems();
+    EXPECT_EQ(view->m_markedItems, (StringList{keyA, keyB, keyC}));
+    for (wxTreeItemId n : {a, b, c})
+        EXPECT_EQ(Image(n), IMG_MARKED);
+    EXPECT_EQ(Image(d), IMG_ITEM);
+    EXPECT_TRUE(view->IsItemMarked(folder + "/b.jpg"));
+
+    // A category node is left alone.
+    view->SelectItem(Top("Watches"));
+    view->OnMarkItems();
+    EXPECT_EQ(view->m_markedItems.size(), 3u);
+    EXPECT_EQ(Image(e), IMG_ITEM);
+
+    view->SelectItem(b);
+    view->OnUnmarkItems();
+    EXPECT_EQ(view->m_markedItems, (StringList{keyA, keyC}));
+    EXPECT_EQ(Image(b), IMG_ITEM);
+    view->SelectItem(gold);
+    view->OnUnmarkItems();
+    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_EQ(Image(a), IMG_ITEM);
+}
+
+TEST_F(ItemCommands, DeletingMarkedItems)
+{
+    BuildCatalog();
+    view->SelectItem(Child(Top("Rings"), "Gold"));
+    view->OnMarkItems();
+    view->m_markedItems.push_back("Nowhere\tSub\tC:\\x.jpg");
+    view->OnDeleteMarkedItems();
+    // Node texts are compared with the stored path: labelled items stay.
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
+    EXPECT_TRUE(view->m_markedItems.empty());
+
+    wxString pathF = File("f.jpg");
+    wxTreeItemId f = Insert("Rings", "Gold", pathF);
+    wxTreeItemId g = Insert("Rings", "Gold", File("g.jpg"));
+    view->SelectItem(f);
+    view->OnMarkItems();
+    view->SelectItem(g);
+    view->OnMarkItems();
+    view->OnDeleteMarkedItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
+    EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five"}));
+    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_EQ(view->m_bItemRemoved, 1);
+    EXPECT_EQ(view->m_hintText, "The last selected items was removed from the list.");
+    ExpectHandlesFollowLines();
+    // The parallel category lists keep one entry per insertion.
+    EXPECT_EQ(view->m_itemCategories.size(), 7u);
+}
+
+TEST_F(ItemCommands, RemovingMissingAndErrorItems)
+{
+    BuildCatalog();
+    wxString gone = folder + "/gone.jpg";
+    Insert("Rings", "Gold", gone);
+    Insert("Rings", "Gold", folder + "/gone2.jpg", "gone labelled");
+    wxString future = FutureFile("future.jpg");
+    Insert("Rings", "Gold", future);
+    Insert("Rings", "Gold", FutureFile("future2.jpg"), "future labelled");
+    ASSERT_EQ(view->m_missingItems.size(), 2u);
+    ASSERT_EQ(view->m_errorItems.size(), 2u);
+
+    view->OnRemoveErrorItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")),
+              (StringList{"ring one", "ring two", "ring three", gone, "gone labelled", "future labelled"}));
+    EXPECT_TRUE(view->m_errorItems.empty());
+
+    // Missing items are found by their full path, labelled ones too.
+    view->OnRemoveMissingItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three", "future labelled"}));
+    EXPECT_TRUE(view->m_missingItems.empty());
+    EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five", "future labelled"}));
+    ExpectHandlesFollowLines();
+}
+
+TEST_F(ItemCommands, RemovingTheSelectedItemAsksFirst)
+{
+    BuildCatalog();
+    view->SelectItem(b);
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_CANCEL));
+    EXPECT_EQ(view->m_itemRecords.size(), 5u);
+    EXPECT_EQ(view->m_bConfirmingRemoval, 0);
+
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_OK));
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring three"}));
+    EXPECT_EQ(Labels(), (StringList{"ring one", "ring three", "ring four", "watch five"}));
+    ExpectHandlesFollowLines();
+    EXPECT_EQ(view->m_workingText, "The item has been deleted.");
+    EXPECT_EQ(view->m_bConfirmingRemoval, 0);
+    // The removal's own next-item press was swallowed; the current node
+    // falls back to the sub-category.
+    EXPECT_EQ(view->m_bItemRemoved, 0);
+    EXPECT_EQ(view->m_currentItem, Child(Top("Rings"), "Gold"));
+
+    // A sub-category that holds items stays, though the question is asked.
+    view->SelectItem(Child(Top("Rings"), "Silver"));
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_OK));
+    EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
+
+    // A category with documents is refused with its message.
+    view->SelectItem(Top("Rings"));
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CAlertDialog>(kDocumentsMessage));
+    EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches"}));
+}
+
+TEST_F(ItemCommands, RemovingCategories)
+{
+    BuildCatalog();
+    view->SelectItem(Top("Rings"));
+    wxTEST_DIALOG(view->OnRemoveSelectedCategory(), wxExpectModal<CAlertDialog>(kDocumentMessage));
+    EXPECT_EQ(view->m_workingText, "The category/folder has been deleted.");
+    EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches"}));
+
+    // A sub-category node gives its parent back and nothing changes.
+    EXPECT_EQ(view->RemoveCategoryNode(Child(Top("Rings"), "Gold")), Top("Rings"));
+
+    // Empty the first category, then remove it: the first node moves on.
+    for (wxTreeItemId n : {a, b, c, d})
+        view->RemoveItemNode(n);
+    view->RemoveItemNode(Child(Top("Rings"), "Gold"));
+    view->RemoveItemNode(Child(Top("Rings"), "Silver"));
+    view->SelectItem(Top("Rings"));
+    view->OnRemoveSelectedItem();
+    EXPECT_EQ(TopTexts(), (StringList{"Watches"}));
+    EXPECT_EQ(view->m_hFirstCategory, Top("Watches"));
+    EXPECT_EQ(view->m_itemCategories, (StringList{"Watches"}));
+    EXPECT_EQ(Labels(), (StringList{"watch five"}));
+    ExpectHandlesFollowLines();
+
+    // Expand and collapse still reach every category.
+    Insert("Watches", "Gold", File("w.jpg"));
+    view->OnCollapseAll();
+    EXPECT_FALSE(view->IsExpanded(Child(Top("Watches"), "Steel")));
+    EXPECT_FALSE(view->IsExpanded(Child(Top("Watches"), "Gold")));
+    view->OnExpandAll();
+    EXPECT_TRUE(view->IsExpanded(Child(Top("Watches"), "Steel")));
+    EXPECT_TRUE(view->IsExpanded(Child(Top("Watches"), "Gold")));
+}
+
+TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
+{
+    BuildCatalog();
+    const wxString pathA = folder + "/a.jpg";
+    const wxString oldOwner = "RingsGold" + pathA;
+    SetRecordValue(g_settingsRecords, oldOwner, "ItemHeading", "Heading A");
+    SetRecordValue(g_settingsRecords, oldOwner, "ItemPrice", "12.50");
+    SetRecordValue(g_settingsRecords, oldOwner, "b3", "Bullet");
+    SetRecordValue(g_settingsRecords, oldOwner, "Style", "Style 2");
+    SetRecordValue(g_settingsRecords, oldOwner, "weblink", "http://example.org");
+    RecFX formats;
+    formats.SetOwner(oldOwner);
+    formats.SetFormat(RecFX::kHeader, "1|14|B|255");
+    formats.Save();
+    RecAX table;
+    table.SetItemName(oldOwner);
+    table.m_recordLine = "GENAXGEN-:|A-100|Small|4.50~";
+    table.Write();
+    view->m_pageList = {"00003:   Rings\tGold\t" + pathA + "\tka\tda\tring one\n"};
+
+    view->SelectItem(a);
+    view->OnMarkItems();
+    view->m_workCategory = "Residential";
+    view->m_workSubcategory = "Exterior";
+    view->MoveMarkedItems();
+
+    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches", "Residential"}));
+    wxTreeItemId moved = Top("Residential");
+    EXPECT_EQ(Image(moved), IMG_HOUSE);
+    EXPECT_TRUE(view->IsBold(moved));
+    EXPECT_EQ(Texts(Child(moved, "Exterior")), (StringList{"ring one"}));
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring two", "ring three"}));
+    EXPECT_EQ(Labels(), (StringList{"ring two", "ring three", "ring four", "watch five", "ring one"}));
+    EXPECT_EQ(view->m_itemRecords.back(), "Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
+    ExpectHandlesFollowLines();
+
+    const wxString newOwner = "ResidentialExterior" + pathA;
+    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "ItemHeading"), "Heading A");
+    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "ItemPrice"), "12.50");
+    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "b3"), "Bullet");
+    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "Style"), "Style 2");
+    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "weblink"), "");
+    EXPECT_EQ(FindRecordLine(g_settingsRecords, oldOwner, "RE"), "");
+    RecFX movedFormats;
+    movedFormats.LoadFor(newOwner);
+    EXPECT_EQ(movedFormats.GetFormat(RecFX::kHeader), "1|14|B|255");
+    RecAX movedTable;
+    movedTable.GetItemTable(newOwner);
+    EXPECT_TRUE(movedTable.HasRows());
+    EXPECT_EQ(view->m_pageList[0], "00003:   Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
+    // The picture went into the "Exterior" sub-category: the category's
+    // property summary keeps it.
+    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Residential", "Exterior"), pathA);
+}
+
+TEST_F(ItemCommands, ExteriorPictureIsKeptForItsCategory)
+{
+    Insert("Home", "Exterior", File("front.jpg"));
+    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Home", "Exterior"), folder + "/front.jpg");
+    Insert("Home", "Exterior", File("back.jpg"));
+    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Home", "Exterior"), folder + "/back.jpg");
+    EXPECT_EQ(g_propertyRecords.size(), 1u);
+    // ".jpg" within the first three characters does not count, nor another sub-category.
+    Insert("Cabin", "Exterior", "a.jpg");
+    Insert("Cabin", "Interior", File("room.jpg"));
+    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Cabin", "Exterior"), "");
+    EXPECT_EQ(g_propertyRecords.size(), 1u);
+}
+
+TEST_F(ItemCommands, NextItemStaysInTheCategory)
+{
+    BuildCatalog();
+    view->SelectItem(a);
+    view->m_hintText.clear();
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, b);
+    EXPECT_EQ(view->GetSelection(), b);
+    EXPECT_EQ(view->m_hintText, "Rings - Gold");
+    view->m_hintText.clear();
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, c);
+    EXPECT_EQ(view->m_hintText, "Rings - Gold");
+    // After the last item of a sub-category: the next sub-category's first.
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, d);
+    EXPECT_EQ(view->m_entrySubcategory, "Silver");
+    EXPECT_EQ(view->m_nodePath, folder + "/d.jpg");
+    // After the category's last item nothing is opened.
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, d);
+
+    // From a category node: its first item; from a sub-category: its first item.
+    view->SelectItem(Top("Watches"));
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, e);
+    view->SelectItem(Child(Top("Rings"), "Silver"));
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, d);
+
+    // The up-arrow hint is set only when no hint is pending.
+    view->SelectItem(e);
+    view->m_hintText.clear();
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_hintText, "To view the previous item, click on the up arrow on the right side toolbar.");
+}
+
+TEST_F(ItemCommands, NextItemAfterARemovalWaitsOnePress)
+{
+    BuildCatalog();
+    view->SelectItem(a);
+    view->RemoveItemNode(c);
+    EXPECT_EQ(view->m_bItemRemoved, 1);
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, a);
+    EXPECT_EQ(view->m_bItemRemoved, 0);
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, b);
+}
+
+TEST_F(ItemCommands, NextItemPassesOverUnusableItems)
+{
+    Insert("Rings", "Gold", File("a.jpg"), "ring one");
+    wxTreeItemId bad = Insert("Rings", "Gold", "relative.jpg", "bad one");
+    wxTreeItemId good = Insert("Rings", "Gold", File("c.jpg"), "ring three");
+    view->SelectItem(view->m_itemHandles[0]);
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, good);
+    EXPECT_NE(view->m_currentItem, bad);
+    view->OnOpenNextItem();
+    EXPECT_EQ(view->m_currentItem, good);
+
+    // An empty tree: nothing happens.
+    CDriveView* empty = new CDriveView(wxTheApp->GetTopWindow());
+    empty->OnOpenNextItem();
+    empty->OnOpenPreviousItem();
+    EXPECT_FALSE(empty->m_currentItem.IsOk());
+    empty->Destroy();
+}
+
+TEST_F(ItemCommands, PreviousItemClimbsToTheParent)
+{
+    BuildCatalog();
+    view->SelectItem(c);
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, b);
+    EXPECT_EQ(view->GetSelection(), b);
+    EXPECT_EQ(view->m_hPreviousItem, b);
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, a);
+    // The first item of a sub-category: the sub-category is selected.
+    view->OnOpenPreviousItem();
+    wxTreeItemId gold = Child(Top("Rings"), "Gold");
+    EXPECT_EQ(view->m_currentItem, gold);
+    EXPECT_EQ(view->GetSelection(), gold);
+    // The first sub-category: its category; the first category stays.
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, Top("Rings"));
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, Top("Rings"));
+    EXPECT_EQ(view->GetSelection(), Top("Rings"));
+    // From the first item of Silver: never into the previous sub-category.
+    view->SelectItem(d);
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, Child(Top("Rings"), "Silver"));
+    view->OnOpenPreviousItem();
+    EXPECT_EQ(view->m_currentItem, gold);
+    EXPECT_EQ(view->m_hintText, "To view the next item, click on the down arrow on the right side toolbar.");
+}
+
+TEST_F(ItemCommands, VerificationReportsMissingAndErrorItems)
+{
+    wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CAlertDialog>(kGoodShape));
+    BuildCatalog();
+    wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CAlertDialog>(kGoodShape));
+    EXPECT_EQ(view->m_missingCount, 0);
+
+    Insert("Rings", "Gold", folder + "/gone.jpg", "Gone");
+    wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CVerifyDio1>("1", "0"));
+    EXPECT_EQ(view->m_missingCount, 1);
+
+    Insert("Watches", "Steel", FutureFile("later.jpg"));
+    wxRemoveFile(folder + "/e.jpg");
+    wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CVerifyDio1>("2", "1"));
+    EXPECT_EQ(view->m_errorCount, 1);
+    // Nothing in the lists or the tree changed.
+    EXPECT_EQ(view->m_itemRecords.size(), 7u);
+    EXPECT_EQ(view->m_missingItems.size(), 1u);
+}
+
+TEST_F(ItemCommands, ResetAllLabelsShowsLabelsAgain)
+{
+    BuildCatalog();
+    view->SetItemText(a, folder + "/a.jpg");
+    view->SetItemText(e, "Something else");
+    wxTreeItemId plain = Insert("Rings", "Gold", File("p.jpg"));
+    view->OnResetAllLabels();
+    EXPECT_EQ(view->GetItemText(a), "ring one");
+    EXPECT_EQ(view->GetItemText(plain), folder + "/p.jpg");
+    EXPECT_EQ(view->GetItemText(e), "watch five");
+}
+
+TEST_F(ItemCommands, CommandsReachTheViewByTheirIds)
+{
+    BuildCatalog();
+    view->SelectItem(b);
+    wxCommandEvent up(wxEVT_MENU, CmdId(ID_MOVE_ITEM_UP));
+    view->ProcessWindowEvent(up);
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring two", "ring one", "ring three"}));
+    EXPECT_TRUE(IsCommandHandled(ID_MOVE_ITEM_UP));
+    wxCommandEvent mark(wxEVT_MENU, CmdId(ID_MARK_ITEMS));
+    view->ProcessWindowEvent(mark);
+    EXPECT_EQ(view->m_markedItems.size(), 1u);
+}

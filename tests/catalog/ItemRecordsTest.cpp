@@ -1,0 +1,248 @@
+#include "catalog/ItemRecords.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ctime>
+#include <utime.h>
+
+using namespace itemrec;
+
+TEST(ItemRecords, LineIsBuiltInFieldOrderWithLabelLast)
+{
+    EXPECT_EQ(BuildRecordLine("C", "S", "C:\\p\\a.jpg", "L", "K", "D"), "C\tS\tC:\\p\\a.jpg\tK\tD\tL\n");
+    EXPECT_EQ(BuildRecordLine("C", "S", "C:\\p\\a.jpg", "", "", ""), "C\tS\tC:\\p\\a.jpg\t\t\t\n");
+}
+
+TEST(ItemRecords, TabsAndLineEndsInTextsCannotBreakTheLine)
+{
+    struct Case
+    {
+        const char* label;
+        const char* keywords;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"two\tparts", "k", "d"},
+        {"l", "red\nblue", "d"},
+        {"l", "k", "first line\r\nsecond\rthird"},
+        {"end\n", "\t", "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        wxString line = BuildRecordLine("Cat", "Sub", "/p/a.jpg", c.label, c.keywords, c.description);
+        SCOPED_TRACE(line.utf8_string());
+        EXPECT_EQ(line.Freq('\t'), 5);
+        EXPECT_EQ(line.Freq('\n'), 1);
+        EXPECT_TRUE(line.EndsWith("\n"));
+        EXPECT_EQ(line.Freq('\r'), 0);
+        EXPECT_EQ(GetRecordField(line, 0), "Cat");
+        EXPECT_EQ(GetRecordField(line, 2), "/p/a.jpg");
+    }
+    EXPECT_EQ(CleanField("first line\r\nsecond"), "first line second");
+    EXPECT_EQ(CleanField("plain"), "plain");
+}
+
+TEST(ItemRecords, FieldReader)
+{
+    struct Case
+    {
+        const char* record;
+        int n;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a\tb\tc", 0, "a"},
+        {"a\tb\tc", 1, "b"},
+        {"a\tb\tc", 2, "c"},
+        {"abc", 0, "abc"},
+        {"", 0, ""},
+        {"", 3, ""},
+        {"a\tb\tc", 5, ""},
+        {"C\tS\tP\tK\tD\tL\n", 5, "L\n"},
+        {"C\tS\tP\tK\tD\t\n", 5, "\n"},
+        {"\tb", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetRecordField(c.record, c.n), c.field) << c.record << " field " << c.n;
+}
+
+TEST(ItemRecords, TreeKeysSplitIntoThreeParts)
+{
+    KeyParts p = SplitItemKey(MakeTreeKey("Rings", "Gold", "C:\\pics\\a.jpg"));
+    EXPECT_EQ(p.category, "Rings");
+    EXPECT_EQ(p.subcategory, "Gold");
+    EXPECT_EQ(p.path, "C:\\pics\\a.jpg");
+    p = SplitItemKey("OnlyCategory");
+    EXPECT_EQ(p.category, "OnlyCategory");
+    EXPECT_EQ(p.subcategory, "");
+    EXPECT_EQ(p.path, "");
+    p = SplitItemKey("a\tb\tc\td");
+    EXPECT_EQ(p.path, "c\td");
+}
+
+TEST(ItemRecords, PathOfALine)
+{
+    struct Case
+    {
+        const char* line;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"C\tS\tC:\\p\\a.jpg\tK\tD\tL\n", "C:\\p\\a.jpg"},
+        {"C\tS\t/home/u/a.jpg\tK\tD\tL\n", "/home/u/a.jpg"},
+        {"C\tS\ta.jpg\tK\tD\tL\n", "Error File Path"},
+        {":\\odd\tS\ta.jpg\t\t\t\n", "Error File Path"},
+        {"C\tS\tD:\\x.doc", "D:\\x.doc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinePath(c.line), c.path) << c.line;
+}
+
+TEST(ItemRecords, LabelOfALine)
+{
+    EXPECT_EQ(LineLabel("C\tS\tC:\\p\\a.jpg\tK\tD\tMy label\n"), "My label");
+    EXPECT_EQ(LineLabel("C\tS\tC:\\p\\a.jpg\tK\tD\t\n"), "");
+    EXPECT_EQ(LineLabel("C\tS\t/p/a.jpg\tK\tD\tL"), "L");
+    EXPECT_EQ(LineLabel("C\tS\ta.jpg\tK\tD\tL\n"), "Error File Path");
+}
+
+TEST(ItemRecords, LookupsTakeTheFirstMatchingLine)
+{
+    StringList lines = {
+        "Rings\tGold\tC:\\r\\a.jpg\tshiny\tA gold ring\tRing A\n",
+        "Rings\tGold\tC:\\r\\b.jpg\tplain\tAnother ring\t\n",
+        "RingsXL\tGold\tC:\\x\\c.jpg\tbig\tLarge\t\n",
+        "Rings\tGold\tC:\\r\\a.jpg\tsecond\tDuplicate\t\n",
+    };
+    EXPECT_EQ(FindLine(lines, "b.jpg"), 1);
+    EXPECT_EQ(FindLine(lines, "nothing"), -1);
+    EXPECT_EQ(FindItemField(lines, "Rings", "Gold", "a.jpg", 3), "shiny");
+    EXPECT_EQ(FindItemField(lines, "Rings", "Gold", "a.jpg", 4), "A gold ring");
+    // A category matches a longer category name that begins with it.
+    EXPECT_EQ(FindItemField(lines, "Rings", "Gold", "c.jpg", 3), "big");
+    EXPECT_EQ(FindItemField(lines, "Rings", "Silver", "a.jpg", 3), "");
+    // The name must lie past position 12.
+    EXPECT_EQ(FindLineWithName(lines, "Rings\tGold\t", "Ring A", 12), 0);
+    EXPECT_EQ(FindLineWithName(lines, "Rings\tGold\t", "Gold", 12), -1);
+    EXPECT_EQ(FindLineWithName(lines, "Rings\tGold\t", "Duplicate", 12), 3);
+}
+
+TEST(ItemRecords, FullPathsAndFileNames)
+{
+    EXPECT_TRUE(IsFullPath("C:\\a.jpg"));
+    EXPECT_TRUE(IsFullPath("/home/a.jpg"));
+    EXPECT_FALSE(IsFullPath("a label"));
+    EXPECT_FALSE(IsFullPath("Data\\a.jpg"));
+    EXPECT_EQ(ExtractFileName("C:\\p\\a.jpg"), "a.jpg");
+    EXPECT_EQ(ExtractFileName("/p/q/b.png"), "b.png");
+    EXPECT_EQ(ExtractFileName("plain"), "plain");
+    EXPECT_TRUE(HasPathSeparator("C:\\a"));
+    EXPECT_TRUE(HasPathSeparator("/home/a"));
+    EXPECT_FALSE(HasPathSeparator("/a"));
+    EXPECT_FALSE(HasPathSeparator("\\"));
+    EXPECT_FALSE(HasPathSeparator("Error File Path"));
+    EXPECT_EQ(NativePath("Data\\a.jpg"), "Data/a.jpg");
+    EXPECT_EQ(NativePath("/x/a.jpg"), "/x/a.jpg");
+}
+
+TEST(ItemRecords, FileChecksAndDates)
+{
+    wxString folder = testenv::NewFolder("files");
+    wxString now = folder + "/now.jpg";
+    wxString later = folder + "/later.jpg";
+    testenv::WriteFile(now, "12345");
+    testenv::WriteFile(later, "x");
+    std::tm t{};
+    time_t current = std::time(nullptr);
+    localtime_r(&current, &t);
+    t.tm_year += 1;
+    t.tm_mon = 6;
+    utimbuf times{};
+    times.actime = times.modtime = mktime(&t);
+    ASSERT_EQ(utime(later.fn_str(), &times), 0);
+
+    EXPECT_TRUE(FileExists(now));
+    EXPECT_TRUE(FileExists(folder));
+    EXPECT_FALSE(FileExists(folder + "/none.jpg"));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_EQ(FindFileSize(now), 5);
+    EXPECT_EQ(FindFileSize(folder + "/n*.jpg"), 5);
+    EXPECT_EQ(FindFileSize(folder + "/none.jpg"), -1);
+    EXPECT_EQ(CheckItemFileDate(now), 1);
+    EXPECT_EQ(CheckItemFileDate(later), -1);
+    EXPECT_EQ(CheckItemFileDate(folder + "/none.jpg"), 1);
+    EXPECT_EQ(CheckItemFileDate("a.jpg"), 0);
+}
+
+TEST(ItemRecords, MovingALineAfterAnother)
+{
+    struct Case
+    {
+        StringList lines;
+        const char* moving;
+        const char* anchor;
+        StringList expected;
+        int from, to;
+        bool moved;
+    };
+    const Case cases[] = {
+        // Move up of b: the previous item a follows b.
+        {{"K\ta", "K\tb", "K\tc"}, "a", "b", {"K\tb", "K\ta", "K\tc"}, 0, 1, true},
+        // Move down of b: b follows c.
+        {{"K\ta", "K\tb", "K\tc"}, "b", "c", {"K\ta", "K\tc", "K\tb"}, 1, 2, true},
+        // Lines of other keys are passed over.
+        {{"X\tb", "K\ta", "Y\tq", "K\tb"}, "a", "b", {"X\tb", "Y\tq", "K\tb", "K\ta"}, 1, 3, true},
+        // The moving line already follows: it moves right behind the anchor.
+        {{"K\tc", "K\tx", "K\ta"}, "c", "a", {"K\tx", "K\ta", "K\tc"}, 0, 2, true},
+        {{"K\ta", "K\tb"}, "a", "z", {"K\ta", "K\tb"}, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        StringList lines = c.lines;
+        int from = -1, to = -1;
+        EXPECT_EQ(MoveLineAfter(lines, "K\t", c.moving, c.anchor, from, to), c.moved);
+        EXPECT_EQ(lines, c.expected);
+        if (c.moved) {
+            EXPECT_EQ(from, c.from);
+            EXPECT_EQ(to, c.to);
+        }
+    }
+}
+
+TEST(ItemRecords, HandleTableKeepsCapacityAndOrder)
+{
+    std::array<int, 6> slots{};
+    int count = 0;
+    HandleTable<int, 6> table{slots, count, 5};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(table.Add(i * 10));
+    EXPECT_FALSE(table.Add(60));
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(table.Get(4), 50);
+    EXPECT_EQ(table.Get(5), 0);
+
+    table.Remove(2);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(table.Get(2), 40);
+    EXPECT_EQ(table.Get(3), 50);
+    EXPECT_TRUE(table.Add(70));
+    EXPECT_EQ(table.Get(4), 70);
+
+    // A line without a slot leaves the count alone.
+    table.Remove(5);
+    table.Remove(9);
+    table.Remove(-1);
+    EXPECT_EQ(count, 5);
+
+    table.Move(0, 3);
+    EXPECT_EQ((std::array<int, 5>{table.Get(0), table.Get(1), table.Get(2), table.Get(3), table.Get(4)}),
+              (std::array<int, 5>{20, 40, 50, 10, 70}));
+    table.Move(3, 0);
+    EXPECT_EQ(table.Get(0), 10);
+    EXPECT_EQ(table.Get(1), 20);
+
+    table.Set(1, 99);
+    EXPECT_EQ(table.Get(1), 99);
+    table.Set(7, 5);
+    EXPECT_EQ(count, 5);
+}
