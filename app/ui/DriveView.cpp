@@ -1,4 +1,5 @@
 #include "app/ui/DriveView.h"
+#include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
 #include <wx/filefn.h>
@@ -28,7 +29,23 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bPaneHistory = 0;
 
     InitTree();
+    // The custom sub-category folders of the open catalog, for the template
+    // holder's lookups.
+    g_pViewCustomFolders = &m_customFolders;
     WriteInstallFolder();
+    InitStateTables();
+}
+
+void CDriveView::InitStateTables() { ::InitStateTables(m_stateNames, m_stateCodes); }
+
+wxString CDriveView::LookupStateName(const wxString& text) const
+{
+    return ::LookupStateName(m_stateNames, text);
+}
+
+wxString CDriveView::LookupStateCode(const wxString& text) const
+{
+    return ::LookupStateCode(m_stateNames, m_stateCodes, text);
 }
 
 CDriveView::~CDriveView()
@@ -39,6 +56,8 @@ CDriveView::~CDriveView()
         SaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
+    if (g_pViewCustomFolders == &m_customFolders)
+        g_pViewCustomFolders = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
 }

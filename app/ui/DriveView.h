@@ -2,7 +2,11 @@
 // The creator's main view: the category tree, and the owner of the open
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
+#include "catalog/StringParser.h"
+#include "catalog/ui/ClientsInfo.h"
 #include "items/CateIntro.h"
+#include "items/CategoryInfo.h"
+#include "items/CatSubInfo.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
 
@@ -160,6 +164,14 @@ public:
     // ---- 8. State tables (index 0 unused)
     std::array<wxString, 100> m_stateNames;
     std::array<wxString, 100> m_stateCodes;
+    void InitStateTables();
+    wxString LookupStateName(const wxString& text) const;
+    wxString LookupStateCode(const wxString& text) const;
+
+    // ---- Service objects owned by the view
+    CCategoryInfo m_categoryInfo;
+    CParserDialect m_csvDialect = g_spaceDialect;
+    CClientsInfo m_clientsInfo;
 
     int m_bClosing = 0;
 

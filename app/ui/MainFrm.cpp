@@ -5,7 +5,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DynMenu.h"
-#include "app/ui/FrameProfile.h"
+#include "app/AppProfile.h"
 #include "app/ui/MainMenu.h"
 #include "app/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
@@ -293,7 +293,7 @@ void CMainFrame::OnCreateClient()
     m_pSplitter->SetMinimumPaneSize(20);
     m_pView = new CDriveView(m_pSplitter);
     m_pPane = new HTImage(m_pSplitter);
-    m_lastTreeWidth = GetFrameProfileInt(kSplitterSection, "Column0", 300);
+    m_lastTreeWidth = appprofile::GetProfileInt(kSplitterSection, "Column0", 300);
     if (m_lastTreeWidth <= 0)
         m_lastTreeWidth = 300;
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
@@ -425,7 +425,7 @@ int CMainFrame::LoadWindowPlacement()
     std::array<int, 6> stored;
     stored.fill(-1);
     for (int i = 0; i < 6; ++i) {
-        stored[i] = GetFrameProfileInt(kPlacementSection, kPlacementEntries[i], -1);
+        stored[i] = appprofile::GetProfileInt(kPlacementSection, kPlacementEntries[i], -1);
         if (stored[i] == -1)
             break;
     }
@@ -477,14 +477,14 @@ void CMainFrame::SaveWindowPlacement()
     p.y2 = r.y + r.height;
     const std::array<int, 6> values = p.ToValues();
     for (int i = 0; i < 6; ++i)
-        WriteFrameProfileInt(kPlacementSection, kPlacementEntries[i], values[i]);
+        appprofile::WriteProfileInt(kPlacementSection, kPlacementEntries[i], values[i]);
 }
 
 void CMainFrame::SaveSplitterSizes()
 {
     if (m_pSplitter && m_pSplitter->IsSplit())
         m_lastTreeWidth = m_pSplitter->GetSashPosition();
-    WriteFrameProfileInt(kSplitterSection, "Column0", m_lastTreeWidth);
+    appprofile::WriteProfileInt(kSplitterSection, "Column0", m_lastTreeWidth);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

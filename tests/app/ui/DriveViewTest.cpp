@@ -39,3 +39,18 @@ TEST(DriveView, StatusPanesFollowTheCatalogName)
     EXPECT_EQ(view->OnUpdateWorkingPane(), "Rings");
     frame->Destroy();
 }
+
+TEST(DriveView, StateTablesAreFilledByTheConstructor)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
+    auto* view = new CDriveView(frame);
+    int names = 0;
+    for (const wxString& n : view->m_stateNames)
+        names += !n.empty();
+    EXPECT_EQ(names, 65);
+    EXPECT_FALSE(view->LookupStateCode(view->m_stateNames[0]).empty());
+    EXPECT_EQ(g_pViewCustomFolders, &view->m_customFolders);
+    frame->Destroy();
+    guitest::Yield(10);
+    EXPECT_EQ(g_pViewCustomFolders, nullptr);
+}

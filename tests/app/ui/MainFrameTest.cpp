@@ -1,7 +1,7 @@
 #include "app/ui/AddToolDia.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
-#include "app/ui/FrameProfile.h"
+#include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
 #include "pages/ui/HTImage.h"
@@ -177,7 +177,7 @@ TEST_F(MainFrameTest, SplitterWidthIsKeptInTheProfile)
     g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
     frame->Close();
     guitest::Yield(20);
-    EXPECT_EQ(GetFrameProfileInt("Splitter", "Column0", -1), 240);
+    EXPECT_EQ(appprofile::GetProfileInt("Splitter", "Column0", -1), 240);
 
     frame = new CMainFrame;
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 240);
@@ -280,17 +280,17 @@ TEST_F(MainFrameTest, PlacementIsSavedAndRestored)
     guitest::Yield(50);
     frame->SaveWindowPlacement();
     const wxRect r = frame->GetRect();
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "showCmd", -1), 1);
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "x1", -1), r.x);
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "y1", -1), r.y);
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "x2", -1), r.x + r.width);
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "y2", -1), r.y + r.height);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "showCmd", -1), 1);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "x1", -1), r.x);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "y1", -1), r.y);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "x2", -1), r.x + r.width);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "y2", -1), r.y + r.height);
 
     // The next start reads it back.
-    WriteFrameProfileInt("Version 1.5", "x1", 200);
-    WriteFrameProfileInt("Version 1.5", "y1", 150);
-    WriteFrameProfileInt("Version 1.5", "x2", 900);
-    WriteFrameProfileInt("Version 1.5", "y2", 650);
+    appprofile::WriteProfileInt("Version 1.5", "x1", 200);
+    appprofile::WriteProfileInt("Version 1.5", "y1", 150);
+    appprofile::WriteProfileInt("Version 1.5", "x2", 900);
+    appprofile::WriteProfileInt("Version 1.5", "y2", 650);
     EXPECT_EQ(frame->LoadWindowPlacement(), 1);
     guitest::Yield(50);
     EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
@@ -304,7 +304,7 @@ TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
     const int values[6] = {0, 1, screen.x + 500, 40, screen.x + 900, 440};
     const char* names[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
     for (int i = 0; i < 6; ++i)
-        WriteFrameProfileInt("Version 1.5", names[i], values[i]);
+        appprofile::WriteProfileInt("Version 1.5", names[i], values[i]);
     EXPECT_EQ(frame->LoadWindowPlacement(), 1);
     int iconW = wxSystemSettings::GetMetric(wxSYS_ICON_X, frame);
     if (iconW <= 0)
@@ -317,7 +317,7 @@ TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
 TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
 {
     g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
-    WriteFrameProfileInt("Version 1.5", "flags", 0); // the rest is missing
+    appprofile::WriteProfileInt("Version 1.5", "flags", 0); // the rest is missing
     EXPECT_EQ(frame->LoadWindowPlacement(), 0);
     EXPECT_EQ(frame->m_appliedPlacement.flags, 2);
     EXPECT_EQ(frame->m_appliedPlacement.showCmd, 3);
@@ -327,7 +327,7 @@ TEST_F(MainFrameTest, PlacementIsLeftAloneBeforeTheApplicationStarted)
 {
     g_pApp = nullptr;
     frame->SaveWindowPlacement();
-    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "flags", -1), -1);
+    EXPECT_EQ(appprofile::GetProfileInt("Version 1.5", "flags", -1), -1);
     EXPECT_EQ(frame->LoadWindowPlacement(), 0);
 }
 
