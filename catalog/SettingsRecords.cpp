@@ -1,0 +1,224 @@
+#include "catalog/SettingsRecords.h"
+
+#include <cwchar>
+#include <string_view>
+
+StringList g_settingsRecords;
+StringList g_propertyRecords;
+StringList g_propertyNames;
+
+namespace records {
+namespace {
+
+// A line break inside a record would split it into two lines of the catalog
+// file. CR LF, a lone CR and a lone LF each become one blank.
+bool HasLineBreak(const wxString& text)
+{
+    const std::wstring& s = text.ToStdWstring();
+    return s.find_first_of(L"\r\n") != std::wstring::npos;
+}
+
+wxString BreaksToBlanks(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    const std::wstring& s = text.ToStdWstring();
+    for (std::size_t i = 0; i < s.size(); ++i)
+    {
+        const wchar_t c = s[i];
+        if (c == L'\r')
+        {
+            if (i + 1 < s.size() && s[i + 1] == L'\n')
+                ++i;
+            out += ' ';
+        }
+        else if (c == L'\n')
+            out += ' ';
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+// The text as it would stand in a stored line.
+const wxString& OneLine(const wxString& text, wxString& buffer)
+{
+    if (!HasLineBreak(text))
+        return text;
+    buffer = BreaksToBlanks(text);
+    return buffer;
+}
+
+namespace {
+
+std::wstring_view View(const wxString& s)
+{
+    const std::wstring& w = s.ToStdWstring();
+    return std::wstring_view(w.data(), w.size());
+}
+
+bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
+{
+    std::size_t first = line.find(L'\t');
+    if (first == std::wstring_view::npos)
+        return false;
+    std::size_t second = line.find(L'\t', first + 1);
+    if (second == std::wstring_view::npos)
+        return false;
+    std::size_t end = line.find(L'\t', second + 1);
+    std::wstring_view field = line.substr(second + 1, end == std::wstring_view::npos
+                                                          ? std::wstring_view::npos
+                                                          : end - second - 1);
+    return field == key;
+}
+
+bool Matches(std::wstring_view line, std::wstring_view owner, std::wstring_view key,
+             KeyMatch match)
+{
+    // Both tests must hold; the key is usually the rarer text, so it goes first.
+    if (match == KeyMatch::Field)
+    {
+        if (!KeyFieldEquals(line, key))
+            return false;
+    }
+    else if (line.find(key) == std::wstring_view::npos)
+        return false;
+    return line.find(owner) != std::wstring_view::npos;
+}
+
+} // namespace
+
+std::size_t FindRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
+                            KeyMatch match)
+{
+    wxString ownerBuf, keyBuf;
+    const std::wstring_view o = View(OneLine(owner, ownerBuf));
+    const std::wstring_view k = View(OneLine(key, keyBuf));
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        if (Matches(View(list[i]), o, k, match))
+            return i;
+    }
+    return npos;
+}
+
+wxString MakeRecordLine(const wxString& owner, const wxString& key, const wxString& value)
+{
+    wxString ownerBuf, keyBuf;
+    wxString line = OneLine(owner, ownerBuf);
+    line << '\t' << kMarker << '\t' << OneLine(key, keyBuf) << '\t';
+    if (key == "FX" && value.EndsWith("\n"))
+    {
+        // The field-format value ends with its own line feed.
+        wxString body = value.Left(value.length() - 1);
+        wxString bodyBuf;
+        line << OneLine(body, bodyBuf) << '\n';
+    }
+    else
+    {
+        wxString valueBuf;
+        line << OneLine(value, valueBuf);
+    }
+    return line;
+}
+
+wxString LastField(const wxString& line)
+{
+    const int tab = line.Find('\t', true);
+    return tab == wxNOT_FOUND ? line : line.Mid(static_cast<std::size_t>(tab) + 1);
+}
+
+wxString TabField(const wxString& line, std::size_t n)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == wxString::npos)
+            return wxString();
+        start = tab + 1;
+    }
+    const std::size_t end = line.find('\t', start);
+    return line.substr(start, end == wxString::npos ? wxString::npos : end - start);
+}
+
+} // namespace records
+
+wxString GetRecordValue(const StringList& list, const wxString& owner, const wxString& key)
+{
+    const std::size_t i = records::FindRecordIndex(list, owner, key);
+    return i == records::npos ? wxString() : records::LastField(list[i]);
+}
+
+wxString SetRecordValue(StringList& list, const wxString& owner, const wxString& key,
+                        const wxString& value, records::KeyMatch match)
+{
+    const std::size_t i = records::FindRecordIndex(list, owner, key, match);
+    if (i != records::npos)
+    {
+        if (value.empty())
+        {
+            wxString old = records::LastField(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return old;
+        }
+        list[i] = records::MakeRecordLine(owner, key, value);
+        return list[i];
+    }
+    list.push_back(records::MakeRecordLine(owner, key, value));
+    return list.back();
+}
+
+wxString FindRecordLine(const StringList& list, const wxString& owner, const wxString& key,
+                        records::KeyMatch match)
+{
+    const std::size_t i = records::FindRecordIndex(list, owner, key, match);
+    return i == records::npos ? wxString() : list[i];
+}
+
+std::size_t RemoveItemRecords(StringList& list, const wxString& text)
+{
+    wxString buf;
+    const std::wstring_view t = records::View(records::OneLine(text, buf));
+    const std::size_t before = list.size();
+    std::erase_if(list, [&](const wxString& line) {
+        return records::View(line).find(t) != std::wstring_view::npos;
+    });
+    return before - list.size();
+}
+
+bool AddPropertyName(StringList& names, const wxString& name)
+{
+    for (const wxString& entry : names)
+    {
+        if (entry.find(name) != wxString::npos)
+            return false;
+    }
+    names.push_back(name);
+    return true;
+}
+
+wxString GetPropertyRecordValue(const StringList& list, const wxString& owner, const wxString& key)
+{
+    return GetRecordValue(list, owner, key);
+}
+
+wxString SetPropertyRecordValue(StringList& list, const wxString& owner, const wxString& key,
+                                const wxString& value)
+{
+    const std::size_t i = records::FindRecordIndex(list, owner, key);
+    const wxString line = records::MakeRecordLine(owner, key, value);
+    if (i == records::npos)
+    {
+        list.push_back(line);
+        return line;
+    }
+    // Compare with the value as it would be stored, so a value with line
+    // breaks that is already there is left alone.
+    wxString valueBuf;
+    if (records::LastField(list[i]) != records::OneLine(value, valueBuf))
+        list[i] = line;
+    return list[i];
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The settings record list and the property record list: global lists of
+// record lines, owner TAB "RE" TAB key TAB value, one line per record.
+//
+// Lookups walk a list from its head and take the first line that contains the
+// owner text and contains the key text (two case-sensitive substring tests).
+// That is deliberate: a lookup by an item's path alone finds the records of
+// the item whose key (category + sub-category + path) holds it. The page
+// class forwards its record accessors to these functions.
+#include "platform/StringList.h"
+
+#include <cstddef>
+
+// The settings records (catalog section "CODE:7300").
+extern StringList g_settingsRecords;
+// The property summary records (catalog section "CODE:7200").
+extern StringList g_propertyRecords;
+// Names of the properties that have summary records.
+extern StringList g_propertyNames;
+
+namespace records {
+
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+// How the key text must stand in a line.
+enum class KeyMatch
+{
+    Anywhere,   // the key text occurs somewhere in the line
+    Field       // the line's key field (third TAB field) equals the key text
+};
+
+// The marker between owner and key.
+inline const char* const kMarker = "RE";
+
+// Index of the first line matching owner and key, npos when none.
+std::size_t FindRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
+                            KeyMatch match = KeyMatch::Anywhere);
+
+// The line owner TAB "RE" TAB key TAB value, with every line break of the
+// texts turned into a blank so a record stays one line in the catalog file.
+// Only the field-format record ("FX") keeps its value's final line feed.
+wxString MakeRecordLine(const wxString& owner, const wxString& key, const wxString& value);
+
+// The text as a record line holds it: each CR LF, CR or LF a blank. Returns
+// the text itself when it has no line break, else the buffer filled.
+const wxString& OneLine(const wxString& text, wxString& buffer);
+
+// The text after a line's last TAB.
+wxString LastField(const wxString& line);
+// TAB field n of a line (0 = owner), "" when the line has fewer fields.
+wxString TabField(const wxString& line, std::size_t n);
+
+} // namespace records
+
+// The value (the text after the last TAB) of the first matching line; "" when none.
+wxString GetRecordValue(const StringList& list, const wxString& owner, const wxString& key);
+
+// Sets, replaces or removes one record. At the first match a non-empty value
+// replaces the line in place and the new line is returned; an empty value
+// removes the line and its old value is returned. Without a match the line is
+// appended (also with an empty value) and returned.
+wxString SetRecordValue(StringList& list, const wxString& owner, const wxString& key,
+                        const wxString& value,
+                        records::KeyMatch match = records::KeyMatch::Anywhere);
+
+// The whole first matching line; "" when none.
+wxString FindRecordLine(const StringList& list, const wxString& owner, const wxString& key,
+                        records::KeyMatch match = records::KeyMatch::Anywhere);
+
+// Removes every line that contains the text; returns how many went.
+std::size_t RemoveItemRecords(StringList& list, const wxString& text);
+
+// ---- Property summary records: same line form, other setting rule.
+
+// Appends the name to the names list unless an entry already contains it;
+// false when it counts as present.
+bool AddPropertyName(StringList& names, const wxString& name);
+
+// The value of the first line holding the property name and the key; "" when none.
+wxString GetPropertyRecordValue(const StringList& list, const wxString& owner, const wxString& key);
+
+// Replaces the first matching line in place when its value differs, leaves it
+// when equal, else appends. An empty value is stored, never removes a line.
+// Returns the line that now holds the value.
+wxString SetPropertyRecordValue(StringList& list, const wxString& owner, const wxString& key,
+                                const wxString& value);

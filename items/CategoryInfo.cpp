@@ -1,0 +1,69 @@
+#include "items/CategoryInfo.h"
+
+#include <algorithm>
+
+namespace {
+int AddOnce(StringList& list, const wxString& name)
+{
+    if (std::find(list.begin(), list.end(), name) != list.end())
+        return 0;
+    list.push_back(name);
+    return 1;
+}
+
+wxString TakeNext(const StringList& list, std::size_t& cursor)
+{
+    // A cursor never set, or run off the end, reads as the end.
+    if (cursor >= list.size())
+        return wxString();
+    return list[cursor++];
+}
+} // namespace
+
+CCategoryInfo::CCategoryInfo()
+{
+    m_categories.reserve(10);
+    m_customCategories.reserve(10);
+}
+
+CCategoryInfo::~CCategoryInfo() = default;
+
+int CCategoryInfo::AddCategory(const wxString& name)
+{
+    return AddOnce(m_categories, name);
+}
+
+int CCategoryInfo::FirstCategory()
+{
+    m_categoryCursor = 0;
+    return m_categories.empty() ? 0 : 1;
+}
+
+wxString CCategoryInfo::NextCategory()
+{
+    return TakeNext(m_categories, m_categoryCursor);
+}
+
+int CCategoryInfo::AddCustomCategory(const wxString& name)
+{
+    return AddOnce(m_customCategories, name);
+}
+
+int CCategoryInfo::FirstCustomCategory()
+{
+    m_customCursor = 0;
+    return m_customCategories.empty() ? 0 : 1;
+}
+
+wxString CCategoryInfo::NextCustomCategory()
+{
+    return TakeNext(m_customCategories, m_customCursor);
+}
+
+void CCategoryInfo::RemoveAll()
+{
+    m_categories.clear();
+    m_customCategories.clear();
+    m_categoryCursor = npos;
+    m_customCursor = npos;
+}
