@@ -1,0 +1,50 @@
+#include "platform/PathUtil.h"
+
+namespace platform {
+
+wxString NativePath(const wxString& storedPath)
+{
+    wxString native(storedPath);
+    native.Replace("\\", "/");
+    return native;
+}
+
+bool IsAbsolutePath(const wxString& path)
+{
+    return path.Find(":\\") != wxNOT_FOUND || path.StartsWith("/");
+}
+
+bool IsPathSeparator(wxUniChar c)
+{
+    return c == '\\' || c == '/';
+}
+
+int LastSeparator(const wxString& path)
+{
+    for (size_t i = path.length(); i > 0; --i) {
+        if (IsPathSeparator(path[i - 1]))
+            return static_cast<int>(i - 1);
+    }
+    return wxNOT_FOUND;
+}
+
+wxString FileNamePart(const wxString& path)
+{
+    int pos = LastSeparator(path);
+    return pos == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(pos) + 1);
+}
+
+wxString FolderPart(const wxString& path)
+{
+    int pos = LastSeparator(path);
+    return pos == wxNOT_FOUND ? wxString() : path.Left(static_cast<size_t>(pos));
+}
+
+wxString JoinStoredPath(const wxString& folder, const wxString& name)
+{
+    if (folder.empty() || IsPathSeparator(folder.Last()))
+        return folder + name;
+    return folder + "\\" + name;
+}
+
+}

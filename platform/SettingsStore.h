@@ -1,0 +1,65 @@
+#pragma once
+// The settings store: what the Windows programs kept in the registry. Keys
+// are paths with "\" between the parts ("Software\Tamberline\MOX\Version
+// 2.0\Profile"); a key holds named values of three kinds: text, number and
+// binary. Everything lives in one file, $XDG_CONFIG_HOME/tamberline.conf
+// (~/.config when the variable is unset).
+//
+// Every call reads the file afresh and every write saves it at once (a
+// temporary file renamed over the old one), so another process sees a
+// write as soon as the call returns and never a half-written file. Writers
+// in different processes are serialised by a lock beside the file.
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class SettingKind { Missing, Text, Number, Binary };
+
+class SettingsStore
+{
+public:
+    // The store of the current user.
+    SettingsStore();
+    // A store kept in the given file (tests, other roots).
+    explicit SettingsStore(const wxString& filePath);
+
+    // $XDG_CONFIG_HOME, or ~/.config when it is unset or not absolute.
+    static wxString ConfigFolder();
+    static wxString DefaultFilePath();
+    const wxString& GetFilePath() const { return m_filePath; }
+
+    // Keys. A key path must not be empty, nor have empty parts.
+    bool CreateKey(const wxString& keyPath);   // creates or opens; true when it exists after
+    bool KeyExists(const wxString& keyPath) const;
+    bool DeleteKey(const wxString& keyPath);   // with everything below it
+
+    // Values. Reading a value of another kind counts as missing (false).
+    SettingKind GetKind(const wxString& keyPath, const wxString& name) const;
+    bool ReadText(const wxString& keyPath, const wxString& name, wxString& value) const;
+    bool ReadNumber(const wxString& keyPath, const wxString& name, std::int64_t& value) const;
+    bool ReadBinary(const wxString& keyPath, const wxString& name,
+                    std::vector<unsigned char>& value) const;
+
+    // Writing creates the key when needed; false when the file could not be
+    // saved (the old file then stays as it was).
+    bool WriteText(const wxString& keyPath, const wxString& name, const wxString& value);
+    bool WriteNumber(const wxString& keyPath, const wxString& name, std::int64_t value);
+    bool WriteBinary(const wxString& keyPath, const wxString& name,
+                     const std::vector<unsigned char>& value);
+    bool DeleteValue(const wxString& keyPath, const wxString& name);
+
+    // Text of the last failure (empty after success).
+    const wxString& GetLastError() const { return m_lastError; }
+
+private:
+    bool ReadRaw(const wxString& keyPath, const wxString& name, wxString& raw) const;
+    bool WriteRaw(const wxString& keyPath, const wxString& name, const wxString& raw);
+
+    wxString m_filePath;
+    mutable wxString m_lastError;
+};
+
+}

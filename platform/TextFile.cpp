@@ -1,0 +1,361 @@
+#include "platform/TextFile.h"
+
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+// ---- Encoding
+
+bool IsValidUtf8(const std::string& bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        std::uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;   // continuation byte, overlong lead (C0, C1) or F5..FF
+        }
+        if (i + len > n)
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            unsigned char cc = s[i + k];
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;   // overlong or beyond Unicode
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            return false;   // surrogates are not characters
+        i += len;
+    }
+    return true;
+}
+
+wxString DecodeWindows1252(const std::string& bytes)
+{
+    // 0x80..0x9F; the five unassigned bytes keep their C1 control value, as
+    // Windows itself converts them.
+    static const wchar_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::wstring out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        out.push_back(c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : static_cast<wchar_t>(c));
+    }
+    return wxString(out);
+}
+
+wxString DecodeText(const std::string& bytes)
+{
+    if (IsValidUtf8(bytes))
+        return wxString::FromUTF8Unchecked(bytes.data(), bytes.size());
+    return DecodeWindows1252(bytes);
+}
+
+std::string EncodeUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buf = text.utf8_str();
+    return std::string(buf.data(), buf.length());
+}
+
+// ---- Catalog text mode
+
+std::string ToCatalogText(const wxString& text)
+{
+    const std::string utf8 = EncodeUtf8(text);
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / 16);
+    for (char c : utf8) {
+        if (c == '\n')
+            out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
+wxString FromCatalogText(const std::string& bytes)
+{
+    std::string joined;
+    joined.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;   // CR LF: keep the LF only
+        joined.push_back(bytes[i]);
+    }
+    return DecodeText(joined);
+}
+
+// ---- Raw bytes
+
+void AppendRawInt32(std::string& bytes, std::int32_t value)
+{
+    auto u = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k)
+        bytes.push_back(static_cast<char>((u >> (8 * k)) & 0xFF));
+}
+
+bool ReadRawInt32(const std::string& bytes, size_t offset, std::int32_t& value)
+{
+    if (offset > bytes.size() || bytes.size() - offset < 4)
+        return false;
+    std::uint32_t u = 0;
+    for (int k = 0; k < 4; ++k)
+        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + k])) << (8 * k);
+    value = static_cast<std::int32_t>(u);
+    return true;
+}
+
+// ---- Files
+
+namespace {
+
+wxString ErrnoText(int err)
+{
+    return wxString::FromUTF8(std::strerror(err));
+}
+
+void SetReason(wxString* reason, const wxString& text)
+{
+    if (reason)
+        *reason = text;
+}
+
+int DefaultNewFileMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<int>(0666 & ~mask);
+}
+
+}
+
+namespace detail {
+bool WriteAll(int fd, const void* data, size_t size, wxString* reason)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetReason(reason, ErrnoText(errno));
+            return false;
+        }
+        if (n == 0) {
+            SetReason(reason, ErrnoText(ENOSPC));
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+}
+
+bool ReadFileBytes(const wxString& path, std::string& bytes, wxString* reason)
+{
+    bytes.clear();
+    const wxScopedCharBuffer name = path.fn_str();
+    int fd = ::open(name.data(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetReason(reason, "Cannot open " + path + ": " + ErrnoText(errno));
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        SetReason(reason, "Cannot read " + path + ": " + ErrnoText(EISDIR));
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int err = errno;
+            ::close(fd);
+            bytes.clear();
+            SetReason(reason, "Cannot read " + path + ": " + ErrnoText(err));
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool ReadTextFile(const wxString& path, wxString& text, wxString* reason)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, reason))
+        return false;
+    text = FromCatalogText(bytes);
+    return true;
+}
+
+bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* reason, int mode)
+{
+    AtomicFileWriter writer(path, mode);
+    if (writer.IsOk() && writer.Write(bytes) && writer.Commit())
+        return true;
+    SetReason(reason, writer.GetReason());
+    return false;
+}
+
+bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason)
+{
+    return SaveFileAtomic(path, ToCatalogText(text), reason);
+}
+
+// ---- AtomicFileWriter
+
+AtomicFileWriter::AtomicFileWriter(const wxString& path, int mode)
+{
+    m_target = path;
+    m_mode = mode < 0 ? DefaultNewFileMode() : mode;
+
+    // Replace the file a link points to, not the link.
+    struct stat st;
+    if (lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!realpath(path.fn_str(), resolved)) {
+            Fail("Cannot follow the link " + path, errno);
+            return;
+        }
+        m_target = wxString(resolved, *wxConvFileName);
+    }
+
+    if (stat(m_target.fn_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            Fail("Cannot save " + path, EISDIR);
+            return;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            m_reason = "Cannot save " + path + ": it is not a regular file";
+            m_failed = true;
+            return;
+        }
+        // A read-only file stays untouched, as on any desktop, even though the
+        // folder would allow replacing it.
+        if ((st.st_mode & 0222) == 0 || access(m_target.fn_str(), W_OK) != 0) {
+            m_reason = "Cannot save " + path + ": the file is read-only";
+            m_failed = true;
+            return;
+        }
+        m_mode = static_cast<int>(st.st_mode & 07777);
+    }
+
+    wxFileName fn(m_target);
+    wxString folder = fn.GetPath();
+    if (folder.empty())
+        folder = ".";
+    wxString tmpl = folder + "/." + fn.GetFullName() + ".XXXXXX";
+    std::string buf(tmpl.fn_str().data());
+    m_fd = mkostemp(buf.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        Fail("Cannot create a temporary file in " + folder, errno);
+        return;
+    }
+    m_tempPath = wxString(buf.c_str(), *wxConvFileName);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Abort();
+}
+
+bool AtomicFileWriter::Fail(const wxString& what, int err)
+{
+    m_reason = what + ": " + ErrnoText(err);
+    m_failed = true;
+    Abort();
+    return false;
+}
+
+bool AtomicFileWriter::Write(const void* data, size_t size)
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    wxString why;
+    if (!detail::WriteAll(m_fd, data, size, &why)) {
+        m_reason = "Cannot write " + m_target + ": " + why;
+        m_failed = true;
+        Abort();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    if (fchmod(m_fd, static_cast<mode_t>(m_mode)) != 0)
+        return Fail("Cannot save " + m_target, errno);
+    if (fsync(m_fd) != 0)
+        return Fail("Cannot write " + m_target, errno);
+    int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        m_fd = -1;
+        return Fail("Cannot write " + m_target, errno);
+    }
+    if (::rename(m_tempPath.fn_str(), m_target.fn_str()) != 0)
+        return Fail("Cannot save " + m_target, errno);
+    m_tempPath.clear();
+    // Make the rename itself durable; failing here loses nothing already done.
+    wxString folder = wxFileName(m_target).GetPath();
+    int dfd = ::open(folder.empty() ? "." : static_cast<const char*>(folder.fn_str()),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+void AtomicFileWriter::Abort()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.empty()) {
+        ::unlink(m_tempPath.fn_str());
+        m_tempPath.clear();
+    }
+}
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Text and byte files.
+//
+// Catalog text mode: every LF is written as CR LF; on reading, CR LF becomes
+// LF and a CR on its own is kept. Text is written as UTF-8 and read as UTF-8
+// when the bytes are valid UTF-8, else as Windows-1252 (files made by the
+// older Windows programs).
+//
+// Every save goes through SaveFileAtomic: a temporary file beside the target
+// is written, flushed to disk and renamed over the target, so a failed save
+// leaves the old file as it was and no temporary file behind.
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// ---- Encoding
+bool IsValidUtf8(const std::string& bytes);
+wxString DecodeWindows1252(const std::string& bytes);
+// UTF-8 when valid, else Windows-1252.
+wxString DecodeText(const std::string& bytes);
+std::string EncodeUtf8(const wxString& text);
+
+// ---- Catalog text mode
+// UTF-8 bytes with each LF written as CR LF.
+std::string ToCatalogText(const wxString& text);
+// Decodes bytes (see DecodeText) and turns CR LF into LF; a lone CR stays.
+wxString FromCatalogText(const std::string& bytes);
+
+// ---- Raw bytes (the catalog file starts with four raw bytes)
+void AppendRawInt32(std::string& bytes, std::int32_t value);
+// Little-endian 32-bit value at offset; false when fewer than 4 bytes remain.
+bool ReadRawInt32(const std::string& bytes, size_t offset, std::int32_t& value);
+
+// ---- Files. Paths are native paths. reason, when given, receives a text
+// for the user on failure.
+bool ReadFileBytes(const wxString& path, std::string& bytes, wxString* reason = nullptr);
+bool ReadTextFile(const wxString& path, wxString& text, wxString* reason = nullptr);
+// mode: permission bits of a new file (-1: 0666 less the umask); an existing
+// file keeps its own.
+bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* reason = nullptr,
+                    int mode = -1);
+bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason = nullptr);
+
+// Writes a file piece by piece through a temporary file beside the target.
+// Nothing reaches the target until Commit succeeds; destroying the writer
+// without a successful Commit removes the temporary file.
+class AtomicFileWriter
+{
+public:
+    // mode: permission bits of a new file; -1 gives the usual 0666 less the
+    // umask. An existing target keeps its own permission bits.
+    explicit AtomicFileWriter(const wxString& path, int mode = -1);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool IsOk() const { return m_fd >= 0; }
+    bool Write(const void* data, size_t size);
+    bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+    // Flushes to disk and renames over the target.
+    bool Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Abort();
+
+    const wxString& GetReason() const { return m_reason; }
+    const wxString& GetTempPath() const { return m_tempPath; }
+
+private:
+    bool Fail(const wxString& what, int err);
+
+    wxString m_target;      // the file that is replaced (links resolved)
+    wxString m_tempPath;
+    wxString m_reason;
+    int m_fd = -1;
+    int m_mode = 0;
+    bool m_failed = false;
+};
+
+namespace detail {
+// Writes all bytes to an open descriptor, retrying short writes; on failure
+// returns false with errno's text in reason. Used by the writer, and open to
+// tests so a full disk (/dev/full) can be tried directly.
+bool WriteAll(int fd, const void* data, size_t size, wxString* reason);
+}
+
+}
