@@ -1,6 +1,6 @@
 #include "catalog/CatalogFile.h"
 
-#include <wx/strconv.h>
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -197,88 +197,19 @@ struct LineReader
     }
 };
 
-const wchar_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-bool IsValidUtf8(std::string_view s)
-{
-    size_t i = 0, n = s.size();
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    while (i < n) {
-        unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- Text bytes
 
 void AppendText(std::string& out, const wxString& text)
 {
-    if (text.empty())
-        return;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const char* p = utf8.data();
-    const size_t n = utf8.length();
-    out.reserve(out.size() + n + 8);
-    const char* end = p + n;
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        if (!lf) {
-            out.append(p, size_t(end - p));
-            break;
-        }
-        out.append(p, size_t(lf - p));
-        out += "\r\n";
-        p = lf + 1;
-    }
+    if (!text.empty())
+        out += platform::ToCatalogText(text);
 }
 
 wxString DecodeText(std::string_view bytes)
 {
-    if (bytes.empty())
-        return wxString();
-    if (IsValidUtf8(bytes))
-        return wxString::FromUTF8Unchecked(bytes.data(), bytes.size());
-    std::wstring wide;
-    wide.reserve(bytes.size());
-    for (unsigned char c : bytes)
-        wide += (c >= 0x80 && c < 0xA0) ? kCp1252High[c - 0x80] : wchar_t(c);
-    return wxString(wide);
+    return platform::DecodeText(std::string(bytes));
 }
 
 StringList SplitLines(const wxString& text)
