@@ -12,7 +12,7 @@ wxString g_tempFolder;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE)
+                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT)
 {
     m_pageColors.fill(-1);
     m_sectionColors.fill(-1);
@@ -26,6 +26,8 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
     g_bPaneHistory = 0;
+
+    InitTree();
 }
 
 CDriveView::~CDriveView()
@@ -45,6 +47,7 @@ void CDriveView::OnInitialUpdate()
         return;
     m_bInitialUpdateDone = true;
     m_catalogFileName.clear();
+    LoadTreeImages();
 }
 
 wxString CDriveView::GetTempFolder()

@@ -2,6 +2,7 @@
 // The creator's main view: the category tree, and the owner of the open
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
+#include "items/CateIntro.h"
 #include "platform/StringList.h"
 
 #include <wx/treectrl.h>
@@ -137,6 +138,116 @@ public:
     std::array<wxString, 100> m_stateCodes;
 
     int m_bClosing = 0;
+
+    // ---- Catalog tree and item records
+    // Builders: the arguments come as category, sub-category, path, label,
+    // keywords, description. The caller has looked the category up in
+    // m_itemCategories and appended it there first.
+    wxTreeItemId InsertItemNewCategory(const wxString& category, const wxString& subcategory,
+                                       const wxString& path, const wxString& label,
+                                       const wxString& keywords, const wxString& description);
+    wxTreeItemId InsertItemRecord(const wxString& category, const wxString& subcategory,
+                                  const wxString& path, const wxString& label,
+                                  const wxString& keywords, const wxString& description);
+    void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
+                           const wxString& path, const wxString& label,
+                           const wxString& keywords, const wxString& description);
+    wxString GetRecordField(const wxString& record, int n);
+    wxString FindItemKeywords(const wxString& category, const wxString& subcategory, const wxString& name);
+    wxString FindItemDescription(const wxString& category, const wxString& subcategory, const wxString& name);
+    wxString GetItemKey(const wxTreeItemId& node);
+    int SplitItemKey(const wxString& key);
+    bool IsItemMarked(const wxString& path);
+    bool FileExists(const wxString& path);
+    long FindFileSize(const wxString& path);
+    wxString GetTreeItemText(const wxTreeItemId& node);
+    void OnSelChanged(wxTreeEvent& event);
+
+    // Item handle table and record lookups
+    int AddItemHandle(const wxTreeItemId& node);
+    wxTreeItemId SetItemHandle(const wxString& text, const wxTreeItemId& node);
+    wxTreeItemId RemoveItemHandle(const wxString& text, const wxTreeItemId& node);
+    wxTreeItemId FindItemHandle(const wxString& text);
+    wxTreeItemId SelectItemByRecordText(const wxString& text);
+    void ClearItemHandles();
+    wxString GetItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name);
+    wxString FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path);
+    wxString FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name);
+    bool IsFolderNode(const wxTreeItemId& node);
+    void CopyFileOverwrite(const wxString& source, const wxString& destination);
+    void CopyFileKeepExisting(const wxString& destination, const wxString& source);
+    void ClosePageDesigner();
+    int ReselectMovedItem();
+
+    // Moving, marking and removing items
+    void OnMoveItemUp();
+    void OnMoveItemDown();
+    void OnMarkItems();
+    void OnUnmarkItems();
+    void OnDeleteMarkedItems();
+    void OnRemoveErrorItems();
+    void OnRemoveMissingItems();
+    void OnMoveMarkedItems();
+    // The part of OnMoveMarkedItems after the destination was chosen.
+    void MoveMarkedItems();
+    void OnExpandAll();
+    void OnCollapseAll();
+    void OnCategoryInformation();
+    void OnRemoveSelectedItem();
+    void OnRemoveSelectedCategory();
+    void RemoveItemNode(const wxTreeItemId& node);
+    wxTreeItemId RemoveCategoryNode(const wxTreeItemId& node);
+    int ChooseMoveTarget(const wxString& title);
+
+    // Item navigation and list verification
+    void OnOpenNextItem();
+    void OnOpenPreviousItem();
+    void OnVerifyItemList();
+    void OnResetAllLabels();
+    int CheckItemFileDate(const wxString& path);
+
+    // Services of the page subsystems these operations call
+    void OpenItem(const wxTreeItemId& node);
+    void OnViewPageThumbnail();
+    void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
+    void OnRefreshDisplay();
+    wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
+    wxString ExtractFileName(const wxString& path);
+
+    // Builds the tree pictures from the strip of fifteen 16-pixel images.
+    void LoadTreeImages();
+
+    int m_bSelectFirstNode = 0;
+    wxString m_workPath;
+    StringList m_reorderRecords;
+    StringList m_searchResults;
+    wxString m_shownPicture, m_previousPicture;
+    wxString m_shownOwnerPrefix, m_previousOwnerPrefix;
+    wxString m_pageKeywords, m_pageDescription;
+    CCateIntro m_categoryWizard;
+    CCateIntro* m_pCategoryWizard = &m_categoryWizard;
+
+private:
+    // Tree helpers: the top level is the children of the hidden root.
+    wxTreeItemId TopParent(const wxTreeItemId& node);
+    bool IsTopLevel(const wxTreeItemId& node);
+    bool HasGrandparent(const wxTreeItemId& node);
+    wxTreeItemId FindChildByText(const wxTreeItemId& parent, const wxString& text);
+    wxTreeItemId FindCategoryNode(const wxString& category);
+    // Deletes a node that has no children and forgets every handle kept of it.
+    void DeleteLeafNode(const wxTreeItemId& node);
+    wxTreeItemId InsertCategoryNode(const wxString& category);
+    void CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
+                           const wxString& subcategory, const wxString& nodeText);
+    bool RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path);
+    wxString NodeTextFor(const wxString& category, const wxString& subcategory,
+                         const wxString& path, const wxString& label);
+    void SetItemImages(const wxTreeItemId& node, int image);
+    void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
+    void MarkNode(const wxTreeItemId& node, bool mark);
+    void RemoveListedItems(StringList& list, int how);
+    // Adds the hidden root and binds the tree's events and the item commands.
+    void InitTree();
 
 private:
     bool m_bInitialUpdateDone = false;

@@ -1,0 +1,43 @@
+#pragma once
+// Command ids of the main view's tree and item-list commands.
+enum DriveViewCommand
+{
+    ID_MOVE_ITEM_UP = 32950,
+    ID_MOVE_ITEM_DOWN = 32951,
+    ID_MARK_ITEMS = 32808,
+    ID_UNMARK_ITEMS = 32809,
+    ID_DELETE_MARKED_ITEMS = 32811,
+    ID_REMOVE_ERROR_ITEMS = 32862,
+    ID_REMOVE_MISSING_ITEMS = 32860,
+    ID_MOVE_MARKED_ITEMS = 32810,
+    ID_EXPAND_ALL = 32794,
+    ID_COLLAPSE_ALL = 32795,
+    ID_CATEGORY_INFORMATION = 32884,
+    ID_REMOVE_SELECTED_ITEM = 42780,
+    ID_REMOVE_SELECTED_CATEGORY = 42786,
+    ID_OPEN_NEXT_ITEM = 32854,
+    ID_OPEN_PREVIOUS_ITEM = 32855,
+    ID_VERIFY_ITEM_LIST = 32791,
+    ID_RESET_ALL_LABELS = 32904,
+};
+
+// Pictures of the tree's image strip.
+enum TreeImage
+{
+    IMG_HOUSE = 0,
+    IMG_SCALES = 1,
+    IMG_TAX = 2,
+    IMG_CHART = 3,
+    IMG_SUBCATEGORY = 4,
+    IMG_OPEN_FOLDER = 5,
+    IMG_ITEM = 6,
+    IMG_MARKED = 7,
+    IMG_BOOK = 8,
+    IMG_BANKNOTES = 9,
+    IMG_BINDERS = 10,
+    IMG_ENVELOPE = 11,
+    IMG_MISSING = 12,
+    IMG_ERROR = 13,
+    IMG_OPEN_BOOK = 14,
+    IMG_COUNT = 15,
+};

@@ -1,0 +1,652 @@
+// The item handle table and record lookups, moving, marking and removing
+// items and categories, next/previous item and the list verification.
+#include "app/ui/DriveView.h"
+#include "app/ui/DriveViewConfirm.h"
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/VerifyDio1.h"
+#include "catalog/ItemRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include <algorithm>
+
+namespace {
+using Table = itemrec::HandleTable<wxTreeItemId, CDriveView::kItemHandleCapacity>;
+
+enum ListMatch { MATCH_TEXT, MATCH_NONEMPTY_TEXT, MATCH_FULL_PATH };
+} // namespace
+
+// ---------------------------------------------------------- item handle table
+
+int CDriveView::AddItemHandle(const wxTreeItemId& node)
+{
+    return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Add(node) ? 1 : 0;
+}
+
+wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId& node)
+{
+    int index = itemrec::FindLine(m_itemRecords, text);
+    if (index >= 0) {
+        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(index, node);
+    }
+    return node;
+}
+
+wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItemId& node)
+{
+    int index = itemrec::FindLine(m_itemRecords, text);
+    if (index >= 0) {
+        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
+    }
+    return node;
+}
+
+wxTreeItemId CDriveView::FindItemHandle(const wxString& text)
+{
+    int index = itemrec::FindLine(m_itemRecords, text);
+    if (index < 0)
+        return wxTreeItemId();
+    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Get(index);
+}
+
+wxTreeItemId CDriveView::SelectItemByRecordText(const wxString& text)
+{
+    wxTreeItemId node = FindItemHandle(text);
+    if (node.IsOk()) {
+        SelectItem(node);
+        m_currentItem = node;
+    } else {
+        UnselectAll();
+        m_currentItem = wxTreeItemId();
+    }
+    return m_currentItem;
+}
+
+void CDriveView::ClearItemHandles()
+{
+    m_itemHandleCount = 0;
+    m_searchResults.clear();
+}
+
+// ------------------------------------------------------------ record lookups
+
+wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name)
+{
+    if (itemrec::IsFullPath(name))
+        return name;
+    wxString prefix;
+    if (category.empty()) {
+        prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
+    } else {
+        prefix << category << '\t' << subcategory << '\t';
+        m_entryCategory = category;
+        m_entrySubcategory = subcategory;
+    }
+    int index = itemrec::FindLineWithName(m_itemRecords, prefix, name, 12);
+    if (index < 0 && m_displayKind == "CATALOGPAGE")
+        index = itemrec::FindLine(m_itemRecords, name);
+    if (index < 0)
+        return wxString();
+    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    return itemrec::LinePath(m_lineBuffer);
+}
+
+wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    wxString prefix;
+    if (category.empty())
+        prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
+    else
+        prefix << category << '\t' << subcategory << '\t';
+    int index = itemrec::FindLineWithName(m_itemRecords, prefix, itemrec::ExtractFileName(path), 4);
+    if (index < 0)
+        return wxString();
+    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    if (m_lineBuffer.EndsWith("\n"))
+        m_lineBuffer.RemoveLast();
+    return itemrec::LineLabel(m_lineBuffer);
+}
+
+wxString CDriveView::FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name)
+{
+    wxString prefix;
+    if (category.empty())
+        prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
+    else
+        prefix << category << '\t' << subcategory << '\t';
+    int index = itemrec::FindLineWithName(m_reorderRecords, prefix, name, 4);
+    if (index < 0)
+        return wxString();
+    m_lineBuffer = m_reorderRecords[static_cast<size_t>(index)];
+    if (m_lineBuffer.EndsWith("\n"))
+        m_lineBuffer.RemoveLast();
+    return itemrec::LineLabel(m_lineBuffer);
+}
+
+bool CDriveView::IsFolderNode(const wxTreeItemId& node)
+{
+    if (!node.IsOk())
+        return false;
+    return IsTopLevel(node) || ItemHasChildren(node);
+}
+
+void CDriveView::CopyFileOverwrite(const wxString& source, const wxString& destination)
+{
+    if (source.empty() || destination.empty())
+        return;
+    wxLogNull quiet;
+    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), true);
+}
+
+void CDriveView::CopyFileKeepExisting(const wxString& destination, const wxString& source)
+{
+    if (source.empty() || destination.empty())
+        return;
+    if (itemrec::FileExists(destination))
+        return;
+    wxLogNull quiet;
+    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), false);
+}
+
+void CDriveView::ClosePageDesigner()
+{
+    if (!m_bPageDesignerOpen || m_pPageDesigner == nullptr)
+        return;
+    // The page designer is a top-level window of its own.
+    static_cast<wxWindow*>(m_pPageDesigner)->Destroy();
+    m_pPageDesigner = nullptr;
+    m_bPageDesignerOpen = 0;
+}
+
+int CDriveView::ReselectMovedItem()
+{
+    m_nodePath = m_shownItemPath;
+    if (!m_previousPicture.empty()) {
+        m_shownPicture = m_previousPicture;
+        m_shownOwnerPrefix = m_previousOwnerPrefix;
+    }
+    m_currentOwnerPrefix.clear();
+    m_currentKeywords = m_pageKeywords;
+    m_currentDescription = m_pageDescription;
+    if (m_currentItem.IsOk())
+        SelectItem(m_currentItem);
+    m_hintText = "Items were moved into new positions because of changes. You may press the [Enter] key "
+                 "to change the next item in this folder.";
+    ShowItemPage(m_nodePath, m_currentDescription, m_currentKeywords);
+    OnRefreshDisplay();
+    return 1;
+}
+
+// -------------------------------------------------------------- move up/down
+
+void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode)
+{
+    wxString key;
+    key << m_entryCategory << '\t' << m_entrySubcategory;
+    int from = -1, to = -1;
+    if (!itemrec::MoveLineAfter(m_itemRecords, key, moving, anchor, from, to))
+        return;
+    Table table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
+    table.Move(from, to);
+    if (to < m_itemHandleCount)
+        table.Set(to, newNode);
+}
+
+void CDriveView::OnMoveItemUp()
+{
+    wxTreeItemId current = m_currentItem;
+    if (!current.IsOk() || ItemHasChildren(current) || !HasGrandparent(current))
+        return;
+    wxTreeItemId previous = GetPrevSibling(current);
+    if (!previous.IsOk())
+        return;
+    wxString previousText = GetItemText(previous);
+    wxTreeItemId moved = InsertItem(GetItemParent(current), current, previousText, IMG_ITEM, IMG_ITEM);
+    DeleteLeafNode(previous);
+    MoveItemLines(previousText, GetItemText(current), moved);
+}
+
+void CDriveView::OnMoveItemDown()
+{
+    wxTreeItemId current = m_currentItem;
+    if (!current.IsOk() || ItemHasChildren(current) || !HasGrandparent(current))
+        return;
+    wxTreeItemId next = GetNextSibling(current);
+    if (!next.IsOk())
+        return;
+    wxString currentText = GetItemText(current);
+    wxString nextText = GetItemText(next);
+    wxTreeItemId moved = InsertItem(GetItemParent(current), next, currentText, IMG_ITEM, IMG_ITEM);
+    DeleteLeafNode(current);
+    m_currentItem = moved;
+    SelectItem(moved);
+    MoveItemLines(currentText, nextText, moved);
+}
+
+// ------------------------------------------------------------ mark / unmark
+
+void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
+{
+    if (!HasGrandparent(node) || ItemHasChildren(node))
+        return;
+    wxString key = GetItemKey(node);
+    SetItemImages(node, mark ? IMG_MARKED : IMG_ITEM);
+    auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
+    if (mark) {
+        if (found == m_markedItems.end())
+            m_markedItems.push_back(key);
+    } else if (found != m_markedItems.end()) {
+        m_markedItems.erase(found);
+    }
+}
+
+void CDriveView::OnMarkItems()
+{
+    wxTreeItemId current = m_currentItem;
+    if (!current.IsOk() || IsTopLevel(current))
+        return;
+    if (!ItemHasChildren(current)) {
+        MarkNode(current, true);
+        return;
+    }
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk(); child = GetNextChild(current, cookie))
+        MarkNode(child, true);
+}
+
+void CDriveView::OnUnmarkItems()
+{
+    wxTreeItemId current = m_currentItem;
+    if (!current.IsOk() || IsTopLevel(current))
+        return;
+    if (!ItemHasChildren(current)) {
+        MarkNode(current, false);
+        return;
+    }
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk(); child = GetNextChild(current, cookie))
+        MarkNode(child, false);
+}
+
+// ------------------------------------------------------- removing by lists
+
+void CDriveView::RemoveListedItems(StringList& list, int how)
+{
+    const StringList entries = list;
+    for (const wxString& entry : entries) {
+        SplitItemKey(entry);
+        wxTreeItemId categoryNode = FindCategoryNode(m_nodeCategory);
+        if (!categoryNode.IsOk())
+            break;
+        wxTreeItemId subNode = FindChildByText(categoryNode, m_nodeSubcategory);
+        if (!subNode.IsOk())
+            break;
+        wxTreeItemId match;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
+            wxString text = GetItemText(child);
+            bool hit = false;
+            switch (how) {
+            case MATCH_TEXT:
+                hit = text == m_nodePath;
+                break;
+            case MATCH_NONEMPTY_TEXT:
+                hit = !text.empty() && text == m_nodePath;
+                break;
+            case MATCH_FULL_PATH: {
+                if (text == m_nodePath && itemrec::IsFullPath(text)) {
+                    hit = true;
+                } else if (!itemrec::IsFullPath(text)) {
+                    // A label: its path comes from its record line.
+                    wxString full = GetItemFullPath(m_nodeCategory, m_nodeSubcategory, text);
+                    hit = !full.empty() && full == m_nodePath;
+                }
+                break;
+            }
+            }
+            if (hit) {
+                match = child;
+                break;
+            }
+        }
+        if (match.IsOk())
+            RemoveItemNode(match);
+    }
+    list.clear();
+}
+
+void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_markedItems, MATCH_TEXT); }
+
+void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_errorItems, MATCH_NONEMPTY_TEXT); }
+
+void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_missingItems, MATCH_FULL_PATH); }
+
+// ----------------------------------------------------------- removing nodes
+
+void CDriveView::RemoveItemNode(const wxTreeItemId& node)
+{
+    if (!node.IsOk() || node == GetRootItem() || ItemHasChildren(node))
+        return;
+    const bool isItem = HasGrandparent(node);
+    wxString subcategory, fullPath;
+    if (isItem) {
+        wxTreeItemId parent = TopParent(node);
+        subcategory = GetItemText(parent);
+        wxString category = GetItemText(TopParent(parent));
+        fullPath = GetItemFullPath(category, subcategory, GetItemText(node));
+    }
+    DeleteLeafNode(node);
+    if (!isItem)
+        return;
+    m_bItemRemoved = 1;
+    for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+        const wxString& line = m_itemRecords[i];
+        if (!itemrec::ContainsAfter(line, subcategory, 0) || !itemrec::ContainsAfter(line, fullPath, 0))
+            continue;
+        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(static_cast<int>(i));
+        m_itemRecords.erase(m_itemRecords.begin() + static_cast<std::ptrdiff_t>(i));
+        m_hintText = "The last selected items was removed from the list.";
+        break;
+    }
+}
+
+wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
+{
+    if (!node.IsOk() || node == GetRootItem())
+        return wxTreeItemId();
+    if (!IsTopLevel(node))
+        return GetItemParent(node);
+    const wxString name = GetItemText(node);
+    if (ItemHasChildren(node)) {
+        CAlertDialog::Show(wxString("You must remove all document under the category") +
+                           " before you can remove it from the item list.");
+        return wxTreeItemId();
+    }
+    if (node == m_hFirstCategory)
+        m_hFirstCategory = GetNextSibling(node);
+    DeleteLeafNode(node);
+    // Every entry of the name goes: a later item of that name must create
+    // its category again. The sub-category list stays parallel.
+    const bool parallel = m_itemSubcategories.size() == m_itemCategories.size();
+    for (size_t i = m_itemCategories.size(); i-- > 0;) {
+        if (m_itemCategories[i] != name)
+            continue;
+        m_itemCategories.erase(m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
+        if (parallel)
+            m_itemSubcategories.erase(m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return wxTreeItemId();
+}
+
+void CDriveView::OnRemoveSelectedItem()
+{
+    wxTreeItemId current = m_currentItem;
+    if (!current.IsOk())
+        return;
+    if (!IsTopLevel(current)) {
+        m_bConfirmingRemoval = 1;
+        if (ConfirmDelete()) {
+            RemoveItemNode(current);
+            OnOpenNextItem();
+            SetWorkingText("The item has been deleted.");
+            if (!m_currentItem.IsOk())
+                m_currentItem = m_currentSubcategoryNode;
+        }
+        m_bConfirmingRemoval = 0;
+        return;
+    }
+    if (ItemHasChildren(current)) {
+        CAlertDialog::Show(wxString("You must remove all documents under the category") +
+                           " before you can remove it from the item list.");
+        return;
+    }
+    RemoveCategoryNode(current);
+}
+
+void CDriveView::OnRemoveSelectedCategory()
+{
+    RemoveCategoryNode(m_currentItem);
+    SetWorkingText("The category/folder has been deleted.");
+}
+
+// ------------------------------------------------------- expand / collapse
+
+void CDriveView::OnExpandAll()
+{
+    if (!m_hFirstCategory.IsOk())
+        return;
+    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId sub = GetFirstChild(category, cookie); sub.IsOk(); sub = GetNextChild(category, cookie))
+            if (ItemHasChildren(sub))
+                Expand(sub);
+    }
+}
+
+void CDriveView::OnCollapseAll()
+{
+    if (!m_hFirstCategory.IsOk())
+        return;
+    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId sub = GetFirstChild(category, cookie); sub.IsOk(); sub = GetNextChild(category, cookie))
+            if (ItemHasChildren(sub))
+                Collapse(sub);
+    }
+}
+
+// --------------------------------------------------------------- navigation
+
+void CDriveView::OnOpenNextItem()
+{
+    m_bReportShown = 0;
+    if (m_bItemRemoved) {
+        m_bItemRemoved = 0;
+        return;
+    }
+    m_nodeCategory = m_entryCategory;
+    if (m_hintText.empty())
+        m_hintText = "To view the previous item, click on the up arrow on the right side toolbar.";
+
+    wxTreeItemId start = m_currentItem;
+    if (start.IsOk() && IsTopLevel(start) && !ItemHasChildren(start)) {
+        start = GetNextSibling(start);
+        if (!start.IsOk())
+            return;
+    }
+    if (!m_hFirstCategory.IsOk())
+        return;
+    if (!start.IsOk())
+        start = m_hFirstCategory;
+
+    // Position: a sub-category node and the item after which to look.
+    wxTreeItemId category, sub, after;
+    if (IsTopLevel(start)) {
+        category = start;
+        wxTreeItemIdValue cookie;
+        sub = GetFirstChild(category, cookie);
+    } else if (!HasGrandparent(start)) {
+        sub = start;
+        category = TopParent(sub);
+    } else {
+        after = start;
+        sub = TopParent(start);
+        category = TopParent(sub);
+    }
+    if (!sub.IsOk())
+        return;
+    const wxString categoryName = GetItemText(category);
+    m_nodeCategory = categoryName;
+
+    // The walk stays inside the start's category and passes over items that
+    // have no usable path.
+    while (sub.IsOk()) {
+        wxTreeItemId candidate;
+        if (after.IsOk()) {
+            candidate = GetNextSibling(after);
+        } else {
+            wxTreeItemIdValue cookie;
+            candidate = GetFirstChild(sub, cookie);
+        }
+        if (!candidate.IsOk()) {
+            sub = GetNextSibling(sub);
+            after = wxTreeItemId();
+            continue;
+        }
+        m_nodePath = GetItemFullPath(categoryName, GetItemText(sub), GetItemText(candidate));
+        if (!ItemHasChildren(candidate) && itemrec::HasPathSeparator(m_nodePath)) {
+            m_currentItem = candidate;
+            OpenItem(candidate);
+            SelectItem(candidate);
+            return;
+        }
+        after = candidate;
+    }
+}
+
+void CDriveView::OnOpenPreviousItem()
+{
+    m_bReportShown = 0;
+    if (!m_hFirstCategory.IsOk())
+        return;
+    m_hintText = "To view the next item, click on the down arrow on the right side toolbar.";
+    m_hPreviousItem = m_currentItem;
+    if (!m_hPreviousItem.IsOk())
+        return;
+    wxTreeItemId previous = GetPrevSibling(m_hPreviousItem);
+    m_currentItem = previous;
+    if (previous.IsOk()) {
+        bool usable = false;
+        if (HasGrandparent(previous) && !ItemHasChildren(previous)) {
+            m_nodePath = GetItemFullPath(wxString(), wxString(), GetItemText(previous));
+            usable = itemrec::HasPathSeparator(m_nodePath);
+        }
+        if (usable) {
+            OpenItem(previous);
+            SelectItem(previous);
+            m_currentItem = previous;
+            m_hPreviousItem = previous;
+        } else {
+            SelectItem(previous);
+            m_currentItem = previous;
+        }
+        return;
+    }
+    wxTreeItemId parent = TopParent(m_hPreviousItem);
+    if (parent.IsOk()) {
+        m_currentItem = parent;
+        m_hPreviousItem = parent;
+        SelectItem(parent);
+    } else {
+        m_currentItem = m_hPreviousItem;
+        SelectItem(m_hPreviousItem);
+    }
+}
+
+// ------------------------------------------------------------- verification
+
+void CDriveView::OnVerifyItemList()
+{
+    m_errorCount = static_cast<int>(m_errorItems.size());
+    ClosePageDesigner();
+    m_missingCount = 0;
+    CVerifyDio1 report;
+    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
+        const wxString categoryName = GetItemText(category);
+        wxTreeItemIdValue subCookie;
+        for (wxTreeItemId sub = GetFirstChild(category, subCookie); sub.IsOk(); sub = GetNextChild(category, subCookie)) {
+            const wxString subName = GetItemText(sub);
+            wxTreeItemIdValue itemCookie;
+            for (wxTreeItemId item = GetFirstChild(sub, itemCookie); item.IsOk(); item = GetNextChild(sub, itemCookie)) {
+                wxString full = GetItemFullPath(categoryName, subName, GetItemText(item));
+                if (!FileExists(full))
+                    ++m_missingCount;
+            }
+        }
+    }
+    report.m_missingCount = wxString::Format("%d", m_missingCount);
+    report.m_errorCount = wxString::Format("%d", m_errorCount);
+    if (m_missingCount > 0 || m_errorCount > 0) {
+        report.ShowModal();
+        return;
+    }
+    CAlertDialog::Show(wxString("The image list has been verified and is in good shape\n") +
+                       "\nPlease press 'OK' to continue.");
+}
+
+void CDriveView::OnResetAllLabels()
+{
+    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
+        const wxString categoryName = GetItemText(category);
+        wxTreeItemIdValue subCookie;
+        for (wxTreeItemId sub = GetFirstChild(category, subCookie); sub.IsOk(); sub = GetNextChild(category, subCookie)) {
+            const wxString subName = GetItemText(sub);
+            wxTreeItemIdValue itemCookie;
+            for (wxTreeItemId item = GetFirstChild(sub, itemCookie); item.IsOk(); item = GetNextChild(sub, itemCookie)) {
+                wxString full = GetItemFullPath(categoryName, subName, GetItemText(item));
+                wxString label = FindItemLabel(categoryName, subName, full);
+                if (!label.empty() && label != full)
+                    SetItemText(item, label);
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------- move marked items
+
+void CDriveView::OnMoveMarkedItems()
+{
+    if (!ChooseMoveTarget("Please select the new category and subcategory for the Move operation."))
+        return;
+    MoveMarkedItems();
+}
+
+void CDriveView::MoveMarkedItems()
+{
+    const StringList entries = m_markedItems;
+    for (const wxString& entry : entries) {
+        SplitItemKey(entry);
+        const wxString oldCategory = m_nodeCategory;
+        const wxString oldSubcategory = m_nodeSubcategory;
+        const wxString path = m_nodePath;
+        const wxString label = FindItemLabel(oldCategory, oldSubcategory, path);
+        wxTreeItemId categoryNode = FindCategoryNode(oldCategory);
+        if (!categoryNode.IsOk())
+            break;
+        wxTreeItemId subNode = FindChildByText(categoryNode, oldSubcategory);
+        if (!subNode.IsOk())
+            break;
+        wxTreeItemId item;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
+            wxString text = GetItemText(child);
+            if (text == path || (!label.empty() && text == label)) {
+                item = child;
+                break;
+            }
+        }
+        if (!item.IsOk())
+            continue;
+        m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
+        m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
+
+        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
+                           m_itemCategories.end();
+        m_itemCategories.push_back(m_workCategory);
+        m_itemSubcategories.push_back(m_workSubcategory);
+        if (known)
+            InsertItemRecord(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
+        else
+            InsertItemNewCategory(m_workCategory, m_workSubcategory, path, label, m_currentKeywords,
+                                  m_currentDescription);
+        RemoveItemNode(item);
+        RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
+                           itemrec::MakeTreeKey(m_workCategory, m_workSubcategory, path) + "\t");
+    }
+    m_markedItems.clear();
+}

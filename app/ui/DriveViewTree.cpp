@@ -1,0 +1,446 @@
+// The catalog tree: record builders, node kinds and pictures, the file checks
+// made at insertion, the record finders and the selection change.
+#include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "catalog/ItemRecords.h"
+#include "orders/ui/SummeryDia.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+
+namespace {
+
+struct CategoryImages
+{
+    const char* name;
+    int image;
+    int selected;
+};
+
+// Built-in categories with their own pictures; names compare exactly.
+constexpr CategoryImages kCategoryImages[] = {
+    {"Real Estate Papers, Deeds, Titles, Mortgage", IMG_ENVELOPE, IMG_ENVELOPE},
+    {"Legal Documents, Law Office Records", IMG_SCALES, IMG_SCALES},
+    {"General Tax Records", IMG_TAX, IMG_TAX},
+    {"Residential", IMG_HOUSE, IMG_HOUSE},
+    {"Rental Contracts for Landlords and Tentants", IMG_HOUSE, IMG_HOUSE},
+    {"Finacial and Investment Documents", IMG_CHART, IMG_CHART},
+    {"Insurance Documents", IMG_BANKNOTES, IMG_BANKNOTES},
+    {"Business Receipts and Sales Records", IMG_BINDERS, IMG_BINDERS},
+    {"General Documents and Papers", IMG_OPEN_FOLDER, IMG_SUBCATEGORY},
+};
+
+void CategoryImagePair(const wxString& category, int& image, int& selected)
+{
+    for (const auto& c : kCategoryImages) {
+        if (category == c.name) {
+            image = c.image;
+            selected = c.selected;
+            return;
+        }
+    }
+    image = IMG_BOOK;
+    selected = IMG_OPEN_BOOK;
+}
+
+const wxColour kNewCategoryBackground(249, 211, 134);
+
+wxString FindResource(const wxString& relative)
+{
+    wxArrayString roots;
+#ifdef MOX_SOURCE_DIR
+    roots.Add(wxString(MOX_SOURCE_DIR) + "/resources");
+#endif
+    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    roots.Add(exe.GetPath() + "/resources");
+    roots.Add(exe.GetPath() + "/../resources");
+    for (const wxString& root : roots) {
+        wxString candidate = root + "/" + relative;
+        if (wxFileName::FileExists(candidate))
+            return candidate;
+    }
+    return wxString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tree set-up
+
+void CDriveView::InitTree()
+{
+    if (!GetRootItem().IsOk())
+        AddRoot(wxString());
+    Bind(wxEVT_TREE_SEL_CHANGED, &CDriveView::OnSelChanged, this);
+
+    struct Command
+    {
+        int id;
+        void (CDriveView::*handler)();
+    };
+    static const Command commands[] = {
+        {ID_MOVE_ITEM_UP, &CDriveView::OnMoveItemUp},
+        {ID_MOVE_ITEM_DOWN, &CDriveView::OnMoveItemDown},
+        {ID_MARK_ITEMS, &CDriveView::OnMarkItems},
+        {ID_UNMARK_ITEMS, &CDriveView::OnUnmarkItems},
+        {ID_DELETE_MARKED_ITEMS, &CDriveView::OnDeleteMarkedItems},
+        {ID_REMOVE_ERROR_ITEMS, &CDriveView::OnRemoveErrorItems},
+        {ID_REMOVE_MISSING_ITEMS, &CDriveView::OnRemoveMissingItems},
+        {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems},
+        {ID_EXPAND_ALL, &CDriveView::OnExpandAll},
+        {ID_COLLAPSE_ALL, &CDriveView::OnCollapseAll},
+        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation},
+        {ID_REMOVE_SELECTED_ITEM, &CDriveView::OnRemoveSelectedItem},
+        {ID_REMOVE_SELECTED_CATEGORY, &CDriveView::OnRemoveSelectedCategory},
+        {ID_OPEN_NEXT_ITEM, &CDriveView::OnOpenNextItem},
+        {ID_OPEN_PREVIOUS_ITEM, &CDriveView::OnOpenPreviousItem},
+        {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
+        {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
+    };
+    for (const Command& c : commands) {
+        auto handler = c.handler;
+        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, c.id);
+    }
+}
+
+void CDriveView::LoadTreeImages()
+{
+    delete m_treeImages;
+    m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
+    wxImage strip;
+    wxString file = FindResource("tree/TreeImages.png");
+    if (!file.empty())
+        strip.LoadFile(file, wxBITMAP_TYPE_PNG);
+    for (int i = 0; i < IMG_COUNT; ++i) {
+        wxImage picture;
+        if (strip.IsOk() && strip.GetWidth() >= 16 * (i + 1) && strip.GetHeight() >= 16)
+            picture = strip.GetSubImage(wxRect(16 * i, 0, 16, 16));
+        else
+            picture = wxImage(16, 16, true);
+        if (picture.HasMask() == false && !picture.HasAlpha())
+            picture.SetMaskColour(255, 0, 255);
+        m_treeImages->Add(wxBitmap(picture));
+    }
+    SetImageList(m_treeImages);
+}
+
+// --------------------------------------------------------------- tree helpers
+
+bool CDriveView::IsTopLevel(const wxTreeItemId& node)
+{
+    if (!node.IsOk() || node == GetRootItem())
+        return false;
+    return GetItemParent(node) == GetRootItem();
+}
+
+wxTreeItemId CDriveView::TopParent(const wxTreeItemId& node)
+{
+    // The parent a node has in the catalog's sense: none for top-level nodes.
+    if (!node.IsOk() || node == GetRootItem())
+        return wxTreeItemId();
+    wxTreeItemId parent = GetItemParent(node);
+    if (parent == GetRootItem())
+        return wxTreeItemId();
+    return parent;
+}
+
+bool CDriveView::HasGrandparent(const wxTreeItemId& node)
+{
+    return TopParent(TopParent(node)).IsOk();
+}
+
+wxTreeItemId CDriveView::FindChildByText(const wxTreeItemId& parent, const wxString& text)
+{
+    if (!parent.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie))
+        if (GetItemText(child) == text)
+            return child;
+    return wxTreeItemId();
+}
+
+wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
+{
+    wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    wxTreeItemId node = GetFirstChild(root, cookie);
+    if (m_hFirstCategory.IsOk()) {
+        // Walk from the first category node on.
+        while (node.IsOk() && node != m_hFirstCategory)
+            node = GetNextChild(root, cookie);
+        if (!node.IsOk())
+            node = GetFirstChild(root, cookie);
+    }
+    for (; node.IsOk(); node = GetNextChild(root, cookie))
+        if (GetItemText(node) == category)
+            return node;
+    return wxTreeItemId();
+}
+
+void CDriveView::DeleteLeafNode(const wxTreeItemId& node)
+{
+    if (!node.IsOk() || ItemHasChildren(node))
+        return;
+    wxTreeItemId* kept[] = {&m_currentItem, &m_currentCategoryNode, &m_currentSubcategoryNode,
+                            &m_hFirstCategory, &m_hPreviousItem};
+    for (wxTreeItemId* id : kept)
+        if (*id == node)
+            *id = wxTreeItemId();
+    Delete(node);
+}
+
+void CDriveView::SetItemImages(const wxTreeItemId& node, int image)
+{
+    SetItemImage(node, image, wxTreeItemIcon_Normal);
+    SetItemImage(node, image, wxTreeItemIcon_Selected);
+}
+
+wxTreeItemId CDriveView::InsertCategoryNode(const wxString& category)
+{
+    if (!GetRootItem().IsOk())
+        AddRoot(wxString());
+    int image = IMG_BOOK, selected = IMG_OPEN_BOOK;
+    CategoryImagePair(category, image, selected);
+    return AppendItem(GetRootItem(), category, image, selected);
+}
+
+bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    if (subcategory != "Exterior" || !itemrec::ContainsAfter(path, ".jpg", 2))
+        return false;
+    CSummeryDia holder;
+    holder.SetRecordValue(category, "Exterior", path);
+    return true;
+}
+
+wxString CDriveView::NodeTextFor(const wxString& category, const wxString& subcategory,
+                                 const wxString& path, const wxString& label)
+{
+    if (!label.empty())
+        return label;
+    return GetItemFullPath(category, subcategory, path);
+}
+
+void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
+                                   const wxString& subcategory, const wxString& nodeText)
+{
+    // The full path is looked up once; the tree key is made from it and the
+    // node's parents, as GetItemKey would.
+    wxString fullPath = GetItemFullPath(category, subcategory, nodeText);
+    m_nodeSubcategory = subcategory;
+    m_nodeCategory = category;
+    m_nodePath = fullPath;
+    wxString key = itemrec::MakeTreeKey(category, subcategory, fullPath);
+    if (!FileExists(fullPath)) {
+        SetItemImages(item, IMG_MISSING);
+        m_missingItems.push_back(key);
+    } else if (CheckItemFileDate(fullPath) == -1) {
+        SetItemImages(item, IMG_ERROR);
+        m_errorItems.push_back(key);
+    }
+}
+
+// ------------------------------------------------------------------- builders
+
+wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
+                                               const wxString& path, const wxString& labelText,
+                                               const wxString& keywords, const wxString& description)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return wxTreeItemId();
+    const wxString label = itemrec::CleanField(labelText);
+    RunExteriorHook(category, subcategory, path);
+    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    m_itemRecords.push_back(m_lineBuffer);
+    g_bCatalogModified = 1;
+
+    wxString nodeText = NodeTextFor(category, subcategory, path, label);
+    RunExteriorHook(category, subcategory, nodeText);
+
+    wxTreeItemId categoryNode = InsertCategoryNode(category);
+    wxTreeItemId subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
+    wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
+
+    wxTreeItemIdValue cookie;
+    if (m_bSelectFirstNode) {
+        m_hFirstCategory = GetFirstChild(GetRootItem(), cookie);
+        m_bSelectFirstNode = 0;
+        SelectItem(m_hFirstCategory);
+    } else if (!m_hFirstCategory.IsOk()) {
+        // The searches start at the first category node: a tree that has
+        // nodes always has one.
+        m_hFirstCategory = GetFirstChild(GetRootItem(), cookie);
+    }
+
+    AddItemHandle(item);
+    Expand(categoryNode);
+    SetItemBold(categoryNode, true);
+    CheckInsertedItem(item, category, subcategory, nodeText);
+    g_bCatalogModified = 1;
+    SetBackgroundColour(kNewCategoryBackground);
+    Refresh();
+    return item;
+}
+
+wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxString& subcategory,
+                                          const wxString& path, const wxString& labelText,
+                                          const wxString& keywords, const wxString& description)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return wxTreeItemId();
+    const wxString label = itemrec::CleanField(labelText);
+    RunExteriorHook(category, subcategory, path);
+    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    wxTreeItemId savedFirst = m_hFirstCategory;
+
+    if (m_bMergeLoad &&
+        std::find(m_itemRecords.begin(), m_itemRecords.end(), m_lineBuffer) != m_itemRecords.end())
+        return savedFirst;
+
+    wxTreeItemId categoryNode = FindCategoryNode(category);
+    if (!categoryNode.IsOk()) {
+        // A category whose node was removed: build it again rather than
+        // keep a line that no node shows.
+        return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+    }
+    m_itemRecords.push_back(m_lineBuffer);
+
+    wxTreeItemId subNode = FindChildByText(categoryNode, subcategory);
+    wxString nodeText = NodeTextFor(category, subcategory, path, label);
+    if (!subNode.IsOk())
+        subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
+    wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
+
+    AddItemHandle(item);
+    if (savedFirst.IsOk())
+        Expand(savedFirst);
+    CheckInsertedItem(item, category, subcategory, nodeText);
+    g_bCatalogModified = 1;
+    return item;
+}
+
+void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& subcategory,
+                                   const wxString& path, const wxString& label,
+                                   const wxString& keywords, const wxString& description)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return;
+    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    if (index < 0)
+        return;
+    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
+        .Set(index, m_currentItem);
+    m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
+}
+
+// ------------------------------------------------------------ record finders
+
+wxString CDriveView::GetRecordField(const wxString& record, int n)
+{
+    wxString field = itemrec::GetRecordField(record, n);
+    if (n > 0 || record.find('\t') == wxString::npos)
+        m_lineBuffer = field;
+    return field;
+}
+
+wxString CDriveView::FindItemKeywords(const wxString& category, const wxString& subcategory, const wxString& name)
+{
+    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 3);
+}
+
+wxString CDriveView::FindItemDescription(const wxString& category, const wxString& subcategory, const wxString& name)
+{
+    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 4);
+}
+
+wxString CDriveView::GetItemKey(const wxTreeItemId& node)
+{
+    wxTreeItemId parent = TopParent(node);
+    if (!parent.IsOk())
+        return wxString();
+    m_nodeSubcategory = GetItemText(parent);
+    wxTreeItemId grand = TopParent(parent);
+    m_nodeCategory = grand.IsOk() ? GetItemText(grand) : wxString();
+    m_nodePath = GetItemFullPath(m_nodeCategory, m_nodeSubcategory, GetItemText(node));
+    if (!itemrec::HasPathSeparator(m_nodePath))
+        return wxString();
+    return itemrec::MakeTreeKey(m_nodeCategory, m_nodeSubcategory, m_nodePath);
+}
+
+int CDriveView::SplitItemKey(const wxString& key)
+{
+    itemrec::KeyParts parts = itemrec::SplitItemKey(key);
+    m_nodeCategory = parts.category;
+    m_nodeSubcategory = parts.subcategory;
+    m_nodePath = parts.path;
+    return 1;
+}
+
+bool CDriveView::IsItemMarked(const wxString& path)
+{
+    for (const wxString& entry : m_markedItems) {
+        SplitItemKey(entry);
+        if (m_nodePath == path)
+            return true;
+    }
+    return false;
+}
+
+bool CDriveView::FileExists(const wxString& path) { return itemrec::FileExists(path); }
+
+long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSize(path); }
+
+int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
+
+wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+
+wxString CDriveView::GetTreeItemText(const wxTreeItemId& node)
+{
+    return node.IsOk() ? GetItemText(node) : wxString();
+}
+
+// ---------------------------------------------------------- selection change
+
+void CDriveView::OnSelChanged(wxTreeEvent& event)
+{
+    wxTreeItemId node = event.GetItem();
+    if (m_bClosing || !node.IsOk() || node == GetRootItem())
+        return;
+    m_currentItem = node;
+    SetWorkingText("Selected item has changed to " + GetItemText(node));
+
+    wxTreeItemId parent = TopParent(node);
+    wxTreeItemId grand = TopParent(parent);
+    if (!ItemHasChildren(node) && grand.IsOk()) {
+        m_entrySubcategory = GetItemText(parent);
+        wxString category = GetItemText(grand);
+        if (!category.empty())
+            m_entryCategory = category;
+        m_currentSubcategoryNode = parent;
+        m_currentCategoryNode = grand;
+        m_hintText = category + " - " + m_entrySubcategory;
+        m_currentOwnerPrefix = category + m_entrySubcategory;
+    } else if (!parent.IsOk()) {
+        wxString category = GetItemText(node);
+        if (!category.empty())
+            m_entryCategory = category;
+        m_currentCategoryNode = node;
+        wxTreeItemIdValue cookie;
+        m_currentSubcategoryNode = GetFirstChild(node, cookie);
+        m_entrySubcategory = m_currentSubcategoryNode.IsOk() ? GetItemText(m_currentSubcategoryNode) : wxString();
+    } else {
+        m_entrySubcategory = GetItemText(node);
+        wxString category = GetItemText(parent);
+        if (!category.empty())
+            m_entryCategory = category;
+        m_currentSubcategoryNode = node;
+        m_currentCategoryNode = parent;
+    }
+    OpenItem(node);
+    OnViewPageThumbnail();
+}

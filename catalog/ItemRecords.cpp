@@ -1,0 +1,246 @@
+#include "catalog/ItemRecords.h"
+
+#include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <ctime>
+#include <sys/stat.h>
+
+namespace itemrec {
+
+wxString CleanField(const wxString& text)
+{
+    if (text.find_first_of("\t\r\n") == wxString::npos)
+        return text;
+    wxString out = text;
+    out.Replace("\r\n", " ");
+    out.Replace("\r", " ");
+    out.Replace("\n", " ");
+    out.Replace("\t", " ");
+    return out;
+}
+
+wxString BuildRecordLine(const wxString& category, const wxString& subcategory,
+                         const wxString& path, const wxString& label,
+                         const wxString& keywords, const wxString& description)
+{
+    wxString line;
+    line << category << '\t' << subcategory << '\t' << path << '\t' << CleanField(keywords) << '\t'
+         << CleanField(description) << '\t' << CleanField(label) << '\n';
+    return line;
+}
+
+wxString GetRecordField(const wxString& record, int n)
+{
+    if (record.empty() || n < 0)
+        return wxString();
+    size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        size_t tab = record.find('\t', start);
+        if (tab == wxString::npos)
+            return wxString();
+        start = tab + 1;
+    }
+    size_t end = record.find('\t', start);
+    return end == wxString::npos ? record.substr(start) : record.substr(start, end - start);
+}
+
+wxString MakeTreeKey(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    wxString key;
+    key << category << '\t' << subcategory << '\t' << path;
+    return key;
+}
+
+KeyParts SplitItemKey(const wxString& key)
+{
+    KeyParts p;
+    size_t t1 = key.find('\t');
+    if (t1 == wxString::npos) {
+        p.category = key;
+        return p;
+    }
+    p.category = key.substr(0, t1);
+    size_t t2 = key.find('\t', t1 + 1);
+    if (t2 == wxString::npos) {
+        p.subcategory = key.substr(t1 + 1);
+        return p;
+    }
+    p.subcategory = key.substr(t1 + 1, t2 - t1 - 1);
+    p.path = key.substr(t2 + 1);
+    return p;
+}
+
+bool ContainsAfter(const wxString& line, const wxString& text, int after)
+{
+    size_t from = after < 0 ? 0 : static_cast<size_t>(after) + 1;
+    if (from > line.length())
+        return false;
+    return line.find(text, from) != wxString::npos;
+}
+
+int FindLine(const StringList& lines, const wxString& text)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != wxString::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int FindLineWithName(const StringList& lines, const wxString& prefix, const wxString& name, int after)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxString& line = lines[i];
+        if (line.find(prefix) != wxString::npos && ContainsAfter(line, name, after))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsFullPath(const wxString& name)
+{
+    return name.find(":\\") != wxString::npos || name.StartsWith("/");
+}
+
+wxString LinePath(const wxString& line)
+{
+    size_t drive = line.find(":\\");
+    if (drive != wxString::npos) {
+        if (drive < 1)
+            return kErrorFilePath;
+        size_t d = drive - 1;
+        size_t end = line.find('\t', d);
+        wxString path = end == wxString::npos ? line.substr(d) : line.substr(d, end - d);
+        if (path.EndsWith("\n"))
+            path.RemoveLast();
+        return path;
+    }
+    wxString field = GetRecordField(line, 2);
+    if (field.StartsWith("/"))
+        return field;
+    return kErrorFilePath;
+}
+
+wxString LineLabel(const wxString& line)
+{
+    if (line.find(":\\") == wxString::npos && !GetRecordField(line, 2).StartsWith("/"))
+        return kErrorFilePath;
+    wxString stripped = line;
+    if (stripped.EndsWith("\n"))
+        stripped.RemoveLast();
+    size_t tab = stripped.rfind('\t');
+    return tab == wxString::npos ? stripped : stripped.substr(tab + 1);
+}
+
+wxString FindItemField(const StringList& lines, const wxString& category,
+                       const wxString& subcategory, const wxString& name, int field)
+{
+    for (const wxString& line : lines) {
+        if (line.find(category) != 0)
+            continue;
+        if (!ContainsAfter(line, subcategory, 0) || !ContainsAfter(line, name, 0))
+            continue;
+        wxString value = GetRecordField(line, field);
+        if (value.EndsWith("\n"))
+            value.RemoveLast();
+        return value;
+    }
+    return wxString();
+}
+
+wxString ExtractFileName(const wxString& path)
+{
+    size_t sep = path.find_last_of("\\/");
+    return sep == wxString::npos ? path : path.substr(sep + 1);
+}
+
+bool HasPathSeparator(const wxString& path)
+{
+    return path.length() > 1 && path.find_first_of("\\/", 1) != wxString::npos;
+}
+
+wxString NativePath(const wxString& path)
+{
+    if (path.StartsWith("/"))
+        return path;
+    wxString native = path;
+    native.Replace("\\", "/");
+    return native;
+}
+
+bool FileExists(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    struct stat st;
+    return ::stat(NativePath(path).fn_str(), &st) == 0;
+}
+
+long FindFileSize(const wxString& path)
+{
+    if (path.empty())
+        return -1;
+    wxString native = NativePath(path);
+    wxString found = native;
+    if (native.find_first_of("*?") != wxString::npos) {
+        found = wxFindFirstFile(native, wxFILE);
+        if (found.empty())
+            return -1;
+    }
+    struct stat st;
+    if (::stat(found.fn_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return -1;
+    return static_cast<long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
+}
+
+int CheckItemFileDate(const wxString& path)
+{
+    if (!HasPathSeparator(path))
+        return 0;
+    struct stat st;
+    if (::stat(NativePath(path).fn_str(), &st) != 0)
+        return 1;
+    std::tm fileTime{};
+    time_t written = st.st_mtime;
+    gmtime_r(&written, &fileTime);
+    std::tm now{};
+    time_t current = std::time(nullptr);
+    localtime_r(&current, &now);
+    return fileTime.tm_year > now.tm_year ? -1 : 1;
+}
+
+bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,
+                   const wxString& anchor, int& from, int& to)
+{
+    int seenMoving = -1, seenAnchor = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxString& line = lines[i];
+        if (line.find(key) == wxString::npos)
+            continue;
+        if (line.find(moving) != wxString::npos)
+            seenMoving = static_cast<int>(i);
+        if (line.find(anchor) != wxString::npos)
+            seenAnchor = static_cast<int>(i);
+        if (seenMoving < 0 || seenAnchor < 0)
+            continue;
+        from = seenMoving;
+        if (seenMoving == seenAnchor) {
+            to = from;
+            return true;
+        }
+        wxString copy = lines[static_cast<size_t>(seenMoving)];
+        lines.insert(lines.begin() + seenAnchor + 1, copy);
+        if (seenMoving < seenAnchor) {
+            lines.erase(lines.begin() + seenMoving);
+            to = seenAnchor;
+        } else {
+            lines.erase(lines.begin() + seenMoving + 1);
+            to = seenAnchor + 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace itemrec

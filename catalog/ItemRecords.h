@@ -1,0 +1,153 @@
+#pragma once
+// Item record lines and the lookups over them, kept apart from the tree so
+// they can be used and tested without a window.
+//
+// A record line holds six TAB-separated fields: category, sub-category, item
+// file path, keywords, description, label; inside the view's list it ends
+// with a line feed.
+#include "platform/StringList.h"
+
+#include <array>
+#include <cstddef>
+#include <wx/string.h>
+
+namespace itemrec {
+
+inline const wxString kErrorFilePath = "Error File Path";
+
+// A label, keyword or description text as it may stand in a record line:
+// TABs and line ends would split the line, so they become blanks.
+wxString CleanField(const wxString& text);
+
+// The record line for an item, ended by a line feed. The arguments come in
+// the builders' order (label fourth), the line is in field order (label last).
+wxString BuildRecordLine(const wxString& category, const wxString& subcategory,
+                         const wxString& path, const wxString& label,
+                         const wxString& keywords, const wxString& description);
+
+// Field n (0 = first) of a record: the text after the n-th TAB up to the next
+// TAB or the end. A record without TAB is its own field 0; a field beyond the
+// last TAB reads as "".
+wxString GetRecordField(const wxString& record, int n);
+
+// Tree key: category TAB sub-category TAB full path.
+wxString MakeTreeKey(const wxString& category, const wxString& subcategory, const wxString& path);
+
+struct KeyParts
+{
+    wxString category, subcategory, path;
+};
+KeyParts SplitItemKey(const wxString& key);
+
+// True when text occurs in line at a position greater than `after`.
+bool ContainsAfter(const wxString& line, const wxString& text, int after);
+
+// Index of the first line that contains text (substring, case counts), -1 when none.
+int FindLine(const StringList& lines, const wxString& text);
+
+// Index of the first line that contains prefix anywhere and name at a
+// position greater than `after`; -1 when none.
+int FindLineWithName(const StringList& lines, const wxString& prefix, const wxString& name, int after);
+
+// A name that already is a full path: a drive path (":\") or a path from the
+// file system root.
+bool IsFullPath(const wxString& name);
+
+// The item path a record line gives: from the drive letter before its first
+// ":\" up to the next TAB; a line without a drive path whose path field starts
+// at the file system root gives that field; otherwise "Error File Path".
+wxString LinePath(const wxString& line);
+
+// The label of a record line (text after its last TAB, line end stripped),
+// "Error File Path" when the line holds no full path.
+wxString LineLabel(const wxString& line);
+
+// Keywords (field 3) or description (field 4) of the first line that begins
+// with the category and holds the sub-category and the name past position 0.
+wxString FindItemField(const StringList& lines, const wxString& category,
+                       const wxString& subcategory, const wxString& name, int field);
+
+// The part of a path after its last separator ("\" or "/").
+wxString ExtractFileName(const wxString& path);
+
+// True when the path has a separator ("\" or "/") after its first character:
+// the test that tells a file item from a folder node's name.
+bool HasPathSeparator(const wxString& path);
+
+// The path as the file system sees it.
+wxString NativePath(const wxString& path);
+
+bool FileExists(const wxString& path);
+// Size in bytes (low 32 bits) of the first file that matches the path; -1 when none.
+long FindFileSize(const wxString& path);
+// 0 when the path has no separator after its first character; -1 when the
+// file's last-write year (UTC) is later than the current local year; else 1
+// (also when the file is not found).
+int CheckItemFileDate(const wxString& path);
+
+// Among the lines that contain key, remember the last seen that contains
+// `moving` and the last seen that contains `anchor`; at the first line where
+// both have been seen, move the `moving` line to follow the `anchor` line.
+// Returns false when no such line was reached. `from` and `to` are the old
+// and new index of the moved line.
+bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,
+                   const wxString& anchor, int& from, int& to);
+
+// The item handle table: slot i belongs to record line i.
+template<class Handle, std::size_t N>
+struct HandleTable
+{
+    std::array<Handle, N>& slots;
+    int& count;
+    int capacity;
+
+    // Appends; false (and nothing stored) when the table is full.
+    bool Add(const Handle& h)
+    {
+        if (count < 0 || count >= capacity || count >= static_cast<int>(N))
+            return false;
+        slots[static_cast<std::size_t>(count++)] = h;
+        return true;
+    }
+    // Stores h in slot i when the slot is below the capacity.
+    void Set(int i, const Handle& h)
+    {
+        if (i >= 0 && i < capacity && i < static_cast<int>(N))
+            slots[static_cast<std::size_t>(i)] = h;
+    }
+    // The slot of line i, or an empty handle when the line has none.
+    Handle Get(int i) const
+    {
+        if (i >= 0 && i < count)
+            return slots[static_cast<std::size_t>(i)];
+        return Handle();
+    }
+    // Removes slot i: later slots move down one place. A line without a slot
+    // (i not below the count) leaves the table as it is.
+    void Remove(int i)
+    {
+        if (i < 0 || i >= count)
+            return;
+        for (int j = i; j + 1 < count; ++j)
+            slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j + 1)];
+        --count;
+        slots[static_cast<std::size_t>(count)] = Handle();
+    }
+    // Follows a line moved from index `from` to index `to` (the lines between
+    // shift by one). Only lines with slots take part.
+    void Move(int from, int to)
+    {
+        if (from == to || from < 0 || to < 0 || from >= count || to >= count)
+            return;
+        Handle h = slots[static_cast<std::size_t>(from)];
+        if (from < to)
+            for (int j = from; j < to; ++j)
+                slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j + 1)];
+        else
+            for (int j = from; j > to; --j)
+                slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j - 1)];
+        slots[static_cast<std::size_t>(to)] = h;
+    }
+};
+
+} // namespace itemrec

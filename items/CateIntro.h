@@ -1,0 +1,36 @@
+#pragma once
+// The category wizard's object. The main view keeps one for the whole run; it
+// carries the categories chosen for the catalog and the catalog's paired
+// category and sub-category lists (one pair per element of both lists).
+#include "platform/StringList.h"
+
+#include <wx/string.h>
+
+class CCateIntro
+{
+public:
+    enum { IDD = 153 };
+
+    CCateIntro();
+    virtual ~CCateIntro();
+
+    // Appends name to the chosen categories unless an equal name is there;
+    // 1 when appended, 0 otherwise.
+    int AddCategory(const wxString& name);
+
+    // Appends one category/sub-category pair to the paired lists.
+    void AddCategoryPair(const wxString& category, const wxString& subcategory);
+    // Empties both paired lists together.
+    void ClearCategoryPairs();
+    // Number of pairs; both lists always have this length.
+    size_t GetPairCount() const { return m_pairCategories.size(); }
+
+    StringList m_selectedCategories;
+    wxString m_scratch;
+    wxString m_titleText;
+    int m_bOpenedByEditor = 0;
+    int m_bEditorMode = 0;
+    int m_bBack = 0;
+    StringList m_pairSubCategories;
+    StringList m_pairCategories;
+};
