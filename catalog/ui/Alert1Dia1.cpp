@@ -1,5 +1,8 @@
 #include "catalog/ui/Alert1Dia1.h"
+#include "catalog/ui/ButtonTips.h"
+#include "platform/ui/DialogKit.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -13,11 +16,19 @@ CAlertDialog::CAlertDialog()
     m_text = new wxStaticText(this, IDC_MESSAGE, wxString(), wxDefaultPosition, wxSize(360, -1));
     top->Add(m_text, 1, wxALL | wxEXPAND, 12);
     auto* ok = new wxButton(this, wxID_OK, "Click Here to Continue");
-    ok->SetToolTip("Click this button to continue");
+    platform::StyleButton(ok, wxART_INFORMATION, 200, buttontips::kContinue);
     ok->SetDefault();
     top->Add(ok, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
     SetSizer(top);
-    SetEscapeId(wxID_CANCEL);
+    // There is no Cancel button, yet Escape (like the close box) dismisses the
+    // message, even one too long to be confirmed.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            platform::EndDialog(this, wxID_CANCEL);
+        else
+            e.Skip();
+    });
     Bind(wxEVT_BUTTON, &CAlertDialog::OnOk, this, wxID_OK);
 }
 
@@ -36,10 +47,11 @@ void CAlertDialog::OnOk(wxCommandEvent&)
     // confirmed with the button (Escape still closes).
     if (m_message.length() > kMaxMessage) {
         wxMessageBox(wxString::Format("Please enter no more than %zu characters.", kMaxMessage),
-                     "A Friendly Reminder", wxOK | wxICON_EXCLAMATION, this);
+                     wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
+                     wxOK | wxICON_EXCLAMATION, this);
         return;
     }
-    EndModal(wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CAlertDialog::Show(const wxString& message)

@@ -41,3 +41,87 @@ protected:
 private:
     wxString m_message;
 };
+
+// Expects a framework message box (wxMessageBox) with exactly the given text.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox>
+{
+public:
+    explicit ExpectMessageBox(const wxString& message, int id = wxID_OK)
+        : m_message(message), m_id(id) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetMessage(), m_message);
+        return m_id;
+    }
+
+private:
+    wxString m_message;
+    int m_id;
+};
+
+#include "catalog/ui/Decision.h"
+#include "catalog/ui/DeleteDia.h"
+#include "catalog/ui/D3DownDia.h"
+#include "catalog/ui/ChoiceDio.h"
+
+// Expects the yes/no question with exactly the given text; answers with id
+// (wxID_OK for YES, wxID_CANCEL for NO).
+template<>
+class wxExpectModal<CDecision> : public wxExpectModalBase<CDecision>
+{
+public:
+    wxExpectModal(const wxString& question, int id) : m_question(question), m_id(id) {}
+
+protected:
+    int OnInvoked(CDecision* dlg) const override
+    {
+        EXPECT_EQ(dlg->m_question, m_question);
+        return m_id;
+    }
+
+private:
+    wxString m_question;
+    int m_id;
+};
+
+// Expects the delete confirmation; wxID_OK deletes.
+template<>
+class wxExpectModal<CDeleteDia> : public wxExpectDismissableModal<CDeleteDia>
+{
+public:
+    explicit wxExpectModal(int id) : wxExpectDismissableModal<CDeleteDia>(id) {}
+};
+
+// Expects the plug-in download offer; wxID_OK downloads.
+template<>
+class wxExpectModal<CD3DownDia> : public wxExpectDismissableModal<CD3DownDia>
+{
+public:
+    explicit wxExpectModal(int id) : wxExpectDismissableModal<CD3DownDia>(id) {}
+};
+
+// Expects the item source step and presses one of its buttons:
+// CChoiceDio::IDC_SCAN, IDC_GETFILES, IDC_BACK or IDC_NEXT.
+template<>
+class wxExpectModal<CChoiceDio> : public wxExpectModalBase<CChoiceDio>
+{
+public:
+    explicit wxExpectModal(int button) : m_button(button) {}
+
+protected:
+    int OnInvoked(CChoiceDio* dlg) const override
+    {
+        if (m_button == CChoiceDio::IDC_NEXT)
+            return wxID_CANCEL;
+        dlg->SetReturnCode(wxID_NONE);
+        wxCommandEvent press(wxEVT_BUTTON, m_button);
+        press.SetEventObject(dlg);
+        dlg->ProcessWindowEvent(press);
+        return dlg->GetReturnCode();
+    }
+
+private:
+    int m_button;
+};

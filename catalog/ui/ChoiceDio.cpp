@@ -1,0 +1,68 @@
+#include "catalog/ui/ChoiceDio.h"
+#include "catalog/ui/ButtonTips.h"
+#include "platform/ui/DialogKit.h"
+
+#include <wx/sizer.h>
+
+const wxString CChoiceDio::kDefaultCaption = "MOX Wizard File Capture option - Step 3 of 4";
+
+CChoiceDio::CChoiceDio()
+    : wxDialog(nullptr, IDD, "Wizard Select Item/Image Source", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_header = new platform::DialogHeader(this, "Picture Source Selection",
+                                          "You may select a scanner or a file from the computer.",
+                                          wxColour(124, 147, 229), 20);
+    top->Add(m_header, 0, wxEXPAND);
+
+    auto* choices = new wxBoxSizer(wxVERTICAL);
+    auto* scan = new wxButton(this, IDC_SCAN, "Scan document files");
+    auto* files = new wxButton(this, IDC_GETFILES, "Get new files");
+    platform::StyleButton(scan, wxART_PRINT, 100, buttontips::kScan);
+    platform::StyleButton(files, wxART_FILE_OPEN, 100, buttontips::kGetFiles);
+    choices->Add(scan, 0, wxEXPAND | wxBOTTOM, 8);
+    choices->Add(files, 0, wxEXPAND);
+    top->Add(choices, 1, wxALL | wxEXPAND, 16);
+
+    auto* nav = new wxBoxSizer(wxHORIZONTAL);
+    auto* back = new wxButton(this, IDC_BACK, "Back");
+    auto* next = new wxButton(this, IDC_NEXT, "Next");
+    platform::StyleButton(back, wxART_GO_BACK, 100, wxString());
+    platform::StyleButton(next, wxART_GO_FORWARD, 100, buttontips::kFinish);
+    nav->Add(back, 0, wxRIGHT, 10);
+    nav->Add(next);
+    top->Add(nav, 0, wxALL | wxALIGN_RIGHT, 10);
+    SetSizerAndFit(top);
+    SetEscapeId(wxID_CANCEL);
+
+    Bind(wxEVT_BUTTON, &CChoiceDio::OnScan, this, IDC_SCAN);
+    Bind(wxEVT_BUTTON, &CChoiceDio::OnGetFiles, this, IDC_GETFILES);
+    Bind(wxEVT_BUTTON, &CChoiceDio::OnBack, this, IDC_BACK);
+}
+
+int CChoiceDio::ShowModal()
+{
+    m_bBack = 0;
+    SetTitle(m_caption.empty() ? kDefaultCaption : m_caption);
+    CentreOnScreen();
+    return wxDialog::ShowModal();
+}
+
+void CChoiceDio::OnScan(wxCommandEvent&)
+{
+    m_choice = 1;
+    platform::EndDialog(this, wxID_OK);
+}
+
+void CChoiceDio::OnGetFiles(wxCommandEvent&)
+{
+    m_choice = 2;
+    platform::EndDialog(this, wxID_OK);
+}
+
+void CChoiceDio::OnBack(wxCommandEvent&)
+{
+    m_bBack = 1;
+    platform::EndDialog(this, wxID_OK);
+}

@@ -1,0 +1,90 @@
+#include "platform/Launch.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool IsRunnable(const wxString& path)
+{
+    return wxFileName::FileExists(path) && access(path.fn_str(), X_OK) == 0;
+}
+
+}
+
+wxString FindProgram(const wxString& program)
+{
+    if (program.empty())
+        return wxString();
+    if (program.Find('/') != wxNOT_FOUND)
+        return IsRunnable(program) ? program : wxString();
+    wxString path;
+    if (!wxGetEnv("PATH", &path))
+        return wxString();
+    wxStringTokenizer folders(path, ":", wxTOKEN_RET_EMPTY_ALL);
+    while (folders.HasMoreTokens()) {
+        wxString folder = folders.GetNextToken();
+        if (folder.empty())
+            folder = ".";
+        const wxString candidate = folder + "/" + program;
+        if (IsRunnable(candidate))
+            return candidate;
+    }
+    return wxString();
+}
+
+bool StartProgram(const wxString& program, const StringList& arguments)
+{
+    // Looking the program up first keeps a missing program silent: a failed
+    // exec in the child would only print to the terminal.
+    const wxString full = FindProgram(program);
+    if (full.empty())
+        return false;
+    std::vector<wxString> texts;
+    texts.reserve(arguments.size() + 1);
+    texts.push_back(full);
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<const wchar_t*> argv;
+    for (const wxString& t : texts)
+        argv.push_back(t.wc_str());
+    argv.push_back(nullptr);
+    wxLogNull quiet;
+    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool OpenUrl(const wxString& address)
+{
+    if (address.empty())
+        return false;
+    // xdg-open is the desktop's own dispatcher (the one wx's default-browser
+    // and default-application helpers use on Unix); it lives in the base
+    // library here so code without windows can start it too. The address
+    // goes as one argument, so nothing in it is interpreted by a shell.
+    return StartProgram("xdg-open", {address});
+}
+
+bool StartBrowser()
+{
+    if (StartProgram("x-www-browser"))
+        return true;
+    wxString browser;
+    if (wxGetEnv("BROWSER", &browser) && !browser.empty())
+        return StartProgram(browser);
+    return false;
+}
+
+bool OpenWithDefaultApplication(const wxString& path)
+{
+    if (path.empty() || !wxFileName::Exists(path))
+        return false;
+    return StartProgram("xdg-open", {path});
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Starting outside programs: the desktop's default browser and default
+// application, and companion programs found on the search path. Programs get
+// an argument vector, never a shell command line, so an address or a file
+// name can never change what runs. A program that cannot start is ignored
+// silently: each call only reports whether the start was handed over.
+#include "platform/StringList.h"
+
+#include <wx/string.h>
+
+namespace platform {
+
+// Opens an address in the default web browser.
+bool OpenUrl(const wxString& address);
+// Starts the default web browser with no address (the desktop's
+// "x-www-browser", else the program named by BROWSER).
+bool StartBrowser();
+// Opens a file with the desktop's default application for its kind.
+bool OpenWithDefaultApplication(const wxString& path);
+// Starts a program by name, looked up on PATH (or given with a path), with
+// the given arguments; does not wait for it.
+bool StartProgram(const wxString& program, const StringList& arguments = {});
+// The full path of a program found on PATH, or empty.
+wxString FindProgram(const wxString& program);
+
+}

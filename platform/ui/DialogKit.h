@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces every dialog of the program uses alike: the picture buttons
+// with their hover colour and tooltip, a header band with a title and a
+// description, and ending a dialog from a button.
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+
+namespace platform {
+
+// Gives a button its picture, a tooltip (none when empty) and a background
+// that lightens by hoverOffset on each colour channel while the mouse is
+// over it.
+void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
+                 const wxString& tooltip);
+
+// Ends a modal dialog with the given result; a dialog that is not running
+// modally (one driven directly by code) just keeps the result.
+void EndDialog(wxDialog* dialog, int result);
+
+// The band across the top of a dialog: a bold title over a description on a
+// coloured background.
+class DialogHeader : public wxPanel
+{
+public:
+    DialogHeader(wxWindow* parent, const wxString& title, const wxString& description,
+                 const wxColour& background, int size = 20);
+    wxString GetHeaderTitle() const { return m_title; }
+    wxString GetDescription() const { return m_description; }
+
+private:
+    wxString m_title, m_description;
+};
+
+}
