@@ -3,6 +3,7 @@
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
 #include "items/CateIntro.h"
+#include "items/CategoryInfo.h"
 #include "platform/StringList.h"
 
 #include <wx/treectrl.h>
@@ -10,6 +11,7 @@
 #include <array>
 
 class CDriveTreeDoc;
+namespace catalog { struct CatalogData; }
 
 class CDriveView : public wxTreeCtrl
 {
@@ -227,6 +229,42 @@ public:
     CCateIntro m_categoryWizard;
     CCateIntro* m_pCategoryWizard = &m_categoryWizard;
 
+    // ---- Catalog file, file commands, custom categories (DriveViewFile.cpp)
+    int SaveCatalogFile(const wxString& path);
+    // Reads a catalog into the view; honours m_bMergeLoad. A file that cannot
+    // be read leaves the open catalog and its names as they were.
+    int LoadCatalogFile(const wxString& path);
+    int WritePublishedCatalogFile();
+    void OnFileOpen();
+    void OnMergeItemLists();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnDeleteImageList();
+    void OnRecentFile1();
+    void OnRecentFile2();
+    void ReopenLastCatalog();
+    void OnSaveCustomCategories();
+    void OnLoadCustomCategories();
+    int LoadCustomCategoriesFile();
+    // The open catalog as the file's data (item lines without their line end).
+    catalog::CatalogData CollectCatalogData() const;
+    void SetMainWindowTitle(const wxString& title);
+    wxString CustomCategoriesPath() const;
+
+    // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
+    void OnReorderCategoryFolders();
+    void OnReorderSubcategoryFolders();
+    void OnSortSubcategoryItems();
+    void OnManualDelete();
+    void InsertRecordsInOrder(const StringList& records);
+    void DeleteSubcategoryNode(const wxString& category, const wxString& subcategory);
+    // Rebuilds the tree and the item lists from m_reorderRecords.
+    void RebuildFromReorderRecords();
+
+    CCategoryInfo m_categoryInfo;
+    StringList m_itemKeywords;
+    StringList m_itemDescriptions;
+
 private:
     // Tree helpers: the top level is the children of the hidden root.
     wxTreeItemId TopParent(const wxTreeItemId& node);
@@ -248,6 +286,11 @@ private:
     void RemoveListedItems(StringList& list, int how);
     // Adds the hidden root and binds the tree's events and the item commands.
     void InitTree();
+    // Catalog file helpers.
+    void EmptyOpenCatalog();
+    void InsertLoadedItem(const wxString& line);
+    void ApplyTreeColor();
+    void MakeBackupCopy();
 
 private:
     bool m_bInitialUpdateDone = false;
@@ -258,4 +301,7 @@ extern int g_bCatalogModified;
 extern int g_bCustomCategoriesPending;
 extern int g_bAddFilesAgain;
 extern int g_bPaneHistory;
+extern int g_scanCounter;
+extern wxString g_loadedCatalogPath;
+extern wxString g_companyName;
 extern wxString g_tempFolder;

@@ -8,7 +8,7 @@
 bool CSummeryDia::AddPropertyName(const wxString& name)
 {
 #ifdef MOX_HAVE_SETTINGS_RECORDS
-    return ::AddPropertyName(name);
+    return ::AddPropertyName(g_propertyNames, name);
 #else
     (void)name;
     return false;
@@ -18,7 +18,7 @@ bool CSummeryDia::AddPropertyName(const wxString& name)
 void CSummeryDia::SetRecordValue(const wxString& owner, const wxString& key, const wxString& value)
 {
 #ifdef MOX_HAVE_SETTINGS_RECORDS
-    ::SetPropertyRecordValue(owner, key, value);
+    ::SetPropertyRecordValue(g_propertyRecords, owner, key, value);
 #else
     (void)owner;
     (void)key;
