@@ -28,11 +28,15 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bPaneHistory = 0;
 
     InitTree();
+    InitFileCommands();
 }
 
 CDriveView::~CDriveView()
 {
     m_bClosing = 1;
+    // Custom folders not saved by the command during this run are kept now.
+    if (g_bCustomCategoriesPending)
+        OnSaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
     if (g_pMainView == this)
@@ -47,6 +51,8 @@ void CDriveView::OnInitialUpdate()
         return;
     m_bInitialUpdateDone = true;
     m_catalogFileName.clear();
+    if (m_bLoadCustomCategories)
+        LoadCustomCategoriesFile();
     LoadTreeImages();
 }
 

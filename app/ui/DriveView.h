@@ -291,6 +291,8 @@ private:
     void InsertLoadedItem(const wxString& line);
     void ApplyTreeColor();
     void MakeBackupCopy();
+    // Binds the File menu, custom category and reorder commands.
+    void InitFileCommands();
 
 private:
     bool m_bInitialUpdateDone = false;

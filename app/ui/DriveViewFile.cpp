@@ -2,6 +2,7 @@
 // its published copy, the File menu commands around it and the custom
 // categories file. The file format itself lives in catalog/CatalogFile.
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -49,6 +50,36 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
 bool SameLine(const wxString& a, const wxString& b) { return a == b; }
 
 }  // namespace
+
+void CDriveView::InitFileCommands()
+{
+    struct Command
+    {
+        int id;
+        void (CDriveView::*handler)();
+    };
+    static const Command commands[] = {
+        {ID_FILE_OPEN, &CDriveView::OnFileOpen},
+        {ID_REOPEN_SAVED_LIST, &CDriveView::OnFileOpen},
+        {ID_MERGE_ITEM_LISTS, &CDriveView::OnMergeItemLists},
+        {ID_SAVE_ITEM_LIST, &CDriveView::OnFileSave},
+        {ID_FILE_SAVE, &CDriveView::OnFileSave},
+        {ID_FILE_SAVE_AS, &CDriveView::OnFileSaveAs},
+        {ID_DELETE_IMAGE_LIST, &CDriveView::OnDeleteImageList},
+        {ID_RECENT_FILE1, &CDriveView::OnRecentFile1},
+        {ID_RECENT_FILE2, &CDriveView::OnRecentFile2},
+        {ID_SAVE_CUSTOM_CATEGORIES, &CDriveView::OnSaveCustomCategories},
+        {ID_LOAD_CUSTOM_CATEGORIES, &CDriveView::OnLoadCustomCategories},
+        {ID_REORDER_CATEGORY_FOLDERS, &CDriveView::OnReorderCategoryFolders},
+        {ID_REORDER_SUBCATEGORY_FOLDERS, &CDriveView::OnReorderSubcategoryFolders},
+        {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
+        {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
+    };
+    for (const Command& c : commands) {
+        auto handler = c.handler;
+        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, c.id);
+    }
+}
 
 // ---- Moving the open catalog to and from the file's data
 
@@ -125,6 +156,11 @@ void CDriveView::EmptyOpenCatalog()
     g_propertyNames.clear();
     m_pageList.clear();
     for (wxString& s : m_companyInfo)
+        s.clear();
+    // A catalog without shipping bands has none: the bands of the catalog
+    // open before must not travel into it.
+    m_shippingPercent.fill(0);
+    for (wxString& s : m_shippingAmounts)
         s.clear();
     m_displayKind = "PICTURE";
     m_zoom = 0.5;
