@@ -1,33 +1,302 @@
 #include "app/ui/DriveTree.h"
+#include "app/AppProfile.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/DriveView.h"
+#include "app/ui/Introduction.h"
 #include "app/ui/MainFrm.h"
+#include "app/ui/TipDlg.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "platform/Launch.h"
+#include "platform/Pacing.h"
+#include "platform/ui/SingleInstance.h"
+
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/evtloop.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/printdlg.h>
+#include <wx/splash.h>
 
 CDriveTreeApp* g_pApp = nullptr;
 CDriveTreeDoc* g_pDocument = nullptr;
+wxString g_installFolder;
+
+const wxString CDriveTreeApp::kInstanceName = "TAMBERLINE-088FA840-B10D-11DZ-BC36-106067709674";
+const wxString CDriveTreeApp::kRegistryKey = "Tamberline\\MOX\\Version 2.0";
+const wxString CDriveTreeApp::kSplashFile = "setup.bmp";
+const wxString CDriveTreeApp::kFirstRunMessage =
+    wxString("This is your first time running the Moxaria.\n\n") +
+    "Please read your user manual to access all features of this product. " +
+    "To start the creation process quickly, use the Wizard feature.";
+const wxString CDriveTreeApp::kOnlineHelpAddress = "https://www.tamberline.example/moxhelp";
+const wxString CDriveTreeApp::kPluginDownloadAddress =
+    "https://www.tamberline.example/3dviewer-plugin";
 
 CDriveTreeDoc::CDriveTreeDoc() { g_pDocument = this; }
 
-bool CDriveTreeApp::OnInit() { return InitInstance(); }
+namespace {
+
+// Shows the splash picture, a bare file name looked up in the current
+// folder; no picture, no splash.
+wxSplashScreen* ShowSplash()
+{
+    wxBitmap picture;
+    {
+        wxLogNull quiet;
+        if (!wxFileName::FileExists(CDriveTreeApp::kSplashFile) ||
+            !picture.LoadFile(CDriveTreeApp::kSplashFile, wxBITMAP_TYPE_BMP))
+            return nullptr;
+    }
+    auto* splash = new wxSplashScreen(picture, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0,
+                                      nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxBORDER_SIMPLE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR);
+    // No event loop runs yet: let the splash paint once before the pause.
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    splash->Update();
+    loop.YieldFor(wxEVT_CATEGORY_UI);
+    return splash;
+}
+
+wxArrayString Arguments(const wxCmdLineArgsArray& argv, int argc)
+{
+    wxArrayString args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    return args;
+}
+
+}
+
+CDriveTreeApp::CDriveTreeApp()
+{
+    // The framework profile lives below the application's name.
+    SetAppName("DriveTree");
+    SetAppDisplayName("DriveTree");
+}
+
+CDriveTreeApp::~CDriveTreeApp() = default;
+
+bool CDriveTreeApp::OnInit()
+{
+    m_bEndAtOnce = !InitInstance();
+    return true;
+}
 
 int CDriveTreeApp::OnExit() { return ExitInstance(); }
 
 int CDriveTreeApp::OnRun()
 {
-    wxApp::OnRun();
+    if (!m_bEndAtOnce)
+        wxApp::OnRun();
     return 1;
 }
 
 bool CDriveTreeApp::InitInstance()
 {
+    // One copy per user: a later start asks the first to come forward and
+    // ends. While the first is still starting it has published nothing, so
+    // nothing comes forward.
+    m_instance = std::make_unique<platform::SingleInstance>(kInstanceName);
+    if (m_instance->IsAnotherRunning()) {
+        m_instance->BringFirstForward();
+        m_instance.reset();
+        return false;
+    }
+
+    wxSplashScreen* splash = ShowSplash();
+    platform::Pause(kSplashMilliseconds);
+
+    appprofile::SetRegistryKey(kRegistryKey);
+    m_pRecentFileList = std::make_unique<wxFileHistory>(kRecentFiles);
+    {
+        wxConfigBase& store = appprofile::Store();
+        const wxString oldPath = store.GetPath();
+        store.SetPath(appprofile::SectionPath("Recent File List"));
+        m_pRecentFileList->Load(store);
+        store.SetPath(oldPath);
+    }
+
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnAppAbout, this, ID_APP_ABOUT);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpContents, this, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpShortcutKeys, this, ID_HELP_SHORTCUTKEYS);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpMerging, this, ID_HELP_MERGING);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnHelpGlossary, this, ID_HELP_GLOSSARY);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnInternetBrowser, this, ID_INTERNET_BROWSER);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnLatestOnlineHelp, this, ID_LATEST_ONLINE_HELP);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnRunDosView, this, ID_RUN_DOSVIEW);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnShowTipOfTheDay, this, ID_TIP_OF_THE_DAY);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnShowTipOfTheDay, this, ID_SHOW_TIP_OF_THE_DAY);
+    Bind(wxEVT_MENU, &CDriveTreeApp::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
+
+    // The empty document, then the frame with the view and the preview pane
+    // (the view loads the profile in its first update).
     m_document = new CDriveTreeDoc;
     auto* frame = new CMainFrame;
+    CDriveView* view = g_pMainView;
+    if (!view) {
+        frame->Destroy();
+        if (splash)
+            splash->Destroy();
+        return false;
+    }
+    ProcessCommandLine(Arguments(argv, argc), *view);
+
     g_pApp = this;
+    SetTopWindow(frame);
     frame->Show();
+    frame->Update();
+    frame->Bind(wxEVT_CHAR_HOOK, &CDriveTreeApp::OnFrameCharHook, this);
+    m_instance->PublishWindow(frame);
+    g_bCatalogModified = 0;
+    if (splash)
+        splash->Destroy();
+    ShowTipAtStartup();
+
+    // Help files lie in "ehelp" below the start folder and open with the
+    // desktop's default application (there is no system help viewer to name).
+    g_installFolder = view->GetStartFolder();
+    m_helpFolder = g_installFolder + "/ehelp/";
+    m_helpCommandLine = BuildHelpCommandLine(g_installFolder);
+
+    FirstRunAndWelcome(*view);
     return true;
 }
 
 int CDriveTreeApp::ExitInstance()
 {
+    m_instance.reset();
     delete m_document;
     m_document = nullptr;
+    // The recent-file list is not written back.
     return 1;
+}
+
+wxString CDriveTreeApp::BuildHelpCommandLine(const wxString& installFolder)
+{
+    return installFolder + "/ehelp/";
+}
+
+void CDriveTreeApp::StartHelp(const wxString& helpCommandLine, const wxString& topic)
+{
+    platform::OpenWithDefaultApplication(helpCommandLine + topic);
+}
+
+void CDriveTreeApp::ProcessCommandLine(const wxArrayString& arguments, CDriveView& view)
+{
+    for (const wxString& arg : arguments) {
+        // Switches ("-Embedding", "/Automation") are not files.
+        const bool isSwitch = arg.StartsWith("-") ||
+                              (arg.StartsWith("/") && !arg.Mid(1).Contains("/") && !arg.Contains("."));
+        if (arg.empty() || isSwitch)
+            continue;
+        wxFileName name(arg);
+        name.MakeAbsolute();
+        view.LoadCatalogFile(name.GetFullPath());
+        return;  // one document
+    }
+}
+
+bool CDriveTreeApp::WantsSplash(const wxArrayString& arguments)
+{
+    for (wxString arg : arguments) {
+        arg.MakeLower();
+        if (arg == "-embedding" || arg == "/embedding" || arg == "-automation" ||
+            arg == "/automation")
+            return false;
+    }
+    return true;
+}
+
+void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
+{
+    if (view.m_bFirstInstall) {
+        CAlertDialog::Show(kFirstRunMessage);
+        view.m_docPath = g_installFolder + "/SavedList";
+        view.m_imagePath = g_installFolder + "/Images";
+        view.m_catePath = g_installFolder + "/DiskCache";
+        view.m_catalogFolder = g_installFolder + "/DiskCache";
+        view.m_bRestoreLast = 1;
+    }
+    if (view.m_bShowIntro) {
+        CIntroduction welcome;
+        welcome.ShowModal();
+        ActOnWelcome(welcome.m_result, view);
+    }
+}
+
+void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
+{
+    switch (result) {
+    case 1: view.OnCatalogWizard(); break;
+    case 2: view.OnDeleteImageList(); break;
+    case 3: view.ReopenLastCatalog(); break;
+    case 4: view.OnFileOpen(); break;
+    case 5: view.m_bShowIntro = 0; break;
+    default: break;
+    }
+}
+
+void CDriveTreeApp::ShowTipAtStartup()
+{
+    if (!WantsSplash(Arguments(argv, argc)))
+        return;
+    // Built even when not shown: it keeps the file position and time stamp.
+    CTipDlg tip;
+    if (tip.m_bStartup)
+        tip.ShowModal();
+}
+
+void CDriveTreeApp::OpenUrlInBrowser(const wxString& address) { platform::OpenUrl(address); }
+
+void CDriveTreeApp::OpenPluginDownloadPage() { platform::OpenUrl(kPluginDownloadAddress); }
+
+void CDriveTreeApp::OnAppAbout(wxCommandEvent&)
+{
+    CAboutDlg about;
+    about.ShowModal();
+}
+
+void CDriveTreeApp::OnHelpContents(wxCommandEvent&) { StartHelp(m_helpCommandLine, "cate.chm"); }
+
+void CDriveTreeApp::OnHelpShortcutKeys(wxCommandEvent&)
+{
+    StartHelp(m_helpCommandLine, "shortcut.chm");
+}
+
+void CDriveTreeApp::OnHelpMerging(wxCommandEvent&) { StartHelp(m_helpCommandLine, "merging"); }
+
+void CDriveTreeApp::OnHelpGlossary(wxCommandEvent&) { StartHelp(m_helpCommandLine, "Glossary"); }
+
+void CDriveTreeApp::OnInternetBrowser(wxCommandEvent&) { platform::StartBrowser(); }
+
+void CDriveTreeApp::OnLatestOnlineHelp(wxCommandEvent&) { platform::OpenUrl(kOnlineHelpAddress); }
+
+void CDriveTreeApp::OnRunDosView(wxCommandEvent&) { platform::StartProgram("DosView"); }
+
+void CDriveTreeApp::OnShowTipOfTheDay(wxCommandEvent&)
+{
+    CTipDlg tip;
+    tip.ShowModal();
+}
+
+void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
+{
+    static wxPageSetupDialogData setup;
+    wxPageSetupDialog dialog(GetTopWindow(), &setup);
+    if (dialog.ShowModal() == wxID_OK)
+        setup = dialog.GetPageSetupDialogData();
+}
+
+void CDriveTreeApp::OnFrameCharHook(wxKeyEvent& event)
+{
+    // Ctrl+B starts the companion program.
+    if (event.GetKeyCode() == 'B' && event.GetModifiers() == wxMOD_CONTROL) {
+        wxCommandEvent run(wxEVT_MENU, ID_RUN_DOSVIEW);
+        OnRunDosView(run);
+        return;
+    }
+    event.Skip();
 }

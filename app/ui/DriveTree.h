@@ -2,7 +2,13 @@
 // The creator's application object and its empty document.
 #include <wx/app.h>
 
+#include <memory>
+
 class CMainFrame;
+class CDriveView;
+class wxFileHistory;
+class wxSplashScreen;
+namespace platform { class SingleInstance; }
 
 class CDriveTreeDoc
 {
@@ -14,19 +20,86 @@ public:
 class CDriveTreeApp : public wxApp
 {
 public:
+    enum {
+        ID_APP_ABOUT = 57664,
+        ID_HELP_CONTENTS = 42785,
+        ID_HELP_SHORTCUTKEYS = 32882,
+        ID_HELP_MERGING = 42782,
+        ID_HELP_GLOSSARY = 42783,
+        ID_INTERNET_BROWSER = 42784,
+        ID_LATEST_ONLINE_HELP = 32916,
+        ID_RUN_DOSVIEW = 42788,
+        ID_TIP_OF_THE_DAY = 105,
+        ID_SHOW_TIP_OF_THE_DAY = 32907,
+        ID_FILE_PRINT_SETUP = 57606,
+    };
+    static const wxString kInstanceName;
+    static const wxString kRegistryKey;
+    static const wxString kSplashFile;
+    static const wxString kFirstRunMessage;
+    static const wxString kOnlineHelpAddress;
+    static const wxString kPluginDownloadAddress;
+    static constexpr int kSplashMilliseconds = 3000;
+    static constexpr int kRecentFiles = 4;
+
+    CDriveTreeApp();
+    ~CDriveTreeApp() override;
+
     bool OnInit() override;
     int OnExit() override;
-    // The creator always ends with exit code 1.
+    // The creator always ends with exit code 1, also when the start-up ends
+    // early (a second copy).
     int OnRun() override;
 
     bool InitInstance();
     int ExitInstance();
 
+    // Commands.
+    void OnAppAbout(wxCommandEvent&);
+    void OnHelpContents(wxCommandEvent&);
+    void OnHelpShortcutKeys(wxCommandEvent&);
+    void OnHelpMerging(wxCommandEvent&);
+    void OnHelpGlossary(wxCommandEvent&);
+    void OnInternetBrowser(wxCommandEvent&);
+    void OnLatestOnlineHelp(wxCommandEvent&);
+    void OnRunDosView(wxCommandEvent&);
+    void OnShowTipOfTheDay(wxCommandEvent&);
+    void OnFilePrintSetup(wxCommandEvent&);
+
+    // Used by the item pages for web links and the 3D plug-in check.
+    static void OpenUrlInBrowser(const wxString& address);
+    static void OpenPluginDownloadPage();
+
+    // Shows the tip of the day when the user wants it at start-up.
+    void ShowTipAtStartup();
+
+    // Start-up steps that need only the main view.
+    // The help folder below the start folder; the help command is that
+    // folder followed directly by the topic.
+    static wxString BuildHelpCommandLine(const wxString& installFolder);
+    // Opens a help topic with the desktop's default application.
+    static void StartHelp(const wxString& helpCommandLine, const wxString& topic);
+    // A catalog named on the command line is read as Open would read it.
+    static void ProcessCommandLine(const wxArrayString& arguments, CDriveView& view);
+    // False for an embedded or automation start.
+    static bool WantsSplash(const wxArrayString& arguments);
+    // First-run message and folders, then the welcome dialog.
+    static void FirstRunAndWelcome(CDriveView& view);
+    static void ActOnWelcome(int result, CDriveView& view);
+
     wxString m_helpCommandLine;
+    wxString m_helpFolder;
+    std::unique_ptr<wxFileHistory> m_pRecentFileList;
 
 private:
+    void OnFrameCharHook(wxKeyEvent& event);
+
     CDriveTreeDoc* m_document = nullptr;
+    std::unique_ptr<platform::SingleInstance> m_instance;
+    bool m_bEndAtOnce = false;
 };
 
 extern CDriveTreeApp* g_pApp;
 extern CDriveTreeDoc* g_pDocument;
+// The folder the program was started in; the first-run folders lie below it.
+extern wxString g_installFolder;

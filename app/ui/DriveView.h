@@ -28,6 +28,14 @@ public:
     wxString GetWindowsFolder();
     wxString GetStartFolder() const { return m_startFolder; }
 
+    // Catalog file and start-up commands. Virtual so that start-up tests can
+    // watch which one runs.
+    virtual bool LoadCatalogFile(const wxString& path);
+    virtual void ReopenLastCatalog();
+    virtual void OnCatalogWizard();
+    virtual void OnDeleteImageList();
+    virtual void OnFileOpen();
+
     void UpdateImagePane();
     void SetWorkingText(const wxString& text);
     // Texts of the two status panes; returns false when the pane is left as it is.
