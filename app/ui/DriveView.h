@@ -30,7 +30,7 @@ public:
 
     // Catalog file and start-up commands. Virtual so that start-up tests can
     // watch which one runs.
-    virtual bool LoadCatalogFile(const wxString& path);
+    virtual int LoadCatalogFile(const wxString& path);
     virtual void ReopenLastCatalog();
     virtual void OnCatalogWizard();
     virtual void OnDeleteImageList();
@@ -239,18 +239,15 @@ public:
 
     // ---- Catalog file, file commands, custom categories (DriveViewFile.cpp)
     int SaveCatalogFile(const wxString& path);
-    // Reads a catalog into the view; honours m_bMergeLoad. A file that cannot
-    // be read leaves the open catalog and its names as they were.
-    int LoadCatalogFile(const wxString& path);
+    // LoadCatalogFile (declared above) reads a catalog into the view and
+    // honours m_bMergeLoad; a file that cannot be read leaves the open catalog
+    // and its names as they were.
     int WritePublishedCatalogFile();
-    void OnFileOpen();
     void OnMergeItemLists();
     void OnFileSave();
     void OnFileSaveAs();
-    void OnDeleteImageList();
     void OnRecentFile1();
     void OnRecentFile2();
-    void ReopenLastCatalog();
     void OnSaveCustomCategories();
     void OnLoadCustomCategories();
     int LoadCustomCategoriesFile();
