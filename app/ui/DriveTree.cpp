@@ -60,9 +60,9 @@ wxSplashScreen* ShowSplash()
     return splash;
 }
 
-wxArrayString Arguments(const wxCmdLineArgsArray& argv, int argc)
+StringList Arguments(const wxCmdLineArgsArray& argv, int argc)
 {
-    wxArrayString args;
+    StringList args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i]);
     return args;
@@ -184,7 +184,7 @@ void CDriveTreeApp::StartHelp(const wxString& helpCommandLine, const wxString& t
     platform::OpenWithDefaultApplication(helpCommandLine + topic);
 }
 
-void CDriveTreeApp::ProcessCommandLine(const wxArrayString& arguments, CDriveView& view)
+void CDriveTreeApp::ProcessCommandLine(const StringList& arguments, CDriveView& view)
 {
     for (const wxString& arg : arguments) {
         // Switches ("-Embedding", "/Automation") are not files.
@@ -199,7 +199,7 @@ void CDriveTreeApp::ProcessCommandLine(const wxArrayString& arguments, CDriveVie
     }
 }
 
-bool CDriveTreeApp::WantsSplash(const wxArrayString& arguments)
+bool CDriveTreeApp::WantsSplash(const StringList& arguments)
 {
     for (wxString arg : arguments) {
         arg.MakeLower();
@@ -239,12 +239,14 @@ void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
     }
 }
 
-void CDriveTreeApp::ShowTipAtStartup()
+void CDriveTreeApp::ShowTipAtStartup() { ShowTipAtStartup(Arguments(argv, argc)); }
+
+void CDriveTreeApp::ShowTipAtStartup(const StringList& arguments, const wxString& tipsFile)
 {
-    if (!WantsSplash(Arguments(argv, argc)))
+    if (!WantsSplash(arguments))
         return;
     // Built even when not shown: it keeps the file position and time stamp.
-    CTipDlg tip;
+    CTipDlg tip(nullptr, tipsFile);
     if (tip.m_bStartup)
         tip.ShowModal();
 }

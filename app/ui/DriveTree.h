@@ -1,5 +1,7 @@
 #pragma once
 // The creator's application object and its empty document.
+#include "platform/StringList.h"
+
 #include <wx/app.h>
 
 #include <memory>
@@ -72,6 +74,8 @@ public:
 
     // Shows the tip of the day when the user wants it at start-up.
     void ShowTipAtStartup();
+    static void ShowTipAtStartup(const StringList& arguments,
+                                 const wxString& tipsFile = wxString());
 
     // Start-up steps that need only the main view.
     // The help folder below the start folder; the help command is that
@@ -80,9 +84,9 @@ public:
     // Opens a help topic with the desktop's default application.
     static void StartHelp(const wxString& helpCommandLine, const wxString& topic);
     // A catalog named on the command line is read as Open would read it.
-    static void ProcessCommandLine(const wxArrayString& arguments, CDriveView& view);
+    static void ProcessCommandLine(const StringList& arguments, CDriveView& view);
     // False for an embedded or automation start.
-    static bool WantsSplash(const wxArrayString& arguments);
+    static bool WantsSplash(const StringList& arguments);
     // First-run message and folders, then the welcome dialog.
     static void FirstRunAndWelcome(CDriveView& view);
     static void ActOnWelcome(int result, CDriveView& view);

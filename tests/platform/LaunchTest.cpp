@@ -1,4 +1,5 @@
 #include "platform/Launch.h"
+#include "tests/support/FakePrograms.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -6,47 +7,18 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include <sys/stat.h>
 
 namespace {
 
-// A folder put first on PATH holding fake programs; each one writes its
-// arguments, one a line, into <name>.args beside itself.
 class LaunchTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_bin = testenv::NewFolder("bin");
-        wxString path;
-        wxGetEnv("PATH", &path);
-        wxSetEnv("PATH", m_bin + ":" + path);
-    }
+    void AddProgram(const wxString& name, bool runnable = true) { m_fake.Add(name, runnable); }
+    std::string RecordedArgs(const wxString& name) { return m_fake.Recorded(name); }
+    bool Ran(const wxString& name) { return m_fake.Ran(name); }
 
-    void AddProgram(const wxString& name, bool runnable = true)
-    {
-        const wxString file = m_bin + "/" + name;
-        testenv::WriteFile(file,
-                           "#!/bin/sh\n"
-                           "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.part\"\n"
-                           "/bin/mv \"$0.args.part\" \"$0.args\"\n");
-        chmod(file.fn_str(), runnable ? 0700 : 0600);
-    }
-
-    // The arguments the fake program was started with (the count first), or
-    // empty when it did not run within a generous wait.
-    std::string RecordedArgs(const wxString& name)
-    {
-        const wxString file = m_bin + "/" + name + ".args";
-        wxStopWatch sw;
-        while (!wxFileName::FileExists(file) && sw.Time() < 10000)
-            wxMilliSleep(10);
-        return testenv::ReadFile(file);
-    }
-
-    bool Ran(const wxString& name) { return wxFileName::FileExists(m_bin + "/" + name + ".args"); }
-
-    wxString m_bin;
+    FakePrograms m_fake;
+    const wxString m_bin = m_fake.Folder();
 };
 
 }

@@ -125,3 +125,18 @@ protected:
 private:
     int m_button;
 };
+
+// Use as wxTEST_DIALOG(f(), ExpectNoDialog()): any modal dialog that f()
+// shows is a failure (and is dismissed with Cancel so the test goes on).
+class ExpectNoDialog : public wxExpectModalBase<wxDialog, ExpectNoDialog>
+{
+public:
+    ExpectNoDialog() { m_isOptional = true; }
+
+protected:
+    int OnInvoked(wxDialog* dlg) const override
+    {
+        ADD_FAILURE() << "unexpected dialog \"" << dlg->GetTitle().utf8_str().data() << "\"";
+        return wxID_CANCEL;
+    }
+};

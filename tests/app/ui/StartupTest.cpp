@@ -1,0 +1,304 @@
+#include "app/ui/AboutDlg.h"
+#include "app/ui/DriveTree.h"
+#include "app/ui/DriveView.h"
+#include "app/ui/Introduction.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrograms.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/hyperlink.h>
+#include <wx/radiobut.h>
+
+namespace {
+
+// A main view that notes which catalog commands the start-up runs.
+class RecordingView : public CDriveView
+{
+public:
+    using CDriveView::CDriveView;
+    bool LoadCatalogFile(const wxString& path) override
+    {
+        calls.push_back("LoadCatalogFile " + path);
+        return true;
+    }
+    void OnCatalogWizard() override { calls.push_back("OnCatalogWizard"); }
+    void OnDeleteImageList() override { calls.push_back("OnDeleteImageList"); }
+    void OnFileOpen() override { calls.push_back("OnFileOpen"); }
+
+    StringList calls;
+};
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "t");
+        m_view = new RecordingView(m_frame);
+        g_installFolder = "/opt/moxaria";
+    }
+    void TearDown() override { m_frame->Destroy(); }
+
+    wxFrame* m_frame = nullptr;
+    RecordingView* m_view = nullptr;
+};
+
+}
+
+// Answers the welcome dialog by pressing one of its controls, as a user
+// would; wxID_OK presses OK alone.
+template<>
+class wxExpectModal<CIntroduction> : public wxExpectModalBase<CIntroduction>
+{
+public:
+    explicit wxExpectModal(std::vector<int> presses) : m_presses(std::move(presses)) {}
+
+protected:
+    int OnInvoked(CIntroduction* dlg) const override
+    {
+        EXPECT_EQ(dlg->m_result, 0) << "the welcome result starts at 0";
+        dlg->SetReturnCode(wxID_NONE);
+        for (int id : m_presses) {
+            wxWindow* control = dlg->FindWindow(id);
+            EXPECT_TRUE(control) << id;
+            if (!control)
+                continue;
+            if (auto* radio = wxDynamicCast(control, wxRadioButton)) {
+                radio->SetValue(true);
+                wxCommandEvent click(wxEVT_RADIOBUTTON, id);
+                click.SetEventObject(radio);
+                radio->ProcessWindowEvent(click);
+            } else {
+                dialogdriver::Press(*dlg, id);
+            }
+        }
+        return dlg->GetReturnCode();
+    }
+
+private:
+    std::vector<int> m_presses;
+};
+
+TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
+{
+    m_view->m_bFirstInstall = 1;
+    m_view->m_bShowIntro = 1;
+    m_view->m_bRestoreLast = 0;
+    wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
+                  wxExpectModal<CAlertDialog>(
+                      "This is your first time running the Moxaria.\n\nPlease read your user "
+                      "manual to access all features of this product. To start the creation "
+                      "process quickly, use the Wizard feature."),
+                  wxExpectModal<CIntroduction>({wxID_OK}));
+    EXPECT_EQ(m_view->m_docPath, "/opt/moxaria/SavedList");
+    EXPECT_EQ(m_view->m_imagePath, "/opt/moxaria/Images");
+    EXPECT_EQ(m_view->m_catePath, "/opt/moxaria/DiskCache");
+    EXPECT_EQ(m_view->m_catalogFolder, "/opt/moxaria/DiskCache");
+    EXPECT_EQ(m_view->m_bRestoreLast, 1);
+    // OK alone does nothing: the dialog is offered again next time.
+    EXPECT_EQ(m_view->m_bShowIntro, 1);
+    EXPECT_TRUE(m_view->calls.empty());
+}
+
+TEST_F(StartupTest, LaterRunsShowNoFirstRunMessage)
+{
+    m_view->m_bFirstInstall = 0;
+    m_view->m_bShowIntro = 1;
+    m_view->m_docPath = "/home/me/lists";
+    wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
+                  wxExpectModal<CIntroduction>({wxID_OK}));
+    EXPECT_EQ(m_view->m_docPath, "/home/me/lists");
+
+    m_view->m_bShowIntro = 0;
+    wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view), ExpectNoDialog());
+}
+
+TEST_F(StartupTest, WelcomeChoicesRunTheirCommands)
+{
+    struct Case
+    {
+        std::vector<int> presses;
+        StringList calls;
+        int showIntro;
+    };
+    const std::vector<Case> cases = {
+        {{CIntroduction::IDC_WIZARD}, {"OnCatalogWizard"}, 1},
+        {{CIntroduction::IDC_NEWLIST}, {"OnDeleteImageList"}, 1},
+        {{CIntroduction::IDC_PREVIOUS}, {"LoadCatalogFile /home/me/shop.mox"}, 1},
+        {{CIntroduction::IDC_ANOTHER}, {"OnFileOpen"}, 1},
+        {{CIntroduction::IDC_NOSHOW, wxID_OK}, {}, 0},
+        {{wxID_OK}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses.front());
+        m_view->calls.clear();
+        m_view->m_bShowIntro = 1;
+        m_view->m_catalogFileName = "/home/me/shop.mox";
+        wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
+                      wxExpectModal<CIntroduction>(c.presses));
+        EXPECT_EQ(m_view->calls, c.calls);
+        EXPECT_EQ(m_view->m_bShowIntro, c.showIntro);
+    }
+}
+
+TEST_F(StartupTest, WelcomeResultsTable)
+{
+    const std::vector<std::pair<int, StringList>> cases = {
+        {0, {}},
+        {1, {"OnCatalogWizard"}},
+        {2, {"OnDeleteImageList"}},
+        {3, {"LoadCatalogFile C:\\Untitled.mox"}},
+        {4, {"OnFileOpen"}},
+        {5, {}},
+        {6, {}},
+        {-1, {}},
+    };
+    for (const auto& [result, calls] : cases) {
+        SCOPED_TRACE(result);
+        m_view->calls.clear();
+        m_view->m_bShowIntro = 1;
+        m_view->m_catalogFileName = "C:\\Untitled.mox";
+        CDriveTreeApp::ActOnWelcome(result, *m_view);
+        EXPECT_EQ(m_view->calls, calls);
+        EXPECT_EQ(m_view->m_bShowIntro, result == 5 ? 0 : 1);
+    }
+}
+
+TEST_F(StartupTest, PreviousCatalogNeedsARememberedName)
+{
+    for (const wxString& name : {wxString(), wxString("a"), wxString("ab")}) {
+        m_view->calls.clear();
+        m_view->m_catalogFileName = name;
+        m_view->m_lastCatalogPath = "kept";
+        CDriveTreeApp::ActOnWelcome(3, *m_view);
+        EXPECT_TRUE(m_view->calls.empty()) << name;
+        EXPECT_EQ(m_view->m_lastCatalogPath, "kept");
+    }
+    m_view->m_catalogFileName = "a.m";
+    CDriveTreeApp::ActOnWelcome(3, *m_view);
+    EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile a.m"});
+    EXPECT_EQ(m_view->m_lastCatalogPath, "a.m");
+}
+
+TEST_F(StartupTest, RadioThenOkInTheRealDialogTurnsTheIntroductionOff)
+{
+    CIntroduction dlg;
+    EXPECT_EQ(dialogdriver::RunModal(dlg,
+                                     [](wxDialog& d) {
+                                         auto* radio = wxDynamicCast(
+                                             d.FindWindow(CIntroduction::IDC_NOSHOW), wxRadioButton);
+                                         radio->SetValue(true);
+                                         wxCommandEvent click(wxEVT_RADIOBUTTON, radio->GetId());
+                                         click.SetEventObject(radio);
+                                         radio->ProcessWindowEvent(click);
+                                         EXPECT_TRUE(d.IsModal()) << "the radio keeps it open";
+                                         dialogdriver::Press(d, wxID_OK);
+                                     }),
+              wxID_OK);
+    EXPECT_EQ(dlg.m_result, 5);
+}
+
+TEST_F(StartupTest, WelcomeDialogTexts)
+{
+    CIntroduction dlg;
+    EXPECT_EQ(dlg.GetTitle(), "Welcome to the Moxaria 2.0");
+    const std::vector<std::pair<int, wxString>> labels = {
+        {CIntroduction::IDC_WIZARD, "Start creating your catalog using the\nCatalog Wizard"},
+        {CIntroduction::IDC_NEWLIST, "Create a new item list"},
+        {CIntroduction::IDC_PREVIOUS, "Open a previous catalog item list"},
+        {CIntroduction::IDC_ANOTHER, "Open another catalog item list from your\nhard disk"},
+        {CIntroduction::IDC_NOSHOW, "Do not show this introduction in the future."},
+        {wxID_OK, "OK"},
+    };
+    for (const auto& [id, text] : labels) {
+        wxWindow* w = dlg.FindWindow(id);
+        ASSERT_TRUE(w) << id;
+        EXPECT_EQ(w->GetLabel(), text);
+        if (id != CIntroduction::IDC_NOSHOW) {
+            EXPECT_EQ(w->GetToolTipText(), "Click this button to continue") << id;
+        }
+    }
+    wxWindow* picture = dlg.FindWindow(CIntroduction::IDC_PICTURE);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->IsEnabled());
+}
+
+TEST_F(StartupTest, AboutDialog)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.GetTitle(), "About Moxaria (MOX) E-Catalog Creation Software");
+    auto* link = wxDynamicCast(about.FindWindow(CAboutDlg::IDC_LINK), wxHyperlinkCtrl);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetURL(), CAboutDlg::kMakerSite);
+    wxWindow* picture = about.FindWindow(CAboutDlg::IDC_PICTURE);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->IsEnabled());
+    EXPECT_EQ(dialogdriver::RunModal(about, [](wxDialog& d) { dialogdriver::Press(d, wxID_OK); }),
+              wxID_OK);
+}
+
+TEST_F(StartupTest, CatalogNamedOnTheCommandLineIsRead)
+{
+    const wxString cwd = wxGetCwd();
+    CDriveTreeApp::ProcessCommandLine({"shop.mox"}, *m_view);
+    EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile " + cwd + "/shop.mox"});
+
+    m_view->calls.clear();
+    CDriveTreeApp::ProcessCommandLine({"-Embedding", "/tmp/my lists/a b.mox", "other.mox"},
+                                      *m_view);
+    EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile /tmp/my lists/a b.mox"});
+
+    m_view->calls.clear();
+    CDriveTreeApp::ProcessCommandLine({}, *m_view);
+    CDriveTreeApp::ProcessCommandLine({"/Automation"}, *m_view);
+    EXPECT_TRUE(m_view->calls.empty());
+}
+
+TEST(Startup, EmbeddedOrAutomationStartWantsNoSplash)
+{
+    EXPECT_TRUE(CDriveTreeApp::WantsSplash({}));
+    EXPECT_TRUE(CDriveTreeApp::WantsSplash({"shop.mox"}));
+    EXPECT_FALSE(CDriveTreeApp::WantsSplash({"-Embedding"}));
+    EXPECT_FALSE(CDriveTreeApp::WantsSplash({"/Automation"}));
+}
+
+TEST(ShellCommands, HelpTopicsOpenWithTheDefaultApplication)
+{
+    FakePrograms fake;
+    fake.Add("xdg-open");
+    const wxString install = testenv::NewFolder("install dir");
+    const wxString help = CDriveTreeApp::BuildHelpCommandLine(install);
+    EXPECT_EQ(help, install + "/ehelp/");
+    for (const char* topic : {"cate.chm", "shortcut.chm", "merging", "Glossary"})
+        testenv::WriteFile(help + topic, "help");
+    for (const char* topic : {"cate.chm", "shortcut.chm", "merging", "Glossary"}) {
+        SCOPED_TRACE(topic);
+        std::remove((fake.Folder() + "/xdg-open.args").fn_str());
+        CDriveTreeApp::StartHelp(help, topic);
+        EXPECT_EQ(fake.Recorded("xdg-open"),
+                  "1\n" + std::string((help + topic).utf8_str()) + "\n");
+    }
+}
+
+TEST(ShellCommands, MissingHelpFileIsIgnoredSilently)
+{
+    FakePrograms fake;
+    fake.Add("xdg-open");
+    wxTEST_DIALOG(CDriveTreeApp::StartHelp(testenv::Root() + "/nowhere/ehelp/", "cate.chm"),
+                  ExpectNoDialog());
+    EXPECT_FALSE(fake.Ran("xdg-open"));
+}
+
+TEST(ShellCommands, WebLinksAndPluginPageOpenInTheBrowser)
+{
+    FakePrograms fake;
+    fake.Add("xdg-open");
+    CDriveTreeApp::OpenUrlInBrowser("http://shop.test/a b?x=1;y");
+    EXPECT_EQ(fake.Recorded("xdg-open"), "1\nhttp://shop.test/a b?x=1;y\n");
+    std::remove((fake.Folder() + "/xdg-open.args").fn_str());
+    CDriveTreeApp::OpenPluginDownloadPage();
+    EXPECT_EQ(fake.Recorded("xdg-open"),
+              "1\n" + std::string(CDriveTreeApp::kPluginDownloadAddress.utf8_str()) + "\n");
+}
