@@ -1,5 +1,6 @@
 // The main view's catalog file: reading into the tree, writing, the File
 // commands and the custom categories file.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/PathUtil.h"
@@ -457,4 +458,22 @@ TEST_F(CatalogView, PendingCustomCategoriesAreWrittenAtExitWithoutAMessage)
     frame = new wxFrame(nullptr, wxID_ANY, "next");
     EXPECT_EQ(testenv::ReadFile(folder + "/dossum.cct"), std::string("\x01\x00\x00\x00\r\n:\r\n:A\tB\r\n", 15));
     EXPECT_EQ(g_bCustomCategoriesPending, 0);
+}
+
+TEST_F(CatalogView, CatalogNamedOnTheCommandLineOpensIntoTheTree)
+{
+    // "mox rings.mox" from the folder that holds the list.
+    const wxString folder = testenv::NewFolder("cmdline");
+    CopyFixture("rings.mox", folder);
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    CDriveTreeApp::ProcessCommandLine({"rings.mox"}, *view);
+    wxSetWorkingDirectory(before);
+    EXPECT_EQ(TreeLines().size(), 4u);
+    EXPECT_EQ(TreeLines().front(), "Rings/Gold/Gold Ring");
+    EXPECT_EQ(view->m_catalogPath, folder + "/rings.mox");
+    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + folder + "/rings.mox");
+    // Saved again, the file keeps its bytes.
+    ASSERT_EQ(view->SaveCatalogFile(view->m_catalogPath), 1);
+    EXPECT_EQ(testenv::ReadFile(folder + "/rings.mox"), Fixture("rings.mox"));
 }
