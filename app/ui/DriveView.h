@@ -9,6 +9,7 @@
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
 #include <array>
+#include <functional>
 
 class CDriveTreeDoc;
 namespace catalog { struct CatalogData; }
@@ -298,6 +299,22 @@ private:
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.
     void InitFileCommands();
+
+public:
+    // ---- Frame and preview pane services
+    // Hooks the profile loader calls: the four tool bar choices, and the
+    // "Recent File" menu entry. The main frame sets them.
+    std::function<void(int, int, int, int)> m_applyToolBarChoices;
+    std::function<void(const wxString&)> m_addRecentFileMenu;
+    void OnAdditionalToolBars();       // 32880
+    void OnVideoFileLocation();        // 32865
+    // OnRefreshDisplay (32885) is declared with the page services above.
+    void OnDisplayIntroductionScreen(); // 32896
+    void ShowIntroductionPage(const wxString& picturePath);
+    // Built with item entry.
+    int EnterItemForFile(const wxString& path);
+    void AddItemWithProperties(const wxString& path);
+    void OpenItemByType(const wxString& path);
 
 private:
     bool m_bInitialUpdateDone = false;

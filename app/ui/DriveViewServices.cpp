@@ -14,7 +14,6 @@ void CDriveView::ShowItemPage(const wxString& path, const wxString& description,
     m_pageKeywords = keywords;
 }
 
-void CDriveView::OnRefreshDisplay() {}
 
 wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
 {

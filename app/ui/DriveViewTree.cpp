@@ -6,6 +6,7 @@
 #include "orders/ui/SummeryDia.h"
 
 #include <wx/filename.h>
+#include <wx/imagpng.h>
 #include <wx/stdpaths.h>
 
 #include <algorithm>
@@ -110,6 +111,9 @@ void CDriveView::LoadTreeImages()
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
     wxString file = FindResource("tree/TreeImages.png");
+    // The strip is a PNG; the handler may not be registered yet.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     if (!file.empty())
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {

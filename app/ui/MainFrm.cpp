@@ -1,27 +1,577 @@
 #include "app/ui/MainFrm.h"
-#include "app/ui/DriveView.h"
 
+#include "app/ResourcePath.h"
+#include "app/ui/DriveTree.h"
+#include "app/ui/DriveView.h"
+#include "app/ui/DynMenu.h"
+#include "app/ui/FrameProfile.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/ScanDia.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "pages/ui/HTImage.h"
+#include "platform/ui/Scanner.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/dnd.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/choicdlg.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
-#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <map>
 
 CMainFrame* g_pMainFrame = nullptr;
+wxAuiToolBar* g_pMainToolBar = nullptr;
+wxAuiToolBar* g_pMoreToolsBar = nullptr;
+wxAuiToolBar* g_pDeleteItemsBar = nullptr;
+wxAuiToolBar* g_pInsertItemsBar = nullptr;
+wxAuiToolBar* g_pShoppingCartBar = nullptr;
+wxString g_scanFolder;
+int g_scanCounter = -1;
+
+namespace {
+const char* const kPlacementSection = "Version 1.5";
+const char* const kSplitterSection = "Splitter";
+
+enum : int { kSep = -1 };
+
+// The Main bar's tooltips: a title over its explanation.
+struct RichTip { int id; const char* title; const char* body; };
+const RichTip kMainTips[] = {
+    {32781, "Open Catalog File", "Press this button to open the *.mox catalog file."},
+    {32782, "Save Catalog File", "Press this button to save your catalog data."},
+    {32780, "The Catalog Wizard", "Press this button to work with the catalog wizard<br>to save time when setting up your catalog, photo albums or archives."},
+    {32783, "Insert Items", "Press this button to add a new item to your list.<br>You can insert any type of file<br>but not all files are able to be viewed."},
+    {32898, "Edit Custom Categories", "Press this button to edit your custom category folders."},
+    {32784, "Edit Predefine Categories", "Press this button to edit the predefine categories.<br>You may insert additional subcategories to the defined folders."},
+    {32787, "Item/Product Search", "Press this button to search for an item.<br>You may search by keyword, description, and category folders."},
+    {32771, "Clear the item list", "Press this button to delete all items from this list.<br>You should save the current catalog data<br>before pressing this button."},
+    {32785, "Edit Project Profile", "Press this button to edit the profile for this catalog project."},
+    {32786, "Scan Images", "Press this button to scan images into your item list."},
+    {32812, "Transfer Pre-scan Images", "Press this button to tranfer pre-scan images into your item list.\nThis is useful when working with industrial scanners."},
+    {32788, "Create a Catalog CD", "Press this button to burn the catalog data<br>to create an auto-launch CD catalog."},
+    {57607, "Preview/Print", "Press this button to print and arrange hard copies of your catalog."},
+};
+
+// Tooltips of the other bars' buttons.
+const std::map<int, const char*>& ButtonTips()
+{
+    static const std::map<int, const char*> tips = {
+        {32947, "Go back to the end of the Catalog Wizard"}, {57601, "Open an existing item list"},
+        {32782, "Save Current MOX Image"}, {57604, "Save As"}, {32812, "Bulk Item Entry"},
+        {32799, "Acquire Twain (Scanner)"}, {32954, "Output the catalog to your hard drive instead of a CD-ROM"},
+        {57607, "Print"}, {32922, "Reorder Printing Sequence"}, {32927, "Arrange Catalog Pages"},
+        {32936, "Advance Page Design"}, {32942, "Toggle the item list on and off"},
+        {32810, "Move Mark Items"}, {32802, "More currently selected item"},
+        {32808, "Mark Selected Item"}, {32809, "UnMark Selected Item"},
+        {32903, "Add a label name to the file name of an item"},
+        {32919, "Assign a URL to the item for online reference"},
+        {32891, "Rename Selected Item"}, {32815, "Rename All Items Using Subfolder Names"},
+        {32856, "Rename Items Under Subfolders Only"},
+        {42781, "Merge two MOX files into a single item list"},
+        {32892, "Reorder the Category Folders"}, {32900, "Set Default Layout Colors"},
+        {32962, "Set Search Table Colors"}, {32811, "Delete Mark Items"},
+        {42780, "Remove Selected Item"}, {32771, "Work with a new item list"},
+        {42786, "Remove Selected Category"}, {32860, "Remove All Missing Items From Item List"},
+        {32862, "Remove All Error Items From The Item List"}, {32865, "Video File Location"},
+        {32772, "New Category"}, {57600, "Insert a new document into the image list"},
+        {32778, "Setup and Edit your order form"}, {32908, "Display the order from for the catalog"},
+        {32909, "View Shopping Cart"}, {32807, "Clear the order form"},
+        {42793, "Open Document"}, {32854, "Open and View Next Item"},
+        {32855, "View and Open Previous Items"}, {32805, "Zoom In"}, {32806, "Zoom Out"},
+        {32794, "Expand List"}, {32795, "Collapse List"},
+        {32885, "Refresh the display environment"}, {32896, "Display the introduction screen"},
+    };
+    return tips;
+}
+
+wxBitmap ButtonPicture(int id)
+{
+    wxImage image;
+    const wxString path = MoxResourcePath(wxString::Format("toolbar/%d.png", id));
+    if (wxFileName::FileExists(path)) {
+        wxLogNull quiet;
+        image.LoadFile(path, wxBITMAP_TYPE_PNG);
+    }
+    if (!image.IsOk()) {
+        image.Create(18, 18);
+        image.SetRGB(wxRect(0, 0, 18, 18), 128, 128, 128);
+    }
+    return wxBitmap(image);
+}
+
+class FrameDropTarget : public wxFileDropTarget
+{
+public:
+    explicit FrameDropTarget(CMainFrame* frame) : m_frame(frame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
+    {
+        m_frame->DropFiles(names);
+        return true;
+    }
+
+private:
+    CMainFrame* m_frame;
+};
+
+// Commands the frame and the main view carry out here.
+const int kFrameCommands[] = {32798, 32799, 32789, 32786, 32942, ID_MOX_APP_EXIT,
+                              32880, 32865, 32885, 32896};
+}
+
+bool AskYesNo(const wxString& text)
+{
+    wxMessageDialog question(nullptr, text, "New Item List", wxYES_NO | wxICON_QUESTION);
+    return question.ShowModal() == wxID_YES;
+}
 
 CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, "Moxaria (MOX) 2.0", wxDefaultPosition, wxSize(1000, 700))
+    : wxFrame(nullptr, wxID_ANY, "Moxaria (MOX) 2.0", wxDefaultPosition, wxSize(1000, 700)),
+      m_scan(g_scanCounter)
 {
     g_pMainFrame = this;
-    m_pSplitter = new wxSplitterWindow(this);
-    m_pView = new CDriveView(m_pSplitter);
-    auto* right = new wxPanel(m_pSplitter);
-    m_pSplitter->SplitVertically(m_pView, right, 300);
+    g_tempFolder = wxGetenv("TMP") ? wxString(wxGetenv("TMP")).Left(300) : wxString();
+    m_enterItemForFile = [](const wxString& path) {
+        return g_pMainView ? g_pMainView->EnterItemForFile(path) : 0;
+    };
+    m_addItemWithProperties = [](const wxString& path) {
+        if (g_pMainView)
+            g_pMainView->AddItemWithProperties(path);
+    };
+
+    for (int id : kFrameCommands)
+        MarkCommandHandled(id);
+    for (const MenuEntry& e : MainMenuTable())
+        if (e.id)
+            m_commandIds[CmdId(e.id)] = e.id;
+
+    OnCreate();
+    OnCreateClient();
+
+    m_pView->m_applyToolBarChoices = [this](int a, int b, int c, int d) { ApplyToolBarChoices(a, b, c, d); };
+    m_pView->m_addRecentFileMenu = [this](const wxString& text) { AddRecentFileMenu(text); };
     m_pView->OnInitialUpdate();
-    CreateStatusBar(2);
-    SetStatusText("No current image.", 0);
-    SetStatusText("Working...", 1);
+
+    m_normalRect = GetRect();
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) { OnMoveOrSize(); e.Skip(); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) { OnMoveOrSize(); e.Skip(); });
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
+    for (int id : kFrameCommands)
+        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, CmdId(id));
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_mgr.UnInit();
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
+    g_pMainToolBar = g_pMoreToolsBar = g_pDeleteItemsBar = g_pInsertItemsBar = g_pShoppingCartBar = nullptr;
+}
+
+bool CMainFrame::OnCreate()
+{
+    m_mgr.SetManagedWindow(this);
+    SetMenuBar(BuildMainMenuBar());
+    SetAcceleratorTable(BuildMainAccelerators());
+    if (!CreateToolBars())
+        return false;
+
+    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE);
+    if (!status)
+        return false;
+    const int widths[5] = {175, 350, -1, 20, 20};
+    status->SetStatusWidths(5, widths);
+    m_statusText[0] = "No current image.";
+    m_statusText[1] = "Working...";
+    SetStatusText(m_statusText[0], 0);
+    SetStatusText(m_statusText[1], 1);
+
+    SetTitle("Moxaria (MOX) 2.0");
+    SetDropTarget(new FrameDropTarget(this));
+    return true;
+}
+
+CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::vector<int>& ids,
+                                    bool standardTips)
+{
+    auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
+    bar->SetToolBitmapSize(wxSize(18, 18));
+    bar->SetName(caption);
+    for (int id : ids) {
+        if (id == kSep) {
+            bar->AddSeparator();
+            continue;
+        }
+        wxString tip;
+        if (standardTips) {
+            auto it = ButtonTips().find(id);
+            if (it != ButtonTips().end())
+                tip = it->second;
+        } else {
+            for (const RichTip& t : kMainTips) {
+                if (t.id == id) {
+                    wxString body = wxString::FromUTF8(t.body);
+                    body.Replace("<br>", "\n");
+                    tip = wxString(t.title) + "\n\n" + body;
+                }
+            }
+        }
+        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id), tip);
+        m_commandIds[CmdId(id)] = id;
+    }
+    bar->Realize();
+    m_toolBars[which] = bar;
+    return bar;
+}
+
+bool CMainFrame::CreateToolBars()
+{
+    const std::vector<int> mainIds = {32780, 32930, 32787, kSep, 32785, 32771, kSep, 32781, 32782, kSep,
+                                      32783, 32812, kSep, 32898, 32784, kSep, 32786, 32788, 57607, kSep,
+                                      32917, 32918};
+    CToolBar* mainBar = CreateBar(Main, "Main", mainIds, false);
+    if (!mainBar) {
+        wxLogDebug("Failed to create toolbar\n");
+        return false;
+    }
+    mainBar->SetOrientation(wxVERTICAL);
+    mainBar->Realize();
+    wxAuiToolBar* fileAccess = CreateBar(FileAccess, "File Access",
+        {32947, kSep, 57601, 32782, 57604, kSep, 32812, 32799, 32954, 57607, kSep, 32922, 32927, kSep,
+         32936, kSep, 32942}, true);
+    wxAuiToolBar* mark = CreateBar(MarkItems, "Mark Items", {32810, 32802, 32808, 32809}, true);
+    wxAuiToolBar* rename = CreateBar(RenameMerge, "Rename/Merge",
+        {32903, 32919, kSep, 32891, 32815, 32856, 42781, kSep, 32892, 32900, 32962}, true);
+    wxAuiToolBar* del = CreateBar(DeleteItems, "Delete Items", {32811, 42780, 32771, 42786}, true);
+    wxAuiToolBar* more = CreateBar(MoreTools, "More Tools", {32860, 32862, 32865}, true);
+    wxAuiToolBar* insert = CreateBar(InsertItems, "Insert Items", {32772, 57600}, true);
+    wxAuiToolBar* cart = CreateBar(ShoppingCart, "Shopping Cart", {32778, 32908, 32909, 32807}, true);
+    CToolBar* view = CreateBar(ViewItems, "View Items",
+        {42793, 32854, 32855, 32805, 32806, 32794, 32795, 32885, 32896}, true);
+    view->SetOrientation(wxVERTICAL);
+    view->Realize();
+
+    auto info = [](wxAuiToolBar* bar) {
+        return wxAuiPaneInfo().Name(bar->GetName()).Caption(bar->GetName()).ToolbarPane()
+            .Gripper().BestSize(bar->GetBestSize());
+    };
+    // Main on the left and View Items on the right; File Access alone may dock
+    // only at the top, where Mark Items, Rename/Merge and Shopping Cart join its
+    // row; the three optional bars share one row at the bottom.
+    m_mgr.AddPane(mainBar, info(mainBar).Left().Layer(1).Row(0).Position(0));
+    m_mgr.AddPane(fileAccess, info(fileAccess).Top().Row(0).Position(0)
+                                  .LeftDockable(false).RightDockable(false).BottomDockable(false));
+    m_mgr.AddPane(mark, info(mark).Top().Row(0).Position(1));
+    m_mgr.AddPane(rename, info(rename).Top().Row(0).Position(2));
+    m_mgr.AddPane(cart, info(cart).Top().Row(0).Position(3));
+    m_mgr.AddPane(del, info(del).Bottom().Row(0).Position(0));
+    m_mgr.AddPane(more, info(more).Bottom().Row(0).Position(1));
+    m_mgr.AddPane(insert, info(insert).Bottom().Row(0).Position(2));
+    m_mgr.AddPane(view, info(view).Right().Layer(1).Row(0).Position(0));
+
+    g_pMainToolBar = mainBar;
+    g_pMoreToolsBar = more;
+    g_pDeleteItemsBar = del;
+    g_pInsertItemsBar = insert;
+    g_pShoppingCartBar = cart;
+    return true;
+}
+
+void CMainFrame::OnCreateClient()
+{
+    m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxSP_3D | wxSP_LIVE_UPDATE);
+    m_pSplitter->SetMinimumPaneSize(20);
+    m_pView = new CDriveView(m_pSplitter);
+    m_pPane = new HTImage(m_pSplitter);
+    m_lastTreeWidth = GetFrameProfileInt(kSplitterSection, "Column0", 300);
+    if (m_lastTreeWidth <= 0)
+        m_lastTreeWidth = 300;
+    m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
+    m_mgr.AddPane(m_pSplitter, wxAuiPaneInfo().Name("client").CenterPane());
+    m_mgr.Update();
+    m_pView->OnDisplayIntroductionScreen();
+}
+
+bool CMainFrame::IsToolBarShown(wxAuiToolBar* bar)
+{
+    return bar && m_mgr.GetPane(bar).IsShown();
+}
+
+void CMainFrame::ToggleToolBar(wxAuiToolBar* bar)
+{
+    if (!bar)
+        return;
+    wxAuiPaneInfo& pane = m_mgr.GetPane(bar);
+    pane.Show(!pane.IsShown());
+    m_mgr.Update();
+}
+
+void CMainFrame::DockMainBar(bool onTop)
+{
+    CToolBar* bar = m_toolBars[Main];
+    wxAuiPaneInfo& pane = m_mgr.GetPane(bar);
+    const bool shown = pane.IsShown();
+    pane.Hide();
+    m_mgr.Update();
+    bar->SetOrientation(onTop ? wxHORIZONTAL : wxVERTICAL);
+    bar->Realize();
+    pane.Dockable(true).BestSize(bar->GetBestSize());
+    if (onTop)
+        pane.Top().Layer(0).Row(1).Position(0);
+    else
+        pane.Left().Layer(1).Row(0).Position(0);
+    pane.Show(shown);
+    m_mgr.Update();
+}
+
+void CMainFrame::ApplyToolBarChoices(int moreTools, int deleteItems, int insertItems, int mainOnTop)
+{
+    m_mgr.GetPane(m_toolBars[MoreTools]).Show(moreTools != 0);
+    m_mgr.GetPane(m_toolBars[DeleteItems]).Show(deleteItems != 0);
+    m_mgr.GetPane(m_toolBars[InsertItems]).Show(insertItems != 0);
+    m_mgr.Update();
+    if (mainOnTop)
+        DockMainBar(true);
+}
+
+void CMainFrame::AddRecentFileMenu(const wxString& text)
+{
+    const DynMenuItem items[] = {{61226, text}, {0, wxString()}};
+    AddPopupMenu(this, 0, 20, "Recent File", items);
+}
+
+void CMainFrame::OnToggleItemList()
+{
+    if (m_pSplitter->IsSplit()) {
+        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+        m_pSplitter->Unsplit(m_pView);
+    } else {
+        m_pView->Show();
+        m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
+    }
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event)
+{
+    auto it = m_commandIds.find(event.GetId());
+    switch (it == m_commandIds.end() ? 0 : it->second) {
+    case 32798: OnSelectScannerSource(); break;
+    case 32799:
+    case 32789:
+    case 32786: OnScanNewDocument(); break;
+    case 32942: OnToggleItemList(); break;
+    case ID_MOX_APP_EXIT: Close(); break;
+    case 32880: if (g_pMainView) g_pMainView->OnAdditionalToolBars(); break;
+    case 32865: if (g_pMainView) g_pMainView->OnVideoFileLocation(); break;
+    case 32885: if (g_pMainView) g_pMainView->OnRefreshDisplay(); break;
+    case 32896: if (g_pMainView) g_pMainView->OnDisplayIntroductionScreen(); break;
+    default: event.Skip(); break;
+    }
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    // Commands of the menu and the bars whose handler is not there yet stay
+    // disabled rather than doing nothing when chosen.
+    auto it = m_commandIds.find(event.GetId());
+    if (it != m_commandIds.end())
+        event.Enable(IsCommandHandled(it->second));
+    else
+        event.Skip();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    UpdateStatusPanes();
+    event.Skip();
+}
+
+void CMainFrame::UpdateStatusPanes()
+{
+    if (!g_pMainView || !GetStatusBar())
+        return;
+    wxString text;
+    if (g_pMainView->OnUpdateImagePane(text) && text != m_statusText[0]) {
+        m_statusText[0] = text;
+        SetStatusText(text, 0);
+    }
+    text = g_pMainView->OnUpdateWorkingPane();
+    if (text != m_statusText[1]) {
+        m_statusText[1] = text;
+        SetStatusText(text, 1);
+    }
+}
+
+void CMainFrame::OnMoveOrSize()
+{
+    if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+        m_normalRect = GetRect();
+}
+
+int CMainFrame::LoadWindowPlacement()
+{
+    if (!g_pApp)
+        return 0;
+    std::array<int, 6> stored;
+    stored.fill(-1);
+    for (int i = 0; i < 6; ++i) {
+        stored[i] = GetFrameProfileInt(kPlacementSection, kPlacementEntries[i], -1);
+        if (stored[i] == -1)
+            break;
+    }
+    WindowPlacement current;
+    const wxRect r = m_normalRect.IsEmpty() ? GetRect() : m_normalRect;
+    current.x1 = r.x;
+    current.y1 = r.y;
+    current.x2 = r.GetRight() + 1;
+    current.y2 = r.GetBottom() + 1;
+    int iconW = wxSystemSettings::GetMetric(wxSYS_ICON_X, this);
+    int iconH = wxSystemSettings::GetMetric(wxSYS_ICON_Y, this);
+    if (iconW <= 0) iconW = 32;
+    if (iconH <= 0) iconH = 32;
+    const wxSize screen = wxGetDisplaySize();
+    WindowPlacement p;
+    const bool stored6 = PlacementFromProfile(stored, current, screen.x, screen.y, iconW, iconH, p);
+    m_appliedPlacement = p;
+    if (stored6) {
+        // A stored rectangle whose right or bottom edge lies left of or above
+        // the kept left or top edge would give no window at all.
+        const int width = p.x2 > p.x1 ? p.x2 - p.x1 : r.width;
+        const int height = p.y2 > p.y1 ? p.y2 - p.y1 : r.height;
+        if (IsMaximized())
+            Maximize(false);
+        SetSize(p.x1, p.y1, width, height);
+        m_normalRect = wxRect(p.x1, p.y1, width, height);
+    }
+    if (p.showCmd == WindowPlacement::kShowMaximized)
+        Maximize(true);
+    return stored6 ? 1 : 0;
+}
+
+void CMainFrame::SaveWindowPlacement()
+{
+    if (!g_pApp)
+        return;
+    WindowPlacement p;
+    if (IsIconized()) {
+        p.showCmd = WindowPlacement::kShowMinimized;
+        if (IsMaximized())
+            p.flags = WindowPlacement::kRestoreToMaximized;
+    } else if (IsMaximized()) {
+        p.showCmd = WindowPlacement::kShowMaximized;
+    }
+    const wxRect r = m_normalRect.IsEmpty() ? GetRect() : m_normalRect;
+    p.x1 = r.x;
+    p.y1 = r.y;
+    p.x2 = r.x + r.width;
+    p.y2 = r.y + r.height;
+    const std::array<int, 6> values = p.ToValues();
+    for (int i = 0; i < 6; ++i)
+        WriteFrameProfileInt(kPlacementSection, kPlacementEntries[i], values[i]);
+}
+
+void CMainFrame::SaveSplitterSizes()
+{
+    if (m_pSplitter && m_pSplitter->IsSplit())
+        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+    WriteFrameProfileInt(kSplitterSection, "Column0", m_lastTreeWidth);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    SaveWindowPlacement();
+    if (g_pMainView && g_pMainView->m_bSaveCurrent && g_bCatalogModified) {
+        if (AskYesNo("Do you wish to save before existing?")) {
+            g_pMainView->OnFileSaveAs();
+            if (!g_pMainView->m_bCatalogSaved && event.CanVeto()) {
+                event.Veto();
+                return;
+            }
+        }
+    }
+    if (g_pPreviewPane)
+        g_pPreviewPane->StopNavigation();
+    SaveSplitterSizes();
+    Destroy();
+}
+
+void CMainFrame::DropFiles(const wxArrayString& names)
+{
+    if (!g_pMainView)
+        return;
+    wxBusyCursor wait;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const wxString name = names[i].Left(260);
+        if (wxFileName::DirExists(name) || !wxFileName::FileExists(name))
+            break;
+        if (i == 0) {
+            if (!m_enterItemForFile(name))
+                break;
+        }
+        m_addItemWithProperties(name);
+    }
+}
+
+void CMainFrame::OnSelectScannerSource()
+{
+    platform::Scanner scanner;
+    const std::vector<platform::ScanDevice> devices = scanner.Devices();
+    if (devices.empty()) {
+        CAlertDialog::Show("No scanner was found.");
+        return;
+    }
+    wxArrayString labels;
+    int current = 0;
+    for (size_t i = 0; i < devices.size(); ++i) {
+        labels.Add(devices[i].Label());
+        if (devices[i].name == m_scanSource)
+            current = static_cast<int>(i);
+    }
+    wxSingleChoiceDialog choose(this, "Select the scanner to use:", "Select Source", labels);
+    choose.SetSelection(current);
+    if (choose.ShowModal() == wxID_OK)
+        m_scanSource = devices[choose.GetSelection()].name;
+}
+
+void CMainFrame::OnScanNewDocument()
+{
+    const wxString firstPage = m_scan.BeginAcquisition(g_scanFolder, g_companyName, g_scanCounter);
+    if (!m_enterItemForFile(firstPage))
+        return;
+
+    platform::Scanner scanner;
+    const std::vector<platform::ScanDevice> devices = scanner.Devices();
+    if (devices.empty()) {
+        CAlertDialog::Show("No scanner was found.");
+        return;
+    }
+    CScanDia dialog(this);
+    for (const platform::ScanDevice& d : devices)
+        dialog.m_devices.push_back(d.name);
+    dialog.m_device = m_scanSource.empty() ? devices.front().name : m_scanSource;
+    dialog.m_sourcesOf = [&scanner](const wxString& device) { return scanner.Sources(device); };
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_scanSource = dialog.m_device;
+    scanner.Acquire(dialog.m_device, dialog.m_source, dialog.m_pages,
+                    [this] { return FileXferReady(); },
+                    [this](const wxString& path) { FileXferDone(path); });
+}
+
+wxString CMainFrame::FileXferReady()
+{
+    return m_scan.NextPagePath(g_scanCounter);
+}
+
+void CMainFrame::FileXferDone(const wxString& path)
+{
+    m_addItemWithProperties(path);
+    g_scanCounter = m_scan.m_scanNumber;
 }

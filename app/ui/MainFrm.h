@@ -1,10 +1,41 @@
 #pragma once
-// The creator's main window: tool bars, status bar, and the splitter with the
-// catalog tree on the left and the preview pane on the right.
+// The creator's main window: nine dockable tool bars, a status bar with two
+// text panes, and the splitter with the catalog tree on the left and the
+// preview pane on the right. It also names scanned page files and hands them
+// to item entry, and offers to save the catalog when it closes.
+#include "app/ScanNaming.h"
+#include "app/WindowPlacement.h"
+
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <wx/aui/auibar.h>
 class wxSplitterWindow;
 class CDriveView;
+class HTImage;
+
+// The status panes by their indicator ids.
+enum FramePaneId
+{
+    ID_MOX_IMAGE_PANE = 61204,
+    ID_MOX_WORKING_PANE = 61205,
+};
+
+// A dockable tool bar that can be turned between across and down.
+class CToolBar : public wxAuiToolBar
+{
+public:
+    using wxAuiToolBar::wxAuiToolBar;
+    using wxAuiToolBar::SetOrientation;
+};
+
+// The yes/no question of the close prompt (YES gives true).
+bool AskYesNo(const wxString& text);
 
 class CMainFrame : public wxFrame
 {
@@ -12,8 +43,81 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // The nine bars in the order they are declared.
+    enum Bar { Main, FileAccess, MarkItems, ViewItems, RenameMerge, MoreTools, DeleteItems,
+               InsertItems, ShoppingCart, BarCount };
+    CToolBar* GetToolBar(Bar bar) const { return m_toolBars[bar]; }
+    wxAuiManager& GetAuiManager() { return m_mgr; }
+    bool IsToolBarShown(wxAuiToolBar* bar);
+
+    // Window placement in the framework profile section "Version 1.5".
+    int LoadWindowPlacement();
+    void SaveWindowPlacement();
+
+    // Shows or hides More Tools, Delete Items and Insert Items; with the fourth
+    // flag the Main bar goes to the top dock.
+    void ApplyToolBarChoices(int moreTools, int deleteItems, int insertItems, int mainOnTop);
+    void ToggleToolBar(wxAuiToolBar* bar);
+    void DockMainBar(bool onTop);
+    void AddRecentFileMenu(const wxString& text);
+
+    void OnToggleItemList();
+    void OnSelectScannerSource();
+    void OnScanNewDocument();
+    // The scanner asks for the next page's file, and tells when it is written.
+    wxString FileXferReady();
+    void FileXferDone(const wxString& path);
+
+    // Files dropped onto the window.
+    void DropFiles(const wxArrayString& names);
+    // The two status panes, from the main view's update handlers.
+    void UpdateStatusPanes();
+
     wxSplitterWindow* m_pSplitter = nullptr;
     CDriveView* m_pView = nullptr;
+    HTImage* m_pPane = nullptr;
+
+    // Scan state: the page naming and the chosen scanner.
+    CScanNaming m_scan;
+    wxString m_scanSource;
+
+    // What the last LoadWindowPlacement applied.
+    WindowPlacement m_appliedPlacement;
+
+    // Item entry for dropped and scanned files (the main view's by default).
+    std::function<int(const wxString&)> m_enterItemForFile;
+    std::function<void(const wxString&)> m_addItemWithProperties;
+
+private:
+    bool OnCreate();
+    void OnCreateClient();
+    bool CreateToolBars();
+    CToolBar* CreateBar(Bar bar, const wxString& caption, const std::vector<int>& ids,
+                            bool standardTips);
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnMoveOrSize();
+    void SaveSplitterSizes();
+
+    wxAuiManager m_mgr;
+    std::array<CToolBar*, BarCount> m_toolBars{};
+    wxRect m_normalRect;
+    int m_lastTreeWidth = 300;
+    wxString m_statusText[2];
+    std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
 };
 
 extern CMainFrame* g_pMainFrame;
+extern wxAuiToolBar* g_pMainToolBar;
+extern wxAuiToolBar* g_pMoreToolsBar;
+extern wxAuiToolBar* g_pDeleteItemsBar;
+extern wxAuiToolBar* g_pInsertItemsBar;
+extern wxAuiToolBar* g_pShoppingCartBar;
+
+// The scan folder (IMAGEPATH) and the running page number the catalog keeps.
+extern wxString g_scanFolder;
+extern int g_scanCounter;
+// The first company string.
+extern wxString g_companyName;

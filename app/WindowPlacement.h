@@ -1,0 +1,30 @@
+#pragma once
+// The main window's placement as the framework profile keeps it (section
+// "Version 1.5": flags, showCmd and the normal rectangle x1, y1, x2, y2).
+#include <array>
+
+struct WindowPlacement
+{
+    static constexpr int kRestoreToMaximized = 2; // flags
+    static constexpr int kShowNormal = 1;         // showCmd values
+    static constexpr int kShowMinimized = 2;
+    static constexpr int kShowMaximized = 3;
+
+    int flags = 0;
+    int showCmd = kShowNormal;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // right and bottom are exclusive
+
+    // The stored values in profile order; -1 stands for a missing value.
+    std::array<int, 6> ToValues() const { return {flags, showCmd, x1, y1, x2, y2}; }
+};
+
+// The names of the six values, in the order they are read and written.
+extern const char* const kPlacementEntries[6];
+
+// Builds the placement to apply from stored values. Reading stops at the
+// first missing value: then the result is false and the window opens
+// maximised over `current`. Otherwise the left and top edges are kept at least
+// one icon size inside the screen's right and bottom edges.
+bool PlacementFromProfile(const std::array<int, 6>& stored, const WindowPlacement& current,
+                          int screenWidth, int screenHeight, int iconWidth, int iconHeight,
+                          WindowPlacement& out);

@@ -1,0 +1,455 @@
+#include "app/ui/AddToolDia.h"
+#include "app/ui/DriveTree.h"
+#include "app/ui/DriveView.h"
+#include "app/ui/FrameProfile.h"
+#include "app/ui/MainFrm.h"
+#include "app/ui/MainMenu.h"
+#include "pages/ui/HTImage.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/splitter.h>
+
+#include <map>
+
+// Answers the close prompt and checks its text.
+class ExpectQuestion : public wxExpectModalBase<wxMessageDialog>
+{
+public:
+    ExpectQuestion(const wxString& message, int answer) : m_message(message), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetMessage(), m_message);
+        return m_answer;
+    }
+
+private:
+    wxString m_message;
+    int m_answer;
+};
+
+namespace {
+// The window placement is kept only once the application has started; the
+// tests stand in for it with a non-null pointer that nothing dereferences.
+alignas(CDriveTreeApp) unsigned char g_appStandIn[sizeof(CDriveTreeApp)];
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_bCatalogModified = 0;
+        frame = new CMainFrame;
+        frame->Show();
+        guitest::Yield(50);
+    }
+    void TearDown() override
+    {
+        g_pApp = nullptr;
+        if (g_pMainFrame)
+            g_pMainFrame->Destroy();
+        guitest::Yield(20);
+    }
+    static std::vector<int> ToolIds(wxAuiToolBar* bar)
+    {
+        std::vector<int> ids;
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* item = bar->FindToolByIndex(static_cast<int>(i));
+            ids.push_back(item->GetKind() == wxITEM_SEPARATOR ? -1 : item->GetId() + 30000);
+        }
+        return ids;
+    }
+    CMainFrame* frame = nullptr;
+};
+}
+
+TEST_F(MainFrameTest, NineBarsWithTheirCaptionsButtonsAndDocks)
+{
+    struct Expect { CMainFrame::Bar bar; const char* caption; std::vector<int> ids; int dock; };
+    const Expect expected[] = {
+        {CMainFrame::Main, "Main", {32780, 32930, 32787, -1, 32785, 32771, -1, 32781, 32782, -1, 32783,
+                                    32812, -1, 32898, 32784, -1, 32786, 32788, 57607, -1, 32917, 32918},
+         wxAUI_DOCK_LEFT},
+        {CMainFrame::FileAccess, "File Access", {32947, -1, 57601, 32782, 57604, -1, 32812, 32799, 32954,
+                                                 57607, -1, 32922, 32927, -1, 32936, -1, 32942},
+         wxAUI_DOCK_TOP},
+        {CMainFrame::MarkItems, "Mark Items", {32810, 32802, 32808, 32809}, wxAUI_DOCK_TOP},
+        {CMainFrame::RenameMerge, "Rename/Merge", {32903, 32919, -1, 32891, 32815, 32856, 42781, -1, 32892,
+                                                   32900, 32962}, wxAUI_DOCK_TOP},
+        {CMainFrame::DeleteItems, "Delete Items", {32811, 42780, 32771, 42786}, wxAUI_DOCK_BOTTOM},
+        {CMainFrame::MoreTools, "More Tools", {32860, 32862, 32865}, wxAUI_DOCK_BOTTOM},
+        {CMainFrame::InsertItems, "Insert Items", {32772, 57600}, wxAUI_DOCK_BOTTOM},
+        {CMainFrame::ShoppingCart, "Shopping Cart", {32778, 32908, 32909, 32807}, wxAUI_DOCK_TOP},
+        {CMainFrame::ViewItems, "View Items", {42793, 32854, 32855, 32805, 32806, 32794, 32795, 32885,
+                                               32896}, wxAUI_DOCK_RIGHT},
+    };
+    int toolbarPanes = 0;
+    const wxAuiPaneInfoArray& panes = frame->GetAuiManager().GetAllPanes();
+    for (size_t i = 0; i < panes.size(); ++i)
+        toolbarPanes += panes[i].IsToolbar();
+    EXPECT_EQ(toolbarPanes, 9);
+    for (const Expect& e : expected) {
+        wxAuiToolBar* bar = frame->GetToolBar(e.bar);
+        ASSERT_TRUE(bar) << e.caption;
+        wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(bar);
+        EXPECT_EQ(pane.caption, e.caption);
+        EXPECT_TRUE(pane.IsShown()) << e.caption;
+        EXPECT_EQ(pane.dock_direction, e.dock) << e.caption;
+        EXPECT_EQ(ToolIds(bar), e.ids) << e.caption;
+    }
+    // File Access docks at the top only, the others anywhere.
+    wxAuiPaneInfo& fileAccess = frame->GetAuiManager().GetPane(frame->GetToolBar(CMainFrame::FileAccess));
+    EXPECT_TRUE(fileAccess.IsTopDockable());
+    EXPECT_FALSE(fileAccess.IsLeftDockable() || fileAccess.IsRightDockable() || fileAccess.IsBottomDockable());
+    wxAuiPaneInfo& mark = frame->GetAuiManager().GetPane(frame->GetToolBar(CMainFrame::MarkItems));
+    EXPECT_TRUE(mark.IsLeftDockable() && mark.IsRightDockable() && mark.IsBottomDockable());
+    EXPECT_EQ(g_pMainToolBar, frame->GetToolBar(CMainFrame::Main));
+    EXPECT_EQ(g_pMoreToolsBar, frame->GetToolBar(CMainFrame::MoreTools));
+    EXPECT_EQ(g_pDeleteItemsBar, frame->GetToolBar(CMainFrame::DeleteItems));
+    EXPECT_EQ(g_pInsertItemsBar, frame->GetToolBar(CMainFrame::InsertItems));
+    EXPECT_EQ(g_pShoppingCartBar, frame->GetToolBar(CMainFrame::ShoppingCart));
+    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0");
+}
+
+TEST_F(MainFrameTest, MainBarTooltipsCarryTitleAndBody)
+{
+    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
+    const std::map<int, wxString> tips = {
+        {32781, "Open Catalog File\n\nPress this button to open the *.mox catalog file."},
+        {32771, "Clear the item list\n\nPress this button to delete all items from this list.\n"
+                "You should save the current catalog data\nbefore pressing this button."},
+        {32812, "Transfer Pre-scan Images\n\nPress this button to tranfer pre-scan images into your item "
+                "list.\nThis is useful when working with industrial scanners."},
+        {57607, "Preview/Print\n\nPress this button to print and arrange hard copies of your catalog."},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(bar->GetToolShortHelp(CmdId(id)), tip) << id;
+    int withTips = 0;
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+        wxAuiToolBarItem* item = bar->FindToolByIndex(static_cast<int>(i));
+        withTips += !item->GetShortHelp().empty();
+    }
+    EXPECT_EQ(withTips, 13);
+    EXPECT_EQ(frame->GetToolBar(CMainFrame::FileAccess)->GetToolShortHelp(CmdId(32942)),
+              "Toggle the item list on and off");
+}
+
+TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
+{
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetFieldsCount(), 5);
+    EXPECT_EQ(status->GetStatusWidth(0), 175);
+    EXPECT_EQ(status->GetStatusWidth(1), 350);
+    EXPECT_EQ(status->GetStatusText(0), "No current image.");
+    EXPECT_EQ(status->GetStatusText(1), "Working...");
+
+    g_pMainView->m_catalogFileName = "shop.mox";
+    g_pMainView->UpdateImagePane();
+    g_pMainView->SetWorkingText("Rings");
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(status->GetStatusText(0), "Image:shop.mox");
+    EXPECT_EQ(status->GetStatusText(1), "Rings");
+
+    // Without a refresh request the image pane keeps its text.
+    g_pMainView->m_catalogFileName = "other.mox";
+    g_pMainView->SetWorkingText("");
+    frame->UpdateStatusPanes(); // the working pane clears the request
+    g_pMainView->m_catalogFileName.clear();
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(status->GetStatusText(0), "Image:other.mox");
+    EXPECT_EQ(status->GetStatusText(1), "Working...");
+}
+
+TEST_F(MainFrameTest, SplitterHoldsTreeAndPaneAndToggleHidesTheTree)
+{
+    wxSplitterWindow* splitter = frame->m_pSplitter;
+    ASSERT_TRUE(splitter);
+    EXPECT_EQ(splitter->GetWindow1(), g_pMainView);
+    EXPECT_EQ(splitter->GetWindow2(), g_pPreviewPane);
+    EXPECT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetSashPosition(), 300);
+
+    wxCommandEvent toggle(wxEVT_MENU, CmdId(32942));
+    frame->GetEventHandler()->ProcessEvent(toggle);
+    EXPECT_FALSE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetWindow1(), g_pPreviewPane);
+    EXPECT_FALSE(g_pMainView->IsShown());
+
+    frame->GetEventHandler()->ProcessEvent(toggle);
+    EXPECT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetWindow1(), g_pMainView);
+    EXPECT_TRUE(g_pMainView->IsShown());
+}
+
+TEST_F(MainFrameTest, SplitterWidthIsKeptInTheProfile)
+{
+    frame->m_pSplitter->SetSashPosition(240);
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_EQ(GetFrameProfileInt("Splitter", "Column0", -1), 240);
+
+    frame = new CMainFrame;
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 240);
+}
+
+TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_TRUE(bar);
+    std::vector<wxString> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        titles.push_back(bar->GetMenuLabel(i));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    for (const MenuEntry& e : MainMenuTable()) {
+        if (e.id) {
+            EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
+        }
+    }
+    EXPECT_EQ(bar->GetLabel(CmdId(57601)), "&Open MOX Item List\tCtrl+O");
+
+    bar->UpdateMenus();
+    frame->GetToolBar(CMainFrame::FileAccess)->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32880)));      // tool bar options
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32789)));      // scanning
+    EXPECT_TRUE(bar->IsEnabled(CmdId(57665)));      // exit
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32791)));     // verify: not built here
+    EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
+
+    MarkCommandHandled(32791);
+    bar->UpdateMenus();
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));
+    HandledCommandIds().erase(32791);
+}
+
+TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
+{
+    ASSERT_TRUE(g_pMainView->m_addRecentFileMenu);
+    g_pMainView->m_addRecentFileMenu("/home/ann/shop.mox");
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(CmdId(61226));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetItemLabel(), "/home/ann/shop.mox");
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    const wxMenuItem* popup = file->FindItemByPosition(20);
+    ASSERT_TRUE(popup->IsSubMenu());
+    EXPECT_EQ(popup->GetItemLabelText(), "Recent File");
+}
+
+TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
+{
+    struct Case { int saveCurrent; int modified; int answer; int saved; bool asked; bool closes; };
+    const Case cases[] = {
+        {0, 1, 0, 0, false, true},              // setting off: no question
+        {1, 0, 0, 0, false, true},              // nothing changed: no question
+        {1, 1, wxID_NO, 0, true, true},         // NO closes without saving
+        {1, 1, wxID_YES, 0, true, false},       // save not written: stays open
+        {1, 1, wxID_YES, 1, true, true},        // saved: closes
+    };
+    for (const Case& c : cases) {
+        if (!g_pMainFrame) {
+            frame = new CMainFrame;
+            frame->Show();
+        }
+        g_pMainView->m_bSaveCurrent = c.saveCurrent;
+        g_pMainView->m_bCatalogSaved = c.saved;
+        g_bCatalogModified = c.modified;
+        bool closed = false;
+        frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+            if (e.GetEventObject() == frame)
+                closed = true;
+            e.Skip();
+        });
+        if (c.asked && c.answer == wxID_YES) {
+            // YES runs Save As; its file dialog is cancelled, so the saved
+            // flag stays as the case set it.
+            wxTEST_DIALOG(frame->Close(), ExpectQuestion("Do you wish to save before existing?", c.answer),
+                          wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+        } else if (c.asked) {
+            wxTEST_DIALOG(frame->Close(), ExpectQuestion("Do you wish to save before existing?", c.answer));
+        } else {
+            frame->Close();
+        }
+        guitest::Yield(20);
+        EXPECT_EQ(closed || !g_pMainFrame, c.closes) << c.saveCurrent << c.modified << c.answer << c.saved;
+    }
+}
+
+TEST_F(MainFrameTest, PlacementIsSavedAndRestored)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    frame->SetSize(100, 80, 640, 480);
+    guitest::Yield(50);
+    frame->SaveWindowPlacement();
+    const wxRect r = frame->GetRect();
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "showCmd", -1), 1);
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "x1", -1), r.x);
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "y1", -1), r.y);
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "x2", -1), r.x + r.width);
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "y2", -1), r.y + r.height);
+
+    // The next start reads it back.
+    WriteFrameProfileInt("Version 1.5", "x1", 200);
+    WriteFrameProfileInt("Version 1.5", "y1", 150);
+    WriteFrameProfileInt("Version 1.5", "x2", 900);
+    WriteFrameProfileInt("Version 1.5", "y2", 650);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 1);
+    guitest::Yield(50);
+    EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
+    EXPECT_EQ(frame->m_appliedPlacement.x1, 200);
+}
+
+TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    const wxSize screen = wxGetDisplaySize();
+    const int values[6] = {0, 1, screen.x + 500, 40, screen.x + 900, 440};
+    const char* names[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+    for (int i = 0; i < 6; ++i)
+        WriteFrameProfileInt("Version 1.5", names[i], values[i]);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 1);
+    int iconW = wxSystemSettings::GetMetric(wxSYS_ICON_X, frame);
+    if (iconW <= 0)
+        iconW = 32;
+    EXPECT_EQ(frame->m_appliedPlacement.x1, screen.x - iconW);
+    EXPECT_EQ(frame->m_appliedPlacement.y1, 40);
+    EXPECT_EQ(frame->m_appliedPlacement.x2, screen.x + 900);
+}
+
+TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    WriteFrameProfileInt("Version 1.5", "flags", 0); // the rest is missing
+    EXPECT_EQ(frame->LoadWindowPlacement(), 0);
+    EXPECT_EQ(frame->m_appliedPlacement.flags, 2);
+    EXPECT_EQ(frame->m_appliedPlacement.showCmd, 3);
+}
+
+TEST_F(MainFrameTest, PlacementIsLeftAloneBeforeTheApplicationStarted)
+{
+    g_pApp = nullptr;
+    frame->SaveWindowPlacement();
+    EXPECT_EQ(GetFrameProfileInt("Version 1.5", "flags", -1), -1);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 0);
+}
+
+namespace {
+void Click(CAddToolDia* dlg, int id)
+{
+    wxCheckBox* box = dlg->GetBox(id);
+    box->SetValue(!box->GetValue());
+    wxCommandEvent e(wxEVT_CHECKBOX, id);
+    e.SetInt(box->GetValue());
+    e.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(e);
+}
+}
+
+// Clicks the given boxes, then leaves with the given button.
+template<>
+class wxExpectModal<CAddToolDia> : public wxExpectModalBase<CAddToolDia>
+{
+public:
+    wxExpectModal(std::vector<int> clicks, int answer) : m_clicks(std::move(clicks)), m_answer(answer) {}
+
+protected:
+    int OnInvoked(CAddToolDia* dlg) const override
+    {
+        for (int id : m_clicks)
+            Click(dlg, id);
+        return m_answer;
+    }
+
+private:
+    std::vector<int> m_clicks;
+    int m_answer;
+};
+
+TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
+{
+    CDriveView* view = g_pMainView;
+    view->m_bToolInsert = 1;
+    view->m_bToolDel = 0;
+    view->m_bToolDoc = 0;
+    view->m_bMainBar = 0;
+    ASSERT_TRUE(frame->IsToolBarShown(g_pMoreToolsBar));
+    wxTEST_DIALOG(view->OnAdditionalToolBars(),
+                  wxExpectModal<CAddToolDia>({CAddToolDia::IDC_MORETOOLS, CAddToolDia::IDC_DELETEBAR,
+                                              CAddToolDia::IDC_MAINBAR}, wxID_CANCEL));
+    EXPECT_FALSE(frame->IsToolBarShown(g_pMoreToolsBar));
+    EXPECT_FALSE(frame->IsToolBarShown(g_pDeleteItemsBar));
+    EXPECT_TRUE(frame->IsToolBarShown(g_pInsertItemsBar));
+    EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
+    EXPECT_TRUE(frame->IsToolBarShown(g_pMainToolBar));
+    // Cancel keeps the settings.
+    EXPECT_EQ(view->m_bToolInsert, 1);
+    EXPECT_EQ(view->m_bToolDel, 0);
+    EXPECT_EQ(view->m_bMainBar, 0);
+
+    // OK keeps the choices; unchecking the main bar box docks it left again.
+    wxTEST_DIALOG(view->OnAdditionalToolBars(),
+                  wxExpectModal<CAddToolDia>({CAddToolDia::IDC_INSERTBAR}, wxID_OK));
+    EXPECT_FALSE(frame->IsToolBarShown(g_pInsertItemsBar));
+    EXPECT_EQ(view->m_bToolDoc, 1);
+    EXPECT_EQ(view->m_bToolInsert, 1);
+}
+
+TEST_F(MainFrameTest, ApplyToolBarChoicesShowsBarsByTheFlags)
+{
+    ASSERT_TRUE(g_pMainView->m_applyToolBarChoices);
+    g_pMainView->m_applyToolBarChoices(0, 1, 0, 1);
+    EXPECT_FALSE(frame->IsToolBarShown(g_pMoreToolsBar));
+    EXPECT_TRUE(frame->IsToolBarShown(g_pDeleteItemsBar));
+    EXPECT_FALSE(frame->IsToolBarShown(g_pInsertItemsBar));
+    EXPECT_TRUE(frame->IsToolBarShown(g_pMainToolBar));
+    EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
+    frame->ApplyToolBarChoices(1, 0, 1, 0);
+    EXPECT_TRUE(frame->IsToolBarShown(g_pMoreToolsBar));
+    EXPECT_FALSE(frame->IsToolBarShown(g_pDeleteItemsBar));
+    EXPECT_TRUE(frame->IsToolBarShown(g_pInsertItemsBar));
+    // Without the fourth flag the Main bar stays where it is.
+    EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
+}
+
+TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
+{
+    const wxString folder = testenv::NewFolder("drop");
+    testenv::WriteFile(folder + "/a.jpg", "a");
+    testenv::WriteFile(folder + "/b.jpg", "b");
+    testenv::NewFolder("drop/sub");
+    std::vector<wxString> entered, added;
+    int answer = 1;
+    frame->m_enterItemForFile = [&](const wxString& p) { entered.push_back(p); return answer; };
+    frame->m_addItemWithProperties = [&](const wxString& p) { added.push_back(p); };
+
+    wxArrayString names;
+    names.Add(folder + "/a.jpg");
+    names.Add(folder + "/b.jpg");
+    names.Add(folder + "/sub");
+    names.Add(folder + "/a.jpg");
+    frame->DropFiles(names);
+    EXPECT_EQ(entered, (std::vector<wxString>{folder + "/a.jpg"}));
+    // The folder stops the loop.
+    EXPECT_EQ(added, (std::vector<wxString>{folder + "/a.jpg", folder + "/b.jpg"}));
+
+    entered.clear();
+    added.clear();
+    answer = 0; // the entry sheet is cancelled
+    frame->DropFiles(names);
+    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_TRUE(added.empty());
+    EXPECT_FALSE(wxIsBusy());
+
+    entered.clear();
+    wxArrayString folderFirst;
+    folderFirst.Add(folder + "/sub");
+    folderFirst.Add(folder + "/a.jpg");
+    frame->DropFiles(folderFirst);
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(added.empty());
+}

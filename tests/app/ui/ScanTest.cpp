@@ -1,0 +1,90 @@
+#include "app/ui/DriveView.h"
+#include "app/ui/MainFrm.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/ScanDia.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/SaneTestScanners.h"
+
+#include <wx/filename.h>
+
+// Chooses the document source and page count, then scans.
+template<>
+class wxExpectModal<CScanDia> : public wxExpectModalBase<CScanDia>
+{
+public:
+    wxExpectModal(const wxString& source, int pages) : m_source(source), m_pages(pages) {}
+
+protected:
+    int OnInvoked(CScanDia* dlg) const override
+    {
+        EXPECT_EQ(dlg->m_devices, (StringList{"test:0", "test:1"}));
+        dlg->m_source = m_source;
+        dlg->m_pages = m_pages;
+        return wxID_OK;
+    }
+
+private:
+    wxString m_source;
+    int m_pages;
+};
+
+namespace {
+class ScanTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testenv::UseSaneTestScanners();
+        folder = testenv::NewFolder("scans");
+        g_scanFolder = folder;
+        g_companyName.clear();
+        g_scanCounter = 0;
+        frame = new CMainFrame;
+        frame->m_enterItemForFile = [this](const wxString& p) { entered.push_back(p); return entryAnswer; };
+        frame->m_addItemWithProperties = [this](const wxString& p) { added.push_back(p); };
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        guitest::Yield(10);
+    }
+    void Scan(int command)
+    {
+        wxCommandEvent e(wxEVT_MENU, CmdId(command));
+        frame->GetEventHandler()->ProcessEvent(e);
+    }
+    wxString folder;
+    CMainFrame* frame = nullptr;
+    std::vector<wxString> entered, added;
+    int entryAnswer = 1;
+};
+}
+
+TEST_F(ScanTest, TwoPagesGetConsecutiveNumbersAndTheTextsEnteredOnce)
+{
+    wxTEST_DIALOG(Scan(32789), wxExpectModal<CScanDia>("Automatic Document Feeder", 2));
+    const wxString first = folder + "/ScanImage1.bmp", second = folder + "/ScanImage2.bmp";
+    EXPECT_EQ(entered, (std::vector<wxString>{first}));
+    EXPECT_EQ(added, (std::vector<wxString>{first, second}));
+    EXPECT_TRUE(wxFileName::FileExists(first));
+    EXPECT_TRUE(wxFileName::FileExists(second));
+    EXPECT_EQ(g_scanCounter, 2);
+
+    // The next acquisition goes on from the shared counter, here with the
+    // company name as base name.
+    g_companyName = "Acme";
+    entered.clear();
+    added.clear();
+    wxTEST_DIALOG(Scan(32786), wxExpectModal<CScanDia>("Flatbed", 0));
+    EXPECT_EQ(added, (std::vector<wxString>{folder + "/Acme3.bmp"}));
+    EXPECT_EQ(g_scanCounter, 3);
+}
+
+TEST_F(ScanTest, CancelledEntryStartsNoAcquisition)
+{
+    entryAnswer = 0;
+    Scan(32799); // no scanner dialog is expected
+    EXPECT_EQ(entered, (std::vector<wxString>{folder + "/ScanImage1.bmp"}));
+    EXPECT_TRUE(added.empty());
+    EXPECT_FALSE(wxFileName::FileExists(folder + "/ScanImage1.bmp"));
+}
