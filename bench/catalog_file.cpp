@@ -89,6 +89,21 @@ void BM_PlainReadLines(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadLines)->Unit(benchmark::kMillisecond);
 
+// The same lines kept as the program's texts (what any load must hold).
+void BM_PlainReadLinesIntoTexts(benchmark::State& state)
+{
+    const wxString path = CatalogPath();
+    for (auto _ : state) {
+        std::ifstream in(path.fn_str(), std::ios::binary);
+        std::string line;
+        StringList lines;
+        while (std::getline(in, line))
+            lines.push_back(wxString::FromUTF8(line.data(), line.size()));
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+BENCHMARK(BM_PlainReadLinesIntoTexts)->Unit(benchmark::kMillisecond);
+
 void BM_CoreLoad(benchmark::State& state)
 {
     const wxString path = CatalogPath();
@@ -97,7 +112,7 @@ void BM_CoreLoad(benchmark::State& state)
         benchmark::DoNotOptimize(r.data.items.size());
     }
 }
-BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CoreSave(benchmark::State& state)
 {
@@ -127,7 +142,7 @@ void BM_ViewLoad(benchmark::State& state)
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 void BM_ViewSave(benchmark::State& state)
 {

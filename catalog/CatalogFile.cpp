@@ -134,18 +134,20 @@ wxString RewriteDrivePath(const wxString& line)
 
 struct LineReader
 {
-    const StringList& lines;
+    StringList& lines;
     size_t next = 0;
     wxString current;
     bool valid = false;
     bool truncated = false;
 
-    explicit LineReader(const StringList& l) : lines(l) {}
+    explicit LineReader(StringList& l) : lines(l) {}
 
     void Advance()
     {
         if (next < lines.size()) {
-            current = lines[next++];
+            // wxString has no move: swapping avoids a copy per line.
+            current.clear();
+            current.swap(lines[next++]);
             valid = true;
         } else {
             current.clear();
@@ -166,8 +168,15 @@ struct LineReader
     // line holding "CODE:", which becomes the current line.
     void List(StringList& out)
     {
-        for (Advance(); valid && !current.Contains(kMarker); Advance())
-            out.push_back(current);
+        // Reserve first: growing a list of texts copies every text.
+        size_t end = next;
+        while (end < lines.size() && lines[end].find(kMarker) == wxString::npos)
+            ++end;
+        out.reserve(out.size() + (end - next));
+        for (Advance(); valid && current.find(kMarker) == wxString::npos; Advance()) {
+            out.emplace_back();
+            out.back().swap(current);
+        }
     }
 
     wxString MultiLine()
@@ -215,19 +224,111 @@ wxString DecodeText(std::string_view bytes)
 StringList SplitLines(const wxString& text)
 {
     StringList lines;
-    const wxString::const_iterator end = text.end();
-    wxString::const_iterator start = text.begin();
-    for (wxString::const_iterator it = start; it != end; ++it) {
-        if (*it == '\n') {
-            wxString::const_iterator stop = it;
-            if (stop != start && *(stop - 1) == '\r')
-                --stop;
-            lines.emplace_back(start, stop);
-            start = it + 1;
-        }
+    const wchar_t* const begin = text.wc_str();
+    const wchar_t* const end = begin + text.length();
+    lines.reserve(size_t(std::count(begin, end, L'\n')) + 1);
+    const wchar_t* start = begin;
+    for (const wchar_t* p = begin; p != end; ++p) {
+        if (*p != L'\n')
+            continue;
+        const wchar_t* stop = p;
+        if (stop != start && stop[-1] == L'\r')
+            --stop;
+        lines.emplace_back(start, size_t(stop - start));
+        start = p + 1;
     }
     if (start != end)
-        lines.emplace_back(start, end);
+        lines.emplace_back(start, size_t(end - start));
+    return lines;
+}
+
+namespace {
+
+// Decodes one line of UTF-8 into `out`; false at an invalid sequence.
+bool DecodeUtf8Line(const unsigned char* p, size_t n, std::wstring& out)
+{
+    out.clear();
+    size_t i = 0;
+    while (i < n) {
+        unsigned c = p[i];
+        if (c < 0x80) {
+            out.push_back(wchar_t(c));
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        out.push_back(wchar_t(cp));
+        i += len;
+    }
+    return true;
+}
+
+// Calls f(begin, length) for each line of the bytes: LF or CR LF end a line
+// (and are removed), a lone CR stays; a last line without line end counts.
+template<class F>
+bool ForEachByteLine(std::string_view bytes, F f)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* start = begin;
+    while (start < end) {
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(end - start)));
+        const char* stop = lf ? lf : end;
+        const char* cut = stop;
+        if (lf && cut != start && cut[-1] == '\r')
+            --cut;
+        if (!f(start, size_t(cut - start)))
+            return false;
+        start = lf ? lf + 1 : end;
+    }
+    return true;
+}
+
+}  // namespace
+
+StringList DecodeLines(std::string_view bytes)
+{
+    // UTF-8 when the whole text is valid UTF-8, else Windows-1252: decided
+    // for the file as a whole, as for every text file of the program.
+    StringList lines;
+    lines.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::wstring buffer;
+    const bool utf8 = ForEachByteLine(bytes, [&](const char* p, size_t n) {
+        if (!DecodeUtf8Line(reinterpret_cast<const unsigned char*>(p), n, buffer))
+            return false;
+        lines.emplace_back(buffer.data(), buffer.size());
+        return true;
+    });
+    if (utf8)
+        return lines;
+    lines.clear();
+    ForEachByteLine(bytes, [&](const char* p, size_t n) {
+        lines.push_back(platform::DecodeWindows1252(std::string(p, n)));
+        return true;
+    });
     return lines;
 }
 
@@ -425,6 +526,23 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 
 // ---- Reading
 
+namespace {
+// Moves the lines of `from` to the end of `to` (an empty `to` takes the list).
+void Append(StringList& to, StringList& from)
+{
+    if (to.empty()) {
+        to.swap(from);
+        return;
+    }
+    to.reserve(to.size() + from.size());
+    for (wxString& line : from) {
+        to.emplace_back();
+        to.back().swap(line);
+    }
+    from.clear();
+}
+}
+
 ReadResult ReadCatalog(std::string_view bytes)
 {
     ReadResult result;
@@ -444,19 +562,22 @@ ReadResult ReadCatalog(std::string_view bytes)
         result.status = ReadStatus::Binary;
         return result;
     }
-    const StringList lines = SplitLines(DecodeText(rest));
+    StringList lines = DecodeLines(rest);
     CatalogData& d = result.data;
     LineReader in(lines);
 
     bool anyItem = false;
+    d.items.reserve(lines.size());
     for (in.Advance(); in.valid && !IsItemSectionEnd(in.current); in.Advance()) {
         if (in.current.empty())
             continue;
         const auto f = SplitItemLine(in.current);
         if (!f[0].empty() && !f[1].empty() && !f[2].empty())
             anyItem = true;
-        d.items.push_back(in.current);
+        d.items.emplace_back();
+        d.items.back().swap(in.current);
     }
+    d.items.shrink_to_fit();
 
     bool anySection = false;
     auto at = [&](const char* marker) {
@@ -556,10 +677,10 @@ ReadResult ReadCatalog(std::string_view bytes)
     return result;
 }
 
-void ApplyLoadedSections(CatalogData& open, const CatalogData& file)
+void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
 {
-    open.wizardFirst.insert(open.wizardFirst.end(), file.wizardFirst.begin(), file.wizardFirst.end());
-    open.wizardSecond.insert(open.wizardSecond.end(), file.wizardSecond.begin(), file.wizardSecond.end());
+    Append(open.wizardFirst, file.wizardFirst);
+    Append(open.wizardSecond, file.wizardSecond);
     if (file.hasCompany) {
         open.company = file.company;
         open.hasCompany = true;
@@ -567,11 +688,9 @@ void ApplyLoadedSections(CatalogData& open, const CatalogData& file)
     for (const wxString& line : file.customFolders)
         if (std::find(open.customFolders.begin(), open.customFolders.end(), line) == open.customFolders.end())
             open.customFolders.push_back(line);
-    open.propertyRecords.insert(open.propertyRecords.end(), file.propertyRecords.begin(),
-                                file.propertyRecords.end());
-    open.settingsRecords.insert(open.settingsRecords.end(), file.settingsRecords.begin(),
-                                file.settingsRecords.end());
-    open.pageList.insert(open.pageList.end(), file.pageList.begin(), file.pageList.end());
+    Append(open.propertyRecords, file.propertyRecords);
+    Append(open.settingsRecords, file.settingsRecords);
+    Append(open.pageList, file.pageList);
     if (file.hasShipping) {
         open.hasShipping = true;
         open.shippingPercent = file.shippingPercent;
@@ -639,7 +758,7 @@ ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines)
                                                                : bytes.substr(firstEnd + 1);
     if (rest.find('\0') != std::string_view::npos)
         return ReadStatus::Binary;
-    for (wxString& line : SplitLines(DecodeText(rest)))
+    for (wxString& line : DecodeLines(rest))
         if (line != ":")
             lines.push_back(std::move(line));
     return ReadStatus::Ok;

@@ -124,9 +124,10 @@ ReadResult ReadCatalog(std::string_view bytes);
 // Applies what a file says to the open catalog `open`, item lines aside
 // (they go through the view's record builders): list sections append
 // ("CODE:52" without duplicates), fixed sections overwrite when the file has
-// them, and the five multi-line texts are emptied first. For a load that
+// them, and the five multi-line texts are emptied first. The file's lists
+// are moved out of `file`. For a load that
 // replaces the catalog the caller empties `open`'s lists beforehand.
-void ApplyLoadedSections(CatalogData& open, const CatalogData& file);
+void ApplyLoadedSections(CatalogData& open, CatalogData&& file);
 
 // The user's message for a status other than Ok, naming the file.
 wxString DescribeReadStatus(ReadStatus status, const wxString& path);
@@ -153,6 +154,8 @@ wxString DecodeText(std::string_view bytes);
 // Splits decoded text into lines: LF or CR LF end a line (and are removed), a
 // lone CR stays in the line. A last line without line end counts.
 StringList SplitLines(const wxString& text);
+// File bytes to lines in one pass: the same as SplitLines(DecodeText(bytes)).
+StringList DecodeLines(std::string_view bytes);
 
 // ---- Custom categories file "dossum.cct"
 

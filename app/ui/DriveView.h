@@ -10,6 +10,8 @@
 #include <wx/imaglist.h>
 #include <array>
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 class CDriveTreeDoc;
 namespace catalog { struct CatalogData; }
@@ -294,7 +296,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line);
+    void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
     void ApplyTreeColor();
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.

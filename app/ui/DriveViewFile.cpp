@@ -16,6 +16,8 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 #include <sys/stat.h>
 
 wxString g_loadedCatalogPath;
@@ -168,7 +170,7 @@ void CDriveView::EmptyOpenCatalog()
     ClearItemHandles();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line)
+void CDriveView::InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& known)
 {
     const auto f = catalog::SplitItemLine(line);
     const wxString& category = f[0];
@@ -181,11 +183,12 @@ void CDriveView::InsertLoadedItem(const wxString& line)
     // builders; it is left out here so the per-item lists stay in step.
     if (category.empty() || subcategory.empty() || path.empty())
         return;
-    const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), category) !=
-                       m_itemCategories.end();
+    // The categories met so far are kept in a set: a look-up in the per-item
+    // list would cost a pass over it for every item.
+    const bool present = !known.insert(category.ToStdWstring()).second;
     m_itemCategories.push_back(category);
     m_itemSubcategories.push_back(subcategory);
-    if (!known)
+    if (!present)
         InsertItemNewCategory(category, subcategory, path, f[5], f[3], f[4]);
     else
         InsertItemRecord(category, subcategory, path, f[5], f[3], f[4]);
@@ -229,8 +232,11 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     Freeze();
     if (!merge)
         EmptyOpenCatalog();
+    std::unordered_set<std::wstring> knownCategories;
+    for (const wxString& category : m_itemCategories)
+        knownCategories.insert(category.ToStdWstring());
     for (const wxString& line : result.data.items)
-        InsertLoadedItem(line);
+        InsertLoadedItem(line, knownCategories);
     if (!merge) {
         if (m_pCategoryWizard) {
             m_pCategoryWizard->m_pairCategories.clear();
@@ -258,7 +264,11 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     open.borders = m_bBorders;
     open.sectionColors = m_sectionColors;
     open.scanCounter = g_scanCounter;
-    catalog::ApplyLoadedSections(open, result.data);
+    const bool fileHasCompany = result.data.hasCompany;
+    StringList newPropertyNames;
+    for (const wxString& line : result.data.propertyRecords)
+        newPropertyNames.push_back(line.BeforeFirst('\t') + records::kMarker);
+    catalog::ApplyLoadedSections(open, std::move(result.data));
     if (m_pCategoryWizard) {
         m_pCategoryWizard->m_pairCategories = std::move(open.wizardFirst);
         m_pCategoryWizard->m_pairSubCategories = std::move(open.wizardSecond);
@@ -281,10 +291,10 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     m_aboutUsText = open.aboutUsText;
     m_returnPolicyTitle = open.returnPolicyTitle;
     m_returnPolicyText = open.returnPolicyText;
-    if (result.data.hasCompany)
+    if (fileHasCompany)
         g_companyName = m_companyInfo[0];
-    for (const wxString& line : result.data.propertyRecords)
-        AddPropertyName(g_propertyNames, line.BeforeFirst('\t') + records::kMarker);
+    for (const wxString& name : newPropertyNames)
+        AddPropertyName(g_propertyNames, name);
 
     g_loadedCatalogPath = path;
     ApplyTreeColor();

@@ -435,8 +435,8 @@ TEST(CatalogFile, PublishedLineRewrites)
 TEST(CatalogFile, LoadedSectionsMergeIntoTheOpenCatalog)
 {
     CatalogData open = ReadCatalog(Fixture("merge-base.mox")).data;
-    const CatalogData other = ReadCatalog(Fixture("merge-other.mox")).data;
-    ApplyLoadedSections(open, other);
+    CatalogData other = ReadCatalog(Fixture("merge-other.mox")).data;
+    ApplyLoadedSections(open, std::move(other));
     EXPECT_EQ(open.company[0], "Other Shop");
     EXPECT_EQ(open.company[1], "1 Hat Road");
     EXPECT_EQ((StringList{":Rings\tPlatinum", ":Hats\tFelt"}), open.customFolders);
