@@ -106,11 +106,36 @@ void AppendTitledText(std::string& out, const char* marker, const wxString& titl
     AppendMultiLine(out, text);
 }
 
-// Text from the last backslash on; the whole text when it has none.
+wxString StoredFileName(const wxString& path);
+
+// Text from the last backslash on. A path of this system (with "/" and no
+// backslash) gives "\" and its file name, so it becomes a "Data\" name too.
 wxString FromLastBackslash(const wxString& text)
 {
     int pos = text.Find('\\', true);
-    return pos == wxNOT_FOUND ? text : text.Mid(pos);
+    if (pos != wxNOT_FOUND)
+        return text.Mid(pos);
+    int slash = text.Find('/', true);
+    return slash == wxNOT_FOUND ? text : "\\" + text.Mid(size_t(slash) + 1);
+}
+
+// A record line holding a path of this system (which has no drive part): the
+// first field that starts with "/" becomes "Data\" and its file name.
+bool RewriteRootPathField(const wxString& line, wxString& out)
+{
+    size_t start = 0;
+    while (start <= line.length()) {
+        size_t tab = line.find('\t', start);
+        size_t end = tab == wxString::npos ? line.length() : tab;
+        if (end > start && line[start] == '/') {
+            out = line.Left(start) + "Data\\" + StoredFileName(line.Mid(start, end - start)) + line.Mid(end);
+            return true;
+        }
+        if (tab == wxString::npos)
+            break;
+        start = tab + 1;
+    }
+    return false;
 }
 
 // The file name of a stored path: after its last backslash, or after its last
@@ -443,12 +468,15 @@ wxString PublishedItemLine(const wxString& itemLine)
 
 wxString PublishedPropertyRecord(const wxString& line)
 {
-    if (line.Contains("Exterior") && line.Contains(":\\"))
+    if (!line.Contains("Exterior"))
+        return line;
+    if (line.Contains(":\\"))
         return RewriteDrivePath(line);
-    return line;
+    wxString out;
+    return RewriteRootPathField(line, out) ? out : line;
 }
 
-bool PublishedSettingsRecord(const wxString& line, wxString& out)
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths)
 {
     if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
         out = line;
@@ -458,13 +486,44 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out)
         out = RewriteDrivePath(line);
         return true;
     }
-    return false;
+    // Paths of this system have no drive part: an item's records name it by
+    // its key (category, sub-category and path run together), a settings
+    // group by a field holding the path.
+    for (const wxString& path : rootPaths) {
+        size_t at = line.find(path);
+        if (at != wxString::npos) {
+            out = line.Left(at) + "Data\\" + StoredFileName(path) + line.Mid(at + path.length());
+            return true;
+        }
+    }
+    return RewriteRootPathField(line, out);
+}
+
+StringList RootItemPaths(const StringList& items)
+{
+    StringList paths;
+    for (const wxString& item : items) {
+        const wxString path = SplitItemLine(item)[2];
+        if (path.StartsWith("/") && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    }
+    // The longest first, so a path that begins another one does not cut it.
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
+    return paths;
 }
 
 wxString PublishedPageLine(const wxString& line)
 {
     int last = line.Find('\\', true);
-    if (last == wxNOT_FOUND || last < 3)
+    if (last == wxNOT_FOUND) {
+        // A path of this system after the page number: "00001:/x/a.jpg".
+        size_t slash = line.find('/');
+        if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
+            return line.Left(slash) + "Data\\" + StoredFileName(line.Mid(slash));
+        return line;
+    }
+    if (last < 3)
         return line;
     int first = line.Find('\\');
     wxString before = line.Left(size_t(first));
@@ -486,9 +545,10 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
     }
     if (!data.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
+        const StringList rootPaths = RootItemPaths(data.items);
         wxString copy;
         for (const wxString& line : data.settingsRecords)
-            if (PublishedSettingsRecord(line, copy))
+            if (PublishedSettingsRecord(line, copy, rootPaths))
                 AppendLine(out, copy);
     }
     if (!data.pageList.empty()) {

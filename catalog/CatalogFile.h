@@ -94,7 +94,11 @@ wxString PublishedItemLine(const wxString& itemLine);
 // rewritten; other lines unchanged.
 wxString PublishedPropertyRecord(const wxString& line);
 // A record line of "CODE:7300" in the copy; false when it is left out.
-bool PublishedSettingsRecord(const wxString& line, wxString& out);
+// rootPaths: the item paths of this system ("/..."), longest first, which
+// stand in the records' owner texts where a drive path would.
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths = {});
+// The distinct item paths of this system ("/...") of item lines, longest first.
+StringList RootItemPaths(const StringList& items);
 wxString PublishedPageLine(const wxString& line);
 
 // ---- Reading
