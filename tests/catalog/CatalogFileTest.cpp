@@ -476,3 +476,33 @@ TEST(CatalogFile, CustomCategoriesFile)
     EXPECT_EQ((StringList{":A\tB"}), lines);
     EXPECT_EQ(ReadCustomCategories(Bytes("x\r\n\x00\x01"), lines), ReadStatus::Binary);
 }
+
+// The reader fuzz target's property, over inputs of the kinds it explores:
+// whatever reads, writes, and what that writes reads back to the same data
+// and the same bytes.
+TEST(CatalogFile, OddInputsReadWriteAndReadBackStably)
+{
+    const std::vector<std::string> inputs = {
+        "\r\nA\tB\tC:\\a\r\rb.jpg\t\t\t\r\nCODE:12399\r\n",
+        "x\nCODE:7300\nCODE:12399\n",                       // a marker that is an item line
+        "x\nCODE:55ST\n\r\n\r\r\nCODE:9556\nfoot\n",          // texts of lone CRs, out of order
+        "x\nCODE:9200\n1\n2\nCODE:9201\n",                   // cut inside the colours
+        "x\nCODE:125LTABOUT\nCODE:125LTRETURNS\n",           // an empty About Us section
+        "x\nCODE:959H\n7\n\n-0\n+1\n99999999999999999999\n1\na\nb\n",
+        "x\nCODE:12398\n\t\t\t\n\n",
+        std::string("x\nA\tB\tC\x01\x7f\tk\td\tl\n", 17),
+        "x\nCODE:95\n-7\n",
+        "x\nCODE:12399\n\xff\xfe\n",                         // not UTF-8: Windows-1252
+    };
+    for (const std::string& in : inputs) {
+        SCOPED_TRACE(in);
+        ReadResult r = ReadCatalog(in);
+        if (r.status != ReadStatus::Ok)
+            continue;
+        const std::string written = WriteCatalog(r.data);
+        ReadResult again = ReadCatalog(written);
+        ASSERT_EQ(again.status, ReadStatus::Ok);
+        EXPECT_EQ(WriteCatalog(again.data), written);
+        (void)WritePublishedCatalog(r.data, PublishOptions());
+    }
+}
