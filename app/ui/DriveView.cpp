@@ -29,6 +29,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bPaneHistory = 0;
 
     InitTree();
+    InitFileCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_customFolders;
@@ -52,8 +53,9 @@ CDriveView::~CDriveView()
 {
     SaveAllSettings();
     m_bClosing = 1;
+    // Custom folders not saved by the command during this run are kept now.
     if (g_bCustomCategoriesPending)
-        SaveCustomCategories();
+        OnSaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
     if (g_pViewCustomFolders == &m_customFolders)
@@ -72,7 +74,7 @@ void CDriveView::OnInitialUpdate()
     m_catalogFileName.clear();
     LoadAllSettings();
     if (m_bLoadCustomCategories)
-        LoadCustomCategories();
+        LoadCustomCategoriesFile();
     LoadTreeImages();
 }
 

@@ -14,8 +14,11 @@
 #include <wx/imaglist.h>
 #include <array>
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 class CDriveTreeDoc;
+namespace catalog { struct CatalogData; }
 
 class CDriveView : public wxTreeCtrl
 {
@@ -34,7 +37,7 @@ public:
 
     // Catalog file and start-up commands. Virtual so that start-up tests can
     // watch which one runs.
-    virtual bool LoadCatalogFile(const wxString& path);
+    virtual int LoadCatalogFile(const wxString& path);
     virtual void ReopenLastCatalog();
     virtual void OnCatalogWizard();
     virtual void OnDeleteImageList();
@@ -55,10 +58,6 @@ public:
     wxString LoadTitleScreenSetting();
     wxString SaveTitleScreenSetting();
 
-    // Reads the custom categories file (first update, when CKLOADCUSTOM is on).
-    void LoadCustomCategories();
-    // Writes the custom categories file while it has unsaved changes (at exit).
-    void SaveCustomCategories();
 
     // ---- 1. Catalog content
     StringList m_itemRecords;
@@ -187,8 +186,7 @@ public:
     void OnRefreshDisplay();           // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
-    // Built with the catalog file commands and item entry.
-    void OnFileSaveAs();
+    // Built with item entry.
     int EnterItemForFile(const wxString& path);
     void AddItemWithProperties(const wxString& path);
     void OpenItemByType(const wxString& path);
@@ -280,6 +278,38 @@ public:
     CCateIntro m_categoryWizard;
     CCateIntro* m_pCategoryWizard = &m_categoryWizard;
 
+    // ---- Catalog file, file commands, custom categories (DriveViewFile.cpp)
+    int SaveCatalogFile(const wxString& path);
+    // LoadCatalogFile (declared above) reads a catalog into the view and
+    // honours m_bMergeLoad; a file that cannot be read leaves the open catalog
+    // and its names as they were.
+    int WritePublishedCatalogFile();
+    void OnMergeItemLists();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnRecentFile1();
+    void OnRecentFile2();
+    void OnSaveCustomCategories();
+    void OnLoadCustomCategories();
+    int LoadCustomCategoriesFile();
+    // The open catalog as the file's data (item lines without their line end).
+    catalog::CatalogData CollectCatalogData() const;
+    void SetMainWindowTitle(const wxString& title);
+    wxString CustomCategoriesPath() const;
+
+    // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
+    void OnReorderCategoryFolders();
+    void OnReorderSubcategoryFolders();
+    void OnSortSubcategoryItems();
+    void OnManualDelete();
+    void InsertRecordsInOrder(const StringList& records);
+    void DeleteSubcategoryNode(const wxString& category, const wxString& subcategory);
+    // Rebuilds the tree and the item lists from m_reorderRecords.
+    void RebuildFromReorderRecords();
+
+    StringList m_itemKeywords;
+    StringList m_itemDescriptions;
+
 private:
     // Tree helpers: the top level is the children of the hidden root.
     wxTreeItemId TopParent(const wxTreeItemId& node);
@@ -309,6 +339,14 @@ private:
     bool m_bHandleTableFullShown = false;
     // Adds the hidden root and binds the tree's events and the item commands.
     void InitTree();
+    // Catalog file helpers.
+    void EmptyOpenCatalog();
+    void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
+    void ApplyTreeColor();
+    void MakeBackupCopy();
+    // Binds the File menu, custom category and reorder commands.
+    void InitFileCommands();
+
 
 private:
     // Creates or opens the profile key and makes it current; tells the user
@@ -323,6 +361,9 @@ extern int g_bCatalogModified;
 extern int g_bCustomCategoriesPending;
 extern int g_bAddFilesAgain;
 extern int g_bPaneHistory;
+extern int g_scanCounter;
+extern wxString g_loadedCatalogPath;
+extern wxString g_companyName;
 extern wxString g_tempFolder;
 extern wxString g_scanImagePath;
 extern wxString g_scanFolder;

@@ -3,10 +3,6 @@
 // built they leave everything as it is.
 #include "app/ui/DriveView.h"
 
-wxString g_companyName;
-
-void CDriveView::OnFileSaveAs() {}
-
 int CDriveView::EnterItemForFile(const wxString& path)
 {
     m_entryFile = path;

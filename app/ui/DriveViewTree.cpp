@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/stdpaths.h>
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void CDriveView::LoadTreeImages()
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
     wxString file = FindResource("tree/TreeImages.png");
+    // The strip is a PNG; the handler may not be registered yet.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     if (!file.empty())

@@ -4,6 +4,10 @@
 
 #include <wx/evtloop.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+#include <memory>
+#include <map>
 
 namespace {
 class TestApp : public wxApp
@@ -20,6 +24,33 @@ public:
     }
 };
 }
+
+// A modal dialog that no test answers fails the running test and is closed
+// after a while, instead of waiting forever for a click. Tests that drive a
+// real dialog do so well within that time.
+class UnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto timer = std::make_unique<wxTimer>();
+        timer->Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
+            wxString text = dialog->GetTitle();
+            if (auto* alert = dynamic_cast<CAlertDialog*>(dialog))
+                text += ": " + alert->m_message;
+            ADD_FAILURE() << "modal dialog left open: " << text.utf8_str().data();
+            dialog->EndModal(wxID_CANCEL);
+        });
+        timer->StartOnce(kLimitMs);
+        m_timers[dialog] = std::move(timer);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override { m_timers.erase(dialog); }
+
+private:
+    static constexpr int kLimitMs = 60000;
+    std::map<wxDialog*, std::unique_ptr<wxTimer>> m_timers;
+};
 
 namespace guitest {
 void Yield(int milliseconds)
@@ -42,6 +73,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxTheApp->CallOnInit();
+    UnexpectedDialogHook unexpected;
+    unexpected.Register();
     // Logged errors go to stderr: a log box at exit would wait for a click.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     // Windows need a running event loop for some operations.

@@ -263,7 +263,13 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
                 closed = true;
             e.Skip();
         });
-        if (c.asked) {
+        if (c.asked && c.answer == wxID_OK) {
+            // YES runs Save As; its file dialog is cancelled, so the saved
+            // flag stays as the case set it.
+            wxTEST_DIALOG(frame->Close(),
+                          wxExpectModal<CDecision>("Do you wish to save before existing?", c.answer),
+                          wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+        } else if (c.asked) {
             wxTEST_DIALOG(frame->Close(), wxExpectModal<CDecision>("Do you wish to save before existing?", c.answer));
         } else {
             frame->Close();

@@ -294,7 +294,10 @@ TEST(Profile, EveryValueRoundTrips)
         v.m_priceTableY = 640;
     }
     ViewInFrame w;
-    w.view->OnInitialUpdate();
+    // CKLOADCUSTOM is on now: the first update reads the custom categories
+    // file that the first view wrote at exit.
+    wxTEST_DIALOG(w.view->OnInitialUpdate(),
+                  wxExpectModal<CAlertDialog>("Customized categories loaded successfully."));
     CDriveView& v = *w.view;
     EXPECT_EQ(v.m_docPath, "/docs");
     EXPECT_EQ(v.m_imagePath, "/images");

@@ -22,10 +22,10 @@ class RecordingView : public CDriveView
 {
 public:
     using CDriveView::CDriveView;
-    bool LoadCatalogFile(const wxString& path) override
+    int LoadCatalogFile(const wxString& path) override
     {
         calls.push_back("LoadCatalogFile " + path);
-        return true;
+        return 1;
     }
     void OnCatalogWizard() override { calls.push_back("OnCatalogWizard"); }
     void OnDeleteImageList() override { calls.push_back("OnDeleteImageList"); }

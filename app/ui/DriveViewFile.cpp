@@ -1,0 +1,523 @@
+// The catalog file of the main view: reading it into the view, writing it and
+// its published copy, the File menu commands around it and the custom
+// categories file. The file format itself lives in catalog/CatalogFile.
+#include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "catalog/CatalogFile.h"
+#include "catalog/SettingsRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "catalog/ui/Decision.h"
+#include "platform/PathUtil.h"
+#include "platform/TextFile.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <sys/stat.h>
+
+wxString g_loadedCatalogPath;
+wxString g_companyName;
+
+namespace {
+
+const char kUntitled[] = "Untitled.mox";
+const char kFileFilter[] = "MOX Item List (*.mox)|*.mox| MOX Backup File (*.mxb)|*.mxb";
+
+// Reads a whole file for one of the view's readers. A file larger than the
+// limit, or something that is no plain file, is refused before reading.
+catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxString& reason)
+{
+    bytes.clear();
+    struct stat st;
+    const wxScopedCharBuffer name = path.fn_str();
+    if (::stat(name.data(), &st) == 0) {
+        if (S_ISREG(st.st_mode) && size_t(st.st_size) > catalog::kMaxCatalogBytes)
+            return catalog::ReadStatus::TooLarge;
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+            reason = "Cannot read " + path + ": it is not a file";
+            return catalog::ReadStatus::Binary;
+        }
+    }
+    if (!platform::ReadFileBytes(path, bytes, &reason))
+        return catalog::ReadStatus::Ok;  // the reason tells what went wrong
+    reason.clear();
+    return catalog::ReadStatus::Ok;
+}
+
+bool SameLine(const wxString& a, const wxString& b) { return a == b; }
+
+}  // namespace
+
+void CDriveView::InitFileCommands()
+{
+    struct Command
+    {
+        int id;
+        void (CDriveView::*handler)();
+    };
+    static const Command commands[] = {
+        {ID_FILE_OPEN, &CDriveView::OnFileOpen},
+        {ID_REOPEN_SAVED_LIST, &CDriveView::OnFileOpen},
+        {ID_MERGE_ITEM_LISTS, &CDriveView::OnMergeItemLists},
+        {ID_SAVE_ITEM_LIST, &CDriveView::OnFileSave},
+        {ID_FILE_SAVE, &CDriveView::OnFileSave},
+        {ID_FILE_SAVE_AS, &CDriveView::OnFileSaveAs},
+        {ID_DELETE_IMAGE_LIST, &CDriveView::OnDeleteImageList},
+        {ID_RECENT_FILE1, &CDriveView::OnRecentFile1},
+        {ID_RECENT_FILE2, &CDriveView::OnRecentFile2},
+        {ID_SAVE_CUSTOM_CATEGORIES, &CDriveView::OnSaveCustomCategories},
+        {ID_LOAD_CUSTOM_CATEGORIES, &CDriveView::OnLoadCustomCategories},
+        {ID_REORDER_CATEGORY_FOLDERS, &CDriveView::OnReorderCategoryFolders},
+        {ID_REORDER_SUBCATEGORY_FOLDERS, &CDriveView::OnReorderSubcategoryFolders},
+        {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
+        {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
+    };
+    for (const Command& c : commands) {
+        auto handler = c.handler;
+        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, c.id);
+    }
+}
+
+// ---- Moving the open catalog to and from the file's data
+
+catalog::CatalogData CDriveView::CollectCatalogData() const
+{
+    catalog::CatalogData d;
+    d.items.reserve(m_itemRecords.size());
+    for (const wxString& line : m_itemRecords) {
+        if (line.empty())
+            continue;
+        d.items.push_back(line.Last() == '\n' ? line.Left(line.length() - 1) : line);
+    }
+    if (m_pCategoryWizard) {
+        d.wizardFirst = m_pCategoryWizard->m_pairCategories;
+        d.wizardSecond = m_pCategoryWizard->m_pairSubCategories;
+    }
+    d.hasCompany = true;
+    d.company = m_companyInfo;
+    d.customFolders = m_customFolders;
+    d.propertyRecords = g_propertyRecords;
+    d.settingsRecords = g_settingsRecords;
+    d.pageList = m_pageList;
+    d.shippingPercent = m_shippingPercent;
+    d.shippingAmounts = m_shippingAmounts;
+    d.hasShipping = !m_shippingAmounts[0].empty();
+    d.hasPageColors = d.hasSectionColors = true;
+    d.pageColors = m_pageColors;
+    d.borders = m_bBorders;
+    d.sectionColors = m_sectionColors;
+    d.cartTemplate = m_cartTemplate;
+    d.htmlHeader = m_htmlHeader;
+    d.htmlFooter = m_htmlFooter;
+    d.scanCounter = g_scanCounter;
+    d.hasScanCounter = g_scanCounter >= 0;
+    d.aboutUsTitle = m_aboutUsTitle;
+    d.aboutUsText = m_aboutUsText;
+    d.returnPolicyTitle = m_returnPolicyTitle;
+    d.returnPolicyText = m_returnPolicyText;
+    return d;
+}
+
+void CDriveView::SetMainWindowTitle(const wxString& title)
+{
+    m_lineBuffer = title;
+    if (auto* top = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow))
+        top->SetTitle(title);
+}
+
+void CDriveView::ApplyTreeColor()
+{
+    if (m_sectionColors[0] > 100) {
+        wxColour colour;
+        colour.Set(static_cast<unsigned long>(m_sectionColors[0]));
+        SetBackgroundColour(colour);
+    }
+}
+
+void CDriveView::EmptyOpenCatalog()
+{
+    DeleteAllItems();
+    m_hFirstCategory = wxTreeItemId();
+    m_bSelectFirstNode = 1;
+    m_itemRecords.clear();
+    m_itemCategories.clear();
+    m_itemSubcategories.clear();
+    m_markedItems.clear();
+    m_missingItems.clear();
+    m_errorItems.clear();
+    m_itemKeywords.clear();
+    m_itemDescriptions.clear();
+    m_customFolders.clear();
+    g_propertyRecords.clear();
+    g_settingsRecords.clear();
+    g_propertyNames.clear();
+    m_pageList.clear();
+    for (wxString& s : m_companyInfo)
+        s.clear();
+    // A catalog without shipping bands has none: the bands of the catalog
+    // open before must not travel into it.
+    m_shippingPercent.fill(0);
+    for (wxString& s : m_shippingAmounts)
+        s.clear();
+    m_displayKind = "PICTURE";
+    m_zoom = 0.5;
+    m_hintText.clear();
+    ClearItemHandles();
+}
+
+void CDriveView::InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& known)
+{
+    const auto f = catalog::SplitItemLine(line);
+    const wxString& category = f[0];
+    const wxString& subcategory = f[1];
+    const wxString& path = f[2];
+    m_categoryInfo.AddCategory(category);
+    m_currentKeywords = f[3];
+    m_currentDescription = f[4];
+    // A line without category, sub-category or path is refused by the
+    // builders; it is left out here so the per-item lists stay in step.
+    if (category.empty() || subcategory.empty() || path.empty())
+        return;
+    // The categories met so far are kept in a set: a look-up in the per-item
+    // list would cost a pass over it for every item.
+    const bool present = !known.insert(category.ToStdWstring()).second;
+    m_itemCategories.push_back(category);
+    m_itemSubcategories.push_back(subcategory);
+    if (!present)
+        InsertItemNewCategory(category, subcategory, path, f[5], f[3], f[4]);
+    else
+        InsertItemRecord(category, subcategory, path, f[5], f[3], f[4]);
+}
+
+// ---- Reader and writers
+
+int CDriveView::LoadCatalogFile(const wxString& path)
+{
+    ClosePageDesigner();
+
+    // The whole file is read and checked before anything of the open catalog
+    // changes, so a file that cannot be read leaves it (and its names) whole.
+    std::string bytes;
+    wxString reason;
+    catalog::ReadStatus status = ReadInputFile(platform::NativePath(path), bytes, reason);
+    catalog::ReadResult result;
+    if (status == catalog::ReadStatus::Ok && reason.empty()) {
+        result = catalog::ReadCatalog(bytes);
+        status = result.status;
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        m_bMergeLoad = 0;
+        if (!reason.empty())
+            CAlertDialog::Show("The item list could not be opened. " + reason + ".");
+        else
+            CAlertDialog::Show(catalog::DescribeReadStatus(status, path));
+        ApplyTreeColor();
+        return 0;
+    }
+
+    if (!path.empty()) {
+        m_catalogPath = path;
+        m_projectName = path;
+        SetMainWindowTitle("Moxaria (MOX) 2.0 - " + path);
+    }
+
+    const bool merge = m_bMergeLoad != 0;
+    Freeze();
+    if (!merge)
+        EmptyOpenCatalog();
+    std::unordered_set<std::wstring> knownCategories;
+    for (const wxString& category : m_itemCategories)
+        knownCategories.insert(category.ToStdWstring());
+    for (const wxString& line : result.data.items)
+        InsertLoadedItem(line, knownCategories);
+    if (!merge) {
+        if (m_pCategoryWizard) {
+            m_pCategoryWizard->m_pairCategories.clear();
+            m_pCategoryWizard->m_pairSubCategories.clear();
+        }
+        m_categoryInfo.RemoveAll();
+    }
+    m_bMergeLoad = 0;
+
+    // Sections: the open lists and values are taken into a data object, the
+    // file's sections applied to it, and the result put back.
+    catalog::CatalogData open;
+    if (m_pCategoryWizard) {
+        open.wizardFirst = std::move(m_pCategoryWizard->m_pairCategories);
+        open.wizardSecond = std::move(m_pCategoryWizard->m_pairSubCategories);
+    }
+    open.company = m_companyInfo;
+    open.customFolders = std::move(m_customFolders);
+    open.propertyRecords = std::move(g_propertyRecords);
+    open.settingsRecords = std::move(g_settingsRecords);
+    open.pageList = std::move(m_pageList);
+    open.shippingPercent = m_shippingPercent;
+    open.shippingAmounts = m_shippingAmounts;
+    open.pageColors = m_pageColors;
+    open.borders = m_bBorders;
+    open.sectionColors = m_sectionColors;
+    open.scanCounter = g_scanCounter;
+    const bool fileHasCompany = result.data.hasCompany;
+    StringList newPropertyNames;
+    for (const wxString& line : result.data.propertyRecords)
+        newPropertyNames.push_back(line.BeforeFirst('\t') + records::kMarker);
+    catalog::ApplyLoadedSections(open, std::move(result.data));
+    if (m_pCategoryWizard) {
+        m_pCategoryWizard->m_pairCategories = std::move(open.wizardFirst);
+        m_pCategoryWizard->m_pairSubCategories = std::move(open.wizardSecond);
+    }
+    m_companyInfo = open.company;
+    m_customFolders = std::move(open.customFolders);
+    g_propertyRecords = std::move(open.propertyRecords);
+    g_settingsRecords = std::move(open.settingsRecords);
+    m_pageList = std::move(open.pageList);
+    m_shippingPercent = open.shippingPercent;
+    m_shippingAmounts = open.shippingAmounts;
+    m_pageColors = open.pageColors;
+    m_bBorders = int(open.borders);
+    m_sectionColors = open.sectionColors;
+    g_scanCounter = int(open.scanCounter);
+    m_cartTemplate = open.cartTemplate;
+    m_htmlHeader = open.htmlHeader;
+    m_htmlFooter = open.htmlFooter;
+    m_aboutUsTitle = open.aboutUsTitle;
+    m_aboutUsText = open.aboutUsText;
+    m_returnPolicyTitle = open.returnPolicyTitle;
+    m_returnPolicyText = open.returnPolicyText;
+    if (fileHasCompany)
+        g_companyName = m_companyInfo[0];
+    for (const wxString& name : newPropertyNames)
+        AddPropertyName(g_propertyNames, name);
+
+    g_loadedCatalogPath = path;
+    ApplyTreeColor();
+    Thaw();
+    if (result.incomplete)
+        CAlertDialog::Show("The item list " + path +
+                           " ends early; some of its parts may be missing. Please check it before you save it.");
+    return 1;
+}
+
+int CDriveView::SaveCatalogFile(const wxString& path)
+{
+    m_bCatalogSaved = 0;
+    const std::string bytes = catalog::WriteCatalog(CollectCatalogData());
+    wxString reason;
+    // Written beside the target and renamed over it: a failed save leaves the
+    // old file whole, and the catalog stays marked as changed.
+    if (!platform::SaveFileAtomic(platform::NativePath(path), bytes, &reason)) {
+        CAlertDialog::Show("The item list could not be saved. " + reason +
+                           ". The file on disk was left as it was.");
+        return 0;
+    }
+    g_bCatalogModified = 0;
+    m_bCatalogSaved = 1;
+    return 1;
+}
+
+int CDriveView::WritePublishedCatalogFile()
+{
+    catalog::PublishOptions options;
+    options.titleScreen = m_titleScreen;
+    options.projectUrl = m_projectUrl;
+    options.videoFile = m_videoFile;
+    options.paymentMethods = m_paymentMethods;
+    options.indexMessageOnCd = m_bIndexMessageOnCd;
+    options.viewerFullScreen = m_bViewerFullScreen;
+    options.vatTax = m_vatTax;
+    const std::string bytes = catalog::WritePublishedCatalog(CollectCatalogData(), options);
+    const wxString path = platform::NativePath(platform::JoinStoredPath(m_cdCachePath, "cdif.mox"));
+    wxString reason;
+    if (!platform::SaveFileAtomic(path, bytes, &reason)) {
+        CAlertDialog::Show("The catalog copy could not be written. " + reason + ".");
+        return 0;
+    }
+    return 1;
+}
+
+// ---- File commands
+
+void CDriveView::MakeBackupCopy()
+{
+    if (m_catalogFileName.empty())
+        return;
+    const size_t keep = m_catalogFileName.length() >= 4 ? m_catalogFileName.length() - 4 : 0;
+    const wxString backup = m_catalogFileName.Left(keep) + ".mxb";
+    wxLogNull quiet;  // a failed backup copy is not reported
+    CopyFileOverwrite(m_catalogFileName, backup);
+}
+
+void CDriveView::OnFileOpen()
+{
+    ClosePageDesigner();
+    wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr, wxString(), "*.mox",
+                        kFileFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        // A cancelled merge must not turn the next plain load into a merge.
+        m_bMergeLoad = 0;
+        return;
+    }
+    const wxString path = dialog.GetPath();
+    if (m_itemRecords.size() > 2)
+        MakeBackupCopy();
+    if (!LoadCatalogFile(path))
+        return;
+    m_catalogPath = path;
+    m_catalogFileName = platform::FileNamePart(path);
+    m_lastCatalogPath = m_catalogPath;
+    SetMainWindowTitle("Moxaria (MOX) VKR - " + m_catalogFileName);
+    UpdateImagePane();
+    m_projectName = m_catalogPath;
+    const int sep = platform::LastSeparator(path);
+    m_installFolder = sep == wxNOT_FOUND ? wxString() : path.Left(size_t(sep) + 1);
+}
+
+void CDriveView::OnMergeItemLists()
+{
+    m_bMergeLoad = 1;
+    OnFileOpen();
+}
+
+void CDriveView::OnFileSave()
+{
+    if (!platform::IsAbsolutePath(m_projectName))
+        m_projectName = platform::JoinStoredPath(m_docPath, m_projectName);
+    if (!m_projectName.empty())
+        m_catalogPath = m_projectName;
+    if (!m_catalogPath.empty() && !m_catalogPath.Contains(kUntitled)) {
+        // The names and the title follow only a save that succeeded.
+        if (!SaveCatalogFile(m_catalogPath))
+            return;
+        m_lastCatalogPath = m_catalogPath;
+        m_projectName = m_catalogPath;
+        SetMainWindowTitle("Moxaria (MOX) Pelton Edition - " + m_projectName);
+        return;
+    }
+    OnFileSaveAs();
+}
+
+void CDriveView::OnFileSaveAs()
+{
+    ClosePageDesigner();
+    if (!m_catalogPath.Contains(".mox"))
+        m_catalogPath += ".mox";
+    const wxString native = platform::NativePath(m_catalogPath);
+    wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr,
+                        platform::FolderPart(native), platform::FileNamePart(native), kFileFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString path = dialog.GetPath();
+    if (!path.Lower().EndsWith(".mox") && !path.Lower().EndsWith(".mxb"))
+        path += ".mox";
+    if (!SaveCatalogFile(path))
+        return;
+    m_catalogPath = path;
+    m_catalogFileName = platform::FileNamePart(path);
+    m_lastCatalogPath = m_catalogPath;
+    m_projectName = m_catalogPath;
+    UpdateImagePane();
+    SetMainWindowTitle("Moxaria (MOX) Valmera Edition - " + m_catalogFileName);
+}
+
+void CDriveView::OnDeleteImageList()
+{
+    CDecision question;
+    question.m_question = "Do you want to create a new Item List?";
+    if (question.ShowModal() != wxID_OK)
+        return;
+    if (!m_itemRecords.empty())
+        MakeBackupCopy();
+    EmptyOpenCatalog();
+    m_categoryInfo.RemoveAll();
+    if (m_pCategoryWizard) {
+        m_pCategoryWizard->m_pairCategories.clear();
+        m_pCategoryWizard->m_pairSubCategories.clear();
+    }
+    m_catalogPath.clear();
+    g_bCatalogModified = 1;
+    m_catalogFileName = kUntitled;
+    m_projectName = kUntitled;
+    g_loadedCatalogPath = kUntitled;
+    SetMainWindowTitle(wxString("Moxaria (MOX) Pelton Edition - ") + kUntitled);
+    UpdateImagePane();
+
+}
+
+void CDriveView::OnRecentFile1() { LoadCatalogFile(m_lastFileMenuText); }
+
+void CDriveView::OnRecentFile2() {}
+
+void CDriveView::ReopenLastCatalog()
+{
+    if (m_catalogFileName.length() < 3)
+        return;
+    LoadCatalogFile(m_catalogFileName);
+    m_lastCatalogPath = m_catalogFileName;
+}
+
+// ---- Custom categories file
+
+wxString CDriveView::CustomCategoriesPath() const
+{
+    return platform::NativePath(platform::JoinStoredPath(m_startFolder, "dossum.cct"));
+}
+
+void CDriveView::OnSaveCustomCategories()
+{
+    wxString reason;
+    if (!platform::SaveFileAtomic(CustomCategoriesPath(),
+                                  catalog::WriteCustomCategories(m_customFolders), &reason)) {
+        // The folders stay pending, so the exit tries again.
+        if (!m_bClosing)
+            CAlertDialog::Show("The custom categories could not be saved. " + reason + ".");
+        return;
+    }
+    g_bCustomCategoriesPending = 0;
+    if (!m_bClosing)
+        CAlertDialog::Show("Customized categories saved successfully.");
+}
+
+void CDriveView::OnLoadCustomCategories() { LoadCustomCategoriesFile(); }
+
+int CDriveView::LoadCustomCategoriesFile()
+{
+    std::string bytes;
+    wxString reason;
+    catalog::ReadStatus status = ReadInputFile(CustomCategoriesPath(), bytes, reason);
+    StringList lines;
+    if (status == catalog::ReadStatus::Ok && reason.empty())
+        status = catalog::ReadCustomCategories(bytes, lines);
+    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        CAlertDialog::Show("Customized categories file was not found. "
+                           "This could be a problem with your folders. "
+                           "You may need to save custom categories.");
+        return 0;
+    }
+    if (m_pCategoryWizard) {
+        m_pCategoryWizard->m_pairCategories.clear();
+        m_pCategoryWizard->m_pairSubCategories.clear();
+    }
+    for (const wxString& line : lines) {
+        wxString first, rest;
+        catalog::SplitPairLine(line, first, rest);
+        if (m_pCategoryWizard) {
+            m_pCategoryWizard->m_pairCategories.push_back(first);
+            m_pCategoryWizard->m_pairSubCategories.push_back(rest);
+        }
+        m_categoryInfo.AddCategory(first);
+        const wxString entry = first + "\t" + rest;
+        if (std::none_of(m_customFolders.begin(), m_customFolders.end(),
+                         [&](const wxString& s) { return SameLine(s, entry); }))
+            m_customFolders.push_back(entry);
+    }
+    CAlertDialog::Show("Customized categories loaded successfully.");
+    return 1;
+}

@@ -1,0 +1,166 @@
+// Reordering the category and sub-category folders, sorting the items of a
+// sub-category and the manual delete: the item record lines get a new order
+// and the tree is built again from them.
+#include "app/ui/DriveView.h"
+#include "app/ui/ManualRemove.h"
+#include "app/ui/ReOrderSubCat.h"
+#include "app/ui/ReorderCat.h"
+#include "catalog/CatalogFile.h"
+#include "catalog/ItemOrder.h"
+
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+namespace {
+const char kNewOrderHint[] = "The folders are now in a new order, please verify.";
+}
+
+void CDriveView::RebuildFromReorderRecords()
+{
+    Freeze();
+    DeleteAllItems();
+    m_hFirstCategory = wxTreeItemId();
+    m_bSelectFirstNode = 1;
+    m_itemCategories.clear();
+    m_itemSubcategories.clear();
+    m_itemKeywords.clear();
+    m_itemDescriptions.clear();
+    // The insertion lists missing and future-dated files again, and the new
+    // nodes carry no marks.
+    m_missingItems.clear();
+    m_errorItems.clear();
+    m_markedItems.clear();
+    m_itemRecords.clear();
+    ClearItemHandles();
+    m_hintText = kNewOrderHint;
+    const StringList lines = m_reorderRecords;
+    for (const wxString& line : lines) {
+        const auto f = catalog::SplitItemLine(line);
+        m_workCategory = f[0];
+        m_workSubcategory = f[1];
+        m_workPath = f[2];
+        m_currentKeywords = f[3];
+        m_currentDescription = f[4];
+        m_categoryInfo.AddCategory(m_workCategory);
+        const wxString label = FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath);
+        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
+                           m_itemCategories.end();
+        m_itemCategories.push_back(m_workCategory);
+        m_itemSubcategories.push_back(m_workSubcategory);
+        if (!known)
+            InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
+                                  m_currentKeywords, m_currentDescription);
+        else
+            InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
+                             m_currentKeywords, m_currentDescription);
+    }
+    Thaw();
+}
+
+void CDriveView::InsertRecordsInOrder(const StringList& records)
+{
+    m_hintText = kNewOrderHint;
+    const StringList lines = records;
+    for (const wxString& line : lines) {
+        wxString stripped = line;
+        while (!stripped.empty() && stripped.Last() == '\n')
+            stripped.RemoveLast();
+        const auto f = catalog::SplitItemLine(stripped);
+        m_workCategory = f[0];
+        m_workSubcategory = f[1];
+        m_workPath = f[2];
+        m_currentKeywords = f[3];
+        m_currentDescription = f[4];
+        m_categoryInfo.AddCategory(m_workCategory);
+        // The label: everything after the fifth TAB, trailing TABs removed.
+        size_t pos = 0;
+        for (int i = 0; i < 5 && pos != wxString::npos; ++i) {
+            pos = stripped.find('\t', pos);
+            if (pos != wxString::npos)
+                ++pos;
+        }
+        wxString label = pos == wxString::npos ? wxString() : stripped.Mid(pos);
+        while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
+            label.RemoveLast();
+        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
+                           m_itemCategories.end();
+        m_itemCategories.push_back(m_workCategory);
+        m_itemSubcategories.push_back(m_workSubcategory);
+        if (!known)
+            InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
+                                  m_currentKeywords, m_currentDescription);
+        else
+            InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
+                             m_currentKeywords, m_currentDescription);
+    }
+}
+
+void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString& subcategory)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId top = GetFirstChild(GetRootItem(), cookie); top.IsOk();
+         top = GetNextChild(GetRootItem(), cookie)) {
+        if (GetItemText(top) != category)
+            continue;
+        wxTreeItemIdValue inner;
+        for (wxTreeItemId child = GetFirstChild(top, inner); child.IsOk(); child = GetNextChild(top, inner)) {
+            if (GetItemText(child) == subcategory) {
+                Delete(child);
+                return;
+            }
+        }
+    }
+}
+
+void CDriveView::OnReorderCategoryFolders()
+{
+    CReorderCat dialog(wxGetTopLevelParent(this));
+    for (const wxString& line : m_itemRecords) {
+        const wxString category = itemorder::LineCategory(line);
+        if (line.Contains("\t"))
+            dialog.AddCategory(category);
+    }
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_reorderRecords = itemorder::CollectByCategory(m_itemRecords, dialog.GetFinalOrder());
+    m_itemRecords.clear();
+    RebuildFromReorderRecords();
+}
+
+void CDriveView::OnReorderSubcategoryFolders()
+{
+    CReOrderSubCat dialog(wxGetTopLevelParent(this));
+    dialog.m_categories = m_itemCategories;
+    dialog.ShowModal();
+}
+
+void CDriveView::OnSortSubcategoryItems()
+{
+    const wxString prefix = m_entryCategory + "\t" + m_entrySubcategory;
+    if (std::none_of(m_itemRecords.begin(), m_itemRecords.end(),
+                     [&](const wxString& line) { return line.Contains(prefix); }))
+        return;
+    m_reorderRecords = itemorder::SortSubcategoryItems(m_itemRecords, m_entryCategory, m_entrySubcategory);
+    m_itemRecords.clear();
+    RebuildFromReorderRecords();
+}
+
+void CDriveView::OnManualDelete()
+{
+    CManualRemove dialog(wxGetTopLevelParent(this));
+    for (const wxString& line : m_itemRecords) {
+        const auto f = catalog::SplitItemLine(line);
+        wxString shown = FindItemLabel(f[0], f[1], f[2]);
+        if (shown.empty())
+            shown = f[2];
+        dialog.AddEntry(shown);
+        dialog.AddParallelEntry(line);
+    }
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // Deleting every line leaves an empty list and an empty tree.
+    m_reorderRecords = dialog.m_records;
+    m_itemRecords.clear();
+    RebuildFromReorderRecords();
+}

@@ -1,0 +1,19 @@
+#include "app/ui/RepDia.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+CRepDia::CRepDia(wxWindow* parent) : wxDialog(parent, IDD, "Status Report")
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_text = new wxStaticText(this, IDC_REPORT, wxString(), wxDefaultPosition, wxSize(420, 200));
+    top->Add(m_text, 1, wxEXPAND | wxALL, 8);
+    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(top);
+}
+
+int CRepDia::ShowModal()
+{
+    m_text->SetLabel(m_reportText);
+    return wxDialog::ShowModal();
+}

@@ -1,0 +1,190 @@
+// Saving and loading a large catalog (5000 items, 20 settings records each)
+// next to a plain read of the same file's lines.
+//
+//   build/bench/bench_catalog_file                 core reader and writer
+//   xvfb-run -a build/bench/bench_catalog_file     adds the main view's load
+//                                                  and save, tree included
+#include "catalog/CatalogFile.h"
+#include "app/ui/DriveView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kItems = 5000;
+constexpr int kRecordsPerItem = 20;
+
+catalog::CatalogData MakeCatalog(const wxString& folder)
+{
+    catalog::CatalogData d;
+    static const char* keys[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
+                                 "Comments", "Style", "b1", "b2", "b3", "b4", "b5", "b6", "b7",
+                                 "b8", "b9", "bx10", "bx11", "bx12", "weblink"};
+    for (int i = 0; i < kItems; ++i) {
+        wxString cat = wxString::Format("Category %d", i % 25);
+        wxString sub = wxString::Format("Folder %d", i % 7);
+        wxString path = wxString::Format("%s/item%05d.jpg", folder, i);
+        d.items.push_back(cat + "\t" + sub + "\t" + path + "\tkeyword " + wxString::Format("%d", i) +
+                          "\tA description of item " + wxString::Format("%d", i) + "\tLabel " +
+                          wxString::Format("%05d", i));
+        for (int k = 0; k < kRecordsPerItem; ++k)
+            d.settingsRecords.push_back(cat + sub + path + "\tRE\t" + keys[k] + "\tValue of " +
+                                        keys[k] + " for this item, some text");
+    }
+    d.company[0] = "Bench Shop";
+    return d;
+}
+
+wxString Folder()
+{
+    static wxString folder;
+    if (folder.empty()) {
+        folder = wxFileName::CreateTempFileName("moxbench");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    }
+    return folder;
+}
+
+wxString CatalogPath()
+{
+    static wxString path;
+    if (path.empty()) {
+        path = Folder() + "/bench.mox";
+        std::string bytes = catalog::WriteCatalog(MakeCatalog(Folder()));
+        std::ofstream(path.fn_str(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    return path;
+}
+
+std::string Slurp(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void BM_PlainReadLines(benchmark::State& state)
+{
+    const wxString path = CatalogPath();
+    for (auto _ : state) {
+        std::ifstream in(path.fn_str(), std::ios::binary);
+        std::string line;
+        size_t count = 0;
+        while (std::getline(in, line))
+            ++count;
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_PlainReadLines)->Unit(benchmark::kMillisecond);
+
+// The same lines kept as the program's texts (what any load must hold).
+void BM_PlainReadLinesIntoTexts(benchmark::State& state)
+{
+    const wxString path = CatalogPath();
+    for (auto _ : state) {
+        std::ifstream in(path.fn_str(), std::ios::binary);
+        std::string line;
+        StringList lines;
+        while (std::getline(in, line))
+            lines.push_back(wxString::FromUTF8(line.data(), line.size()));
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+BENCHMARK(BM_PlainReadLinesIntoTexts)->Unit(benchmark::kMillisecond);
+
+void BM_CoreLoad(benchmark::State& state)
+{
+    const wxString path = CatalogPath();
+    for (auto _ : state) {
+        catalog::ReadResult r = catalog::ReadCatalog(Slurp(path));
+        benchmark::DoNotOptimize(r.data.items.size());
+    }
+}
+BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CoreSave(benchmark::State& state)
+{
+    const catalog::CatalogData d = MakeCatalog(Folder());
+    const wxString path = Folder() + "/saved.mox";
+    for (auto _ : state) {
+        std::string bytes = catalog::WriteCatalog(d);
+        std::ofstream(path.fn_str(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+}
+BENCHMARK(BM_CoreSave)->Unit(benchmark::kMillisecond);
+
+// The main view's load and save, tree included; needs a display.
+bool g_haveDisplay = false;
+
+void BM_ViewLoad(benchmark::State& state)
+{
+    if (!g_haveDisplay) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* view = new CDriveView(frame);
+    const wxString path = CatalogPath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->LoadCatalogFile(path));
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+void BM_ViewSave(benchmark::State& state)
+{
+    if (!g_haveDisplay) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* view = new CDriveView(frame);
+    view->LoadCatalogFile(CatalogPath());
+    const wxString path = Folder() + "/view-saved.mox";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->SaveCatalogFile(path));
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ViewSave)->Unit(benchmark::kMillisecond);
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxSetEnv("MOX_NO_PAUSE", "1");
+    wxApp::SetInstance(new BenchApp);
+    g_haveDisplay = wxGetenv("DISPLAY") && wxEntryStart(argc, argv);
+    if (g_haveDisplay)
+        wxTheApp->CallOnInit();
+    else
+        wxInitialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxFileName::Rmdir(Folder(), wxPATH_RMDIR_RECURSIVE);
+    if (g_haveDisplay)
+        wxEntryCleanup();
+    else
+        wxUninitialize();
+    return 0;
+}

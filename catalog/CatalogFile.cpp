@@ -1,0 +1,827 @@
+#include "catalog/CatalogFile.h"
+
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace catalog {
+
+const std::array<const char*, 12> kItemSectionEndMarkers = {
+    "CODE:12398", "CODE:12399", "CODE:9200", "CODE:9201", "CODE:9555", "CODE:9556",
+    "CODE:5555",  "CODE:55ST",  "CODE:95",   "CODE:9P77", "CODE:959H", "CODE:52",
+};
+
+namespace {
+
+const char kFileStart[] = "\xE1\x10\x00\x00\r\n";
+constexpr size_t kFileStartSize = 6;
+
+const wxString kMarker = "CODE:";
+
+bool IsItemSectionEnd(const wxString& line)
+{
+    for (const char* m : kItemSectionEndMarkers)
+        if (line == m)
+            return true;
+    return false;
+}
+
+void AppendLine(std::string& out, const wxString& text)
+{
+    AppendText(out, text);
+    out += "\r\n";
+}
+
+void AppendNumber(std::string& out, long value)
+{
+    AppendLine(out, wxString::Format("%ld", value));
+}
+
+// A text kept from a multi-line edit: the text, then a line end unless it
+// already ends with one (a reader gives every line back with a line end, so
+// adding one at every save would grow the text by an empty line each time).
+void AppendMultiLine(std::string& out, const wxString& text)
+{
+    AppendText(out, text);
+    if (text.empty() || text.Last() != '\n')
+        out += "\r\n";
+}
+
+void AppendList(std::string& out, const char* marker, const StringList& lines)
+{
+    AppendLine(out, marker);
+    for (const wxString& line : lines)
+        AppendLine(out, line);
+}
+
+void AppendCompany(std::string& out, const CatalogData& data)
+{
+    AppendLine(out, "CODE:12399");
+    for (const wxString& line : data.company)
+        AppendLine(out, line);
+}
+
+void AppendWizardPairs(std::string& out, const CatalogData& data)
+{
+    if (data.wizardFirst.empty())
+        return;
+    AppendLine(out, "CODE:12398");
+    for (size_t i = 0; i < data.wizardFirst.size(); ++i) {
+        wxString second = i < data.wizardSecond.size() ? data.wizardSecond[i] : wxString();
+        AppendLine(out, data.wizardFirst[i] + "\t" + second);
+    }
+}
+
+void AppendShipping(std::string& out, const CatalogData& data)
+{
+    if (data.shippingAmounts[0].empty())
+        return;
+    AppendLine(out, "CODE:959H");
+    for (int flag : data.shippingPercent)
+        AppendLine(out, flag ? "1" : "0");
+    for (const wxString& amount : data.shippingAmounts)
+        AppendLine(out, amount);
+}
+
+void AppendColors(std::string& out, const CatalogData& data)
+{
+    AppendLine(out, "CODE:9200");
+    for (long c : data.pageColors)
+        AppendNumber(out, c);
+    AppendNumber(out, data.borders);
+    AppendLine(out, "CODE:9201");
+    for (long c : data.sectionColors)
+        AppendNumber(out, c);
+}
+
+void AppendTitledText(std::string& out, const char* marker, const wxString& title,
+                      const wxString& text)
+{
+    if (title.empty() && text.empty())
+        return;
+    AppendLine(out, marker);
+    AppendLine(out, title);
+    AppendMultiLine(out, text);
+}
+
+wxString StoredFileName(const wxString& path);
+
+// Text from the last backslash on. A path of this system (with "/" and no
+// backslash) gives "\" and its file name, so it becomes a "Data\" name too.
+wxString FromLastBackslash(const wxString& text)
+{
+    int pos = text.Find('\\', true);
+    if (pos != wxNOT_FOUND)
+        return text.Mid(pos);
+    int slash = text.Find('/', true);
+    return slash == wxNOT_FOUND ? text : "\\" + text.Mid(size_t(slash) + 1);
+}
+
+// A record line holding a path of this system (which has no drive part): the
+// first field that starts with "/" becomes "Data\" and its file name.
+bool RewriteRootPathField(const wxString& line, wxString& out)
+{
+    size_t start = 0;
+    while (start <= line.length()) {
+        size_t tab = line.find('\t', start);
+        size_t end = tab == wxString::npos ? line.length() : tab;
+        if (end > start && line[start] == '/') {
+            out = line.Left(start) + "Data\\" + StoredFileName(line.Mid(start, end - start)) + line.Mid(end);
+            return true;
+        }
+        if (tab == wxString::npos)
+            break;
+        start = tab + 1;
+    }
+    return false;
+}
+
+// The file name of a stored path: after its last backslash, or after its last
+// slash for a path of this system.
+wxString StoredFileName(const wxString& path)
+{
+    size_t pos = path.find_last_of("\\/");
+    return pos == wxString::npos ? path : path.Mid(pos + 1);
+}
+
+// A drive path in a record line becomes a "Data" path: the text before the
+// drive letter, "Data", then the text from the last backslash on.
+wxString RewriteDrivePath(const wxString& line)
+{
+    int pos = line.Find(":\\");
+    if (pos == wxNOT_FOUND)
+        return line;
+    size_t keep = pos >= 1 ? size_t(pos - 1) : 0;
+    return line.Left(keep) + "Data" + FromLastBackslash(line);
+}
+
+struct LineReader
+{
+    StringList& lines;
+    size_t next = 0;
+    wxString current;
+    bool valid = false;
+    bool truncated = false;
+
+    explicit LineReader(StringList& l) : lines(l) {}
+
+    void Advance()
+    {
+        if (next < lines.size()) {
+            // wxString has no move: swapping avoids a copy per line.
+            current.clear();
+            current.swap(lines[next++]);
+            valid = true;
+        } else {
+            current.clear();
+            valid = false;
+        }
+    }
+
+    // One line of a fixed-length section; the end of the file gives "".
+    wxString Field()
+    {
+        Advance();
+        if (!valid)
+            truncated = true;
+        return current;
+    }
+
+    // The lines of a list section: up to the end of the file or the first
+    // line holding "CODE:", which becomes the current line.
+    void List(StringList& out)
+    {
+        // Reserve first: growing a list of texts copies every text.
+        size_t end = next;
+        while (end < lines.size() && lines[end].find(kMarker) == wxString::npos)
+            ++end;
+        out.reserve(out.size() + (end - next));
+        for (Advance(); valid && current.find(kMarker) == wxString::npos; Advance()) {
+            out.emplace_back();
+            out.back().swap(current);
+        }
+    }
+
+    wxString MultiLine()
+    {
+        wxString text;
+        for (Advance(); valid && !current.Contains(kMarker); Advance()) {
+            text += current;
+            text += '\n';
+        }
+        return text;
+    }
+
+    void TitledText(wxString& title, wxString& text)
+    {
+        StringList part;
+        List(part);
+        title.clear();
+        text.clear();
+        for (size_t i = 0; i < part.size(); ++i) {
+            if (i == 0) {
+                title = part[0];
+            } else {
+                text += part[i];
+                text += '\n';
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Text bytes
+
+void AppendText(std::string& out, const wxString& text)
+{
+    if (!text.empty())
+        out += platform::ToCatalogText(text);
+}
+
+wxString DecodeText(std::string_view bytes)
+{
+    return platform::DecodeText(std::string(bytes));
+}
+
+StringList SplitLines(const wxString& text)
+{
+    StringList lines;
+    const wchar_t* const begin = text.wc_str();
+    const wchar_t* const end = begin + text.length();
+    lines.reserve(size_t(std::count(begin, end, L'\n')) + 1);
+    const wchar_t* start = begin;
+    for (const wchar_t* p = begin; p != end; ++p) {
+        if (*p != L'\n')
+            continue;
+        const wchar_t* stop = p;
+        if (stop != start && stop[-1] == L'\r')
+            --stop;
+        lines.emplace_back(start, size_t(stop - start));
+        start = p + 1;
+    }
+    if (start != end)
+        lines.emplace_back(start, size_t(end - start));
+    return lines;
+}
+
+namespace {
+
+// Decodes one line of UTF-8 into `out`; false at an invalid sequence.
+bool DecodeUtf8Line(const unsigned char* p, size_t n, std::wstring& out)
+{
+    out.clear();
+    size_t i = 0;
+    while (i < n) {
+        unsigned c = p[i];
+        if (c < 0x80) {
+            out.push_back(wchar_t(c));
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        out.push_back(wchar_t(cp));
+        i += len;
+    }
+    return true;
+}
+
+// Calls f(begin, length) for each line of the bytes: LF or CR LF end a line
+// (and are removed), a lone CR stays; a last line without line end counts.
+template<class F>
+bool ForEachByteLine(std::string_view bytes, F f)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* start = begin;
+    while (start < end) {
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(end - start)));
+        const char* stop = lf ? lf : end;
+        const char* cut = stop;
+        if (lf && cut != start && cut[-1] == '\r')
+            --cut;
+        if (!f(start, size_t(cut - start)))
+            return false;
+        start = lf ? lf + 1 : end;
+    }
+    return true;
+}
+
+}  // namespace
+
+StringList DecodeLines(std::string_view bytes)
+{
+    // UTF-8 when the whole text is valid UTF-8, else Windows-1252: decided
+    // for the file as a whole, as for every text file of the program.
+    StringList lines;
+    lines.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::wstring buffer;
+    const bool utf8 = ForEachByteLine(bytes, [&](const char* p, size_t n) {
+        if (!DecodeUtf8Line(reinterpret_cast<const unsigned char*>(p), n, buffer))
+            return false;
+        lines.emplace_back(buffer.data(), buffer.size());
+        return true;
+    });
+    if (utf8)
+        return lines;
+    lines.clear();
+    ForEachByteLine(bytes, [&](const char* p, size_t n) {
+        lines.push_back(platform::DecodeWindows1252(std::string(p, n)));
+        return true;
+    });
+    return lines;
+}
+
+// ---- Helpers
+
+std::array<wxString, 6> SplitItemLine(const wxString& line)
+{
+    std::array<wxString, 6> fields;
+    size_t field = 0;
+    size_t start = 0;
+    while (field < 6) {
+        size_t tab = line.find('\t', start);
+        if (tab == wxString::npos) {
+            fields[field] = line.Mid(start);
+            break;
+        }
+        fields[field++] = line.Mid(start, tab - start);
+        start = tab + 1;
+    }
+    return fields;
+}
+
+void SplitPairLine(const wxString& line, wxString& first, wxString& rest)
+{
+    size_t tab = line.find('\t');
+    if (tab == wxString::npos) {
+        first.clear();
+        rest = line;
+        return;
+    }
+    first = line.Left(tab);
+    size_t from = tab;
+    while (from < line.length() && line[from] == '\t')
+        ++from;
+    rest = line.Mid(from);
+}
+
+long ParseDecimal(const wxString& text)
+{
+    size_t i = 0, n = text.length();
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate the magnitude with a cap just past the range, then clamp.
+    const unsigned long long cap = (unsigned long long)LONG_MAX + 1;
+    unsigned long long value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value > cap / 10 ? cap : std::min(cap, value * 10 + unsigned(text[i] - '0'));
+    }
+    if (negative)
+        return value >= cap ? LONG_MIN : -long(value);
+    return value >= cap ? LONG_MAX : long(value);
+}
+
+// ---- Writing
+
+std::string WriteCatalog(const CatalogData& data)
+{
+    std::string out(kFileStart, kFileStartSize);
+    for (const wxString& item : data.items)
+        if (!item.empty())
+            AppendLine(out, item);
+    AppendWizardPairs(out, data);
+    AppendCompany(out, data);
+    if (!data.customFolders.empty())
+        AppendList(out, "CODE:52", data.customFolders);
+    if (!data.propertyRecords.empty())
+        AppendList(out, "CODE:7200", data.propertyRecords);
+    if (!data.settingsRecords.empty())
+        AppendList(out, "CODE:7300", data.settingsRecords);
+    if (!data.pageList.empty())
+        AppendList(out, "CODE:9P77", data.pageList);
+    AppendShipping(out, data);
+    AppendColors(out, data);
+    if (!data.cartTemplate.empty()) {
+        AppendLine(out, "CODE:55ST");
+        AppendMultiLine(out, data.cartTemplate);
+    }
+    if (!data.htmlHeader.empty() || !data.htmlFooter.empty()) {
+        AppendLine(out, "CODE:9555");
+        AppendMultiLine(out, data.htmlHeader);
+        AppendLine(out, "CODE:9556");
+        AppendMultiLine(out, data.htmlFooter);
+    }
+    if (data.scanCounter >= 0) {
+        AppendLine(out, "CODE:95");
+        AppendLine(out, wxString::Format("%d", int(data.scanCounter)));
+    }
+    AppendTitledText(out, "CODE:125LTABOUT", data.aboutUsTitle, data.aboutUsText);
+    AppendTitledText(out, "CODE:125LTRETURNS", data.returnPolicyTitle, data.returnPolicyText);
+    return out;
+}
+
+wxString PublishedItemLine(const wxString& itemLine)
+{
+    size_t tab1 = itemLine.find('\t');
+    if (tab1 == wxString::npos)
+        return itemLine;
+    size_t tab2 = itemLine.find('\t', tab1 + 1);
+    if (tab2 == wxString::npos)
+        return itemLine;
+    size_t tab3 = itemLine.find('\t', tab2 + 1);
+    wxString path = tab3 == wxString::npos ? itemLine.Mid(tab2 + 1)
+                                           : itemLine.Mid(tab2 + 1, tab3 - tab2 - 1);
+    wxString tail = tab3 == wxString::npos ? wxString() : itemLine.Mid(tab3);
+    return itemLine.Left(tab2 + 1) + "Data\\" + StoredFileName(path) + tail;
+}
+
+wxString PublishedPropertyRecord(const wxString& line)
+{
+    if (!line.Contains("Exterior"))
+        return line;
+    if (line.Contains(":\\"))
+        return RewriteDrivePath(line);
+    wxString out;
+    return RewriteRootPathField(line, out) ? out : line;
+}
+
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths)
+{
+    if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
+        out = line;
+        return true;
+    }
+    if (line.Contains(":\\")) {
+        out = RewriteDrivePath(line);
+        return true;
+    }
+    // Paths of this system have no drive part: an item's records name it by
+    // its key (category, sub-category and path run together), a settings
+    // group by a field holding the path.
+    for (const wxString& path : rootPaths) {
+        size_t at = line.find(path);
+        if (at != wxString::npos) {
+            out = line.Left(at) + "Data\\" + StoredFileName(path) + line.Mid(at + path.length());
+            return true;
+        }
+    }
+    return RewriteRootPathField(line, out);
+}
+
+StringList RootItemPaths(const StringList& items)
+{
+    StringList paths;
+    for (const wxString& item : items) {
+        const wxString path = SplitItemLine(item)[2];
+        if (path.StartsWith("/") && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    }
+    // The longest first, so a path that begins another one does not cut it.
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
+    return paths;
+}
+
+wxString PublishedPageLine(const wxString& line)
+{
+    int last = line.Find('\\', true);
+    if (last == wxNOT_FOUND) {
+        // A path of this system after the page number: "00001:/x/a.jpg".
+        size_t slash = line.find('/');
+        if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
+            return line.Left(slash) + "Data\\" + StoredFileName(line.Mid(slash));
+        return line;
+    }
+    if (last < 3)
+        return line;
+    int first = line.Find('\\');
+    wxString before = line.Left(size_t(first));
+    before.RemoveLast(std::min<size_t>(2, before.length()));
+    return before + "Data\\" + line.Mid(size_t(last) + 1);
+}
+
+std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
+{
+    std::string out(kFileStart, kFileStartSize);
+    for (const wxString& item : data.items)
+        if (!item.empty())
+            AppendLine(out, PublishedItemLine(item));
+    AppendWizardPairs(out, data);
+    if (!data.propertyRecords.empty()) {
+        AppendLine(out, "CODE:7200");
+        for (const wxString& line : data.propertyRecords)
+            AppendLine(out, PublishedPropertyRecord(line));
+    }
+    if (!data.settingsRecords.empty()) {
+        AppendLine(out, "CODE:7300");
+        const StringList rootPaths = RootItemPaths(data.items);
+        wxString copy;
+        for (const wxString& line : data.settingsRecords)
+            if (PublishedSettingsRecord(line, copy, rootPaths))
+                AppendLine(out, copy);
+    }
+    if (!data.pageList.empty()) {
+        AppendLine(out, "CODE:9P77");
+        for (const wxString& line : data.pageList)
+            AppendLine(out, PublishedPageLine(line));
+    }
+    AppendColors(out, data);
+    if (!options.titleScreen.empty()) {
+        AppendLine(out, "CODE:8500");
+        if (options.titleScreen == "Using default")
+            AppendLine(out, "\\Data\\Company.jpg");
+        else
+            AppendLine(out, "\\Data" + FromLastBackslash(options.titleScreen));
+    }
+    AppendLine(out, "CODE:5555");
+    AppendLine(out, "1");
+    AppendCompany(out, data);
+    AppendLine(out, options.projectUrl);
+    if (!options.videoFile.empty()) {
+        AppendLine(out, "CODE:2700");
+        AppendLine(out, "Data" + FromLastBackslash(options.videoFile));
+    }
+    AppendShipping(out, data);
+    AppendLine(out, "CODE:9CCH");
+    for (int flag : options.paymentMethods)
+        AppendLine(out, flag ? "1" : "0");
+    AppendLine(out, options.indexMessageOnCd ? "1" : "0");
+    AppendLine(out, options.viewerFullScreen ? "1" : "0");
+    AppendLine(out, options.vatTax);
+    AppendTitledText(out, "CODE:125LTABOUT", data.aboutUsTitle, data.aboutUsText);
+    AppendTitledText(out, "CODE:125LTRETURNS", data.returnPolicyTitle, data.returnPolicyText);
+    return out;
+}
+
+// ---- Reading
+
+namespace {
+// Moves the lines of `from` to the end of `to` (an empty `to` takes the list).
+void Append(StringList& to, StringList& from)
+{
+    if (to.empty()) {
+        to.swap(from);
+        return;
+    }
+    to.reserve(to.size() + from.size());
+    for (wxString& line : from) {
+        to.emplace_back();
+        to.back().swap(line);
+    }
+    from.clear();
+}
+}
+
+ReadResult ReadCatalog(std::string_view bytes)
+{
+    ReadResult result;
+    if (bytes.empty()) {
+        result.status = ReadStatus::Empty;
+        return result;
+    }
+    if (bytes.size() > kMaxCatalogBytes) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    // The first line is skipped whatever it holds (normally the raw start).
+    size_t firstEnd = bytes.find('\n');
+    std::string_view rest = firstEnd == std::string_view::npos ? std::string_view()
+                                                               : bytes.substr(firstEnd + 1);
+    if (rest.find('\0') != std::string_view::npos) {
+        result.status = ReadStatus::Binary;
+        return result;
+    }
+    StringList lines = DecodeLines(rest);
+    CatalogData& d = result.data;
+    LineReader in(lines);
+
+    bool anyItem = false;
+    d.items.reserve(lines.size());
+    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current); in.Advance()) {
+        if (in.current.empty())
+            continue;
+        const auto f = SplitItemLine(in.current);
+        if (!f[0].empty() && !f[1].empty() && !f[2].empty())
+            anyItem = true;
+        d.items.emplace_back();
+        d.items.back().swap(in.current);
+    }
+    d.items.shrink_to_fit();
+
+    bool anySection = false;
+    auto at = [&](const char* marker) {
+        bool hit = in.valid && in.current == marker;
+        anySection |= hit;
+        return hit;
+    };
+
+    if (at("CODE:12398")) {
+        StringList part;
+        in.List(part);
+        for (const wxString& line : part) {
+            wxString first, second;
+            SplitPairLine(line, first, second);
+            d.wizardFirst.push_back(first);
+            d.wizardSecond.push_back(second);
+        }
+    }
+    if (at("CODE:12399")) {
+        for (wxString& line : d.company)
+            line = in.Field();
+        d.hasCompany = true;
+        in.Advance();
+    }
+    if (at("CODE:52")) {
+        StringList part;
+        in.List(part);
+        for (const wxString& line : part)
+            if (line != ":" &&
+                std::find(d.customFolders.begin(), d.customFolders.end(), line) == d.customFolders.end())
+                d.customFolders.push_back(line);
+    }
+    if (at("CODE:7200"))
+        in.List(d.propertyRecords);
+    if (at("CODE:7300"))
+        in.List(d.settingsRecords);
+    if (at("CODE:9P77"))
+        in.List(d.pageList);
+    if (at("CODE:959H")) {
+        for (int& flag : d.shippingPercent)
+            flag = ParseDecimal(in.Field()) != 0 ? 1 : 0;
+        for (wxString& amount : d.shippingAmounts)
+            amount = in.Field();
+        d.hasShipping = true;
+        in.Advance();
+    }
+    if (at("CODE:9200")) {
+        for (long& c : d.pageColors)
+            c = ParseDecimal(in.Field());
+        in.Advance();
+        if (in.valid && in.current.Contains(kMarker)) {
+            d.borders = 1;
+        } else {
+            if (!in.valid)
+                in.truncated = true;
+            d.borders = ParseDecimal(in.current);
+            in.Advance();
+        }
+        d.hasPageColors = true;
+    }
+    if (at("CODE:9201")) {
+        for (long& c : d.sectionColors)
+            c = ParseDecimal(in.Field());
+        d.hasSectionColors = true;
+        in.Advance();
+    }
+    if (at("CODE:55ST"))
+        d.cartTemplate = in.MultiLine();
+    if (at("CODE:9555"))
+        d.htmlHeader = in.MultiLine();
+    if (at("CODE:9556"))
+        d.htmlFooter = in.MultiLine();
+    if (at("CODE:95")) {
+        d.scanCounter = ParseDecimal(in.Field());
+        if (d.scanCounter > INT_MAX)
+            d.scanCounter = INT_MAX;
+        if (d.scanCounter < INT_MIN)
+            d.scanCounter = INT_MIN;
+        d.hasScanCounter = true;
+        in.Advance();
+    }
+    if (at("CODE:125LTABOUT"))
+        in.TitledText(d.aboutUsTitle, d.aboutUsText);
+    if (at("CODE:125LTRETURNS"))
+        in.TitledText(d.returnPolicyTitle, d.returnPolicyText);
+    if (at("CODE:5555"))
+        in.Advance();
+
+    if (!anyItem && !anySection) {
+        result.status = ReadStatus::NotCatalog;
+        result.data = CatalogData();
+        return result;
+    }
+    // A file cut off before its colour sections (which every catalog has),
+    // or inside a fixed-length section, is incomplete.
+    result.incomplete = in.truncated || (!in.valid && !d.hasSectionColors);
+    return result;
+}
+
+void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
+{
+    Append(open.wizardFirst, file.wizardFirst);
+    Append(open.wizardSecond, file.wizardSecond);
+    if (file.hasCompany) {
+        open.company = file.company;
+        open.hasCompany = true;
+    }
+    for (const wxString& line : file.customFolders)
+        if (std::find(open.customFolders.begin(), open.customFolders.end(), line) == open.customFolders.end())
+            open.customFolders.push_back(line);
+    Append(open.propertyRecords, file.propertyRecords);
+    Append(open.settingsRecords, file.settingsRecords);
+    Append(open.pageList, file.pageList);
+    if (file.hasShipping) {
+        open.hasShipping = true;
+        open.shippingPercent = file.shippingPercent;
+        open.shippingAmounts = file.shippingAmounts;
+    }
+    if (file.hasPageColors) {
+        open.hasPageColors = true;
+        open.pageColors = file.pageColors;
+        open.borders = file.borders;
+    }
+    if (file.hasSectionColors) {
+        open.hasSectionColors = true;
+        open.sectionColors = file.sectionColors;
+    }
+    open.cartTemplate = file.cartTemplate;
+    open.htmlHeader = file.htmlHeader;
+    open.htmlFooter = file.htmlFooter;
+    if (file.hasScanCounter) {
+        open.hasScanCounter = true;
+        open.scanCounter = file.scanCounter;
+    }
+    open.aboutUsTitle = file.aboutUsTitle;
+    open.aboutUsText = file.aboutUsText;
+    open.returnPolicyTitle = file.returnPolicyTitle;
+    open.returnPolicyText = file.returnPolicyText;
+}
+
+wxString DescribeReadStatus(ReadStatus status, const wxString& path)
+{
+    switch (status) {
+    case ReadStatus::Ok:
+        break;
+    case ReadStatus::Empty:
+        return "The file " + path + " is empty; it holds no item list. The open item list was kept.";
+    case ReadStatus::Binary:
+        return "The file " + path +
+               " is not an MOX item list (it holds binary data). The open item list was kept.";
+    case ReadStatus::TooLarge:
+        return "The file " + path +
+               " is too large to be an MOX item list. The open item list was kept.";
+    case ReadStatus::NotCatalog:
+        return "The file " + path + " is not an MOX item list. The open item list was kept.";
+    }
+    return wxString();
+}
+
+// ---- Custom categories file
+
+std::string WriteCustomCategories(const StringList& folders)
+{
+    std::string out("\x01\x00\x00\x00\r\n", 6);
+    AppendLine(out, ":");
+    for (const wxString& line : folders)
+        AppendLine(out, line);
+    return out;
+}
+
+ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines)
+{
+    lines.clear();
+    if (bytes.size() > kMaxCatalogBytes)
+        return ReadStatus::TooLarge;
+    size_t firstEnd = bytes.find('\n');
+    std::string_view rest = firstEnd == std::string_view::npos ? std::string_view()
+                                                               : bytes.substr(firstEnd + 1);
+    if (rest.find('\0') != std::string_view::npos)
+        return ReadStatus::Binary;
+    for (wxString& line : DecodeLines(rest))
+        if (line != ":")
+            lines.push_back(std::move(line));
+    return ReadStatus::Ok;
+}
+
+}  // namespace catalog

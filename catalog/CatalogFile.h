@@ -1,0 +1,171 @@
+#pragma once
+// The catalog file (".mox") as plain data: what one file holds, parsed from
+// its bytes and written back to bytes. The main view turns this into its
+// members (and its tree) and back; nothing here needs a window.
+//
+// On disk: the four raw bytes E1 10 00 00 and a line end, then one item line
+// per item, then sections, each opened by a marker line "CODE:...". Lines end
+// with CR LF; a text whose own line breaks are CR LF is stored CR CR LF and
+// reads back CR LF (the line rules of the Windows text mode, kept so that
+// files move freely between the programs).
+#include "platform/StringList.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace catalog {
+
+// The twelve markers that end the item section for a reader.
+extern const std::array<const char*, 12> kItemSectionEndMarkers;
+
+struct CatalogData
+{
+    // Item record lines, without their line end.
+    StringList items;
+
+    // "CODE:12398": the category wizard's two paired lists.
+    StringList wizardFirst;
+    StringList wizardSecond;
+
+    // "CODE:12399": the 18 company strings. Always written.
+    bool hasCompany = false;
+    std::array<wxString, 18> company;
+
+    // "CODE:52": custom category folder lines (":" category TAB folder).
+    StringList customFolders;
+    // "CODE:7200" and "CODE:7300": property and settings record lines, as held.
+    StringList propertyRecords;
+    StringList settingsRecords;
+    // "CODE:9P77": the page list.
+    StringList pageList;
+
+    // "CODE:959H": six shipping bands (percent flag, amount text).
+    bool hasShipping = false;
+    std::array<int, 6> shippingPercent{};
+    std::array<wxString, 6> shippingAmounts;
+
+    // "CODE:9200": six page colours and the border flag. Always written.
+    bool hasPageColors = false;
+    std::array<long, 6> pageColors{-1, -1, -1, -1, -1, -1};
+    long borders = 1;
+    // "CODE:9201": three section colours. Always written.
+    bool hasSectionColors = false;
+    std::array<long, 3> sectionColors{-1, -1, -1};
+
+    // Multi-line texts; a file without their section gives them empty.
+    wxString cartTemplate;  // "CODE:55ST"
+    wxString htmlHeader;    // "CODE:9555"
+    wxString htmlFooter;    // "CODE:9556"
+
+    // "CODE:95": the scan counter; written only when 0 or more.
+    bool hasScanCounter = false;
+    long scanCounter = -1;
+
+    // "CODE:125LTABOUT" and "CODE:125LTRETURNS".
+    wxString aboutUsTitle, aboutUsText;
+    wxString returnPolicyTitle, returnPolicyText;
+
+    bool operator==(const CatalogData&) const = default;
+};
+
+// Values of the published copy "cdif.mox" that a catalog file does not hold.
+struct PublishOptions
+{
+    wxString titleScreen;          // "CODE:8500"
+    wxString projectUrl;           // the 19th line of "CODE:12399"
+    wxString videoFile;            // "CODE:2700"
+    std::array<int, 10> paymentMethods{};  // AP_AMEX .. AP_WIRE
+    int indexMessageOnCd = 1;
+    int viewerFullScreen = 0;
+    wxString vatTax;
+};
+
+// ---- Writing
+
+// The whole catalog file.
+std::string WriteCatalog(const CatalogData& data);
+// The published copy with its paths rewritten to "Data\" names.
+std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options);
+
+// The published forms of single lines (exposed for their callers and tests).
+wxString PublishedItemLine(const wxString& itemLine);
+// A record line of "CODE:7200" ("Exterior" pictures) with its drive path
+// rewritten; other lines unchanged.
+wxString PublishedPropertyRecord(const wxString& line);
+// A record line of "CODE:7300" in the copy; false when it is left out.
+// rootPaths: the item paths of this system ("/..."), longest first, which
+// stand in the records' owner texts where a drive path would.
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths = {});
+// The distinct item paths of this system ("/...") of item lines, longest first.
+StringList RootItemPaths(const StringList& items);
+wxString PublishedPageLine(const wxString& line);
+
+// ---- Reading
+
+enum class ReadStatus
+{
+    Ok,
+    Empty,      // no bytes at all
+    Binary,     // holds NUL bytes after its first line: not a text file
+    TooLarge,   // larger than kMaxCatalogBytes
+    NotCatalog, // neither an item line nor a section
+};
+
+constexpr size_t kMaxCatalogBytes = 128u * 1024u * 1024u;
+
+struct ReadResult
+{
+    ReadStatus status = ReadStatus::Ok;
+    CatalogData data;
+    // True when the file ended before the sections every catalog has were
+    // read in full (the company lines and the colours): a cut-off file.
+    bool incomplete = false;
+};
+
+ReadResult ReadCatalog(std::string_view bytes);
+
+// Applies what a file says to the open catalog `open`, item lines aside
+// (they go through the view's record builders): list sections append
+// ("CODE:52" without duplicates), fixed sections overwrite when the file has
+// them, and the five multi-line texts are emptied first. The file's lists
+// are moved out of `file`. For a load that
+// replaces the catalog the caller empties `open`'s lists beforehand.
+void ApplyLoadedSections(CatalogData& open, CatalogData&& file);
+
+// The user's message for a status other than Ok, naming the file.
+wxString DescribeReadStatus(ReadStatus status, const wxString& path);
+
+// ---- Line and field helpers shared with the view
+
+// Splits an item line at its TABs into category, sub-category, path,
+// keywords, description and label; missing fields are empty.
+std::array<wxString, 6> SplitItemLine(const wxString& line);
+// A "CODE:12398"/custom folder line split at its first TAB: the text before
+// it (empty without a TAB) and the text after it and any TABs right after
+// (the whole line without a TAB).
+void SplitPairLine(const wxString& line, wxString& first, wxString& rest);
+// Decimal number the way the reader takes it: leading blanks, a sign,
+// digits; anything else ends it; nothing gives 0; out of range is clamped.
+long ParseDecimal(const wxString& text);
+
+// ---- Text bytes (the catalog text mode)
+
+// Text to file bytes: UTF-8, every LF stored as CR LF.
+void AppendText(std::string& out, const wxString& text);
+// File bytes to text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+wxString DecodeText(std::string_view bytes);
+// Splits decoded text into lines: LF or CR LF end a line (and are removed), a
+// lone CR stays in the line. A last line without line end counts.
+StringList SplitLines(const wxString& text);
+// File bytes to lines in one pass: the same as SplitLines(DecodeText(bytes)).
+StringList DecodeLines(std::string_view bytes);
+
+// ---- Custom categories file "dossum.cct"
+
+std::string WriteCustomCategories(const StringList& folders);
+// The entry lines of the file (the first line and ":" lines left out), or
+// a status other than Ok for a file that cannot be a custom categories file.
+ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines);
+
+}  // namespace catalog

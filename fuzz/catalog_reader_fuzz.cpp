@@ -1,0 +1,27 @@
+// libFuzzer target for the catalog file reader: any bytes must read without
+// a crash, and what was read must write and read back to the same data.
+#include "catalog/CatalogFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    catalog::ReadResult r = catalog::ReadCatalog(bytes);
+    if (r.status != catalog::ReadStatus::Ok)
+        return 0;
+    const std::string written = catalog::WriteCatalog(r.data);
+    catalog::ReadResult again = catalog::ReadCatalog(written);
+    if (again.status != catalog::ReadStatus::Ok)
+        std::abort();
+    // A second write of what was read back gives the same bytes.
+    if (catalog::WriteCatalog(again.data) != written)
+        std::abort();
+    catalog::PublishOptions options;
+    (void)catalog::WritePublishedCatalog(r.data, options);
+    StringList lines;
+    (void)catalog::ReadCustomCategories(bytes, lines);
+    return 0;
+}

@@ -1,0 +1,207 @@
+// Reordering the category and sub-category folders, sorting and the manual
+// delete of the main view.
+#include "app/ui/DriveView.h"
+#include "app/ui/ManualRemove.h"
+#include "app/ui/ReOrderSubCat.h"
+#include "app/ui/ReorderCat.h"
+#include "catalog/SettingsRecords.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/frame.h>
+#include <wx/listbox.h>
+
+#include <functional>
+
+namespace {
+
+// Runs a function on the dialog, then ends it with the given id.
+template<class Dialog>
+class DriveDialog : public wxExpectModalBase<Dialog>
+{
+public:
+    DriveDialog(std::function<void(Dialog*)> act, int id) : m_act(std::move(act)), m_id(id) {}
+
+protected:
+    int OnInvoked(Dialog* dlg) const override
+    {
+        m_act(dlg);
+        return m_id;
+    }
+
+private:
+    std::function<void(Dialog*)> m_act;
+    int m_id;
+};
+
+class ReorderView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_settingsRecords.clear();
+        frame = new wxFrame(nullptr, wxID_ANY, "t");
+        view = new CDriveView(frame);
+        const wxString path = testenv::Root() + "/rings.mox";
+        testenv::WriteFile(path, testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/rings.mox"));
+        ASSERT_EQ(view->LoadCatalogFile(path), 1);
+        view->m_hintText.clear();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    std::vector<std::string> Tree()
+    {
+        std::vector<std::string> out;
+        wxTreeItemIdValue c1, c2, c3;
+        const wxTreeItemId root = view->GetRootItem();
+        if (!root.IsOk())
+            return out;
+        for (auto cat = view->GetFirstChild(root, c1); cat.IsOk(); cat = view->GetNextChild(root, c1))
+            for (auto sub = view->GetFirstChild(cat, c2); sub.IsOk(); sub = view->GetNextChild(cat, c2))
+                for (auto item = view->GetFirstChild(sub, c3); item.IsOk(); item = view->GetNextChild(sub, c3))
+                    out.push_back(std::string((view->GetItemText(cat) + "/" + view->GetItemText(sub) + "/" +
+                                               view->GetItemText(item)).utf8_str()));
+        return out;
+    }
+    std::vector<std::string> Paths()
+    {
+        std::vector<std::string> out;
+        for (const wxString& line : view->m_itemRecords)
+            out.push_back(std::string(view->GetRecordField(line, 2).utf8_str()));
+        return out;
+    }
+
+    wxFrame* frame = nullptr;
+    CDriveView* view = nullptr;
+};
+
+const char kHint[] = "The folders are now in a new order, please verify.";
+
+}  // namespace
+
+TEST_F(ReorderView, CategoriesTakeTheNewOrder)
+{
+    wxTEST_DIALOG(view->OnReorderCategoryFolders(),
+                  DriveDialog<CReorderCat>(
+                      [](CReorderCat* d) {
+                          EXPECT_EQ(d->m_categories, (StringList{"Rings", "Watches"}));
+                          d->m_currentList->SetSelection(1);
+                          d->MoveToNew();  // Watches first
+                      },
+                      wxID_OK));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Watches/Steel/Diver", "Rings/Gold/Gold Ring",
+                                                "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg",
+                                                "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
+    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_itemHandleCount, 4);
+    EXPECT_EQ(view->m_hintText, kHint);
+    // Keywords and descriptions come back as they were.
+    EXPECT_EQ(view->m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
+
+    // Cancel changes nothing.
+    const StringList before = view->m_itemRecords;
+    wxTEST_DIALOG(view->OnReorderCategoryFolders(),
+                  DriveDialog<CReorderCat>([](CReorderCat* d) { d->MoveToNew(); }, wxID_CANCEL));
+    EXPECT_EQ(view->m_itemRecords, before);
+}
+
+TEST_F(ReorderView, SubcategoryConfirmMovesTheFoldersInTheirNewOrder)
+{
+    wxTEST_DIALOG(view->OnReorderSubcategoryFolders(),
+                  DriveDialog<CReOrderSubCat>(
+                      [](CReOrderSubCat* d) {
+                          EXPECT_EQ(d->m_selectedCategory, "Rings");
+                          d->m_folderList->Clear();
+                          d->m_folderList->Append("Gold");
+                          d->m_folderList->Append("Silver");
+                          d->m_folderList->SetSelection(1);
+                          d->MoveUp();  // Silver before Gold
+                          EXPECT_EQ(d->GetFolders(), (StringList{"Silver", "Gold"}));
+                          EXPECT_EQ(d->Confirm(), 3);
+                          // A second Confirm moves each item once more, never twice.
+                          EXPECT_EQ(d->Confirm(), 3);
+                      },
+                      wxID_OK));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"C:\\Pictures\\Watches\\w1.jpg", "C:\\Pictures\\Rings\\s1.jpg",
+                                                 "C:\\Pictures\\Rings\\r1.jpg", "C:\\Pictures\\Rings\\r2.jpg"}));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Rings/Gold/Gold Ring",
+                                                "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Watches/Steel/Diver"}));
+    EXPECT_EQ(view->m_hintText, kHint);
+}
+
+TEST_F(ReorderView, SubcategoryDialogListsAndSortsNames)
+{
+    view->m_itemCategories = {"Rings", "rin", "Watches", "Rings"};
+    wxTEST_DIALOG(view->OnReorderSubcategoryFolders(),
+                  DriveDialog<CReOrderSubCat>(
+                      [](CReOrderSubCat* d) {
+                          wxListBox* cats = d->m_categoryList;
+                          ASSERT_EQ(cats->GetCount(), 2u);  // "rin" begins an entry already listed
+                          EXPECT_EQ(cats->GetString(1), "Watches");
+                          d->m_folderList->Clear();
+                          for (const char* f : {"pear", "Apple", "apple", "App"})
+                              d->m_folderList->Append(f);
+                          d->SortFolders();
+                          // "apple" is left out: "Apple" begins with it, case ignored.
+                          EXPECT_EQ(d->GetFolders(), (StringList{"App", "Apple", "pear"}));
+                          d->m_folderList->SetSelection(0);
+                          d->MoveUp();
+                          EXPECT_EQ(d->m_folderList->GetSelection(), wxNOT_FOUND);
+                          d->m_folderList->SetSelection(1);
+                          d->MoveDown();
+                          EXPECT_EQ(d->GetFolders(), (StringList{"App", "pear", "Apple"}));
+                          EXPECT_EQ(d->m_folderList->GetSelection(), 2);
+                          d->MoveDown();  // the last entry stays
+                          EXPECT_EQ(d->GetFolders(), (StringList{"App", "pear", "Apple"}));
+                      },
+                      wxID_CANCEL));
+}
+
+TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
+{
+    view->m_entryCategory = "Rings";
+    view->m_entrySubcategory = "Gold";
+    view->OnSortSubcategoryItems();
+    // The unlabelled item sorts by its path ("C:..." before "Gold Ring").
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
+                                                "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
+    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_hintText, kHint);
+}
+
+TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
+{
+    wxTEST_DIALOG(view->OnManualDelete(),
+                  DriveDialog<CManualRemove>(
+                      [](CManualRemove* d) {
+                          EXPECT_EQ(d->m_displayLines,
+                                    (StringList{"Gold Ring", "C:\\Pictures\\Rings\\r2.jpg",
+                                                "C:\\Pictures\\Rings\\s1.jpg", "Diver"}));
+                          d->m_list->SetSelection(1);
+                          d->OnConfirmDelete();
+                          d->m_list->SetSelection(0);
+                          d->OnConfirmDelete();  // refused below
+                      },
+                      wxID_OK),
+                  wxExpectModal<CDeleteDia>(wxID_OK), wxExpectModal<CDeleteDia>(wxID_CANCEL));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
+                                                "Watches/Steel/Diver"}));
+    EXPECT_EQ(view->m_itemRecords.size(), 3u);
+    EXPECT_EQ(view->m_hintText, kHint);
+}
+
+TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)
+{
+    wxTEST_DIALOG(view->OnManualDelete(),
+                  DriveDialog<CManualRemove>([](CManualRemove* d) { d->m_records.clear(); }, wxID_OK));
+    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_TRUE(Tree().empty());
+
+    // OK with nothing deleted still rebuilds and leaves the hint.
+    view->m_hintText.clear();
+    wxTEST_DIALOG(view->OnManualDelete(), DriveDialog<CManualRemove>([](CManualRemove*) {}, wxID_OK));
+    EXPECT_EQ(view->m_hintText, kHint);
+}

@@ -1,0 +1,508 @@
+#include "catalog/CatalogFile.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace catalog;
+
+namespace {
+
+std::string Fixture(const char* name)
+{
+    return testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/" + name);
+}
+
+const std::string kStart("\xE1\x10\x00\x00\r\n", 6);
+
+// A file body from lines, each ended CR LF, after the raw start.
+std::string File(std::initializer_list<const char*> lines)
+{
+    std::string out = kStart;
+    for (const char* l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+// The lines of written bytes (CR LF split), the first (raw) line left out.
+std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> out;
+    size_t pos = bytes.find("\r\n") + 2;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find("\r\n", pos);
+        if (end == std::string::npos) {
+            out.push_back(bytes.substr(pos));
+            break;
+        }
+        out.push_back(bytes.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return out;
+}
+
+template<size_t N>
+std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
+}  // namespace
+
+TEST(CatalogFile, EmptyCatalogHasOnlyTheSectionsAlwaysWritten)
+{
+    const std::string bytes = WriteCatalog(CatalogData());
+    EXPECT_EQ(bytes, Fixture("empty.mox"));
+    EXPECT_EQ(bytes.substr(0, 6), kStart);
+    auto lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 1u + 18 + 1 + 7 + 1 + 3);
+    EXPECT_EQ(lines[0], "CODE:12399");
+    EXPECT_EQ(lines[19], "CODE:9200");
+    EXPECT_EQ(lines[26], "1");
+    EXPECT_EQ(lines[27], "CODE:9201");
+}
+
+TEST(CatalogFile, RingsFixtureReadsToItsModel)
+{
+    ReadResult r = ReadCatalog(Fixture("rings.mox"));
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_FALSE(r.incomplete);
+    const CatalogData& d = r.data;
+    ASSERT_EQ(d.items.size(), 4u);
+    EXPECT_EQ(d.items[0], "Rings\tGold\tC:\\Pictures\\Rings\\r1.jpg\tgold ring\tA gold ring\tGold Ring");
+    auto f = SplitItemLine(d.items[1]);
+    EXPECT_EQ(f[2], "C:\\Pictures\\Rings\\r2.jpg");
+    EXPECT_EQ(f[3], "");
+    EXPECT_EQ(f[5], "");
+    EXPECT_EQ((StringList{"Rings", "Watches"}), d.wizardFirst);
+    EXPECT_EQ((StringList{"Gold", "Steel"}), d.wizardSecond);
+    EXPECT_EQ(d.company[0], "Tamberline Jewels");
+    EXPECT_EQ(d.company[9], "info@example.com");
+    EXPECT_EQ(d.company[17], "");
+    EXPECT_EQ((StringList{":Rings\tPlatinum"}), d.customFolders);
+    EXPECT_EQ(d.propertyRecords.size(), 3u);
+    ASSERT_EQ(d.settingsRecords.size(), 5u);
+    EXPECT_EQ(d.settingsRecords[3], "");  // the empty line after a field-format record
+    EXPECT_EQ(d.pageList.size(), 4u);
+    EXPECT_TRUE(d.hasShipping);
+    EXPECT_EQ((std::array<int, 6>{1, 0, 0, 0, 0, 1}), d.shippingPercent);
+    EXPECT_EQ(d.shippingAmounts[1], "10.00");
+    EXPECT_EQ(d.shippingAmounts[5], "7");
+    EXPECT_EQ((std::array<long, 6>{16777215, -1, 255, -1, -1, -1}), d.pageColors);
+    EXPECT_EQ(d.borders, 0);
+    EXPECT_EQ((std::array<long, 3>{-1, 12632256, -1}), d.sectionColors);
+    // CR CR LF on disk comes back as the edit control's CR LF.
+    EXPECT_EQ(d.cartTemplate, "<form>\r\n<input name=\"q\">\n");
+    EXPECT_EQ(d.htmlHeader, "<b>Our rings</b>\n");
+    EXPECT_EQ(d.htmlFooter, wxString::FromUTF8("Prices in \u20ac\n"));
+    EXPECT_EQ(d.scanCounter, 7);
+    EXPECT_EQ(d.aboutUsTitle, "About Us");
+    EXPECT_EQ(d.aboutUsText, "We sell rings.\r\nSince 1990.\n");
+    EXPECT_EQ(d.returnPolicyTitle, "Returns");
+    EXPECT_EQ(d.returnPolicyText, "Thirty days.\n");
+}
+
+TEST(CatalogFile, FixturesWrittenAgainGiveTheSameBytes)
+{
+    for (const char* name : {"rings.mox", "empty.mox", "merge-base.mox", "merge-other.mox"}) {
+        SCOPED_TRACE(name);
+        const std::string original = Fixture(name);
+        ReadResult first = ReadCatalog(original);
+        ASSERT_EQ(first.status, ReadStatus::Ok);
+        const std::string written = WriteCatalog(first.data);
+        EXPECT_EQ(written, original);
+        ReadResult second = ReadCatalog(written);
+        EXPECT_TRUE(second.data == first.data);
+        EXPECT_EQ(WriteCatalog(second.data), written);
+    }
+}
+
+TEST(CatalogFile, ModelWrittenReadsBackTheSameAndWritesTheSameBytes)
+{
+    CatalogData d;
+    d.items = {"A\tB\tC:\\x\\a.jpg\tk\td\tL", "A\tC\tC:\\x\\b.jpg\t\t\t"};
+    d.wizardFirst = {"A", ""};
+    d.wizardSecond = {"B", "whole line"};
+    d.hasCompany = true;
+    d.company[0] = "Shop";
+    d.company[17] = "last";
+    d.customFolders = {":A\tF1", ":A\tF2"};
+    d.propertyRecords = {"P\tRE\tExterior\tC:\\p\\e.jpg"};
+    d.settingsRecords = {"AB\tRE\tItemDesc\ttext", "", "GENSTYLE\tRE\tStyle\tStyle 1"};
+    d.pageList = {"00001:C:\\x\\a.jpg"};
+    d.hasShipping = true;
+    d.shippingPercent = {0, 1, 0, 1, 0, 1};
+    d.shippingAmounts = {"1", "2", "3", "", "", ""};
+    d.hasPageColors = true;
+    d.pageColors = {1, 2, 3, 4, 5, -1};
+    d.borders = 0;
+    d.hasSectionColors = true;
+    d.sectionColors = {200, 300, -1};
+    d.cartTemplate = "line 1\r\nline 2\n";
+    d.htmlHeader = "head\n";
+    d.htmlFooter = "\n";
+    d.hasScanCounter = true;
+    d.scanCounter = 0;
+    d.aboutUsTitle = "About";
+    d.aboutUsText = "text\r\nmore\n";
+    d.returnPolicyTitle = "";
+    d.returnPolicyText = "only text\n";
+    const std::string bytes = WriteCatalog(d);
+    ReadResult r = ReadCatalog(bytes);
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_TRUE(r.data == d);
+    EXPECT_EQ(WriteCatalog(r.data), bytes);
+}
+
+TEST(CatalogFile, SectionsAreWrittenOnlyUnderTheirConditions)
+{
+    CatalogData d;
+    d.propertyRecords = {"P\tRE\tk\tv"};  // no settings records
+    d.htmlFooter = "foot";                 // header empty: both written
+    d.scanCounter = -1;
+    d.aboutUsText = "x";
+    auto lines = Lines(WriteCatalog(d));
+    auto has = [&](const char* m) { return std::find(lines.begin(), lines.end(), m) != lines.end(); };
+    EXPECT_TRUE(has("CODE:7200"));
+    EXPECT_FALSE(has("CODE:7300"));
+    EXPECT_FALSE(has("CODE:12398"));
+    EXPECT_FALSE(has("CODE:52"));
+    EXPECT_FALSE(has("CODE:9P77"));
+    EXPECT_FALSE(has("CODE:959H"));
+    EXPECT_FALSE(has("CODE:55ST"));
+    EXPECT_TRUE(has("CODE:9555"));
+    EXPECT_TRUE(has("CODE:9556"));
+    EXPECT_FALSE(has("CODE:95"));
+    EXPECT_TRUE(has("CODE:125LTABOUT"));
+    EXPECT_FALSE(has("CODE:125LTRETURNS"));
+    // Writer order: 7200 before 9200, 9555 before 9556 before the About Us text.
+    auto pos = [&](const char* m) { return std::find(lines.begin(), lines.end(), m) - lines.begin(); };
+    EXPECT_LT(pos("CODE:12399"), pos("CODE:7200"));
+    EXPECT_LT(pos("CODE:7200"), pos("CODE:9200"));
+    EXPECT_LT(pos("CODE:9201"), pos("CODE:9555"));
+    EXPECT_LT(pos("CODE:9556"), pos("CODE:125LTABOUT"));
+    d.scanCounter = 0;
+    d.shippingAmounts[0] = "5";
+    lines = Lines(WriteCatalog(d));
+    EXPECT_TRUE(has("CODE:95"));
+    EXPECT_TRUE(has("CODE:959H"));
+}
+
+TEST(CatalogFile, MultiLineTextGainsOneLineEndOnceThenStaysTheSame)
+{
+    CatalogData d;
+    d.cartTemplate = "a\r\nb";  // as an edit control holds it
+    const std::string first = WriteCatalog(d);
+    EXPECT_NE(first.find("CODE:55ST\r\na\r\r\nb\r\n"), std::string::npos);
+    ReadResult r = ReadCatalog(first);
+    EXPECT_EQ(r.data.cartTemplate, "a\r\nb\n");
+    const std::string second = WriteCatalog(r.data);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(ReadCatalog(second).data.cartTemplate, "a\r\nb\n");
+}
+
+TEST(CatalogFile, SixLineColourSectionKeepsBordersOnAndReadsOn)
+{
+    ReadResult r = ReadCatalog(Fixture("six-colors.mox"));
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_FALSE(r.incomplete);
+    EXPECT_EQ((std::array<long, 6>{1, 2, 3, 4, 5, 6}), r.data.pageColors);
+    EXPECT_EQ(r.data.borders, 1);
+    EXPECT_EQ((std::array<long, 3>{7, 8, 9}), r.data.sectionColors);
+    EXPECT_EQ(r.data.scanCounter, 3);
+    EXPECT_EQ(r.data.company[0], "Hat Shop");
+    // Written again, the section has its seventh line.
+    auto lines = Lines(WriteCatalog(r.data));
+    auto at = std::find(lines.begin(), lines.end(), "CODE:9200");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 7), "1");
+    EXPECT_EQ(*(at + 8), "CODE:9201");
+}
+
+TEST(CatalogFile, EachItemSectionEndMarkerEndsTheItems)
+{
+    for (const char* marker : kItemSectionEndMarkers) {
+        SCOPED_TRACE(marker);
+        ReadResult r = ReadCatalog(File({"A\tB\tC:\\a.jpg\t\t\t", marker, "x"}));
+        EXPECT_EQ(r.data.items.size(), 1u);
+    }
+    // These markers do not end the item section: they stay item lines.
+    for (const char* marker : {"CODE:7200", "CODE:7300", "CODE:125LTABOUT", "CODE:125LTRETURNS"}) {
+        SCOPED_TRACE(marker);
+        ReadResult r = ReadCatalog(File({"A\tB\tC:\\a.jpg\t\t\t", marker, "CODE:12399"}));
+        ASSERT_EQ(r.data.items.size(), 2u);
+        EXPECT_EQ(r.data.items[1], marker);
+    }
+}
+
+TEST(CatalogFile, ReaderRules)
+{
+    // The first line is skipped even when it is an item line.
+    ReadResult r = ReadCatalog("A\tB\tC:\\first.jpg\t\t\t\r\nA\tB\tC:\\second.jpg\t\t\t\r\nCODE:12399\r\n");
+    ASSERT_EQ(r.data.items.size(), 1u);
+    EXPECT_TRUE(r.data.items[0].Contains("second"));
+
+    // LF alone ends lines too; a lone CR stays in the line.
+    r = ReadCatalog("x\nA\tB\tC:\\a.jpg\tk\td\tl\rl\nCODE:9201\n1\n2\n3\n");
+    ASSERT_EQ(r.data.items.size(), 1u);
+    EXPECT_EQ(SplitItemLine(r.data.items[0])[5], "l\rl");
+    EXPECT_EQ((std::array<long, 3>{1, 2, 3}), r.data.sectionColors);
+
+    // Fewer than 18 company lines: the following marker and lines are taken.
+    r = ReadCatalog(File({"CODE:12399", "Shop", "CODE:9200", "1", "2", "3", "4", "5", "6", "0",
+                          "CODE:9201", "1", "2", "3", "x", "y", "z", "w", "q", "r", "s", "t"}));
+    EXPECT_EQ(r.data.company[1], "CODE:9200");
+    EXPECT_FALSE(r.data.hasPageColors);
+
+    // A section out of order is not read, nor anything after it.
+    r = ReadCatalog(File({"CODE:9200", "1", "2", "3", "4", "5", "6", "0", "CODE:52", ":A\tB",
+                          "CODE:95", "4"}));
+    EXPECT_TRUE(r.data.hasPageColors);
+    EXPECT_TRUE(r.data.customFolders.empty());
+    EXPECT_FALSE(r.data.hasScanCounter);
+
+    // Pairs of "CODE:12398": split at the first TAB, TABs after it skipped.
+    r = ReadCatalog(File({"CODE:12398", "Cat\tSub", "Cat\t\t\tSub2", "NoTab", "\tLead", "CODE:12399"}));
+    EXPECT_EQ((StringList{"Cat", "Cat", "", ""}), r.data.wizardFirst);
+    EXPECT_EQ((StringList{"Sub", "Sub2", "NoTab", "Lead"}), r.data.wizardSecond);
+
+    // "CODE:52": ":" lines and repeats left out.
+    r = ReadCatalog(File({"CODE:52", ":", ":A\tB", ":A\tB", ":A\tC", "CODE:9200"}));
+    EXPECT_EQ((StringList{":A\tB", ":A\tC"}), r.data.customFolders);
+
+    // A list section ends at any line that holds "CODE:".
+    r = ReadCatalog(File({"CODE:52", "CODE:7300", "o\tRE\tk\tv", "see CODE: here", "o2\tRE\tk\tv"}));
+    EXPECT_EQ((StringList{"o\tRE\tk\tv"}), r.data.settingsRecords);
+
+    // Numbers: junk reads as 0; huge values are clamped, never undefined.
+    r = ReadCatalog(File({"CODE:9201", "12abc", "  -5", "99999999999999999999999", "CODE:95", "-3000000000000000000000"}));
+    EXPECT_EQ(r.data.sectionColors[0], 12);
+    EXPECT_EQ(r.data.sectionColors[1], -5);
+    EXPECT_EQ(r.data.sectionColors[2], LONG_MAX);
+    EXPECT_EQ(r.data.scanCounter, INT_MIN);
+    EXPECT_EQ(ParseDecimal("2000000000000000000"), 2000000000000000000L);
+    EXPECT_EQ(ParseDecimal("20000000000000000000"), LONG_MAX);
+    EXPECT_EQ(ParseDecimal("-9223372036854775808"), LONG_MIN);
+    EXPECT_EQ(ParseDecimal(""), 0);
+}
+
+TEST(CatalogFile, CutOffFilesAreReadAsFarAsTheyGoAndFlagged)
+{
+    // Inside the company lines.
+    ReadResult r = ReadCatalog(File({"A\tB\tC:\\a.jpg\t\t\t", "CODE:12399", "Shop", "Street"}));
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_TRUE(r.incomplete);
+    EXPECT_EQ(r.data.company[1], "Street");
+    EXPECT_EQ(r.data.company[2], "");
+    // Inside the colours: missing numbers are 0.
+    r = ReadCatalog(File({"CODE:9200", "5", "6"}));
+    EXPECT_TRUE(r.incomplete);
+    EXPECT_EQ(r.data.pageColors[1], 6);
+    EXPECT_EQ(r.data.pageColors[2], 0);
+    // Only items, no sections at all.
+    r = ReadCatalog(File({"A\tB\tC:\\a.jpg\t\t\t"}));
+    EXPECT_TRUE(r.incomplete);
+    // A whole catalog is not flagged.
+    EXPECT_FALSE(ReadCatalog(Fixture("empty.mox")).incomplete);
+    // The same file without its last line end still reads whole.
+    std::string noEnd = Fixture("empty.mox");
+    noEnd.resize(noEnd.size() - 2);
+    r = ReadCatalog(noEnd);
+    EXPECT_FALSE(r.incomplete);
+    EXPECT_EQ(r.data.sectionColors[2], -1);
+}
+
+TEST(CatalogFile, FilesThatAreNoCatalogAreRefused)
+{
+    struct Case { std::string bytes; ReadStatus status; };
+    const std::vector<Case> cases = {
+        {"", ReadStatus::Empty},
+        {Bytes("\xE1\x10\x00\x00\r\n\x89PNG\x00\x00\x01"), ReadStatus::Binary},
+        {std::string("just one line"), ReadStatus::NotCatalog},
+        {std::string("line one\r\nline two\r\nthree\r\n"), ReadStatus::NotCatalog},
+        {kStart, ReadStatus::NotCatalog},
+    };
+    for (const Case& c : cases) {
+        ReadResult r = ReadCatalog(c.bytes);
+        EXPECT_EQ(r.status, c.status) << c.bytes;
+        EXPECT_TRUE(r.data == CatalogData());
+    }
+    std::string huge(kMaxCatalogBytes + 1, 'a');
+    EXPECT_EQ(ReadCatalog(huge).status, ReadStatus::TooLarge);
+    EXPECT_EQ(DescribeReadStatus(ReadStatus::Binary, "/x/a.mox"),
+              "The file /x/a.mox is not an MOX item list (it holds binary data). The open item list was kept.");
+    EXPECT_EQ(DescribeReadStatus(ReadStatus::Empty, "/x/a.mox"),
+              "The file /x/a.mox is empty; it holds no item list. The open item list was kept.");
+}
+
+TEST(CatalogFile, TextIsUtf8OrElseWindows1252)
+{
+    ReadResult r = ReadCatalog(File({"CODE:12399", "Caf\xC3\xA9 \xE2\x82\xAC"}));
+    EXPECT_EQ(r.data.company[0], wxString::FromUTF8("Caf\xC3\xA9 \xE2\x82\xAC"));
+    r = ReadCatalog(File({"CODE:12399", "Caf\xE9 \x80"}));
+    EXPECT_EQ(r.data.company[0], wxString::FromUTF8("Caf\xC3\xA9 \xE2\x82\xAC"));
+    // Written back, the text is UTF-8.
+    EXPECT_NE(WriteCatalog(r.data).find("Caf\xC3\xA9 \xE2\x82\xAC\r\n"), std::string::npos);
+}
+
+TEST(CatalogFile, PublishedCopyOfASmallModelLineByLine)
+{
+    ReadResult r = ReadCatalog(Fixture("rings.mox"));
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    PublishOptions o;
+    o.titleScreen = "C:\\Pictures\\front page.jpg";
+    o.projectUrl = "www.example.com";
+    o.videoFile = "D:\\Video\\intro.avi";
+    o.paymentMethods = {1, 0, 1, 0, 0, 0, 1, 0, 0, 1};
+    o.indexMessageOnCd = 1;
+    o.viewerFullScreen = 0;
+    o.vatTax = "7.5";
+    const std::string bytes = WritePublishedCatalog(r.data, o);
+    EXPECT_EQ(bytes.substr(0, 6), kStart);
+    std::vector<std::string> expected = {
+        "Rings\tGold\tData\\r1.jpg\tgold ring\tA gold ring\tGold Ring",
+        "Rings\tGold\tData\\r2.jpg\t\t\t",
+        "Rings\tSilver\tData\\s1.jpg\tsilver\tA silver ring\t",
+        "Watches\tSteel\tData\\w1.jpg\t\tSteel \\ watch\tDiver",
+        "CODE:12398", "Rings\tGold", "Watches\tSteel",
+        "CODE:7200",
+        "House1\tRE\tExterior\tData\\front.jpg",
+        "House1\tRE\tPrice\t100000",
+        "House2\tRE\tExterior\tnone",
+        "CODE:7300",
+        "RingsGoldData\\r1.jpg\tRE\tItemPrice\t$100",
+        "GENFXGEN\tRE\tFX\t1|12|Bold|0\t2|10|Normal|255",
+        "GENREC\tRE\tDefaultBG\tData\\bg.jpg",
+        "CODE:9P77",
+        "S4:Style 3",
+        "00001:Data\\r1.jpg",
+        "00000:   Data\\r2.jpg",
+        "H00001:Our rings",
+        "CODE:9200", "16777215", "-1", "255", "-1", "-1", "-1", "0",
+        "CODE:9201", "-1", "12632256", "-1",
+        "CODE:8500", "\\Data\\front page.jpg",
+        "CODE:5555", "1",
+        "CODE:12399",
+        "Tamberline Jewels", "12 Main Street", "Suite 4", "Springfield", "IL", "62701", "USA",
+        "555-0100", "555-0101", "info@example.com", "", "", "", "", "", "", "", "",
+        "www.example.com",
+        "CODE:2700", "Data\\intro.avi",
+        "CODE:959H", "1", "0", "0", "0", "0", "1", "5", "10.00", "", "", "", "7",
+        "CODE:9CCH", "1", "0", "1", "0", "0", "0", "1", "0", "0", "1", "1", "0", "7.5",
+        "CODE:125LTABOUT", "About Us", "We sell rings.\r", "Since 1990.",
+        "CODE:125LTRETURNS", "Returns", "Thirty days.",
+    };
+    EXPECT_EQ(Lines(bytes), expected);
+    // The copy has none of the sections kept only in the creator's file.
+    for (const char* m : {"CODE:52", "CODE:55ST", "CODE:9555", "CODE:9556", "CODE:95"})
+        EXPECT_EQ(bytes.find(std::string(m) + "\r\n"), std::string::npos) << m;
+
+    o.titleScreen = "Using default";
+    o.videoFile.clear();
+    auto lines = Lines(WritePublishedCatalog(r.data, o));
+    auto at = std::find(lines.begin(), lines.end(), "CODE:8500");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "\\Data\\Company.jpg");
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "CODE:2700"), lines.end());
+    o.titleScreen.clear();
+    lines = Lines(WritePublishedCatalog(r.data, o));
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "CODE:8500"), lines.end());
+}
+
+TEST(CatalogFile, PublishedLineRewrites)
+{
+    struct Case { const char* in; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {"A\tB\tC:\\Pictures\\Rings\\r1.jpg\tk\\w\td\\x\tl\\y", "A\tB\tData\\r1.jpg\tk\\w\td\\x\tl\\y"},
+             {"A\tB\t/home/u/pics/a.jpg\t\t\t", "A\tB\tData\\a.jpg\t\t\t"},
+             {"A\tB\tplain.jpg", "A\tB\tData\\plain.jpg"},
+             {"no tabs", "no tabs"}}) {
+        EXPECT_EQ(PublishedItemLine(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(PublishedPropertyRecord("H\tRE\tExterior\tno path"), "H\tRE\tExterior\tno path");
+    EXPECT_EQ(PublishedPropertyRecord("H\tRE\tInterior\tC:\\a\\b.jpg"), "H\tRE\tInterior\tC:\\a\\b.jpg");
+    wxString out;
+    EXPECT_FALSE(PublishedSettingsRecord("GENSTYLE\tRE\tStyle\tStyle 1", out));
+    EXPECT_FALSE(PublishedSettingsRecord("", out));
+    ASSERT_TRUE(PublishedSettingsRecord("GENAXGEN\tRE\tAX\tC:\\kept\\as.is", out));
+    EXPECT_EQ(out, "GENAXGEN\tRE\tAX\tC:\\kept\\as.is");
+    // Paths of this system take the same "Data\" form.
+    const StringList roots = RootItemPaths({"R\tG\t/home/u/pics/a.jpg\t\t\t", "R\tG\t/home/u/pics/a.jpg.bak\t\t\t",
+                                            "R\tG\tC:\\x.jpg\t\t\t"});
+    EXPECT_EQ(roots, (StringList{"/home/u/pics/a.jpg.bak", "/home/u/pics/a.jpg"}));
+    ASSERT_TRUE(PublishedSettingsRecord("RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y", out, roots));
+    EXPECT_EQ(out, "RGData\\a.jpg\tRE\tItemDesc\tsee http://x.org/y");
+    ASSERT_TRUE(PublishedSettingsRecord("GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", out, roots));
+    EXPECT_EQ(out, "GENREC\tRE\tDefaultBG\tData\\back.jpg");
+    EXPECT_FALSE(PublishedSettingsRecord("Other\tRE\tweblink\thttp://x.org/y", out, roots));
+    EXPECT_EQ(PublishedPropertyRecord("H\tRE\tExterior\t/home/u/front.jpg"), "H\tRE\tExterior\tData\\front.jpg");
+    for (const Case& c : std::vector<Case>{
+             {"00001:/home/u/a.jpg", "00001:Data\\a.jpg"},
+             {"00000:   /home/u/b.jpg", "00000:   Data\\b.jpg"},
+             {"S4:Style 3/4", "S4:Style 3/4"},
+             {"00001:C:\\p\\a.jpg", "00001:Data\\a.jpg"},
+             {"a\\b", "a\\b"},               // last backslash before position 3
+             {"abc\\d", "aData\\d"},
+             {"S4:Style 3", "S4:Style 3"}}) {
+        EXPECT_EQ(PublishedPageLine(c.in), c.out) << c.in;
+    }
+}
+
+TEST(CatalogFile, LoadedSectionsMergeIntoTheOpenCatalog)
+{
+    CatalogData open = ReadCatalog(Fixture("merge-base.mox")).data;
+    CatalogData other = ReadCatalog(Fixture("merge-other.mox")).data;
+    ApplyLoadedSections(open, std::move(other));
+    EXPECT_EQ(open.company[0], "Other Shop");
+    EXPECT_EQ(open.company[1], "1 Hat Road");
+    EXPECT_EQ((StringList{":Rings\tPlatinum", ":Hats\tFelt"}), open.customFolders);
+    EXPECT_EQ(open.settingsRecords.size(), 2u);
+    EXPECT_EQ(open.pageList.size(), 2u);
+    EXPECT_EQ(open.pageColors[0], 255);
+    EXPECT_EQ(open.borders, 0);
+    EXPECT_EQ(open.scanCounter, 2);  // the other file has none: kept
+    EXPECT_EQ(open.cartTemplate, "");  // emptied: the other file has no template
+    EXPECT_EQ(open.aboutUsTitle, "About");
+    EXPECT_EQ(open.aboutUsText, "Hats since 2001.\n");
+}
+
+TEST(CatalogFile, CustomCategoriesFile)
+{
+    const std::string bytes = WriteCustomCategories({":Rings\tPlatinum", ":Hats\tFelt"});
+    EXPECT_EQ(bytes, Bytes("\x01\x00\x00\x00\r\n:\r\n:Rings\tPlatinum\r\n:Hats\tFelt\r\n"));
+    EXPECT_EQ(WriteCustomCategories({}), Bytes("\x01\x00\x00\x00\r\n:\r\n"));
+    StringList lines;
+    ASSERT_EQ(ReadCustomCategories(bytes, lines), ReadStatus::Ok);
+    EXPECT_EQ((StringList{":Rings\tPlatinum", ":Hats\tFelt"}), lines);
+    // Without the ":" line every entry line is read.
+    ASSERT_EQ(ReadCustomCategories(Bytes("\x01\x00\x00\x00\r\n:A\tB\r\n"), lines), ReadStatus::Ok);
+    EXPECT_EQ((StringList{":A\tB"}), lines);
+    EXPECT_EQ(ReadCustomCategories(Bytes("x\r\n\x00\x01"), lines), ReadStatus::Binary);
+}
+
+// The reader fuzz target's property, over inputs of the kinds it explores:
+// whatever reads, writes, and what that writes reads back to the same data
+// and the same bytes.
+TEST(CatalogFile, OddInputsReadWriteAndReadBackStably)
+{
+    const std::vector<std::string> inputs = {
+        "\r\nA\tB\tC:\\a\r\rb.jpg\t\t\t\r\nCODE:12399\r\n",
+        "x\nCODE:7300\nCODE:12399\n",                       // a marker that is an item line
+        "x\nCODE:55ST\n\r\n\r\r\nCODE:9556\nfoot\n",          // texts of lone CRs, out of order
+        "x\nCODE:9200\n1\n2\nCODE:9201\n",                   // cut inside the colours
+        "x\nCODE:125LTABOUT\nCODE:125LTRETURNS\n",           // an empty About Us section
+        "x\nCODE:959H\n7\n\n-0\n+1\n99999999999999999999\n1\na\nb\n",
+        "x\nCODE:12398\n\t\t\t\n\n",
+        std::string("x\nA\tB\tC\x01\x7f\tk\td\tl\n", 17),
+        "x\nCODE:95\n-7\n",
+        "x\nCODE:12399\n\xff\xfe\n",                         // not UTF-8: Windows-1252
+    };
+    for (const std::string& in : inputs) {
+        SCOPED_TRACE(in);
+        ReadResult r = ReadCatalog(in);
+        if (r.status != ReadStatus::Ok)
+            continue;
+        const std::string written = WriteCatalog(r.data);
+        ReadResult again = ReadCatalog(written);
+        ASSERT_EQ(again.status, ReadStatus::Ok);
+        EXPECT_EQ(WriteCatalog(again.data), written);
+        (void)WritePublishedCatalog(r.data, PublishOptions());
+    }
+}
