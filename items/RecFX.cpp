@@ -1,6 +1,6 @@
 #include "items/RecFX.h"
 
-#include "catalog/SettingsRecords.h"
+#include "items/PGeneralCata.h"
 
 namespace {
 const char* const kCodes[RecFX::kFieldCount] = {"HC", "SC", "ST", "BT", "PT",
@@ -99,9 +99,10 @@ std::int32_t RecFX::ParseColor(const wxString& text)
 
 wxString RecFX::Load()
 {
-    m_line = FindRecordLine(*m_records, m_owner, kKey);
+    PGeneralCata page(m_records);
+    m_line = page.FindRecordLine(m_owner, kKey);
     if (m_line.empty())
-        m_line = FindRecordLine(*m_records, kDefaultOwner, kKey);
+        m_line = page.FindRecordLine(kDefaultOwner, kKey);
     if (m_line.empty())
         return wxString();
 
@@ -133,7 +134,8 @@ wxString RecFX::Save()
         value << m_formats[k];
     }
     value << '\n';
-    SetRecordValue(*m_records, m_owner, kKey, value);
+    PGeneralCata page(m_records);
+    page.SetRecordValue(m_owner, kKey, value);
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
 
@@ -446,6 +447,11 @@ long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSi
 int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
 
 wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+
+wxString CDriveView::FindRecordPrefix(const wxString& text)
+{
+    return ::FindRecordPrefix(g_settingsRecords, text, &m_lineBuffer);
+}
 
 wxString CDriveView::GetTreeItemText(const wxTreeItemId& node)
 {

@@ -177,6 +177,25 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     EXPECT_EQ(view->m_itemCategories.size(), 7u);
 }
 
+TEST_F(ItemCommands, ItemWithoutFilePathIsNotMarkedAndOthersStillGo)
+{
+    // The record names no file path: the node shows "Error File Path" and
+    // has no tree key.
+    wxTreeItemId odd = Insert("Rings", "Gold Bands", "a.jpg");
+    wxTreeItemId f = Insert("Rings", "Gold Bands", File("f.jpg"));
+    ASSERT_EQ(view->GetItemText(odd), "Error File Path");
+    view->SelectItem(Child(Top("Rings"), "Gold Bands"));
+    view->OnMarkItems();
+    EXPECT_EQ(view->m_markedItems, (StringList{"Rings\tGold Bands\t" + folder + "/f.jpg"}));
+    EXPECT_EQ(Image(odd), IMG_MISSING);
+    EXPECT_EQ(Image(f), IMG_MARKED);
+
+    view->OnDeleteMarkedItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold Bands")), (StringList{"Error File Path"}));
+    EXPECT_EQ(view->m_itemRecords, (StringList{"Rings\tGold Bands\ta.jpg\t\t\t\n"}));
+    EXPECT_TRUE(view->m_markedItems.empty());
+}
+
 TEST_F(ItemCommands, RemovingMissingAndErrorItems)
 {
     BuildCatalog();
