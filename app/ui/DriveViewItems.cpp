@@ -612,7 +612,7 @@ void CDriveView::OnVerifyItemList()
     m_errorCount = static_cast<int>(m_errorItems.size());
     ClosePageDesigner();
     m_missingCount = 0;
-    CVerifyDio1 report;
+    CVerifyDio1 report(wxGetTopLevelParent(this));
     for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
         const wxString categoryName = GetItemText(category);
         wxTreeItemIdValue subCookie;

@@ -20,6 +20,8 @@ protected:
     int OnInvoked(CVerifyDio1* dlg) const override
     {
         EXPECT_EQ(dlg->GetTitle(), "Verify Current Image");
+        // Modal over the main window, not a window of its own.
+        EXPECT_NE(dlg->GetParent(), nullptr);
         EXPECT_EQ(dlg->m_missingCount, m_missing);
         EXPECT_EQ(dlg->m_errorCount, m_errors);
         auto* missing = wxDynamicCast(dlg->FindWindow(CVerifyDio1::IDC_MISSING), wxTextCtrl);
