@@ -29,7 +29,9 @@ public:
 
     StringList& GetRecords() const { return *m_records; }
 
-    // The line the last lookup stopped at ("" when none matched).
+    // Scratch: the line GetRecordValue or FindRecordLine found ("" when
+    // none), or what SetRecordValue returned (the line written, or the
+    // removed value).
     wxString m_recordLine;
 
 private:
