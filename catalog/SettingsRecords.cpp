@@ -189,6 +189,23 @@ std::size_t RemoveItemRecords(StringList& list, const wxString& text)
     return before - list.size();
 }
 
+wxString FindRecordPrefix(const StringList& list, const wxString& text, wxString* line)
+{
+    for (const wxString& entry : list)
+    {
+        const std::size_t at = entry.find(text);
+        if (at == wxString::npos)
+            continue;
+        if (line)
+            *line = entry;
+        return entry.Left(at);
+    }
+    // The walk went through every line: the last one was looked at last.
+    if (line && !list.empty())
+        *line = list.back();
+    return wxString();
+}
+
 bool AddPropertyName(StringList& names, const wxString& name)
 {
     for (const wxString& entry : names)

@@ -70,6 +70,12 @@ wxString FindRecordLine(const StringList& list, const wxString& owner, const wxS
 // Removes every line that contains the text; returns how many went.
 std::size_t RemoveItemRecords(StringList& list, const wxString& text);
 
+// The part in front of the text in the first line that holds it: for an
+// item's path, the category and sub-category that open its records' owner.
+// "" when no line holds the text. `line` receives the last line looked at
+// (the one found, else the list's last).
+wxString FindRecordPrefix(const StringList& list, const wxString& text, wxString* line = nullptr);
+
 // ---- Property summary records: same line form, other setting rule.
 
 // Appends the name to the names list unless an entry already contains it;

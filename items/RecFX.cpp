@@ -1,6 +1,6 @@
 #include "items/RecFX.h"
 
-#include "catalog/SettingsRecords.h"
+#include "items/PGeneralCata.h"
 
 namespace {
 const char* const kCodes[RecFX::kFieldCount] = {"HC", "SC", "ST", "BT", "PT",
@@ -37,6 +37,12 @@ wxString PieceAfter(const wxString& text, int n, char separator)
 }
 } // namespace
 
+wxString RecFX::* const RecFX::kFormatMembers[RecFX::kFieldCount] = {
+    &RecFX::Header,           &RecFX::SubHeaderField,   &RecFX::SideTextField, &RecFX::BottomTextField,
+    &RecFX::PriceField,       &RecFX::ReferField,       &RecFX::CommentField,  &RecFX::BorderField,
+    &RecFX::BulletPointField, &RecFX::BackGroundField,
+};
+
 const std::array<wxString, RecFX::kFieldCount>& RecFX::CreatorDefaults()
 {
     static const std::array<wxString, kFieldCount> kDefaults = {
@@ -54,10 +60,11 @@ RecFX::RecFX(StringList* records)
 
 RecFX::RecFX(StringList* records, const std::array<wxString, kFieldCount>& defaults,
              bool backgroundColorInTags)
-    : m_formats(defaults)
-    , m_records(records ? records : &g_settingsRecords)
+    : m_records(records ? records : &g_settingsRecords)
     , m_backgroundColorInTags(backgroundColorInTags)
 {
+    for (int k = 0; k < kFieldCount; ++k)
+        Format(k) = defaults[static_cast<std::size_t>(k)];
 }
 
 RecFX::~RecFX() = default;
@@ -99,9 +106,10 @@ std::int32_t RecFX::ParseColor(const wxString& text)
 
 wxString RecFX::Load()
 {
-    m_line = FindRecordLine(*m_records, m_owner, kKey);
+    PGeneralCata page(m_records);
+    m_line = page.FindRecordLine(m_owner, kKey);
     if (m_line.empty())
-        m_line = FindRecordLine(*m_records, kDefaultOwner, kKey);
+        m_line = page.FindRecordLine(kDefaultOwner, kKey);
     if (m_line.empty())
         return wxString();
 
@@ -112,7 +120,7 @@ wxString RecFX::Load()
         const int n = k + 3;
         if (n > tabs)
             break;
-        m_formats[k] = ParseLine(m_line, n);
+        Format(k) = ParseLine(m_line, n);
     }
     return m_line;
 }
@@ -130,10 +138,11 @@ wxString RecFX::Save()
     {
         if (k)
             value << '\t';
-        value << m_formats[k];
+        value << Format(k);
     }
     value << '\n';
-    SetRecordValue(*m_records, m_owner, kKey, value);
+    PGeneralCata page(m_records);
+    page.SetRecordValue(m_owner, kKey, value);
     return value;
 }
 
@@ -144,7 +153,7 @@ void RecFX::SetFieldFormat(Field f, int size, const wxString& style, std::int32_
     wxString format;
     format << kCodes[f] << '|' << size << '|' << (style.empty() ? wxString("Default") : style)
            << '|' << color;
-    m_formats[f] = format;
+    Format(f) = format;
 }
 
 void RecFX::SetHeaderFormat(int s, const wxString& st, std::int32_t c) { SetFieldFormat(kHeader, s, st, c); }
@@ -158,22 +167,22 @@ void RecFX::SetBackgroundFormat(int s, const wxString& st, std::int32_t c) { Set
 
 wxString RecFX::SizeOf(Field f)
 {
-    return m_bFormatsOff ? wxString() : GetFormatPart(m_formats[f], 1);
+    return m_bFormatsOff ? wxString() : GetFormatPart(Format(f), 1);
 }
 
 wxString RecFX::StyleOf(Field f)
 {
     if (m_bFormatsOff)
         return wxString();
-    const wxString style = GetFormatPart(m_formats[f], 2);
-    m_openTag[f] = FieldStyleToHtml(style, m_formats[f]);
-    m_closeTag[f] = GetCloseTags(style, m_formats[f]);
+    const wxString style = GetFormatPart(Format(f), 2);
+    m_openTag[f] = FieldStyleToHtml(style, Format(f));
+    m_closeTag[f] = GetCloseTags(style, Format(f));
     return style;
 }
 
 std::int32_t RecFX::ColorOf(Field f)
 {
-    return m_bFormatsOff ? 0 : ParseColor(GetFormatPart(m_formats[f], 3));
+    return m_bFormatsOff ? 0 : ParseColor(GetFormatPart(Format(f), 3));
 }
 
 wxString RecFX::GetHeaderSize() { return SizeOf(kHeader); }
@@ -205,7 +214,7 @@ std::int32_t RecFX::GetBackgroundColor()
 {
     if (m_bFormatsOff)
         return 0;
-    const wxString& format = m_formats[kBackground];
+    const wxString& format = BackGroundField;
     if (format.find('|') == wxString::npos)
         return -1;
     const wxString color = GetFormatPart(format, 3);

@@ -85,15 +85,25 @@ public:
     static std::int32_t ParseColor(const wxString& text);
 
     const wxString& GetLine() const { return m_line; }
-    const wxString& GetFormat(Field f) const { return m_formats[f]; }
-    void SetFormat(Field f, const wxString& format) { m_formats[f] = format; }
+    const wxString& GetFormat(Field f) const { return this->*kFormatMembers[f]; }
+    void SetFormat(Field f, const wxString& format) { this->*kFormatMembers[f] = format; }
 
     // The creator's defaults, in storage order.
     static const std::array<wxString, kFieldCount>& CreatorDefaults();
 
     wxString m_owner;
     wxString m_line;
-    std::array<wxString, kFieldCount> m_formats;
+    // The ten formats, in storage order.
+    wxString Header;
+    wxString SubHeaderField;
+    wxString SideTextField;
+    wxString BottomTextField;
+    wxString PriceField;
+    wxString ReferField;
+    wxString CommentField;
+    wxString BorderField;
+    wxString BulletPointField;
+    wxString BackGroundField;
     std::array<wxString, kFieldCount> m_openTag;
     std::array<wxString, kFieldCount> m_closeTag;
     // When set, the getters answer as if the record held no formats.
@@ -106,6 +116,11 @@ protected:
           bool backgroundColorInTags);
 
 private:
+    // The format member of each field, in storage order.
+    static wxString RecFX::* const kFormatMembers[kFieldCount];
+    wxString& Format(Field f) { return this->*kFormatMembers[f]; }
+    wxString& Format(int f) { return Format(static_cast<Field>(f)); }
+
     void SetFieldFormat(Field f, int size, const wxString& style, std::int32_t color);
     wxString SizeOf(Field f);
     wxString StyleOf(Field f);

@@ -1,6 +1,6 @@
 #include "orders/RecAX.h"
 
-#include "catalog/SettingsRecords.h"
+#include "items/PGeneralCata.h"
 
 namespace {
 const char* const kKey = "AX";
@@ -43,7 +43,8 @@ wxString RecAX::FindLine(const wxString& owner) const
 {
     // The key field must be "AX" itself: an item key or value holding the
     // letters (a category "FAX", a text "TAX") is no price table.
-    return FindRecordLine(*m_records, owner, kKey, records::KeyMatch::Field);
+    PGeneralCata page(m_records);
+    return page.FindRecordLine(owner, kKey, records::KeyMatch::Field);
 }
 
 bool RecAX::FindItemRecord(const wxString& name)
@@ -77,7 +78,8 @@ wxString RecAX::GetItemTable(const wxString& name)
 
 wxString RecAX::Write()
 {
-    SetRecordValue(*m_records, m_itemName, kKey, m_recordLine, records::KeyMatch::Field);
+    PGeneralCata page(m_records);
+    page.SetRecordValue(m_itemName, kKey, m_recordLine, records::KeyMatch::Field);
     wxString buffer;
     return records::OneLine(m_recordLine, buffer);
 }

@@ -160,7 +160,8 @@ public:
     wxString m_startFolder;
     wxString m_installFolder;
 
-    // ---- 8. State tables (index 0 unused)
+    // ---- 8. State tables: names in entries 0 to 64, the code of name i in
+    // code entry i + 1 (entry 0 of the codes stays empty)
     std::array<wxString, 100> m_stateNames;
     std::array<wxString, 100> m_stateCodes;
     void InitStateTables();
@@ -264,6 +265,9 @@ public:
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
     wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
+    // The part in front of the text in the first settings record line that
+    // holds it (an item's category and sub-category for its path); "".
+    wxString FindRecordPrefix(const wxString& text);
 
     // Builds the tree pictures from the strip of fifteen 16-pixel images.
     void LoadTreeImages();

@@ -6,6 +6,7 @@
 #include "app/ui/VerifyDio1.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/SettingsRecords.h"
+#include "items/PGeneralCata.h"
 #include "items/RecFX.h"
 #include "orders/RecAX.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -238,6 +239,10 @@ void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
     if (!HasGrandparent(node) || ItemHasChildren(node))
         return;
     wxString key = GetItemKey(node);
+    // A node whose record names no file path has no tree key; an empty entry
+    // would stop the list commands before the items marked after it.
+    if (key.empty())
+        return;
     SetItemImages(node, mark ? IMG_MARKED : IMG_ITEM);
     auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
     if (mark) {
@@ -607,7 +612,7 @@ void CDriveView::OnVerifyItemList()
     m_errorCount = static_cast<int>(m_errorItems.size());
     ClosePageDesigner();
     m_missingCount = 0;
-    CVerifyDio1 report;
+    CVerifyDio1 report(wxGetTopLevelParent(this));
     for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
         const wxString categoryName = GetItemText(category);
         wxTreeItemIdValue subCookie;
@@ -664,6 +669,7 @@ void CDriveView::MoveMarkedItems()
     static const char* const kCarried[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
                                            "Comments", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9",
                                            "bx10", "bx11", "bx12", "Style"};
+    PGeneralCata page;
     const StringList entries = m_markedItems;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
@@ -681,7 +687,7 @@ void CDriveView::MoveMarkedItems()
         const wxString oldOwner = oldCategory + GetItemText(subNode) + path;
         m_itemPropertiesBefore.clear();
         for (const char* key : kCarried)
-            m_itemPropertiesBefore.push_back(::GetRecordValue(g_settingsRecords, oldOwner, key));
+            m_itemPropertiesBefore.push_back(page.GetRecordValue(oldOwner, key));
         RecFX formats;
         formats.LoadFor(oldOwner);
         RecAX priceTable;
@@ -712,14 +718,14 @@ void CDriveView::MoveMarkedItems()
             InsertItemNewCategory(m_workCategory, m_workSubcategory, path, label, m_currentKeywords,
                                   m_currentDescription);
         RemoveItemNode(item);
-        ::RemoveItemRecords(g_settingsRecords, oldOwner);
+        page.RemoveItemRecords(oldOwner);
 
         const wxString newOwner = m_workCategory + m_workSubcategory + path;
         RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
                            itemrec::MakeTreeKey(m_workCategory, m_workSubcategory, path) + "\t");
         for (size_t i = 0; i < m_itemPropertiesBefore.size(); ++i)
             if (!m_itemPropertiesBefore[i].empty())
-                ::SetRecordValue(g_settingsRecords, newOwner, kCarried[i], m_itemPropertiesBefore[i]);
+                page.SetRecordValue(newOwner, kCarried[i], m_itemPropertiesBefore[i]);
         formats.SetOwner(newOwner);
         formats.Save();
         if (hasRows) {

@@ -4,6 +4,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
 
@@ -82,6 +83,10 @@ void CDriveView::InitTree()
     {
         int id;
         void (CDriveView::*handler)();
+        // The command does its whole work. Moving marked items waits for the
+        // destination choice and the category information for the category
+        // editor: their menu entries stay disabled until those exist.
+        bool complete = true;
     };
     static const Command commands[] = {
         {ID_MOVE_ITEM_UP, &CDriveView::OnMoveItemUp},
@@ -91,10 +96,10 @@ void CDriveView::InitTree()
         {ID_DELETE_MARKED_ITEMS, &CDriveView::OnDeleteMarkedItems},
         {ID_REMOVE_ERROR_ITEMS, &CDriveView::OnRemoveErrorItems},
         {ID_REMOVE_MISSING_ITEMS, &CDriveView::OnRemoveMissingItems},
-        {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems},
+        {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems, false},
         {ID_EXPAND_ALL, &CDriveView::OnExpandAll},
         {ID_COLLAPSE_ALL, &CDriveView::OnCollapseAll},
-        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation},
+        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation, false},
         {ID_REMOVE_SELECTED_ITEM, &CDriveView::OnRemoveSelectedItem},
         {ID_REMOVE_SELECTED_CATEGORY, &CDriveView::OnRemoveSelectedCategory},
         {ID_OPEN_NEXT_ITEM, &CDriveView::OnOpenNextItem},
@@ -105,7 +110,8 @@ void CDriveView::InitTree()
     for (const Command& c : commands) {
         auto handler = c.handler;
         Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
-        MarkCommandHandled(c.id);
+        if (c.complete)
+            MarkCommandHandled(c.id);
     }
 }
 
@@ -448,6 +454,11 @@ long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSi
 int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
 
 wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+
+wxString CDriveView::FindRecordPrefix(const wxString& text)
+{
+    return ::FindRecordPrefix(g_settingsRecords, text, &m_lineBuffer);
+}
 
 wxString CDriveView::GetTreeItemText(const wxTreeItemId& node)
 {

@@ -248,6 +248,36 @@ TEST(SettingsRecords, AgreesWithPlainScanOnRandomLists)
     }
 }
 
+TEST(SettingsRecords, FindRecordPrefixGivesTheTextInFrontOfTheFirstHit)
+{
+    const StringList list = {
+        Line("GENSTYLE", "Style", "Style 1"),
+        Line("RingsGoldC:\\pics\\a.jpg", "ItemHeading", "Gold ring"),
+        Line("WatchesSteelC:\\pics\\a.jpg", "ItemHeading", "Watch"),
+        Line("Misc", "weblink", "C:\\pics\\b.jpg"),
+    };
+    struct Case { const char* what; wxString text, prefix; std::size_t line; };
+    const Case cases[] = {
+        {"item path: category and sub-category", "C:\\pics\\a.jpg", "RingsGold", 1},
+        {"first line wins", "a.jpg", "RingsGoldC:\\pics\\", 1},
+        {"text in a value", "C:\\pics\\b.jpg", "Misc\tRE\tweblink\t", 3},
+        {"text at the start", "GENSTYLE", "", 0},
+        {"case counts", "c:\\pics\\a.jpg", "", 3},
+        {"no line holds it", "C:\\none.jpg", "", 3},
+    };
+    for (const Case& c : cases)
+    {
+        wxString line = "untouched";
+        EXPECT_EQ(FindRecordPrefix(list, c.text, &line), c.prefix) << c.what;
+        // The line looked at last: the hit, else the list's last line.
+        EXPECT_EQ(line, list[c.line]) << c.what;
+        EXPECT_EQ(FindRecordPrefix(list, c.text), c.prefix) << c.what;
+    }
+    wxString line = "untouched";
+    EXPECT_EQ(FindRecordPrefix({}, "x", &line), "");
+    EXPECT_EQ(line, "untouched");
+}
+
 TEST(PropertyRecords, AddPropertyNameByContainment)
 {
     StringList names;

@@ -295,3 +295,40 @@ TEST(RecFX, WorksOnTheProgramsSettingsRecordsByDefault)
     EXPECT_EQ(g_settingsRecords[0], FxLine(kItem, DefaultValue()));
     g_settingsRecords.clear();
 }
+
+TEST(RecFX, TenNamedFormatsInStorageOrder)
+{
+    StringList records;
+    RecFX fx(&records);
+    struct Member { wxString RecFX::*member; RecFX::Field field; const char* creator; };
+    const Member members[] = {
+        {&RecFX::Header, RecFX::kHeader, "HC|6|norm|0000FF"},
+        {&RecFX::SubHeaderField, RecFX::kSubHeader, "SC|5|norm|0000FF"},
+        {&RecFX::SideTextField, RecFX::kSideText, "ST|2|norm|000000"},
+        {&RecFX::BottomTextField, RecFX::kBottomText, "BT|2|norm|000000"},
+        {&RecFX::PriceField, RecFX::kPrice, "PT|3|norm|FF0000"},
+        {&RecFX::ReferField, RecFX::kReference, "RF|1|norm|000000"},
+        {&RecFX::CommentField, RecFX::kComment, "CM|1|norm|000000"},
+        {&RecFX::BorderField, RecFX::kBorder, "BO|1|norm|000000"},
+        {&RecFX::BulletPointField, RecFX::kBulletPoint, "BP|2|norm|000000"},
+        {&RecFX::BackGroundField, RecFX::kBackground, "BG|2|norm|FFFFFE"},
+    };
+    for (const Member& m : members)
+    {
+        EXPECT_EQ(fx.*m.member, m.creator);
+        EXPECT_EQ(fx.GetFormat(m.field), m.creator);
+    }
+
+    // A loaded line lands in the members field by field; a setter changes its own.
+    wxString value;
+    for (int k = 0; k < RecFX::kFieldCount; ++k)
+        value << (k ? "\t" : "") << "F" << k;
+    records.push_back(kItem + "\tRE\tFX\t" + value + "\n");
+    ASSERT_FALSE(fx.LoadFor(kItem).empty());
+    for (int k = 0; k < RecFX::kFieldCount; ++k)
+        EXPECT_EQ(fx.*members[k].member, wxString::Format("F%d", k));
+    fx.SetPriceFormat(4, "B", 255);
+    EXPECT_EQ(fx.PriceField, "PT|4|B|255");
+    fx.BorderField = "BO|9|norm|0";
+    EXPECT_EQ(fx.Save(), "F0\tF1\tF2\tF3\tPT|4|B|255\tF5\tF6\tBO|9|norm|0\tF8\tF9\n");
+}

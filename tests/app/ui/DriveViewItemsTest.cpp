@@ -20,6 +20,8 @@ protected:
     int OnInvoked(CVerifyDio1* dlg) const override
     {
         EXPECT_EQ(dlg->GetTitle(), "Verify Current Image");
+        // Modal over the main window, not a window of its own.
+        EXPECT_NE(dlg->GetParent(), nullptr);
         EXPECT_EQ(dlg->m_missingCount, m_missing);
         EXPECT_EQ(dlg->m_errorCount, m_errors);
         auto* missing = wxDynamicCast(dlg->FindWindow(CVerifyDio1::IDC_MISSING), wxTextCtrl);
@@ -175,6 +177,25 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     ExpectHandlesFollowLines();
     // The parallel category lists keep one entry per insertion.
     EXPECT_EQ(view->m_itemCategories.size(), 7u);
+}
+
+TEST_F(ItemCommands, ItemWithoutFilePathIsNotMarkedAndOthersStillGo)
+{
+    // The record names no file path: the node shows "Error File Path" and
+    // has no tree key.
+    wxTreeItemId odd = Insert("Rings", "Gold Bands", "a.jpg");
+    wxTreeItemId f = Insert("Rings", "Gold Bands", File("f.jpg"));
+    ASSERT_EQ(view->GetItemText(odd), "Error File Path");
+    view->SelectItem(Child(Top("Rings"), "Gold Bands"));
+    view->OnMarkItems();
+    EXPECT_EQ(view->m_markedItems, (StringList{"Rings\tGold Bands\t" + folder + "/f.jpg"}));
+    EXPECT_EQ(Image(odd), IMG_MISSING);
+    EXPECT_EQ(Image(f), IMG_MARKED);
+
+    view->OnDeleteMarkedItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold Bands")), (StringList{"Error File Path"}));
+    EXPECT_EQ(view->m_itemRecords, (StringList{"Rings\tGold Bands\ta.jpg\t\t\t\n"}));
+    EXPECT_TRUE(view->m_markedItems.empty());
 }
 
 TEST_F(ItemCommands, RemovingMissingAndErrorItems)
@@ -475,7 +496,14 @@ TEST_F(ItemCommands, CommandsReachTheViewByTheirIds)
     wxCommandEvent up(wxEVT_MENU, CmdId(ID_MOVE_ITEM_UP));
     view->ProcessWindowEvent(up);
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring two", "ring one", "ring three"}));
-    EXPECT_TRUE(IsCommandHandled(ID_MOVE_ITEM_UP));
+    for (int id : {ID_MOVE_ITEM_UP, ID_MOVE_ITEM_DOWN, ID_MARK_ITEMS, ID_UNMARK_ITEMS, ID_DELETE_MARKED_ITEMS,
+                   ID_REMOVE_ERROR_ITEMS, ID_REMOVE_MISSING_ITEMS, ID_EXPAND_ALL, ID_COLLAPSE_ALL,
+                   ID_REMOVE_SELECTED_ITEM, ID_REMOVE_SELECTED_CATEGORY, ID_OPEN_NEXT_ITEM,
+                   ID_OPEN_PREVIOUS_ITEM, ID_VERIFY_ITEM_LIST, ID_RESET_ALL_LABELS})
+        EXPECT_TRUE(IsCommandHandled(id)) << id;
+    // Their dialogs are not there yet: the entries stay disabled.
+    EXPECT_FALSE(IsCommandHandled(ID_MOVE_MARKED_ITEMS));
+    EXPECT_FALSE(IsCommandHandled(ID_CATEGORY_INFORMATION));
     wxCommandEvent mark(wxEVT_MENU, CmdId(ID_MARK_ITEMS));
     view->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_markedItems.size(), 1u);

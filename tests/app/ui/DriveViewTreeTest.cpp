@@ -492,3 +492,33 @@ TEST_F(CatalogTree, ReselectMovedItemShowsTheCurrentItemAgain)
     EXPECT_EQ(view->m_entryCategory, "Rings");
     EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold");
 }
+
+TEST_F(CatalogTree, FindRecordPrefixReadsTheSettingsRecords)
+{
+    g_settingsRecords = {"GENSTYLE\tRE\tStyle\tStyle 1",
+                         "RingsGoldC:\\p\\a.jpg\tRE\tItemHeading\tGold ring",
+                         "GENREC\tRE\tDefaultBG\tC:\\bg.jpg"};
+    EXPECT_EQ(view->FindRecordPrefix("C:\\p\\a.jpg"), "RingsGold");
+    EXPECT_EQ(view->m_lineBuffer, g_settingsRecords[1]);
+    EXPECT_EQ(view->FindRecordPrefix("C:\\p\\none.jpg"), "");
+    // The scratch line holds the last line looked at.
+    EXPECT_EQ(view->m_lineBuffer, g_settingsRecords[2]);
+}
+
+TEST_F(CatalogTree, StateTablesHoldNamesFromEntryZeroAndCodesOneFurther)
+{
+    EXPECT_EQ(view->m_stateNames[0], "ALABAMA");
+    EXPECT_EQ(view->m_stateCodes[0], "");
+    EXPECT_EQ(view->m_stateCodes[1], "AL");
+    EXPECT_EQ(view->m_stateNames[64], "Armed Forces Pacific");
+    EXPECT_EQ(view->m_stateCodes[65], "AP");
+    EXPECT_EQ(view->m_stateNames[65], "");
+    EXPECT_EQ(view->m_stateCodes[66], "");
+    EXPECT_EQ(view->LookupStateCode("ALABAMA"), "AL");
+    EXPECT_EQ(view->LookupStateName("Armed Forces Pacific"), "ARMED FORCES PACIFIC");
+    EXPECT_EQ(view->LookupStateCode("Armed Forces Pacific"), "AP");
+    EXPECT_EQ(view->LookupStateCode("NEW YORK"), "NY");
+    EXPECT_EQ(view->LookupStateCode("NY"), "");
+    EXPECT_EQ(view->LookupStateName(""), "");
+    EXPECT_EQ(view->LookupStateCode(""), "");
+}
