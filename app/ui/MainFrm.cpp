@@ -514,7 +514,9 @@ int CMainFrame::LoadWindowPlacement()
         SetSize(p.x1, p.y1, width, height);
         m_normalRect = wxRect(p.x1, p.y1, width, height);
     }
-    if (p.showCmd == WindowPlacement::kShowMaximized)
+    if (IsIconized())
+        Iconize(false);
+    if (ShowStateAtStart(p) == WindowPlacement::kShowMaximized)
         Maximize(true);
     return stored6 ? 1 : 0;
 }

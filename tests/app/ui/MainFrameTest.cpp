@@ -376,6 +376,20 @@ TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
     EXPECT_EQ(frame->m_appliedPlacement.showCmd, 3);
 }
 
+TEST_F(MainFrameTest, PlacementSavedWhileMinimisedOpensAtItsNormalRectangle)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    const int values[6] = {0, 2, 120, 90, 820, 590};
+    const char* names[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+    for (int i = 0; i < 6; ++i)
+        appprofile::WriteProfileInt("Version 1.5", names[i], values[i]);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 1);
+    guitest::Yield(50);
+    EXPECT_FALSE(frame->IsIconized());
+    EXPECT_FALSE(frame->IsMaximized());
+    EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
+}
+
 TEST_F(MainFrameTest, PlacementIsLeftAloneBeforeTheApplicationStarted)
 {
     g_pApp = nullptr;
