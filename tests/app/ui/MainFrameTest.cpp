@@ -549,3 +549,20 @@ TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
     const wxImage image = picture.ConvertToImage();
     EXPECT_FALSE(image.GetRed(9, 9) == 128 && image.GetGreen(9, 9) == 128 && image.GetBlue(9, 9) == 128);
 }
+
+TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_TRUE(bar);
+    // Commands with a tool bar button carry its picture; the others none.
+    for (int command : {57601, 32782, 57607, 32794, 42793}) {
+        wxMenuItem* item = bar->FindItem(CmdId(command));
+        ASSERT_TRUE(item) << command;
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << command;
+    }
+    for (int command : {32776, 32779, 57664}) {
+        wxMenuItem* item = bar->FindItem(CmdId(command));
+        ASSERT_TRUE(item) << command;
+        EXPECT_FALSE(item->GetBitmap().IsOk()) << command;
+    }
+}
