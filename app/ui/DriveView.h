@@ -266,6 +266,12 @@ public:
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
     wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
+    // "#" and the colour's red, green and blue as hexadecimal digits; the
+    // colour is kept blue-green-red as the catalog stores it.
+    static wxString ColorToHtml(long color);
+    // Starts a program from a command line, split into its words (quotes
+    // group, no shell); a program that cannot start is ignored. Always 1.
+    static int RunProgram(const wxString& commandLine);
 
     // Builds the tree pictures from the strip of fifteen 16-pixel images.
     void LoadTreeImages();
