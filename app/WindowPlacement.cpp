@@ -24,3 +24,19 @@ bool PlacementFromProfile(const std::array<int, 6>& stored, const WindowPlacemen
     out.y2 = stored[5];
     return true;
 }
+
+int ShowStateAtStart(const WindowPlacement& placement)
+{
+    switch (placement.showCmd) {
+    case WindowPlacement::kShowMaximized:
+        return WindowPlacement::kShowMaximized;
+    case WindowPlacement::kShowMinimized:
+    case WindowPlacement::kMinimize:
+    case WindowPlacement::kShowMinNoActive:
+        return (placement.flags & WindowPlacement::kRestoreToMaximized)
+                   ? WindowPlacement::kShowMaximized
+                   : WindowPlacement::kShowNormal;
+    default:
+        return WindowPlacement::kShowNormal;
+    }
+}

@@ -9,6 +9,8 @@ struct WindowPlacement
     static constexpr int kShowNormal = 1;         // showCmd values
     static constexpr int kShowMinimized = 2;
     static constexpr int kShowMaximized = 3;
+    static constexpr int kMinimize = 6;
+    static constexpr int kShowMinNoActive = 7;
 
     int flags = 0;
     int showCmd = kShowNormal;
@@ -28,3 +30,9 @@ extern const char* const kPlacementEntries[6];
 bool PlacementFromProfile(const std::array<int, 6>& stored, const WindowPlacement& current,
                           int screenWidth, int screenHeight, int iconWidth, int iconHeight,
                           WindowPlacement& out);
+
+// How the window first shows for an applied placement. The start shows the
+// window normally after applying it, so a placement saved while minimised
+// never opens the program as an icon: it opens at its normal rectangle, or
+// maximised when it was maximised before it was minimised.
+int ShowStateAtStart(const WindowPlacement& placement);

@@ -1,6 +1,8 @@
 #include "app/ui/AddToolDia.h"
 
 #include "app/ui/MainFrm.h"
+#include "catalog/ui/ButtonTips.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -20,11 +22,9 @@ CAddToolDia::CAddToolDia(wxWindow* parent)
         boxes->Add(box, 0, wxALL, 5);
 
     auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetBitmap(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON));
-    ok->SetToolTip("Click this button to finish.");
+    platform::StyleButton(ok, wxART_TICK_MARK, 200, buttontips::kFinish);
     auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    cancel->SetBitmap(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON));
-    cancel->SetToolTip("Click this button to cancel");
+    platform::StyleButton(cancel, wxART_CROSS_MARK, 200, buttontips::kCancel);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     buttons->Add(ok, 0, wxALL, 5);

@@ -128,23 +128,7 @@ bool CDriveTreeApp::InitInstance()
     m_pRecentFileList = std::make_unique<wxFileHistory>(kRecentFiles);
     LoadRecentFileList(*m_pRecentFileList);
 
-    // Command numbers at or above 32767 are outside wx's id range: they run
-    // as the wx id number - 30000, as the frame's menus and keys send them.
-    const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
-        Bind(wxEVT_MENU, handler, this, CmdId(command));
-        MarkCommandHandled(command);  // the frame enables handled commands only
-    };
-    on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
-    on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
-    on(ID_HELP_SHORTCUTKEYS, &CDriveTreeApp::OnHelpShortcutKeys);
-    on(ID_HELP_MERGING, &CDriveTreeApp::OnHelpMerging);
-    on(ID_HELP_GLOSSARY, &CDriveTreeApp::OnHelpGlossary);
-    on(ID_INTERNET_BROWSER, &CDriveTreeApp::OnInternetBrowser);
-    on(ID_LATEST_ONLINE_HELP, &CDriveTreeApp::OnLatestOnlineHelp);
-    on(ID_RUN_DOSVIEW, &CDriveTreeApp::OnRunDosView);
-    on(ID_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_SHOW_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_FILE_PRINT_SETUP, &CDriveTreeApp::OnFilePrintSetup);
+    BindCommands();
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
@@ -164,7 +148,6 @@ bool CDriveTreeApp::InitInstance()
     SetTopWindow(frame);
     frame->Show();
     frame->Update();
-    frame->Bind(wxEVT_CHAR_HOOK, &CDriveTreeApp::OnFrameCharHook, this);
     m_instance->PublishWindow(frame);
     g_bCatalogModified = 0;
     if (splash)
@@ -308,18 +291,25 @@ void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
         setup = dialog.GetPageSetupDialogData();
 }
 
-bool CDriveTreeApp::HandleShortcut(const wxKeyEvent& event)
+void CDriveTreeApp::BindCommands()
 {
-    // Ctrl+B starts the companion program.
-    if (event.GetKeyCode() == 'B' && event.GetModifiers() == wxMOD_CONTROL) {
-        platform::StartProgram("DosView");
-        return true;
-    }
-    return false;
-}
-
-void CDriveTreeApp::OnFrameCharHook(wxKeyEvent& event)
-{
-    if (!HandleShortcut(event))
-        event.Skip();
+    // Command numbers at or above 32767 are outside wx's id range: they run
+    // as the wx id number - 30000, as the frame's menus and keys send them.
+    // Keys such as Ctrl+B come through the frame's accelerators as these
+    // same commands, so each command has this one path.
+    const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
+        Bind(wxEVT_MENU, handler, this, CmdId(command));
+        MarkCommandHandled(command);  // the frame enables handled commands only
+    };
+    on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
+    on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
+    on(ID_HELP_SHORTCUTKEYS, &CDriveTreeApp::OnHelpShortcutKeys);
+    on(ID_HELP_MERGING, &CDriveTreeApp::OnHelpMerging);
+    on(ID_HELP_GLOSSARY, &CDriveTreeApp::OnHelpGlossary);
+    on(ID_INTERNET_BROWSER, &CDriveTreeApp::OnInternetBrowser);
+    on(ID_LATEST_ONLINE_HELP, &CDriveTreeApp::OnLatestOnlineHelp);
+    on(ID_RUN_DOSVIEW, &CDriveTreeApp::OnRunDosView);
+    on(ID_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
+    on(ID_SHOW_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
+    on(ID_FILE_PRINT_SETUP, &CDriveTreeApp::OnFilePrintSetup);
 }

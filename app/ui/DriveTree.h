@@ -68,8 +68,9 @@ public:
     void OnShowTipOfTheDay(wxCommandEvent&);
     void OnFilePrintSetup(wxCommandEvent&);
 
-    // The application's own keys on the main window (Ctrl+B); true when used.
-    static bool HandleShortcut(const wxKeyEvent& event);
+    // Binds the application's commands (menus and keys, Ctrl+B included) on
+    // the application object and marks them handled.
+    void BindCommands();
 
     // Used by the item pages for web links and the 3D plug-in check.
     static void OpenUrlInBrowser(const wxString& address);
@@ -102,8 +103,6 @@ public:
     std::unique_ptr<wxFileHistory> m_pRecentFileList;
 
 private:
-    void OnFrameCharHook(wxKeyEvent& event);
-
     CDriveTreeDoc* m_document = nullptr;
     std::unique_ptr<platform::SingleInstance> m_instance;
     bool m_bEndAtOnce = false;

@@ -2,6 +2,9 @@
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
+#include "platform/Launch.h"
+
+#include <wx/cmdline.h>
 #include <wx/filefn.h>
 
 CDriveView* g_pMainView = nullptr;
@@ -112,4 +115,22 @@ wxString CDriveView::OnUpdateWorkingPane()
     m_lineBuffer = m_workingText.empty() ? wxString("Working...") : m_workingText;
     m_bStatusRefresh = 0;
     return m_lineBuffer;
+}
+
+wxString CDriveView::ColorToHtml(long color)
+{
+    const unsigned long value = static_cast<unsigned long>(color);
+    return wxString::Format("#%02X%02X%02X", static_cast<unsigned>(value & 0xFF),
+                            static_cast<unsigned>((value >> 8) & 0xFF),
+                            static_cast<unsigned>((value >> 16) & 0xFF));
+}
+
+int CDriveView::RunProgram(const wxString& commandLine)
+{
+    const wxArrayString words = wxCmdLineParser::ConvertStringToArgs(commandLine);
+    if (!words.empty()) {
+        StringList arguments(words.begin() + 1, words.end());
+        platform::StartProgram(words[0], arguments);
+    }
+    return 1;
 }

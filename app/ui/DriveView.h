@@ -268,6 +268,12 @@ public:
     // The part in front of the text in the first settings record line that
     // holds it (an item's category and sub-category for its path); "".
     wxString FindRecordPrefix(const wxString& text);
+    // "#" and the colour's red, green and blue as hexadecimal digits; the
+    // colour is kept blue-green-red as the catalog stores it.
+    static wxString ColorToHtml(long color);
+    // Starts a program from a command line, split into its words (quotes
+    // group, no shell); a program that cannot start is ignored. Always 1.
+    static int RunProgram(const wxString& commandLine);
 
     // Builds the tree pictures from the strip of fifteen 16-pixel images.
     void LoadTreeImages();

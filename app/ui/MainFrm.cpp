@@ -17,6 +17,9 @@
 #include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/popupwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/choicdlg.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
@@ -38,6 +41,7 @@ const char* const kPlacementSection = "Version 1.5";
 const char* const kSplitterSection = "Splitter";
 
 enum : int { kSep = -1 };
+const wxSize kMainPictureSize(32, 44);
 
 // The Main bar's tooltips: a title over its explanation.
 struct RichTip { int id; const char* title; const char* body; };
@@ -89,7 +93,7 @@ const std::map<int, const char*>& ButtonTips()
     return tips;
 }
 
-wxBitmap ButtonPicture(int id)
+wxBitmap ButtonPicture(int id, const wxSize& size)
 {
     wxImage image;
     const wxString path = MoxResourcePath(wxString::Format("toolbar/%d.png", id));
@@ -101,6 +105,15 @@ wxBitmap ButtonPicture(int id)
     if (!image.IsOk()) {
         image.Create(18, 18);
         image.SetRGB(wxRect(0, 0, 18, 18), 128, 128, 128);
+    }
+    if (image.GetSize() != size) {
+        // Larger buttons show the picture enlarged to their width, centred
+        // on a clear background.
+        const int side = std::min(size.x, size.y);
+        image.Rescale(side, side * image.GetHeight() / image.GetWidth(), wxIMAGE_QUALITY_HIGH);
+        if (!image.HasAlpha())
+            image.InitAlpha();
+        image.Resize(size, wxPoint((size.x - image.GetWidth()) / 2, (size.y - image.GetHeight()) / 2));
     }
     return wxBitmap(image);
 }
@@ -123,6 +136,48 @@ private:
 const int kFrameCommands[] = {32798, 32799, 32789, 32786, 32942, ID_MOX_APP_EXIT,
                               32880, 32865, 32885, 32896};
 }
+
+// A tip window in the manner of the Main bar's rich tooltips: a centred bold
+// red title over a green rule, then the explanation. It never takes the
+// mouse or the focus, so the button under it still takes the first click.
+class CRichTipWindow : public wxPopupWindow
+{
+public:
+    explicit CRichTipWindow(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_SIMPLE)
+    {
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+        m_title = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxALIGN_CENTRE_HORIZONTAL);
+        m_title->SetForegroundColour(wxColour(0xFF, 0, 0));
+        m_title->SetFont(m_title->GetFont().Bold());
+        m_rule = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 2));
+        m_rule->SetBackgroundColour(wxColour(0, 0xC0, 0));
+        m_body = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
+        m_body->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(m_title, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        sizer->Add(m_rule, 0, wxEXPAND | wxALL, 6);
+        sizer->Add(m_body, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+        SetSizer(sizer);
+    }
+
+    void ShowTip(const wxString& title, const wxString& body, const wxPoint& where)
+    {
+        m_title->SetLabel(title);
+        m_body->SetLabel(body);
+        GetSizer()->Fit(this);
+        Position(where, wxSize(0, 0));
+        Show();
+    }
+    wxString GetTitle() const { return m_title->GetLabel(); }
+    wxString GetBody() const { return m_body->GetLabel(); }
+
+private:
+    wxStaticText* m_title;
+    wxWindow* m_rule;
+    wxStaticText* m_body;
+};
 
 bool AskYesNo(const wxString& text)
 {
@@ -204,7 +259,9 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
 {
     auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
-    bar->SetToolBitmapSize(wxSize(18, 18));
+    // The Main bar's pictures are 32x44 pixels, all others 18x18.
+    const wxSize pictureSize = which == Main ? kMainPictureSize : wxSize(18, 18);
+    bar->SetToolBitmapSize(pictureSize);
     bar->SetName(caption);
     for (int id : ids) {
         if (id == kSep) {
@@ -217,15 +274,16 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
             if (it != ButtonTips().end())
                 tip = it->second;
         } else {
+            // The Main bar's buttons show their own tip window instead.
             for (const RichTip& t : kMainTips) {
                 if (t.id == id) {
                     wxString body = wxString::FromUTF8(t.body);
                     body.Replace("<br>", "\n");
-                    tip = wxString(t.title) + "\n\n" + body;
+                    m_richTips[CmdId(id)] = {wxString::FromUTF8(t.title), body};
                 }
             }
         }
-        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id), tip);
+        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id, pictureSize), tip);
         m_commandIds[CmdId(id)] = id;
     }
     bar->Realize();
@@ -245,6 +303,9 @@ bool CMainFrame::CreateToolBars()
     }
     mainBar->SetOrientation(wxVERTICAL);
     mainBar->Realize();
+    mainBar->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { OnMainBarHover(e.GetPosition()); e.Skip(); });
+    mainBar->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) { HideMainBarTip(); e.Skip(); });
+    mainBar->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { HideMainBarTip(); e.Skip(); });
     wxAuiToolBar* fileAccess = CreateBar(FileAccess, "File Access",
         {32947, kSep, 57601, 32782, 57604, kSep, 32812, 32799, 32954, 57607, kSep, 32922, 32927, kSep,
          32936, kSep, 32942}, true);
@@ -453,7 +514,9 @@ int CMainFrame::LoadWindowPlacement()
         SetSize(p.x1, p.y1, width, height);
         m_normalRect = wxRect(p.x1, p.y1, width, height);
     }
-    if (p.showCmd == WindowPlacement::kShowMaximized)
+    if (IsIconized())
+        Iconize(false);
+    if (ShowStateAtStart(p) == WindowPlacement::kShowMaximized)
         Maximize(true);
     return stored6 ? 1 : 0;
 }
@@ -577,6 +640,58 @@ void CMainFrame::FileXferDone(const wxString& path)
 {
     m_addItemWithProperties(path);
     g_scanCounter = m_scan.m_scanNumber;
+}
+
+bool CMainFrame::GetMainBarTip(int command, wxString& title, wxString& body) const
+{
+    auto it = m_richTips.find(CmdId(command));
+    if (it == m_richTips.end())
+        return false;
+    title = it->second.first;
+    body = it->second.second;
+    return true;
+}
+
+int CMainFrame::ShownMainBarTip() const
+{
+    return m_pRichTip && m_pRichTip->IsShown() ? m_hoverTool : 0;
+}
+
+void CMainFrame::OnMainBarHover(const wxPoint& position)
+{
+    CToolBar* bar = m_toolBars[Main];
+    wxAuiToolBarItem* item = bar ? bar->FindToolByPosition(position.x, position.y) : nullptr;
+    int command = 0;
+    if (item && item->GetKind() != wxITEM_SEPARATOR) {
+        auto it = m_commandIds.find(item->GetId());
+        command = it == m_commandIds.end() ? 0 : it->second;
+    }
+    if (command == m_hoverTool && ShownMainBarTip())
+        return;
+    HideMainBarTip();
+    wxString title, body;
+    if (!command || !GetMainBarTip(command, title, body))
+        return;
+    if (!m_pRichTip)
+        m_pRichTip = new CRichTipWindow(this);
+    // Beside the button: to its right on an upright bar, below it across.
+    const wxRect rect = bar->GetToolRect(item->GetId());
+    const bool upright = bar->GetSize().y > bar->GetSize().x;
+    const wxPoint where = upright ? bar->ClientToScreen(rect.GetTopRight()) + wxPoint(4, 0)
+                                  : bar->ClientToScreen(rect.GetBottomLeft()) + wxPoint(0, 4);
+    m_hoverTool = command;
+    m_pRichTip->ShowTip(title, body, where);
+}
+
+void CMainFrame::HideMainBarTip()
+{
+    if (m_pRichTip && m_pRichTip->IsShown())
+        m_pRichTip->Hide();
+}
+
+wxString CMainFrame::ShownMainBarTipText() const
+{
+    return ShownMainBarTip() ? m_pRichTip->GetTitle() + "\n" + m_pRichTip->GetBody() : wxString();
 }
 
 bool CMainFrame::TryAfter(wxEvent& event)

@@ -18,6 +18,7 @@
 class wxSplitterWindow;
 class CDriveView;
 class HTImage;
+class CRichTipWindow;
 
 // The status panes by their indicator ids.
 enum FramePaneId
@@ -72,6 +73,16 @@ public:
     wxString FileXferReady();
     void FileXferDone(const wxString& path);
 
+    // The Main bar's tips: a title and its explanation by command number.
+    bool GetMainBarTip(int command, wxString& title, wxString& body) const;
+    // The mouse over the Main bar (bar coordinates) shows the tip of the
+    // button under it; leaving the bar or clicking hides it.
+    void OnMainBarHover(const wxPoint& position);
+    void HideMainBarTip();
+    // The command whose tip shows, 0 when none; and its title and body.
+    int ShownMainBarTip() const;
+    wxString ShownMainBarTipText() const;
+
     // Files dropped onto the window.
     void DropFiles(const wxArrayString& names);
     // The two status panes, from the main view's update handlers.
@@ -111,6 +122,9 @@ private:
     int m_lastTreeWidth = 300;
     wxString m_statusText[2];
     std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
+    std::map<int, std::pair<wxString, wxString>> m_richTips; // wx id -> title, body
+    CRichTipWindow* m_pRichTip = nullptr;
+    int m_hoverTool = 0;
 };
 
 extern CMainFrame* g_pMainFrame;

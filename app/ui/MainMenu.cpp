@@ -1,6 +1,12 @@
 #include "app/ui/MainMenu.h"
 
+#include "app/ResourcePath.h"
+#include "app/ui/PictureFile.h"
+
 #include <wx/accel.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/tokenzr.h>
 
@@ -144,7 +150,17 @@ wxMenuBar* BuildMainMenuBar()
         wxString label = wxString::FromUTF8(e.text);
         if (*e.accel)
             label += "\t" + wxString(e.accel);
-        menu->Append(CmdId(e.id), label);
+        auto* item = new wxMenuItem(menu, CmdId(e.id), label);
+        // Menu commands that have a tool bar button show its picture.
+        const wxString picture = MoxResourcePath(wxString::Format("toolbar/%d.png", e.id));
+        if (wxFileName::FileExists(picture)) {
+            EnsureImageHandlers();
+            wxLogNull quiet;
+            wxImage image(picture, wxBITMAP_TYPE_PNG);
+            if (image.IsOk())
+                item->SetBitmap(wxBitmap(image));
+        }
+        menu->Append(item);
     }
     for (const wxString& name : order)
         bar->Append(popups[name], name);

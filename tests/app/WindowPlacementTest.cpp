@@ -45,3 +45,20 @@ TEST(WindowPlacement, StoredRectangleIsKeptInsideTheScreen)
         EXPECT_EQ(out.y2, c.y2);
     }
 }
+
+TEST(WindowPlacement, StartShowsNormalOrMaximisedButNeverMinimised)
+{
+    struct Case { int flags, showCmd, shown; };
+    const Case cases[] = {
+        {0, 1, 1}, {0, 3, 3}, {2, 3, 3},
+        {0, 2, 1}, {2, 2, 3},  // minimised: its normal rectangle, or maximised as it was before
+        {0, 6, 1}, {2, 6, 3}, {0, 7, 1}, {2, 7, 3},
+        {0, 0, 1}, {0, 5, 1},  // hidden or shown as it is: normally
+    };
+    for (const Case& c : cases) {
+        WindowPlacement p;
+        p.flags = c.flags;
+        p.showCmd = c.showCmd;
+        EXPECT_EQ(ShowStateAtStart(p), c.shown) << c.flags << "/" << c.showCmd;
+    }
+}

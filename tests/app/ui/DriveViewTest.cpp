@@ -1,4 +1,5 @@
 #include "app/ui/DriveView.h"
+#include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
 
 TEST(DriveView, FreshViewHasTheStartValues)
@@ -53,4 +54,25 @@ TEST(DriveView, StateTablesAreFilledByTheConstructor)
     frame->Destroy();
     guitest::Yield(10);
     EXPECT_EQ(g_pViewCustomFolders, nullptr);
+}
+
+TEST(DriveView, ColoursBecomeHtmlInRedGreenBlueOrder)
+{
+    const std::pair<long, const char*> cases[] = {
+        {0x0000FF, "#FF0000"}, {0x00FF00, "#00FF00"}, {0xFF0000, "#0000FF"},
+        {0x7C93E5, "#E5937C"}, {0, "#000000"}, {0xFFFFFF, "#FFFFFF"},
+    };
+    for (const auto& [colour, html] : cases)
+        EXPECT_EQ(CDriveView::ColorToHtml(colour), html) << colour;
+}
+
+TEST(DriveView, RunProgramStartsTheCommandLineWithoutAShell)
+{
+    FakePrograms fake;
+    fake.Add("viewer");
+    EXPECT_EQ(CDriveView::RunProgram("viewer \"/tmp/a b.txt\" ;touch x"), 1);
+    EXPECT_EQ(fake.Recorded("viewer"), "3\n/tmp/a b.txt\n;touch\nx\n");
+    // A program that is not there is ignored, still 1.
+    EXPECT_EQ(CDriveView::RunProgram("no-such-program-here"), 1);
+    EXPECT_EQ(CDriveView::RunProgram(""), 1);
 }

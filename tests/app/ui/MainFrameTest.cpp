@@ -103,24 +103,77 @@ TEST_F(MainFrameTest, NineBarsWithTheirCaptionsButtonsAndDocks)
 TEST_F(MainFrameTest, MainBarTooltipsCarryTitleAndBody)
 {
     wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
-    const std::map<int, wxString> tips = {
-        {32781, "Open Catalog File\n\nPress this button to open the *.mox catalog file."},
-        {32771, "Clear the item list\n\nPress this button to delete all items from this list.\n"
+    struct Tip { int id; const char* title; const char* body; };
+    const Tip tips[] = {
+        {32781, "Open Catalog File", "Press this button to open the *.mox catalog file."},
+        {32771, "Clear the item list", "Press this button to delete all items from this list.\n"
                 "You should save the current catalog data\nbefore pressing this button."},
-        {32812, "Transfer Pre-scan Images\n\nPress this button to tranfer pre-scan images into your item "
+        {32812, "Transfer Pre-scan Images", "Press this button to tranfer pre-scan images into your item "
                 "list.\nThis is useful when working with industrial scanners."},
-        {57607, "Preview/Print\n\nPress this button to print and arrange hard copies of your catalog."},
+        {57607, "Preview/Print", "Press this button to print and arrange hard copies of your catalog."},
+        {32784, "Edit Predefine Categories", "Press this button to edit the predefine categories.\n"
+                "You may insert additional subcategories to the defined folders."},
     };
-    for (const auto& [id, tip] : tips)
-        EXPECT_EQ(bar->GetToolShortHelp(CmdId(id)), tip) << id;
+    for (const Tip& t : tips) {
+        wxString title, body;
+        ASSERT_TRUE(frame->GetMainBarTip(t.id, title, body)) << t.id;
+        EXPECT_EQ(title, t.title);
+        EXPECT_EQ(body, t.body);
+    }
+    // Thirteen buttons have a tip; none shows a plain tooltip beside it.
     int withTips = 0;
     for (size_t i = 0; i < bar->GetToolCount(); ++i) {
         wxAuiToolBarItem* item = bar->FindToolByIndex(static_cast<int>(i));
-        withTips += !item->GetShortHelp().empty();
+        wxString title, body;
+        if (item->GetKind() != wxITEM_SEPARATOR)
+            withTips += frame->GetMainBarTip(item->GetId() + 30000, title, body);
+        EXPECT_TRUE(item->GetShortHelp().empty());
     }
     EXPECT_EQ(withTips, 13);
     EXPECT_EQ(frame->GetToolBar(CMainFrame::FileAccess)->GetToolShortHelp(CmdId(32942)),
               "Toggle the item list on and off");
+}
+
+TEST_F(MainFrameTest, HoveringAMainBarButtonShowsItsTip)
+{
+    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
+    auto hover = [&](int command) {
+        const wxRect rect = bar->GetToolRect(CmdId(command));
+        ASSERT_FALSE(rect.IsEmpty()) << command;
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        move.SetEventObject(bar);
+        bar->ProcessWindowEvent(move);
+        guitest::Yield(20);
+    };
+    hover(32781);
+    EXPECT_EQ(frame->ShownMainBarTip(), 32781);
+    EXPECT_EQ(frame->ShownMainBarTipText(),
+              "Open Catalog File\nPress this button to open the *.mox catalog file.");
+    hover(32788);
+    EXPECT_EQ(frame->ShownMainBarTip(), 32788);
+    EXPECT_EQ(frame->ShownMainBarTipText(), "Create a Catalog CD\nPress this button to burn the "
+                                            "catalog data\nto create an auto-launch CD catalog.");
+    // A button without a tip hides it, and so does leaving the bar.
+    hover(32930);
+    EXPECT_EQ(frame->ShownMainBarTip(), 0);
+    hover(32786);
+    EXPECT_EQ(frame->ShownMainBarTip(), 32786);
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(bar);
+    bar->ProcessWindowEvent(leave);
+    EXPECT_EQ(frame->ShownMainBarTip(), 0);
+}
+
+TEST_F(MainFrameTest, MainBarPicturesAreLargerThanTheOthers)
+{
+    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
+    wxAuiToolBarItem* item = bar->FindTool(CmdId(32781));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetBitmapFor(bar).GetSize(), wxSize(32, 44));
+    wxAuiToolBarItem* other = frame->GetToolBar(CMainFrame::FileAccess)->FindTool(CmdId(57601));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->GetBitmapFor(frame->GetToolBar(CMainFrame::FileAccess)).GetSize(), wxSize(18, 18));
 }
 
 TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
@@ -329,6 +382,20 @@ TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
     EXPECT_EQ(frame->m_appliedPlacement.showCmd, 3);
 }
 
+TEST_F(MainFrameTest, PlacementSavedWhileMinimisedOpensAtItsNormalRectangle)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    const int values[6] = {0, 2, 120, 90, 820, 590};
+    const char* names[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+    for (int i = 0; i < 6; ++i)
+        appprofile::WriteProfileInt("Version 1.5", names[i], values[i]);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 1);
+    guitest::Yield(50);
+    EXPECT_FALSE(frame->IsIconized());
+    EXPECT_FALSE(frame->IsMaximized());
+    EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
+}
+
 TEST_F(MainFrameTest, PlacementIsLeftAloneBeforeTheApplicationStarted)
 {
     g_pApp = nullptr;
@@ -487,4 +554,21 @@ TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
     // Not the grey stand-in for a missing picture file.
     const wxImage image = picture.ConvertToImage();
     EXPECT_FALSE(image.GetRed(9, 9) == 128 && image.GetGreen(9, 9) == 128 && image.GetBlue(9, 9) == 128);
+}
+
+TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_TRUE(bar);
+    // Commands with a tool bar button carry its picture; the others none.
+    for (int command : {57601, 32782, 57607, 32794, 42793}) {
+        wxMenuItem* item = bar->FindItem(CmdId(command));
+        ASSERT_TRUE(item) << command;
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << command;
+    }
+    for (int command : {32776, 32779, 57664}) {
+        wxMenuItem* item = bar->FindItem(CmdId(command));
+        ASSERT_TRUE(item) << command;
+        EXPECT_FALSE(item->GetBitmap().IsOk()) << command;
+    }
 }

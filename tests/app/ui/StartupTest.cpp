@@ -4,6 +4,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/Introduction.h"
+#include "app/ui/MainFrm.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FakePrograms.h"
@@ -14,6 +15,8 @@
 #include <wx/filehistory.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobut.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -330,34 +333,83 @@ TEST(Startup, RecentFileListOfFourIsRead)
         EXPECT_EQ(history.GetHistoryFile(i), wxString::Format("/lists/%d.mox", i + 1));
 }
 
-TEST(ShellCommands, CtrlBStartsTheCompanionProgram)
+namespace {
+// Runs the frame with a real application object in place of the test's own,
+// so that commands the frame leaves unhandled reach the application's
+// handlers as they do in the program.
+class WithCreatorApp
+{
+public:
+    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(new CDriveTreeApp)
+    {
+        wxApp::SetInstance(m_app);
+        m_app->BindCommands();
+        m_frame = new CMainFrame;
+        m_frame->Show();
+        guitest::Yield(20);
+    }
+    ~WithCreatorApp()
+    {
+        m_frame->Destroy();
+        guitest::Yield(20);
+        wxApp::SetInstance(m_saved);
+    }
+    // What the window does with a key: its accelerator's command, sent as
+    // the menu event the toolkit sends for it; 0 when the key has none.
+    int PressKey(int key, bool ctrl)
+    {
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key;
+        press.m_controlDown = ctrl;
+        const int id = m_frame->GetAcceleratorTable()->GetCommand(press);
+        if (id == wxNOT_FOUND || id == 0)
+            return 0;
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(command);
+        return id;
+    }
+    CMainFrame* Frame() { return m_frame; }
+
+private:
+    wxAppConsole* m_saved;
+    // Kept to the end of the process: the toolkit may still call back into
+    // the application object that was current when a window went away.
+    CDriveTreeApp* m_app;
+    CMainFrame* m_frame = nullptr;
+};
+}
+
+TEST(ShellCommands, CtrlBStartsTheCompanionProgramOnce)
 {
     FakePrograms fake;
-    fake.Add("DosView");
-    wxKeyEvent other(wxEVT_CHAR_HOOK);
-    other.m_keyCode = 'B';
-    other.m_controlDown = false;
-    EXPECT_FALSE(CDriveTreeApp::HandleShortcut(other));
-    other.m_keyCode = 'C';
-    other.m_controlDown = true;
-    EXPECT_FALSE(CDriveTreeApp::HandleShortcut(other));
-    EXPECT_FALSE(fake.Ran("DosView"));
+    // The program appends one line per start, so a second start shows.
+    testenv::WriteFile(fake.Folder() + "/DosView",
+                       "#!/bin/sh\necho started >> \"$0.runs\"\nprintf '%s\\n' \"$#\" > \"$0.args\"\n");
+    chmod((fake.Folder() + "/DosView").fn_str(), 0700);
+    {
+        WithCreatorApp app;
+        int commandsSeen = 0;
+        app.Frame()->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { ++commandsSeen; e.Skip(); },
+                          CmdId(CDriveTreeApp::ID_RUN_DOSVIEW));
+        EXPECT_EQ(app.PressKey('B', false), 0);
+        EXPECT_EQ(app.PressKey('C', true), 0);
+        EXPECT_FALSE(fake.Ran("DosView"));
 
-    wxKeyEvent ctrlB(wxEVT_CHAR_HOOK);
-    ctrlB.m_keyCode = 'B';
-    ctrlB.m_controlDown = true;
-    EXPECT_TRUE(CDriveTreeApp::HandleShortcut(ctrlB));
-    EXPECT_EQ(fake.Recorded("DosView"), "0\n");
+        EXPECT_EQ(app.PressKey('B', true), CmdId(CDriveTreeApp::ID_RUN_DOSVIEW));
+        EXPECT_EQ(commandsSeen, 1);
+        // The bare name, no arguments, found on the search path.
+        EXPECT_EQ(fake.Recorded("DosView"), "0\n");
+    }
+    EXPECT_EQ(testenv::ReadFile(fake.Folder() + "/DosView.runs"), "started\n");
 }
 
 TEST(ShellCommands, CtrlBWithoutTheCompanionProgramIsSilent)
 {
     FakePrograms fake;
     wxSetEnv("PATH", fake.Folder());
-    wxKeyEvent ctrlB(wxEVT_CHAR_HOOK);
-    ctrlB.m_keyCode = 'B';
-    ctrlB.m_controlDown = true;
-    wxTEST_DIALOG(EXPECT_TRUE(CDriveTreeApp::HandleShortcut(ctrlB)), ExpectNoDialog());
+    WithCreatorApp app;
+    wxTEST_DIALOG(EXPECT_NE(app.PressKey('B', true), 0), ExpectNoDialog());
 }
 
 TEST(ShellCommands, CommandNumbersMapToWxIds)
