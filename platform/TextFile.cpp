@@ -73,22 +73,27 @@ bool IsValidUtf8(std::string_view bytes)
 bool DecodeUtf8(std::string_view bytes, std::wstring& out)
 {
     static_assert(sizeof(wchar_t) >= 4, "a code point must fit one wchar_t");
-    out.clear();
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
+    // Never more characters than bytes: write in place, cut to size after.
+    out.resize(n);
+    wchar_t* const first = out.data();
+    wchar_t* d = first;
     std::uint32_t cp;
     for (size_t i = 0; i < n;) {
-        // Plain ASCII runs are the bulk of catalog text.
-        while (i < n && s[i] < 0x80)
-            out.push_back(wchar_t(s[i++]));
-        if (i == n)
-            break;
+        if (s[i] < 0x80) {
+            *d++ = wchar_t(s[i++]);
+            continue;
+        }
         const size_t len = Utf8Sequence(s, n, i, cp);
-        if (len == 0)
+        if (len == 0) {
+            out.resize(size_t(d - first));
             return false;
-        out.push_back(wchar_t(cp));
+        }
+        *d++ = wchar_t(cp);
         i += len;
     }
+    out.resize(size_t(d - first));
     return true;
 }
 
