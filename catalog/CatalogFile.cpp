@@ -696,41 +696,42 @@ ReadResult ReadCatalog(std::string_view bytes)
     return result;
 }
 
+namespace {
+
+// A section the file holds replaces the open one, its flag included; one the
+// file lacks leaves the open one as it was.
+template<class... Field>
+void TakeHeldSection(CatalogData& open, const CatalogData& file, bool CatalogData::*held,
+                     Field CatalogData::*... fields)
+{
+    if (!(file.*held))
+        return;
+    open.*held = true;
+    ((open.*fields = file.*fields), ...);
+}
+
+}  // namespace
+
 void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
 {
     Append(open.wizardFirst, file.wizardFirst);
     Append(open.wizardSecond, file.wizardSecond);
-    if (file.hasCompany) {
-        open.company = file.company;
-        open.hasCompany = true;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasCompany, &CatalogData::company);
     for (const wxString& line : file.customFolders)
         if (std::find(open.customFolders.begin(), open.customFolders.end(), line) == open.customFolders.end())
             open.customFolders.push_back(line);
     Append(open.propertyRecords, file.propertyRecords);
     Append(open.settingsRecords, file.settingsRecords);
     Append(open.pageList, file.pageList);
-    if (file.hasShipping) {
-        open.hasShipping = true;
-        open.shippingPercent = file.shippingPercent;
-        open.shippingAmounts = file.shippingAmounts;
-    }
-    if (file.hasPageColors) {
-        open.hasPageColors = true;
-        open.pageColors = file.pageColors;
-        open.borders = file.borders;
-    }
-    if (file.hasSectionColors) {
-        open.hasSectionColors = true;
-        open.sectionColors = file.sectionColors;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasShipping, &CatalogData::shippingPercent,
+                    &CatalogData::shippingAmounts);
+    TakeHeldSection(open, file, &CatalogData::hasPageColors, &CatalogData::pageColors,
+                    &CatalogData::borders);
+    TakeHeldSection(open, file, &CatalogData::hasSectionColors, &CatalogData::sectionColors);
     open.cartTemplate = file.cartTemplate;
     open.htmlHeader = file.htmlHeader;
     open.htmlFooter = file.htmlFooter;
-    if (file.hasScanCounter) {
-        open.hasScanCounter = true;
-        open.scanCounter = file.scanCounter;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasScanCounter, &CatalogData::scanCounter);
     open.aboutUsTitle = file.aboutUsTitle;
     open.aboutUsText = file.aboutUsText;
     open.returnPolicyTitle = file.returnPolicyTitle;
