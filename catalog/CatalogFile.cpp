@@ -243,7 +243,7 @@ void AppendText(std::string& out, const wxString& text)
 
 wxString DecodeText(std::string_view bytes)
 {
-    return platform::DecodeText(std::string(bytes));
+    return platform::DecodeText(bytes);
 }
 
 StringList SplitLines(const wxString& text)
@@ -268,48 +268,6 @@ StringList SplitLines(const wxString& text)
 }
 
 namespace {
-
-// Decodes one line of UTF-8 into `out`; false at an invalid sequence.
-bool DecodeUtf8Line(const unsigned char* p, size_t n, std::wstring& out)
-{
-    out.clear();
-    size_t i = 0;
-    while (i < n) {
-        unsigned c = p[i];
-        if (c < 0x80) {
-            out.push_back(wchar_t(c));
-            ++i;
-            continue;
-        }
-        size_t len;
-        unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        out.push_back(wchar_t(cp));
-        i += len;
-    }
-    return true;
-}
 
 // Calls f(begin, length) for each line of the bytes: LF or CR LF end a line
 // (and are removed), a lone CR stays; a last line without line end counts.
@@ -342,7 +300,7 @@ StringList DecodeLines(std::string_view bytes)
     lines.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::wstring buffer;
     const bool utf8 = ForEachByteLine(bytes, [&](const char* p, size_t n) {
-        if (!DecodeUtf8Line(reinterpret_cast<const unsigned char*>(p), n, buffer))
+        if (!platform::DecodeUtf8(std::string_view(p, n), buffer))
             return false;
         lines.emplace_back(buffer.data(), buffer.size());
         return true;
@@ -351,7 +309,8 @@ StringList DecodeLines(std::string_view bytes)
         return lines;
     lines.clear();
     ForEachByteLine(bytes, [&](const char* p, size_t n) {
-        lines.push_back(platform::DecodeWindows1252(std::string(p, n)));
+        platform::DecodeWindows1252(std::string_view(p, n), buffer);
+        lines.emplace_back(buffer.data(), buffer.size());
         return true;
     });
     return lines;
@@ -737,41 +696,42 @@ ReadResult ReadCatalog(std::string_view bytes)
     return result;
 }
 
+namespace {
+
+// A section the file holds replaces the open one, its flag included; one the
+// file lacks leaves the open one as it was.
+template<class... Field>
+void TakeHeldSection(CatalogData& open, const CatalogData& file, bool CatalogData::*held,
+                     Field CatalogData::*... fields)
+{
+    if (!(file.*held))
+        return;
+    open.*held = true;
+    ((open.*fields = file.*fields), ...);
+}
+
+}  // namespace
+
 void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
 {
     Append(open.wizardFirst, file.wizardFirst);
     Append(open.wizardSecond, file.wizardSecond);
-    if (file.hasCompany) {
-        open.company = file.company;
-        open.hasCompany = true;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasCompany, &CatalogData::company);
     for (const wxString& line : file.customFolders)
         if (std::find(open.customFolders.begin(), open.customFolders.end(), line) == open.customFolders.end())
             open.customFolders.push_back(line);
     Append(open.propertyRecords, file.propertyRecords);
     Append(open.settingsRecords, file.settingsRecords);
     Append(open.pageList, file.pageList);
-    if (file.hasShipping) {
-        open.hasShipping = true;
-        open.shippingPercent = file.shippingPercent;
-        open.shippingAmounts = file.shippingAmounts;
-    }
-    if (file.hasPageColors) {
-        open.hasPageColors = true;
-        open.pageColors = file.pageColors;
-        open.borders = file.borders;
-    }
-    if (file.hasSectionColors) {
-        open.hasSectionColors = true;
-        open.sectionColors = file.sectionColors;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasShipping, &CatalogData::shippingPercent,
+                    &CatalogData::shippingAmounts);
+    TakeHeldSection(open, file, &CatalogData::hasPageColors, &CatalogData::pageColors,
+                    &CatalogData::borders);
+    TakeHeldSection(open, file, &CatalogData::hasSectionColors, &CatalogData::sectionColors);
     open.cartTemplate = file.cartTemplate;
     open.htmlHeader = file.htmlHeader;
     open.htmlFooter = file.htmlFooter;
-    if (file.hasScanCounter) {
-        open.hasScanCounter = true;
-        open.scanCounter = file.scanCounter;
-    }
+    TakeHeldSection(open, file, &CatalogData::hasScanCounter, &CatalogData::scanCounter);
     open.aboutUsTitle = file.aboutUsTitle;
     open.aboutUsText = file.aboutUsText;
     open.returnPolicyTitle = file.returnPolicyTitle;
@@ -780,19 +740,20 @@ void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
 
 wxString DescribeReadStatus(ReadStatus status, const wxString& path)
 {
+    auto kept = [&path](const char* what) {
+        return "The file " + path + what + " The open item list was kept.";
+    };
     switch (status) {
     case ReadStatus::Ok:
         break;
     case ReadStatus::Empty:
-        return "The file " + path + " is empty; it holds no item list. The open item list was kept.";
+        return kept(" is empty; it holds no item list.");
     case ReadStatus::Binary:
-        return "The file " + path +
-               " is not an MOX item list (it holds binary data). The open item list was kept.";
+        return kept(" is not an MOX item list (it holds binary data).");
     case ReadStatus::TooLarge:
-        return "The file " + path +
-               " is too large to be an MOX item list. The open item list was kept.";
+        return kept(" is too large to be an MOX item list.");
     case ReadStatus::NotCatalog:
-        return "The file " + path + " is not an MOX item list. The open item list was kept.";
+        return kept(" is not an MOX item list.");
     }
     return wxString();
 }

@@ -14,49 +14,90 @@ namespace platform {
 
 // ---- Encoding
 
-bool IsValidUtf8(const std::string& bytes)
+namespace {
+
+// Length of the UTF-8 sequence at s[i] (n bytes in all) with its code point
+// in cp; 0 when the bytes there are no valid sequence: a stray continuation
+// byte, an overlong form, a surrogate or a value beyond Unicode.
+inline size_t Utf8Sequence(const unsigned char* s, size_t n, size_t i, std::uint32_t& cp)
+{
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    size_t len;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;   // continuation byte, overlong lead (C0, C1) or F5..FF
+    }
+    if (i + len > n)
+        return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const unsigned char cc = s[i + k];
+        if ((cc & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;   // overlong or beyond Unicode
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+        return 0;   // surrogates are not characters
+    return len;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;   // continuation byte, overlong lead (C0, C1) or F5..FF
-        }
-        if (i + len > n)
+    std::uint32_t cp;
+    for (size_t i = 0; i < n;) {
+        const size_t len = Utf8Sequence(s, n, i, cp);
+        if (len == 0)
             return false;
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char cc = s[i + k];
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;   // overlong or beyond Unicode
-        if (cp >= 0xD800 && cp <= 0xDFFF)
-            return false;   // surrogates are not characters
         i += len;
     }
     return true;
 }
 
-wxString DecodeWindows1252(const std::string& bytes)
+bool DecodeUtf8(std::string_view bytes, std::wstring& out)
+{
+    static_assert(sizeof(wchar_t) >= 4, "a code point must fit one wchar_t");
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    // Never more characters than bytes: write in place, cut to size after.
+    out.resize(n);
+    wchar_t* const first = out.data();
+    wchar_t* d = first;
+    std::uint32_t cp;
+    for (size_t i = 0; i < n;) {
+        if (s[i] < 0x80) {
+            *d++ = wchar_t(s[i++]);
+            continue;
+        }
+        const size_t len = Utf8Sequence(s, n, i, cp);
+        if (len == 0) {
+            out.resize(size_t(d - first));
+            return false;
+        }
+        *d++ = wchar_t(cp);
+        i += len;
+    }
+    out.resize(size_t(d - first));
+    return true;
+}
+
+void DecodeWindows1252(std::string_view bytes, std::wstring& out)
 {
     // 0x80..0x9F; the five unassigned bytes keep their C1 control value, as
     // Windows itself converts them.
@@ -65,16 +106,22 @@ wxString DecodeWindows1252(const std::string& bytes)
         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::wstring out;
+    out.clear();
     out.reserve(bytes.size());
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
         out.push_back(c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : static_cast<wchar_t>(c));
     }
+}
+
+wxString DecodeWindows1252(std::string_view bytes)
+{
+    std::wstring out;
+    DecodeWindows1252(bytes, out);
     return wxString(out);
 }
 
-wxString DecodeText(const std::string& bytes)
+wxString DecodeText(std::string_view bytes)
 {
     if (IsValidUtf8(bytes))
         return wxString::FromUTF8Unchecked(bytes.data(), bytes.size());

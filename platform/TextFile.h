@@ -13,14 +13,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // ---- Encoding
-bool IsValidUtf8(const std::string& bytes);
-wxString DecodeWindows1252(const std::string& bytes);
+bool IsValidUtf8(std::string_view bytes);
+// Decodes UTF-8 into out (cleared first); false at the first invalid
+// sequence, out then holding only part of the text.
+bool DecodeUtf8(std::string_view bytes, std::wstring& out);
+// Every byte is one character; out is cleared first.
+void DecodeWindows1252(std::string_view bytes, std::wstring& out);
+wxString DecodeWindows1252(std::string_view bytes);
 // UTF-8 when valid, else Windows-1252.
-wxString DecodeText(const std::string& bytes);
+wxString DecodeText(std::string_view bytes);
 std::string EncodeUtf8(const wxString& text);
 
 // ---- Catalog text mode

@@ -356,6 +356,11 @@ private:
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.
     void InitFileCommands();
+    // Reordering: an item record line into the work fields (its category
+    // made known), and the work record inserted under its category folder,
+    // the folder created at the category's first record.
+    void TakeReorderedRecord(const wxString& line);
+    void InsertReorderedWorkRecord(const wxString& label);
 
 
 private:

@@ -12,11 +12,18 @@ namespace {
 
 const wxString kProfileKey = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
 
-// Field prefixes by value name, with their slot in m_fieldPrefixes.
-struct PrefixValue { const char* name; int index; };
-const PrefixValue kPrefixesByLoadOrder[] = {
+// Values kept by name with their slot in one of the view's arrays; read and
+// written in this order.
+struct IndexedValue { const char* name; int index; };
+// Field prefixes, slots of m_fieldPrefixes.
+const IndexedValue kPrefixes[] = {
     {"PFIXHEADING", 0}, {"PFIXSUBHEADING", 4}, {"PFIXREFNUM", 1}, {"PFIXCURRENCY", 2},
     {"PFIXDESC", 3}, {"PFIXCOMMENT", 5},
+};
+// Accepted payment methods (flags, off by default), slots of m_paymentMethods.
+const IndexedValue kPaymentMethods[] = {
+    {"AP_VISA", 6}, {"AP_WILLCALL", 7}, {"AP_WILLFAX", 8}, {"AP_DISC", 3}, {"AP_WIRE", 9},
+    {"AP_AMEX", 0}, {"AP_BANK", 1}, {"AP_COD", 2}, {"AP_MASTER", 4}, {"AP_OTHER", 5},
 };
 
 wxString BulletPrefixName(int n) { return wxString::Format("PFIXBP%d", n); }
@@ -83,21 +90,13 @@ void CDriveView::LoadProfileSettings()
     m_bMainBar = flag("CKMAINBAR", "1");
     m_bToolInsert = flag("CKTOOLINSERT", "1");
     m_vatTax = reg.ReadString("VATTAX", "");
-    m_paymentMethods[0] = flag("AP_AMEX", "0");
-    m_paymentMethods[1] = flag("AP_BANK", "0");
-    m_paymentMethods[2] = flag("AP_COD", "0");
-    m_paymentMethods[7] = flag("AP_WILLCALL", "0");
-    m_paymentMethods[6] = flag("AP_VISA", "0");
-    m_paymentMethods[5] = flag("AP_OTHER", "0");
-    m_paymentMethods[4] = flag("AP_MASTER", "0");
-    m_paymentMethods[3] = flag("AP_DISC", "0");
-    m_paymentMethods[8] = flag("AP_WILLFAX", "0");
-    m_paymentMethods[9] = flag("AP_WIRE", "0");
+    for (const IndexedValue& p : kPaymentMethods)
+        m_paymentMethods[p.index] = flag(p.name, "0");
     m_videoFile = reg.ReadString("VIDEOFILE", "");
     m_projectName = nonEmpty("PROJECTNAME", "Untitled.mox");
     m_projectUrl = reg.ReadString("PROJECTURL", "");
     m_titleScreen = nonEmpty("TITLESCREEN", "Using default");
-    for (const PrefixValue& p : kPrefixesByLoadOrder)
+    for (const IndexedValue& p : kPrefixes)
         m_fieldPrefixes[p.index] = reg.ReadString(p.name, "");
     for (int n = 1; n <= 12; ++n)
         m_fieldPrefixes[5 + n] = reg.ReadString(BulletPrefixName(n), "");
@@ -151,16 +150,8 @@ void CDriveView::SaveProfileSettings()
     reg.WriteString("LASTFILE", m_lastCatalogPath);
     flag("CKRMSCANIMAGE", m_bRemoveScanImages);
     reg.WriteString("VATTAX", m_vatTax);
-    flag("AP_VISA", m_paymentMethods[6]);
-    flag("AP_WILLCALL", m_paymentMethods[7]);
-    flag("AP_WILLFAX", m_paymentMethods[8]);
-    flag("AP_DISC", m_paymentMethods[3]);
-    flag("AP_WIRE", m_paymentMethods[9]);
-    flag("AP_AMEX", m_paymentMethods[0]);
-    flag("AP_BANK", m_paymentMethods[1]);
-    flag("AP_COD", m_paymentMethods[2]);
-    flag("AP_MASTER", m_paymentMethods[4]);
-    flag("AP_OTHER", m_paymentMethods[5]);
+    for (const IndexedValue& p : kPaymentMethods)
+        flag(p.name, m_paymentMethods[p.index]);
     flag("CKTOOLDEL", m_bToolDel);
     flag("CKTOOLDOC", m_bToolDoc);
     flag("CKTOOLINSERT", m_bToolInsert);
@@ -173,12 +164,8 @@ void CDriveView::SaveProfileSettings()
     ifNotEmpty("PROJECTNAME", m_projectName);
     ifNotEmpty("PROJECTURL", m_projectUrl);
     ifNotEmpty("TITLESCREEN", m_titleScreen);
-    reg.WriteString("PFIXHEADING", m_fieldPrefixes[0]);
-    reg.WriteString("PFIXSUBHEADING", m_fieldPrefixes[4]);
-    reg.WriteString("PFIXREFNUM", m_fieldPrefixes[1]);
-    reg.WriteString("PFIXCURRENCY", m_fieldPrefixes[2]);
-    reg.WriteString("PFIXDESC", m_fieldPrefixes[3]);
-    reg.WriteString("PFIXCOMMENT", m_fieldPrefixes[5]);
+    for (const IndexedValue& p : kPrefixes)
+        reg.WriteString(p.name, m_fieldPrefixes[p.index]);
     for (int n = 1; n <= 12; ++n)
         reg.WriteString(BulletPrefixName(n), m_fieldPrefixes[5 + n]);
     ifNotEmpty("HTMLPath", m_htmlPath);

@@ -36,24 +36,8 @@ void CDriveView::RebuildFromReorderRecords()
     m_hintText = kNewOrderHint;
     const StringList lines = m_reorderRecords;
     for (const wxString& line : lines) {
-        const auto f = catalog::SplitItemLine(line);
-        m_workCategory = f[0];
-        m_workSubcategory = f[1];
-        m_workPath = f[2];
-        m_currentKeywords = f[3];
-        m_currentDescription = f[4];
-        m_categoryInfo.AddCategory(m_workCategory);
-        const wxString label = FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath);
-        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
-                           m_itemCategories.end();
-        m_itemCategories.push_back(m_workCategory);
-        m_itemSubcategories.push_back(m_workSubcategory);
-        if (!known)
-            InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
-                                  m_currentKeywords, m_currentDescription);
-        else
-            InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
-                             m_currentKeywords, m_currentDescription);
+        TakeReorderedRecord(line);
+        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath));
     }
     Thaw();
 }
@@ -66,13 +50,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
         wxString stripped = line;
         while (!stripped.empty() && stripped.Last() == '\n')
             stripped.RemoveLast();
-        const auto f = catalog::SplitItemLine(stripped);
-        m_workCategory = f[0];
-        m_workSubcategory = f[1];
-        m_workPath = f[2];
-        m_currentKeywords = f[3];
-        m_currentDescription = f[4];
-        m_categoryInfo.AddCategory(m_workCategory);
+        TakeReorderedRecord(stripped);
         // The label: everything after the fifth TAB, trailing TABs removed.
         size_t pos = 0;
         for (int i = 0; i < 5 && pos != wxString::npos; ++i) {
@@ -83,17 +61,33 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
         wxString label = pos == wxString::npos ? wxString() : stripped.Mid(pos);
         while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
             label.RemoveLast();
-        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
-                           m_itemCategories.end();
-        m_itemCategories.push_back(m_workCategory);
-        m_itemSubcategories.push_back(m_workSubcategory);
-        if (!known)
-            InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
-                                  m_currentKeywords, m_currentDescription);
-        else
-            InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
-                             m_currentKeywords, m_currentDescription);
+        InsertReorderedWorkRecord(label);
     }
+}
+
+void CDriveView::TakeReorderedRecord(const wxString& line)
+{
+    const auto f = catalog::SplitItemLine(line);
+    m_workCategory = f[0];
+    m_workSubcategory = f[1];
+    m_workPath = f[2];
+    m_currentKeywords = f[3];
+    m_currentDescription = f[4];
+    m_categoryInfo.AddCategory(m_workCategory);
+}
+
+void CDriveView::InsertReorderedWorkRecord(const wxString& label)
+{
+    const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
+                       m_itemCategories.end();
+    m_itemCategories.push_back(m_workCategory);
+    m_itemSubcategories.push_back(m_workSubcategory);
+    if (!known)
+        InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
+                              m_currentKeywords, m_currentDescription);
+    else
+        InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
+                         m_currentKeywords, m_currentDescription);
 }
 
 void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString& subcategory)

@@ -52,8 +52,17 @@ TEST(TextFile, Utf8Validation)
         {"\x80", false},                        // lone continuation
         {"\xFF", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+        // The decoder takes exactly what the check takes, to the same text.
+        std::wstring wide = L"old";
+        EXPECT_EQ(DecodeUtf8(c.bytes, wide), c.valid) << ::testing::PrintToString(c.bytes);
+        if (c.valid) {
+            EXPECT_EQ(wxString(wide.data(), wide.size()),
+                      wxString::FromUTF8Unchecked(c.bytes.data(), c.bytes.size()))
+                << ::testing::PrintToString(c.bytes);
+        }
+    }
 }
 
 TEST(TextFile, DecodesUtf8ElseWindows1252)

@@ -6,6 +6,8 @@
 
 #include <wx/wx.h>
 
+#include <functional>
+
 class GtestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GtestModalHook
 #include <wx/testing.h>
@@ -20,45 +22,44 @@ public:
 namespace guitest {
 // Runs pending events for about the given time so windows can settle.
 void Yield(int milliseconds = 50);
+
+// Expects a dialog whose text (Text: a member or getter of the dialog) is
+// exactly the given one, and answers it with id.
+template<class Dialog, auto Text, class Expectation = wxExpectModal<Dialog>>
+class ExpectModalText : public wxExpectModalBase<Dialog, Expectation>
+{
+public:
+    explicit ExpectModalText(const wxString& text, int id = wxID_OK) : m_text(text), m_id(id) {}
+
+protected:
+    int OnInvoked(Dialog* dlg) const override
+    {
+        EXPECT_EQ(std::invoke(Text, *dlg), m_text);
+        return m_id;
+    }
+
+private:
+    wxString m_text;
+    int m_id;
+};
 }
 
 #include "catalog/ui/Alert1Dia1.h"
 
 // Expects one CAlertDialog with exactly the given text and dismisses it.
 template<>
-class wxExpectModal<CAlertDialog> : public wxExpectModalBase<CAlertDialog>
+class wxExpectModal<CAlertDialog> : public guitest::ExpectModalText<CAlertDialog, &CAlertDialog::m_message>
 {
 public:
-    explicit wxExpectModal(const wxString& message) : m_message(message) {}
-
-protected:
-    int OnInvoked(CAlertDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->m_message, m_message);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_message;
+    explicit wxExpectModal(const wxString& message) : ExpectModalText(message) {}
 };
 
 // Expects a framework message box (wxMessageBox) with exactly the given text.
-class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox>
+class ExpectMessageBox
+    : public guitest::ExpectModalText<wxMessageDialog, &wxMessageDialog::GetMessage, ExpectMessageBox>
 {
 public:
-    explicit ExpectMessageBox(const wxString& message, int id = wxID_OK)
-        : m_message(message), m_id(id) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetMessage(), m_message);
-        return m_id;
-    }
-
-private:
-    wxString m_message;
-    int m_id;
+    using ExpectModalText::ExpectModalText;
 };
 
 #include "catalog/ui/Decision.h"
@@ -69,21 +70,10 @@ private:
 // Expects the yes/no question with exactly the given text; answers with id
 // (wxID_OK for YES, wxID_CANCEL for NO).
 template<>
-class wxExpectModal<CDecision> : public wxExpectModalBase<CDecision>
+class wxExpectModal<CDecision> : public guitest::ExpectModalText<CDecision, &CDecision::m_question>
 {
 public:
-    wxExpectModal(const wxString& question, int id) : m_question(question), m_id(id) {}
-
-protected:
-    int OnInvoked(CDecision* dlg) const override
-    {
-        EXPECT_EQ(dlg->m_question, m_question);
-        return m_id;
-    }
-
-private:
-    wxString m_question;
-    int m_id;
+    wxExpectModal(const wxString& question, int id) : ExpectModalText(question, id) {}
 };
 
 // Expects the delete confirmation; wxID_OK deletes.

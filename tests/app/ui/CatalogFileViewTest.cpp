@@ -4,6 +4,7 @@
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/PathUtil.h"
+#include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -12,57 +13,10 @@
 
 namespace {
 
-std::string Fixture(const char* name)
-{
-    return testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/" + name);
-}
+using mainview::CopyFixture;
+using mainview::Fixture;
 
-// A copy of a fixture in this test's folder.
-wxString CopyFixture(const char* name, const wxString& folder = testenv::Root() + "/lists")
-{
-    const wxString path = folder + "/" + name;
-    testenv::WriteFile(path, Fixture(name));
-    return path;
-}
-
-class CatalogView : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        g_settingsRecords.clear();
-        g_propertyRecords.clear();
-        g_propertyNames.clear();
-        g_scanCounter = -1;
-        g_bCatalogModified = 0;
-        frame = new wxFrame(nullptr, wxID_ANY, "start title");
-        view = new CDriveView(frame);
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-
-    // Category -> sub-category -> item texts of the tree, in order.
-    std::vector<std::string> TreeLines()
-    {
-        std::vector<std::string> out;
-        wxTreeItemIdValue c1, c2, c3;
-        const wxTreeItemId root = view->GetRootItem();
-        if (!root.IsOk())
-            return out;
-        for (auto cat = view->GetFirstChild(root, c1); cat.IsOk(); cat = view->GetNextChild(root, c1))
-            for (auto sub = view->GetFirstChild(cat, c2); sub.IsOk(); sub = view->GetNextChild(cat, c2))
-                for (auto item = view->GetFirstChild(sub, c3); item.IsOk(); item = view->GetNextChild(sub, c3))
-                    out.push_back(std::string((view->GetItemText(cat) + "/" + view->GetItemText(sub) + "/" +
-                                               view->GetItemText(item)).utf8_str()));
-        return out;
-    }
-
-    wxFrame* frame = nullptr;
-    CDriveView* view = nullptr;
-};
+using CatalogView = MainViewTest;
 
 // Answers a file dialog with a path. The GTK chooser takes a new path in
 // asynchronously, so events run until the dialog reports it.

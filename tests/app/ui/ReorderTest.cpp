@@ -5,6 +5,7 @@
 #include "app/ui/ReOrderSubCat.h"
 #include "app/ui/ReorderCat.h"
 #include "catalog/SettingsRecords.h"
+#include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -34,37 +35,14 @@ private:
     int m_id;
 };
 
-class ReorderView : public ::testing::Test
+class ReorderView : public MainViewTest
 {
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
-        frame = new wxFrame(nullptr, wxID_ANY, "t");
-        view = new CDriveView(frame);
-        const wxString path = testenv::Root() + "/rings.mox";
-        testenv::WriteFile(path, testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/rings.mox"));
-        ASSERT_EQ(view->LoadCatalogFile(path), 1);
+        MainViewTest::SetUp();
+        ASSERT_EQ(view->LoadCatalogFile(mainview::CopyFixture("rings.mox", testenv::Root())), 1);
         view->m_hintText.clear();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-    std::vector<std::string> Tree()
-    {
-        std::vector<std::string> out;
-        wxTreeItemIdValue c1, c2, c3;
-        const wxTreeItemId root = view->GetRootItem();
-        if (!root.IsOk())
-            return out;
-        for (auto cat = view->GetFirstChild(root, c1); cat.IsOk(); cat = view->GetNextChild(root, c1))
-            for (auto sub = view->GetFirstChild(cat, c2); sub.IsOk(); sub = view->GetNextChild(cat, c2))
-                for (auto item = view->GetFirstChild(sub, c3); item.IsOk(); item = view->GetNextChild(sub, c3))
-                    out.push_back(std::string((view->GetItemText(cat) + "/" + view->GetItemText(sub) + "/" +
-                                               view->GetItemText(item)).utf8_str()));
-        return out;
     }
     std::vector<std::string> Paths()
     {
@@ -73,9 +51,6 @@ protected:
             out.push_back(std::string(view->GetRecordField(line, 2).utf8_str()));
         return out;
     }
-
-    wxFrame* frame = nullptr;
-    CDriveView* view = nullptr;
 };
 
 const char kHint[] = "The folders are now in a new order, please verify.";
@@ -92,7 +67,7 @@ TEST_F(ReorderView, CategoriesTakeTheNewOrder)
                           d->MoveToNew();  // Watches first
                       },
                       wxID_OK));
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Watches/Steel/Diver", "Rings/Gold/Gold Ring",
+    EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Watches/Steel/Diver", "Rings/Gold/Gold Ring",
                                                 "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
     EXPECT_EQ(view->m_itemRecords.size(), 4u);
@@ -127,7 +102,7 @@ TEST_F(ReorderView, SubcategoryConfirmMovesTheFoldersInTheirNewOrder)
                       wxID_OK));
     EXPECT_EQ(Paths(), (std::vector<std::string>{"C:\\Pictures\\Watches\\w1.jpg", "C:\\Pictures\\Rings\\s1.jpg",
                                                  "C:\\Pictures\\Rings\\r1.jpg", "C:\\Pictures\\Rings\\r2.jpg"}));
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Rings/Gold/Gold Ring",
+    EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_hintText, kHint);
 }
@@ -166,7 +141,7 @@ TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
     view->m_entrySubcategory = "Gold";
     view->OnSortSubcategoryItems();
     // The unlabelled item sorts by its path ("C:..." before "Gold Ring").
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
+    EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_hintText, kHint);
@@ -187,7 +162,7 @@ TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
                       },
                       wxID_OK),
                   wxExpectModal<CDeleteDia>(wxID_OK), wxExpectModal<CDeleteDia>(wxID_CANCEL));
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
+    EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                                 "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_itemRecords.size(), 3u);
     EXPECT_EQ(view->m_hintText, kHint);
@@ -198,7 +173,7 @@ TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)
     wxTEST_DIALOG(view->OnManualDelete(),
                   DriveDialog<CManualRemove>([](CManualRemove* d) { d->m_records.clear(); }, wxID_OK));
     EXPECT_TRUE(view->m_itemRecords.empty());
-    EXPECT_TRUE(Tree().empty());
+    EXPECT_TRUE(TreeLines().empty());
 
     // OK with nothing deleted still rebuilds and leaves the hint.
     view->m_hintText.clear();

@@ -11,23 +11,6 @@
 #include <functional>
 
 namespace {
-// Answers a message box and checks its text.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog>
-{
-public:
-    explicit ExpectMessage(const wxString& message) : m_message(message) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetMessage(), m_message);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_message;
-};
-
 // Runs events until the condition holds; false when it never did.
 bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
 {
@@ -199,7 +182,7 @@ TEST_F(HTImageTest, PictureThatCannotBeLoadedIsToldAndLeavesTheSize)
     for (const Case& c : cases) {
         double width = 7, height = 9;
         bool ok = true;
-        wxTEST_DIALOG(ok = pane->GetPictureSize(c.path, width, height), ExpectMessage(c.message));
+        wxTEST_DIALOG(ok = pane->GetPictureSize(c.path, width, height), ExpectMessageBox(c.message));
         EXPECT_FALSE(ok) << c.message;
         EXPECT_EQ(width, 7);
         EXPECT_EQ(height, 9);

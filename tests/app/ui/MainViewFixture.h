@@ -1,0 +1,69 @@
+#pragma once
+// A main view in a plain frame (neither initialised nor shown) with the
+// catalog's global records cleared, and the stored sample catalogs.
+#include "app/ui/DriveView.h"
+#include "catalog/SettingsRecords.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/frame.h>
+
+#include <string>
+#include <vector>
+
+namespace mainview {
+
+// The bytes of a sample catalog in tests/fixtures/catalog.
+inline std::string Fixture(const char* name)
+{
+    return testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/" + name);
+}
+
+// A copy of a sample catalog in the given folder of this test.
+inline wxString CopyFixture(const char* name, const wxString& folder = testenv::Root() + "/lists")
+{
+    const wxString path = folder + "/" + name;
+    testenv::WriteFile(path, Fixture(name));
+    return path;
+}
+
+}  // namespace mainview
+
+class MainViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_settingsRecords.clear();
+        g_propertyRecords.clear();
+        g_propertyNames.clear();
+        g_scanCounter = -1;
+        g_bCatalogModified = 0;
+        frame = new wxFrame(nullptr, wxID_ANY, "start title");
+        view = new CDriveView(frame);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    // Category -> sub-category -> item texts of the tree, in order.
+    std::vector<std::string> TreeLines()
+    {
+        std::vector<std::string> out;
+        wxTreeItemIdValue c1, c2, c3;
+        const wxTreeItemId root = view->GetRootItem();
+        if (!root.IsOk())
+            return out;
+        for (auto cat = view->GetFirstChild(root, c1); cat.IsOk(); cat = view->GetNextChild(root, c1))
+            for (auto sub = view->GetFirstChild(cat, c2); sub.IsOk(); sub = view->GetNextChild(cat, c2))
+                for (auto item = view->GetFirstChild(sub, c3); item.IsOk(); item = view->GetNextChild(sub, c3))
+                    out.push_back(std::string((view->GetItemText(cat) + "/" + view->GetItemText(sub) + "/" +
+                                               view->GetItemText(item)).utf8_str()));
+        return out;
+    }
+
+    wxFrame* frame = nullptr;
+    CDriveView* view = nullptr;
+};
