@@ -4,6 +4,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -95,6 +96,79 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
         if (line.find(prefix) != wxString::npos && ContainsAfter(line, name, after))
             return static_cast<int>(i);
     }
+    return -1;
+}
+
+void NameLineIndex::CatchUp()
+{
+    // The list was cut or replaced under the index: start again.
+    if (m_lines.size() < m_indexed) {
+        m_byField.clear();
+        m_indexed = 0;
+    }
+    for (; m_indexed < m_lines.size(); ++m_indexed) {
+        const std::wstring& line = m_lines[m_indexed].ToStdWstring();
+        size_t start = 0;
+        size_t tab = line.find(L'\t');
+        if (tab == std::wstring::npos)
+            continue;
+        std::wstring previous = line.substr(0, tab);
+        for (;;) {
+            start = tab + 1;
+            tab = line.find(L'\t', start);
+            if (tab == std::wstring::npos)
+                break;  // the last field has no TAB after it
+            std::wstring field = line.substr(start, tab - start);
+            Group& group = m_byField[field];
+            auto it = std::find_if(group.begin(), group.end(),
+                                   [&](const auto& entry) { return entry.first == previous; });
+            if (it == group.end())
+                group.emplace_back(previous, std::vector<int>{static_cast<int>(m_indexed)});
+            else if (it->second.back() != static_cast<int>(m_indexed))
+                it->second.push_back(static_cast<int>(m_indexed));
+            previous = std::move(field);
+        }
+    }
+}
+
+int NameLineIndex::Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+{
+    if (category.find('\t') != wxString::npos || subcategory.find('\t') != wxString::npos) {
+        wxString prefix;
+        prefix << category << '\t' << subcategory << '\t';
+        return FindLineWithName(m_lines, prefix, name, after);
+    }
+    CatchUp();
+    auto group = m_byField.find(subcategory.ToStdWstring());
+    if (group == m_byField.end())
+        return -1;
+    const std::wstring& cat = category.ToStdWstring();
+    const std::vector<int>* only = nullptr;
+    std::vector<int> merged;
+    for (const auto& [previous, lines] : group->second) {
+        if (previous.size() < cat.size() ||
+            previous.compare(previous.size() - cat.size(), cat.size(), cat) != 0)
+            continue;
+        if (!only && merged.empty()) {
+            only = &lines;
+            continue;
+        }
+        if (only) {
+            merged = *only;
+            only = nullptr;
+        }
+        merged.insert(merged.end(), lines.begin(), lines.end());
+    }
+    if (!merged.empty()) {
+        std::sort(merged.begin(), merged.end());
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        only = &merged;
+    }
+    if (!only)
+        return -1;
+    for (int i : *only)
+        if (ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
+            return i;
     return -1;
 }
 

@@ -9,6 +9,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <wx/string.h>
 
 namespace itemrec {
@@ -48,6 +52,29 @@ int FindLine(const StringList& lines, const wxString& text);
 // Index of the first line that contains prefix anywhere and name at a
 // position greater than `after`; -1 when none.
 int FindLineWithName(const StringList& lines, const wxString& prefix, const wxString& name, int after);
+
+// FindLineWithName(lines, category TAB subcategory TAB, name, after) over a
+// list that only grows at its end, as while a catalog file is read: the lines
+// that can hold the prefix are kept by field, so a look-up visits those lines
+// only instead of every line. The answer is the same first line.
+class NameLineIndex
+{
+public:
+    explicit NameLineIndex(const StringList& lines) : m_lines(lines) {}
+    int Find(const wxString& category, const wxString& subcategory, const wxString& name, int after);
+
+private:
+    void CatchUp();
+
+    const StringList& m_lines;
+    size_t m_indexed = 0;
+    // A prefix "c TAB s TAB" (c and s without TAB) stands in a line exactly
+    // where a field equal to s follows a field ending with c and is itself
+    // followed by a TAB. Kept: field text -> (text of the field before it ->
+    // lines, ascending).
+    using Group = std::vector<std::pair<std::wstring, std::vector<int>>>;
+    std::unordered_map<std::wstring, Group> m_byField;
+};
 
 // A name that already is a full path: a drive path (":\") or a path from the
 // file system root.
