@@ -268,6 +268,21 @@ long FindFileSize(const wxString& path)
     return static_cast<long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
 }
 
+namespace {
+// True when the file was last written in a year (UTC) later than the current
+// local year.
+bool WrittenAfterThisYear(const struct stat& st)
+{
+    std::tm fileTime{};
+    time_t written = st.st_mtime;
+    gmtime_r(&written, &fileTime);
+    std::tm now{};
+    time_t current = std::time(nullptr);
+    localtime_r(&current, &now);
+    return fileTime.tm_year > now.tm_year;
+}
+} // namespace
+
 int CheckItemFileDate(const wxString& path)
 {
     if (!HasPathSeparator(path))
@@ -275,13 +290,17 @@ int CheckItemFileDate(const wxString& path)
     struct stat st;
     if (::stat(NativePath(path).fn_str(), &st) != 0)
         return 1;
-    std::tm fileTime{};
-    time_t written = st.st_mtime;
-    gmtime_r(&written, &fileTime);
-    std::tm now{};
-    time_t current = std::time(nullptr);
-    localtime_r(&current, &now);
-    return fileTime.tm_year > now.tm_year ? -1 : 1;
+    return WrittenAfterThisYear(st) ? -1 : 1;
+}
+
+ItemFileState CheckItemFile(const wxString& path)
+{
+    struct stat st;
+    if (path.empty() || ::stat(NativePath(path).fn_str(), &st) != 0)
+        return ItemFileState::Missing;
+    if (HasPathSeparator(path) && WrittenAfterThisYear(st))
+        return ItemFileState::FutureDated;
+    return ItemFileState::Present;
 }
 
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,

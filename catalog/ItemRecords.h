@@ -112,6 +112,10 @@ long FindFileSize(const wxString& path);
 // (also when the file is not found).
 int CheckItemFileDate(const wxString& path);
 
+// FileExists and CheckItemFileDate in one look at the file.
+enum class ItemFileState { Present, Missing, FutureDated };
+ItemFileState CheckItemFile(const wxString& path);
+
 // Among the lines that contain key, remember the last seen that contains
 // `moving` and the last seen that contains `anchor`; at the first line where
 // both have been seen, move the `moving` line to follow the `anchor` line.

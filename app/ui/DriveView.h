@@ -331,9 +331,9 @@ private:
     void DeleteLeafNode(const wxTreeItemId& node);
     wxTreeItemId InsertCategoryNode(const wxString& category);
     // fullPath: the item's full path when the caller already looked it up.
-    void CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                           const wxString& subcategory, const wxString& nodeText,
-                           const wxString* fullPath = nullptr);
+    // Lists a missing or future-dated item file; returns the item's picture.
+    int CheckInsertedItem(const wxString& category, const wxString& subcategory,
+                          const wxString& nodeText, const wxString* fullPath = nullptr);
     bool RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path);
     wxString NodeTextFor(const wxString& category, const wxString& subcategory,
                          const wxString& path, const wxString& label);

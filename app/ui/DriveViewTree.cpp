@@ -332,9 +332,8 @@ wxString CDriveView::NodeTextFor(const wxString& category, const wxString& subca
     return GetItemFullPath(category, subcategory, path);
 }
 
-void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                                   const wxString& subcategory, const wxString& nodeText,
-                                   const wxString* knownPath)
+int CDriveView::CheckInsertedItem(const wxString& category, const wxString& subcategory,
+                                  const wxString& nodeText, const wxString* knownPath)
 {
     // The full path is looked up once; the tree key is made from it and the
     // node's parents, as GetItemKey would.
@@ -342,14 +341,17 @@ void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& cat
     m_nodeSubcategory = subcategory;
     m_nodeCategory = category;
     m_nodePath = fullPath;
-    wxString key = itemrec::MakeTreeKey(category, subcategory, fullPath);
-    if (!FileExists(fullPath)) {
-        SetItemImages(item, IMG_MISSING);
-        m_missingItems.push_back(key);
-    } else if (CheckItemFileDate(fullPath) == -1) {
-        SetItemImages(item, IMG_ERROR);
-        m_errorItems.push_back(key);
+    switch (itemrec::CheckItemFile(fullPath)) {
+    case itemrec::ItemFileState::Missing:
+        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        return IMG_MISSING;
+    case itemrec::ItemFileState::FutureDated:
+        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        return IMG_ERROR;
+    case itemrec::ItemFileState::Present:
+        break;
     }
+    return IMG_ITEM;
 }
 
 // ------------------------------------------------------------------- builders
@@ -412,7 +414,11 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     AddInsertedItemHandle(item);
     Expand(categoryNode);
     SetItemBold(categoryNode, true);
-    CheckInsertedItem(item, category, subcategory, nodeText);
+    // Checked after the selection above, whose handler may look at the
+    // item's entry; a new category comes seldom, so the picture is set here.
+    const int image = CheckInsertedItem(category, subcategory, nodeText);
+    if (image != IMG_ITEM)
+        SetItemImages(item, image);
     g_bCatalogModified = 1;
     SetBackgroundColour(kNewCategoryBackground);
     Refresh();
@@ -481,12 +487,15 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
         if (m_pLoadIndex)
             m_pLoadIndex->AddSubcategory(categoryNode, subcategory, subNode);
     }
-    wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
+    // The item's file is checked before its node is made, so the node gets
+    // its picture with it: changing a picture afterwards measures the node's
+    // text again, which costs more than all else an item needs.
+    const int image = CheckInsertedItem(category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
+    wxTreeItemId item = AppendItem(subNode, nodeText, image, image);
 
     AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
-    CheckInsertedItem(item, category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
     g_bCatalogModified = 1;
     return item;
 }

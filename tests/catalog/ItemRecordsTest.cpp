@@ -220,6 +220,18 @@ TEST(ItemRecords, FileChecksAndDates)
     EXPECT_EQ(CheckItemFileDate(later), -1);
     EXPECT_EQ(CheckItemFileDate(folder + "/none.jpg"), 1);
     EXPECT_EQ(CheckItemFileDate("a.jpg"), 0);
+
+    // Both checks in one look, as an inserted item's picture needs them.
+    const std::pair<wxString, ItemFileState> states[] = {
+        {now, ItemFileState::Present},
+        {folder, ItemFileState::Present},
+        {later, ItemFileState::FutureDated},
+        {folder + "/none.jpg", ItemFileState::Missing},
+        {"", ItemFileState::Missing},
+        {"no-such-relative.jpg", ItemFileState::Missing},
+    };
+    for (const auto& [path, state] : states)
+        EXPECT_EQ(CheckItemFile(path), state) << path;
 }
 
 TEST(ItemRecords, MovingALineAfterAnother)
