@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace itemrec {
@@ -99,65 +100,72 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
     return -1;
 }
 
+namespace {
+size_t TextHash(std::wstring_view text) { return std::hash<std::wstring_view>{}(text); }
+} // namespace
+
 void NameLineIndex::CatchUp()
 {
+    const size_t bits = m_laterFields.size() * 64;
     // The list was cut or replaced under the index: start again.
     if (m_lines.size() < m_indexed) {
-        m_byField.clear();
+        m_bySecond.clear();
+        std::fill(m_laterFields.begin(), m_laterFields.end(), 0ull);
         m_indexed = 0;
     }
     for (; m_indexed < m_lines.size(); ++m_indexed) {
-        const std::wstring& line = m_lines[m_indexed].ToStdWstring();
-        size_t start = 0;
-        size_t tab = line.find(L'\t');
-        if (tab == std::wstring::npos)
+        const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
+        const size_t tab0 = line.find(L'\t');
+        if (tab0 == std::wstring_view::npos)
             continue;
-        std::wstring previous = line.substr(0, tab);
-        for (;;) {
-            start = tab + 1;
-            tab = line.find(L'\t', start);
-            if (tab == std::wstring::npos)
-                break;  // the last field has no TAB after it
-            std::wstring field = line.substr(start, tab - start);
-            Group& group = m_byField[field];
-            auto it = std::find_if(group.begin(), group.end(),
-                                   [&](const auto& entry) { return entry.first == previous; });
-            if (it == group.end())
-                group.emplace_back(previous, std::vector<int>{static_cast<int>(m_indexed)});
-            else if (it->second.back() != static_cast<int>(m_indexed))
-                it->second.push_back(static_cast<int>(m_indexed));
-            previous = std::move(field);
+        size_t tab1 = line.find(L'\t', tab0 + 1);
+        if (tab1 == std::wstring_view::npos)
+            continue;  // the second field has no TAB after it
+        const std::wstring_view first = line.substr(0, tab0), second = line.substr(tab0 + 1, tab1 - tab0 - 1);
+        std::vector<Group>& groups = m_bySecond[TextHash(second)];
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.first == first && g.second == second; });
+        if (it == groups.end())
+            groups.push_back(Group{std::wstring(first), std::wstring(second), {static_cast<int>(m_indexed)}});
+        else
+            it->lines.push_back(static_cast<int>(m_indexed));
+        for (size_t start = tab1 + 1, tab; (tab = line.find(L'\t', start)) != std::wstring_view::npos; start = tab + 1) {
+            const size_t bit = TextHash(line.substr(start, tab - start)) % bits;
+            m_laterFields[bit / 64] |= 1ull << (bit % 64);
         }
     }
 }
 
 int NameLineIndex::Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
 {
-    if (category.find('\t') != wxString::npos || subcategory.find('\t') != wxString::npos) {
+    CatchUp();
+    const std::wstring_view cat = category.ToStdWstring();
+    const std::wstring_view sub = subcategory.ToStdWstring();
+    const size_t bit = TextHash(sub) % (m_laterFields.size() * 64);
+    if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos ||
+        (m_laterFields[bit / 64] >> (bit % 64)) & 1ull) {
         wxString prefix;
         prefix << category << '\t' << subcategory << '\t';
         return FindLineWithName(m_lines, prefix, name, after);
     }
-    CatchUp();
-    auto group = m_byField.find(subcategory.ToStdWstring());
-    if (group == m_byField.end())
+    auto groups = m_bySecond.find(TextHash(sub));
+    if (groups == m_bySecond.end())
         return -1;
-    const std::wstring& cat = category.ToStdWstring();
     const std::vector<int>* only = nullptr;
     std::vector<int> merged;
-    for (const auto& [previous, lines] : group->second) {
-        if (previous.size() < cat.size() ||
-            previous.compare(previous.size() - cat.size(), cat.size(), cat) != 0)
+    for (const Group& g : groups->second) {
+        if (g.second != sub || g.first.size() < cat.size() ||
+            std::wstring_view(g.first).substr(g.first.size() - cat.size()) != cat)
             continue;
         if (!only && merged.empty()) {
-            only = &lines;
+            only = &g.lines;
             continue;
         }
         if (only) {
             merged = *only;
             only = nullptr;
         }
-        merged.insert(merged.end(), lines.begin(), lines.end());
+        merged.insert(merged.end(), g.lines.begin(), g.lines.end());
     }
     if (!merged.empty()) {
         std::sort(merged.begin(), merged.end());

@@ -70,10 +70,17 @@ private:
     size_t m_indexed = 0;
     // A prefix "c TAB s TAB" (c and s without TAB) stands in a line exactly
     // where a field equal to s follows a field ending with c and is itself
-    // followed by a TAB. Kept: field text -> (text of the field before it ->
-    // lines, ascending).
-    using Group = std::vector<std::pair<std::wstring, std::vector<int>>>;
-    std::unordered_map<std::wstring, Group> m_byField;
+    // followed by a TAB. The second field is where nearly every line holds
+    // it: those lines are kept by their first two fields. Any later field
+    // followed by a TAB is only marked in a bit set by its text; a
+    // sub-category that may stand there is answered by the plain scan.
+    struct Group
+    {
+        std::wstring first, second;
+        std::vector<int> lines;
+    };
+    std::unordered_map<size_t, std::vector<Group>> m_bySecond;
+    std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
 };
 
 // A name that already is a full path: a drive path (":\") or a path from the
