@@ -4,7 +4,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace itemrec {
@@ -95,6 +97,86 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
         if (line.find(prefix) != wxString::npos && ContainsAfter(line, name, after))
             return static_cast<int>(i);
     }
+    return -1;
+}
+
+namespace {
+size_t TextHash(std::wstring_view text) { return std::hash<std::wstring_view>{}(text); }
+} // namespace
+
+void NameLineIndex::CatchUp()
+{
+    const size_t bits = m_laterFields.size() * 64;
+    // The list was cut or replaced under the index: start again.
+    if (m_lines.size() < m_indexed) {
+        m_bySecond.clear();
+        std::fill(m_laterFields.begin(), m_laterFields.end(), 0ull);
+        m_indexed = 0;
+    }
+    for (; m_indexed < m_lines.size(); ++m_indexed) {
+        const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
+        const size_t tab0 = line.find(L'\t');
+        if (tab0 == std::wstring_view::npos)
+            continue;
+        size_t tab1 = line.find(L'\t', tab0 + 1);
+        if (tab1 == std::wstring_view::npos)
+            continue;  // the second field has no TAB after it
+        const std::wstring_view first = line.substr(0, tab0), second = line.substr(tab0 + 1, tab1 - tab0 - 1);
+        std::vector<Group>& groups = m_bySecond[TextHash(second)];
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.first == first && g.second == second; });
+        if (it == groups.end())
+            groups.push_back(Group{std::wstring(first), std::wstring(second), {static_cast<int>(m_indexed)}});
+        else
+            it->lines.push_back(static_cast<int>(m_indexed));
+        for (size_t start = tab1 + 1, tab; (tab = line.find(L'\t', start)) != std::wstring_view::npos; start = tab + 1) {
+            const size_t bit = TextHash(line.substr(start, tab - start)) % bits;
+            m_laterFields[bit / 64] |= 1ull << (bit % 64);
+        }
+    }
+}
+
+int NameLineIndex::Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+{
+    CatchUp();
+    const std::wstring_view cat = category.ToStdWstring();
+    const std::wstring_view sub = subcategory.ToStdWstring();
+    const size_t bit = TextHash(sub) % (m_laterFields.size() * 64);
+    if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos ||
+        (m_laterFields[bit / 64] >> (bit % 64)) & 1ull) {
+        wxString prefix;
+        prefix << category << '\t' << subcategory << '\t';
+        return FindLineWithName(m_lines, prefix, name, after);
+    }
+    auto groups = m_bySecond.find(TextHash(sub));
+    if (groups == m_bySecond.end())
+        return -1;
+    const std::vector<int>* only = nullptr;
+    std::vector<int> merged;
+    for (const Group& g : groups->second) {
+        if (g.second != sub || g.first.size() < cat.size() ||
+            std::wstring_view(g.first).substr(g.first.size() - cat.size()) != cat)
+            continue;
+        if (!only && merged.empty()) {
+            only = &g.lines;
+            continue;
+        }
+        if (only) {
+            merged = *only;
+            only = nullptr;
+        }
+        merged.insert(merged.end(), g.lines.begin(), g.lines.end());
+    }
+    if (!merged.empty()) {
+        std::sort(merged.begin(), merged.end());
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        only = &merged;
+    }
+    if (!only)
+        return -1;
+    for (int i : *only)
+        if (ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
+            return i;
     return -1;
 }
 
@@ -194,6 +276,21 @@ long FindFileSize(const wxString& path)
     return static_cast<long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
 }
 
+namespace {
+// True when the file was last written in a year (UTC) later than the current
+// local year.
+bool WrittenAfterThisYear(const struct stat& st)
+{
+    std::tm fileTime{};
+    time_t written = st.st_mtime;
+    gmtime_r(&written, &fileTime);
+    std::tm now{};
+    time_t current = std::time(nullptr);
+    localtime_r(&current, &now);
+    return fileTime.tm_year > now.tm_year;
+}
+} // namespace
+
 int CheckItemFileDate(const wxString& path)
 {
     if (!HasPathSeparator(path))
@@ -201,13 +298,17 @@ int CheckItemFileDate(const wxString& path)
     struct stat st;
     if (::stat(NativePath(path).fn_str(), &st) != 0)
         return 1;
-    std::tm fileTime{};
-    time_t written = st.st_mtime;
-    gmtime_r(&written, &fileTime);
-    std::tm now{};
-    time_t current = std::time(nullptr);
-    localtime_r(&current, &now);
-    return fileTime.tm_year > now.tm_year ? -1 : 1;
+    return WrittenAfterThisYear(st) ? -1 : 1;
+}
+
+ItemFileState CheckItemFile(const wxString& path)
+{
+    struct stat st;
+    if (path.empty() || ::stat(NativePath(path).fn_str(), &st) != 0)
+        return ItemFileState::Missing;
+    if (HasPathSeparator(path) && WrittenAfterThisYear(st))
+        return ItemFileState::FutureDated;
+    return ItemFileState::Present;
 }
 
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,

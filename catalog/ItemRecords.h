@@ -9,6 +9,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <wx/string.h>
 
 namespace itemrec {
@@ -49,6 +53,36 @@ int FindLine(const StringList& lines, const wxString& text);
 // position greater than `after`; -1 when none.
 int FindLineWithName(const StringList& lines, const wxString& prefix, const wxString& name, int after);
 
+// FindLineWithName(lines, category TAB subcategory TAB, name, after) over a
+// list that only grows at its end, as while a catalog file is read: the lines
+// that can hold the prefix are kept by field, so a look-up visits those lines
+// only instead of every line. The answer is the same first line.
+class NameLineIndex
+{
+public:
+    explicit NameLineIndex(const StringList& lines) : m_lines(lines) {}
+    int Find(const wxString& category, const wxString& subcategory, const wxString& name, int after);
+
+private:
+    void CatchUp();
+
+    const StringList& m_lines;
+    size_t m_indexed = 0;
+    // A prefix "c TAB s TAB" (c and s without TAB) stands in a line exactly
+    // where a field equal to s follows a field ending with c and is itself
+    // followed by a TAB. The second field is where nearly every line holds
+    // it: those lines are kept by their first two fields. Any later field
+    // followed by a TAB is only marked in a bit set by its text; a
+    // sub-category that may stand there is answered by the plain scan.
+    struct Group
+    {
+        std::wstring first, second;
+        std::vector<int> lines;
+    };
+    std::unordered_map<size_t, std::vector<Group>> m_bySecond;
+    std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
+};
+
 // A name that already is a full path: a drive path (":\") or a path from the
 // file system root.
 bool IsFullPath(const wxString& name);
@@ -84,6 +118,10 @@ long FindFileSize(const wxString& path);
 // file's last-write year (UTC) is later than the current local year; else 1
 // (also when the file is not found).
 int CheckItemFileDate(const wxString& path);
+
+// FileExists and CheckItemFileDate in one look at the file.
+enum class ItemFileState { Present, Missing, FutureDated };
+ItemFileState CheckItemFile(const wxString& path);
 
 // Among the lines that contain key, remember the last seen that contains
 // `moving` and the last seen that contains `anchor`; at the first line where

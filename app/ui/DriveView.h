@@ -331,9 +331,9 @@ private:
     void DeleteLeafNode(const wxTreeItemId& node);
     wxTreeItemId InsertCategoryNode(const wxString& category);
     // fullPath: the item's full path when the caller already looked it up.
-    void CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                           const wxString& subcategory, const wxString& nodeText,
-                           const wxString* fullPath = nullptr);
+    // Lists a missing or future-dated item file; returns the item's picture.
+    int CheckInsertedItem(const wxString& category, const wxString& subcategory,
+                          const wxString& nodeText, const wxString* fullPath = nullptr);
     bool RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path);
     wxString NodeTextFor(const wxString& category, const wxString& subcategory,
                          const wxString& path, const wxString& label);
@@ -352,6 +352,21 @@ private:
     // Catalog file helpers.
     void EmptyOpenCatalog();
     void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
+    // Look-up aids kept only while a catalog file is read into the view:
+    // the record lines by category and sub-category, the category and
+    // sub-category nodes by name.
+    struct LoadIndex;
+    LoadIndex* m_pLoadIndex = nullptr;
+    void BeginLoadIndex();
+    void EndLoadIndex();
+    // First record line holding "category TAB subcategory TAB" and the name
+    // past position `after` (-1 when none), through the load's index if any.
+    int FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after);
+    // The checks and the record line both builders start with; false when
+    // the item is refused. label gets the cleaned label text.
+    bool PrepareItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
+                           const wxString& labelText, const wxString& keywords,
+                           const wxString& description, wxString& label);
     void ApplyTreeColor();
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.

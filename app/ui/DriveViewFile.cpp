@@ -235,8 +235,16 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     std::unordered_set<std::wstring> knownCategories;
     for (const wxString& category : m_itemCategories)
         knownCategories.insert(category.ToStdWstring());
-    for (const wxString& line : result.data.items)
-        InsertLoadedItem(line, knownCategories);
+    {
+        struct IndexScope
+        {
+            CDriveView& view;
+            explicit IndexScope(CDriveView& v) : view(v) { view.BeginLoadIndex(); }
+            ~IndexScope() { view.EndLoadIndex(); }
+        } scope(*this);
+        for (const wxString& line : result.data.items)
+            InsertLoadedItem(line, knownCategories);
+    }
     if (!merge) {
         if (m_pCategoryWizard) {
             m_pCategoryWizard->m_pairCategories.clear();

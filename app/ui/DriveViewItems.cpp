@@ -83,15 +83,12 @@ wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& s
 {
     if (itemrec::IsFullPath(name))
         return name;
-    wxString prefix;
-    if (category.empty()) {
-        prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
-    } else {
-        prefix << category << '\t' << subcategory << '\t';
+    // Without a category the item's own category and sub-category are asked for.
+    if (!category.empty()) {
         m_entryCategory = category;
         m_entrySubcategory = subcategory;
     }
-    int index = itemrec::FindLineWithName(m_itemRecords, prefix, name, 12);
+    int index = FindNamedLine(m_entryCategory, m_entrySubcategory, name, 12);
     if (index < 0 && m_displayKind == "CATALOGPAGE")
         index = itemrec::FindLine(m_itemRecords, name);
     if (index < 0)
@@ -473,28 +470,31 @@ void CDriveView::OnRemoveSelectedCategory()
 
 // ------------------------------------------------------- expand / collapse
 
+namespace {
+// Every sub-category node that holds items, from the first category node on.
+template<class Apply>
+void ForEachFilledSubcategory(wxTreeCtrl& tree, const wxTreeItemId& firstCategory, Apply apply)
+{
+    if (!firstCategory.IsOk())
+        return;
+    for (wxTreeItemId category = firstCategory; category.IsOk(); category = tree.GetNextSibling(category)) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId sub = tree.GetFirstChild(category, cookie); sub.IsOk();
+             sub = tree.GetNextChild(category, cookie))
+            if (tree.ItemHasChildren(sub))
+                apply(sub);
+    }
+}
+} // namespace
+
 void CDriveView::OnExpandAll()
 {
-    if (!m_hFirstCategory.IsOk())
-        return;
-    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId sub = GetFirstChild(category, cookie); sub.IsOk(); sub = GetNextChild(category, cookie))
-            if (ItemHasChildren(sub))
-                Expand(sub);
-    }
+    ForEachFilledSubcategory(*this, m_hFirstCategory, [this](const wxTreeItemId& sub) { Expand(sub); });
 }
 
 void CDriveView::OnCollapseAll()
 {
-    if (!m_hFirstCategory.IsOk())
-        return;
-    for (wxTreeItemId category = m_hFirstCategory; category.IsOk(); category = GetNextSibling(category)) {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId sub = GetFirstChild(category, cookie); sub.IsOk(); sub = GetNextChild(category, cookie))
-            if (ItemHasChildren(sub))
-                Collapse(sub);
-    }
+    ForEachFilledSubcategory(*this, m_hFirstCategory, [this](const wxTreeItemId& sub) { Collapse(sub); });
 }
 
 // --------------------------------------------------------------- navigation

@@ -14,6 +14,9 @@
 #include <wx/stdpaths.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -70,6 +73,77 @@ wxString FindResource(const wxString& relative)
 }
 
 } // namespace
+
+// While a file is read every item would otherwise look up its category node,
+// its sub-category node and its full path by walking all nodes and lines met
+// so far. The answers are the same first matches the walks give: nodes are
+// only appended and lines only added at the end during a load.
+struct CDriveView::LoadIndex
+{
+    explicit LoadIndex(const StringList& lines) : names(lines) {}
+
+    itemrec::NameLineIndex names;
+    // Category nodes from the first category node on, first of each name;
+    // read again when the first category node changes.
+    std::unordered_map<std::wstring, wxTreeItemId> categories;
+    wxTreeItemId categoriesFrom;
+    bool categoriesRead = false;
+    // Sub-category nodes of each category node read so far, first of each name.
+    std::unordered_map<void*, std::unordered_map<std::wstring, wxTreeItemId>> subcategories;
+    // The record lines, for a merge's check for a line already present.
+    std::unordered_set<std::wstring> lines;
+    size_t linesRead = 0;
+
+    wxTreeItemId Subcategory(CDriveView& tree, const wxTreeItemId& parent, const wxString& text)
+    {
+        auto [it, added] = subcategories.try_emplace(parent.GetID());
+        if (added) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+                 child = tree.GetNextChild(parent, cookie))
+                it->second.emplace(tree.GetItemText(child).ToStdWstring(), child);
+        }
+        auto found = it->second.find(text.ToStdWstring());
+        return found == it->second.end() ? wxTreeItemId() : found->second;
+    }
+    void AddSubcategory(const wxTreeItemId& parent, const wxString& text, const wxTreeItemId& node)
+    {
+        auto it = subcategories.find(parent.GetID());
+        if (it != subcategories.end())
+            it->second.emplace(text.ToStdWstring(), node);
+    }
+    bool HasLine(const StringList& all, const wxString& line)
+    {
+        if (all.size() < linesRead) {
+            lines.clear();
+            linesRead = 0;
+        }
+        for (; linesRead < all.size(); ++linesRead)
+            lines.insert(all[linesRead].ToStdWstring());
+        return lines.count(line.ToStdWstring()) != 0;
+    }
+};
+
+void CDriveView::BeginLoadIndex()
+{
+    EndLoadIndex();
+    m_pLoadIndex = new LoadIndex(m_itemRecords);
+}
+
+void CDriveView::EndLoadIndex()
+{
+    delete m_pLoadIndex;
+    m_pLoadIndex = nullptr;
+}
+
+int CDriveView::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+{
+    if (m_pLoadIndex)
+        return m_pLoadIndex->names.Find(category, subcategory, name, after);
+    wxString prefix;
+    prefix << category << '\t' << subcategory << '\t';
+    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+}
 
 // ---------------------------------------------------------------- tree set-up
 
@@ -180,6 +254,10 @@ wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
     wxTreeItemId root = GetRootItem();
     if (!root.IsOk())
         return wxTreeItemId();
+    if (m_pLoadIndex && m_pLoadIndex->categoriesRead && m_pLoadIndex->categoriesFrom == m_hFirstCategory) {
+        auto it = m_pLoadIndex->categories.find(category.ToStdWstring());
+        return it == m_pLoadIndex->categories.end() ? wxTreeItemId() : it->second;
+    }
     wxTreeItemIdValue cookie;
     wxTreeItemId node = GetFirstChild(root, cookie);
     if (m_hFirstCategory.IsOk()) {
@@ -188,6 +266,17 @@ wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
             node = GetNextChild(root, cookie);
         if (!node.IsOk())
             node = GetFirstChild(root, cookie);
+    }
+    if (m_pLoadIndex) {
+        // The same walk, kept for the rest of the load.
+        LoadIndex& index = *m_pLoadIndex;
+        index.categories.clear();
+        for (; node.IsOk(); node = GetNextChild(root, cookie))
+            index.categories.emplace(GetItemText(node).ToStdWstring(), node);
+        index.categoriesFrom = m_hFirstCategory;
+        index.categoriesRead = true;
+        auto it = index.categories.find(category.ToStdWstring());
+        return it == index.categories.end() ? wxTreeItemId() : it->second;
     }
     for (; node.IsOk(); node = GetNextChild(root, cookie))
         if (GetItemText(node) == category)
@@ -219,7 +308,11 @@ wxTreeItemId CDriveView::InsertCategoryNode(const wxString& category)
         AddRoot(wxString());
     int image = IMG_BOOK, selected = IMG_OPEN_BOOK;
     CategoryImagePair(category, image, selected);
-    return AppendItem(GetRootItem(), category, image, selected);
+    wxTreeItemId node = AppendItem(GetRootItem(), category, image, selected);
+    // Appended last, the node is past the first category node of any walk.
+    if (m_pLoadIndex && m_pLoadIndex->categoriesRead)
+        m_pLoadIndex->categories.emplace(category.ToStdWstring(), node);
+    return node;
 }
 
 bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path)
@@ -239,9 +332,8 @@ wxString CDriveView::NodeTextFor(const wxString& category, const wxString& subca
     return GetItemFullPath(category, subcategory, path);
 }
 
-void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& category,
-                                   const wxString& subcategory, const wxString& nodeText,
-                                   const wxString* knownPath)
+int CDriveView::CheckInsertedItem(const wxString& category, const wxString& subcategory,
+                                  const wxString& nodeText, const wxString* knownPath)
 {
     // The full path is looked up once; the tree key is made from it and the
     // node's parents, as GetItemKey would.
@@ -249,14 +341,17 @@ void CDriveView::CheckInsertedItem(const wxTreeItemId& item, const wxString& cat
     m_nodeSubcategory = subcategory;
     m_nodeCategory = category;
     m_nodePath = fullPath;
-    wxString key = itemrec::MakeTreeKey(category, subcategory, fullPath);
-    if (!FileExists(fullPath)) {
-        SetItemImages(item, IMG_MISSING);
-        m_missingItems.push_back(key);
-    } else if (CheckItemFileDate(fullPath) == -1) {
-        SetItemImages(item, IMG_ERROR);
-        m_errorItems.push_back(key);
+    switch (itemrec::CheckItemFile(fullPath)) {
+    case itemrec::ItemFileState::Missing:
+        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        return IMG_MISSING;
+    case itemrec::ItemFileState::FutureDated:
+        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        return IMG_ERROR;
+    case itemrec::ItemFileState::Present:
+        break;
     }
+    return IMG_ITEM;
 }
 
 // ------------------------------------------------------------------- builders
@@ -276,15 +371,25 @@ void CDriveView::AddInsertedItemHandle(const wxTreeItemId& item)
                        "Items added beyond that number stay in the list but cannot be selected by the page designer.");
 }
 
+bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
+                                   const wxString& labelText, const wxString& keywords,
+                                   const wxString& description, wxString& label)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return false;
+    label = itemrec::CleanField(labelText);
+    RunExteriorHook(category, subcategory, path);
+    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    return true;
+}
+
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& labelText,
                                                const wxString& keywords, const wxString& description)
 {
-    if (category.empty() || subcategory.empty() || path.empty())
+    wxString label;
+    if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
         return wxTreeItemId();
-    const wxString label = itemrec::CleanField(labelText);
-    RunExteriorHook(category, subcategory, path);
-    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
     m_itemRecords.push_back(m_lineBuffer);
     g_bCatalogModified = 1;
 
@@ -309,7 +414,11 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     AddInsertedItemHandle(item);
     Expand(categoryNode);
     SetItemBold(categoryNode, true);
-    CheckInsertedItem(item, category, subcategory, nodeText);
+    // Checked after the selection above, whose handler may look at the
+    // item's entry; a new category comes seldom, so the picture is set here.
+    const int image = CheckInsertedItem(category, subcategory, nodeText);
+    if (image != IMG_ITEM)
+        SetItemImages(item, image);
     g_bCatalogModified = 1;
     SetBackgroundColour(kNewCategoryBackground);
     Refresh();
@@ -320,11 +429,9 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
                                           const wxString& path, const wxString& labelText,
                                           const wxString& keywords, const wxString& description)
 {
-    if (category.empty() || subcategory.empty() || path.empty())
+    wxString label;
+    if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
         return wxTreeItemId();
-    const wxString label = itemrec::CleanField(labelText);
-    RunExteriorHook(category, subcategory, path);
-    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
     wxTreeItemId savedFirst = m_hFirstCategory;
 
     // During a merge every line is compared with the new one; a label's
@@ -332,16 +439,23 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     wxString mergedPath;
     bool haveMergedPath = false;
     if (m_bMergeLoad) {
-        wxString prefix = category + "\t" + subcategory + "\t";
         const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
         int found = -1;
-        for (size_t i = 0; i < m_itemRecords.size(); ++i) {
-            const wxString& line = m_itemRecords[i];
-            if (line == m_lineBuffer)
+        if (m_pLoadIndex) {
+            if (m_pLoadIndex->HasLine(m_itemRecords, m_lineBuffer))
                 return savedFirst;
-            if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
-                itemrec::ContainsAfter(line, label, 12))
-                found = static_cast<int>(i);
+            if (lookUp)
+                found = FindNamedLine(category, subcategory, label, 12);
+        } else {
+            wxString prefix = category + "\t" + subcategory + "\t";
+            for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+                const wxString& line = m_itemRecords[i];
+                if (line == m_lineBuffer)
+                    return savedFirst;
+                if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
+                    itemrec::ContainsAfter(line, label, 12))
+                    found = static_cast<int>(i);
+            }
         }
         if (lookUp && found >= 0) {
             mergedPath = itemrec::LinePath(m_itemRecords[static_cast<size_t>(found)]);
@@ -365,16 +479,23 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     }
     m_itemRecords.push_back(m_lineBuffer);
 
-    wxTreeItemId subNode = FindChildByText(categoryNode, subcategory);
+    wxTreeItemId subNode = m_pLoadIndex ? m_pLoadIndex->Subcategory(*this, categoryNode, subcategory)
+                                        : FindChildByText(categoryNode, subcategory);
     wxString nodeText = NodeTextFor(category, subcategory, path, label);
-    if (!subNode.IsOk())
+    if (!subNode.IsOk()) {
         subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
-    wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
+        if (m_pLoadIndex)
+            m_pLoadIndex->AddSubcategory(categoryNode, subcategory, subNode);
+    }
+    // The item's file is checked before its node is made, so the node gets
+    // its picture with it: changing a picture afterwards measures the node's
+    // text again, which costs more than all else an item needs.
+    const int image = CheckInsertedItem(category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
+    wxTreeItemId item = AppendItem(subNode, nodeText, image, image);
 
     AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
-    CheckInsertedItem(item, category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
     g_bCatalogModified = 1;
     return item;
 }

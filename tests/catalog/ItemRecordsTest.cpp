@@ -128,6 +128,53 @@ TEST(ItemRecords, LookupsTakeTheFirstMatchingLine)
     EXPECT_EQ(FindLineWithName(lines, "Rings\tGold\t", "Duplicate", 12), 3);
 }
 
+// The index kept while a catalog is read answers as the plain scan does, also
+// where the prefix stands inside a line (a category ending in the asked one,
+// a sub-category name in a later field) and as the list grows.
+TEST(ItemRecords, NameLineIndexGivesTheScansFirstLine)
+{
+    const StringList all = {
+        "Rings\tGold\t/r/a.jpg\tshiny\tA gold ring\tRing A\n",
+        "BigRings\tGold\t/r/b.jpg\t\t\tRing A\n",           // prefix inside the line
+        "X\tRings\tGold\tRing B\tz\t\n",                   // prefix in later fields
+        "Rings\tGold\t/r/c.jpg\tk\td\tRing A\n",
+        "Rings\tSilver\t/r/d.jpg\tRing A\tGold\tRing C\n",
+        "Watches\tRings\tGold\t\tRing D\n",                 // "Gold" with TAB after
+        "Rings\tGold\n",                                       // no TAB after the field
+        "R\tG\ta\n",
+        "Rings\tGold\tRing E\t\t\t\n",                       // name within 12
+        "Rings\tGold\t/r/e.jpg\tRing E\tRing E\tRing E\n",
+    };
+    struct Query
+    {
+        const char *category, *subcategory, *name;
+        int after;
+    };
+    const Query queries[] = {
+        {"Rings", "Gold", "Ring A", 12}, {"Rings", "Gold", "Ring B", 12}, {"Rings", "Gold", "Ring D", 12},
+        {"Rings", "Gold", "Ring E", 12}, {"Rings", "Gold", "Ring E", 40}, {"Gold", "Ring B", "z", 0},
+        {"Rings", "Silver", "Gold", 12}, {"Rings", "Silver", "Ring A", 4}, {"ings", "Gold", "b.jpg", 4},
+        {"", "Gold", "Ring", 0},         {"R", "G", "a", 0},              {"Rings", "Gold", "none", 0},
+        {"Rings", "Gold", "", 0},        {"Rings\tGold", "Ring B", "z", 0}, {"Nowhere", "Gold", "a", 0},
+    };
+    StringList lines;
+    NameLineIndex index(lines);
+    for (const wxString& line : all) {
+        lines.push_back(line);
+        for (const Query& q : queries) {
+            wxString prefix;
+            prefix << q.category << '\t' << q.subcategory << '\t';
+            EXPECT_EQ(index.Find(q.category, q.subcategory, q.name, q.after),
+                      FindLineWithName(lines, prefix, q.name, q.after))
+                << lines.size() << " lines: " << q.category << "|" << q.subcategory << "|" << q.name;
+        }
+    }
+    // A list cut under the index is read again.
+    lines.erase(lines.begin(), lines.begin() + 3);
+    lines.resize(2);
+    EXPECT_EQ(index.Find("Rings", "Gold", "Ring A", 12), FindLineWithName(lines, "Rings\tGold\t", "Ring A", 12));
+}
+
 TEST(ItemRecords, FullPathsAndFileNames)
 {
     EXPECT_TRUE(IsFullPath("C:\\a.jpg"));
@@ -173,6 +220,18 @@ TEST(ItemRecords, FileChecksAndDates)
     EXPECT_EQ(CheckItemFileDate(later), -1);
     EXPECT_EQ(CheckItemFileDate(folder + "/none.jpg"), 1);
     EXPECT_EQ(CheckItemFileDate("a.jpg"), 0);
+
+    // Both checks in one look, as an inserted item's picture needs them.
+    const std::pair<wxString, ItemFileState> states[] = {
+        {now, ItemFileState::Present},
+        {folder, ItemFileState::Present},
+        {later, ItemFileState::FutureDated},
+        {folder + "/none.jpg", ItemFileState::Missing},
+        {"", ItemFileState::Missing},
+        {"no-such-relative.jpg", ItemFileState::Missing},
+    };
+    for (const auto& [path, state] : states)
+        EXPECT_EQ(CheckItemFile(path), state) << path;
 }
 
 TEST(ItemRecords, MovingALineAfterAnother)

@@ -2,12 +2,15 @@
 // commands and the custom categories file.
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
+#include <algorithm>
 #include <wx/filename.h>
 #include <wx/frame.h>
 
@@ -430,4 +433,109 @@ TEST_F(CatalogView, CatalogNamedOnTheCommandLineOpensIntoTheTree)
     // Saved again, the file keeps its bytes.
     ASSERT_EQ(view->SaveCatalogFile(view->m_catalogPath), 1);
     EXPECT_EQ(testenv::ReadFile(folder + "/rings.mox"), Fixture("rings.mox"));
+}
+
+namespace {
+
+// Everything the item insertions leave behind: the tree with its pictures,
+// the lines, the missing and error lists, the last looked-up line and entry.
+std::vector<std::string> InsertionState(CDriveView& v)
+{
+    std::vector<std::string> out;
+    auto add = [&](const wxString& text) { out.push_back(std::string(text.utf8_str())); };
+    wxTreeItemIdValue c1, c2, c3;
+    const wxTreeItemId root = v.GetRootItem();
+    for (auto cat = v.GetFirstChild(root, c1); cat.IsOk(); cat = v.GetNextChild(root, c1))
+        for (auto sub = v.GetFirstChild(cat, c2); sub.IsOk(); sub = v.GetNextChild(cat, c2))
+            for (auto item = v.GetFirstChild(sub, c3); item.IsOk(); item = v.GetNextChild(sub, c3))
+                add(wxString::Format("%s/%s/%s %d", v.GetItemText(cat), v.GetItemText(sub), v.GetItemText(item),
+                                     v.GetItemImage(item)));
+    for (const wxString& line : v.m_itemRecords)
+        add("line " + line);
+    for (const wxString& key : v.m_missingItems)
+        add("missing " + key);
+    for (const wxString& key : v.m_errorItems)
+        add("error " + key);
+    add("entry " + v.m_entryCategory + "|" + v.m_entrySubcategory);
+    add("node " + v.m_nodeCategory + "|" + v.m_nodeSubcategory + "|" + v.m_nodePath);
+    return out;
+}
+
+}  // namespace
+
+// A load (and a merge) leaves the view as the record builders called item by
+// item do, the first-match look-ups included: a label met first in an earlier
+// line (a duplicate, a category that ends in the item's one, the prefix in a
+// later field) checks that line's file; a label within 12 characters is not found.
+TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
+{
+    const wxString folder = testenv::NewFolder("pictures");
+    auto file = [&](const char* name) {
+        const wxString path = folder + "/" + name;
+        testenv::WriteFile(path, "picture");
+        return path;
+    };
+    const wxString a = file("a.jpg"), b = file("b.jpg"), c = file("c.jpg"), e = file("e.jpg");
+    const StringList first = {
+        "Rings\tGold\t" + a + "\tk\td\tRing",
+        "Rings\tGold\t" + folder + "/gone.jpg\tk\td\tRing",  // checks a.jpg: not missing
+        "BigRings\tGold\t" + folder + "/gone2.jpg\t\t\tSpecial",
+        "Rings\tGold\t" + b + "\t\t\tSpecial",  // found in the BigRings line: missing
+        "Hats\tRings\tGold\tRing\t\tCap",
+        "Rings\tGold\t" + c + "\t\t\tCap",      // found in the Hats line: Error File Path
+        "R\tS\t/x\t\t\tL",                      // label within 12 characters: ""
+        "Rings\tSilver\trel.jpg\t\t\t",
+        "Rings\tGold\t" + e + "\t\t\t",
+    };
+    const StringList second = {
+        first[0],
+        first[3],
+        "Rings\tGold\t" + folder + "/d.jpg\t\t\tSpecial",
+        "Shoes\tRed\t" + e + "\t\t\tRed one",
+        "Rings\tGold\t" + a + "\tk\td\tRing two",
+    };
+    auto write = [&](const char* name, const StringList& items) {
+        catalog::CatalogData d;
+        d.items = items;
+        const wxString path = testenv::Root() + "/" + name;
+        testenv::WriteFile(path, catalog::WriteCatalog(d));
+        return path;
+    };
+    ASSERT_EQ(view->LoadCatalogFile(write("first.mox", first)), 1);
+    view->m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
+
+    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
+    auto* reference = new CDriveView(otherFrame);
+    auto insert = [&](const StringList& items) {
+        for (const wxString& line : items) {
+            const auto f = catalog::SplitItemLine(line);
+            auto& cats = reference->m_itemCategories;
+            const bool known = std::find(cats.begin(), cats.end(), f[0]) != cats.end();
+            cats.push_back(f[0]);
+            reference->m_itemSubcategories.push_back(f[1]);
+            if (known)
+                reference->InsertItemRecord(f[0], f[1], f[2], f[5], f[3], f[4]);
+            else
+                reference->InsertItemNewCategory(f[0], f[1], f[2], f[5], f[3], f[4]);
+        }
+    };
+    insert(first);
+    reference->m_bMergeLoad = 1;
+    insert(second);
+
+    const std::vector<std::string> loaded = InsertionState(*view);
+    EXPECT_EQ(loaded, InsertionState(*reference));
+    otherFrame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    const auto has = [&](const wxString& text) {
+        return std::find(loaded.begin(), loaded.end(), std::string(text.utf8_str())) != loaded.end();
+    };
+    EXPECT_FALSE(has("missing Rings\tGold\t" + folder + "/gone.jpg"));
+    EXPECT_TRUE(has("missing Rings\tGold\t" + folder + "/gone2.jpg"));
+    EXPECT_TRUE(has("missing Rings\tGold\tError File Path"));
+    EXPECT_TRUE(has("missing R\tS\t"));
+    EXPECT_TRUE(has("Rings/Silver/Error File Path " + wxString::Format("%d", int(IMG_MISSING))));
+    EXPECT_EQ(view->m_itemRecords.size(), first.size() + 3);
 }
