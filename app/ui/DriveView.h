@@ -342,6 +342,7 @@ private:
     int FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text);
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
     void MarkNode(const wxTreeItemId& node, bool mark);
+    void MarkSelection(bool mark);
     void RemoveListedItems(StringList& list, int how);
     // Appends the node to the handle table; tells the user once when the
     // table is full.

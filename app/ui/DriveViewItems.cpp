@@ -250,33 +250,25 @@ void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
     }
 }
 
-void CDriveView::OnMarkItems()
+// Marks or unmarks the selected item, or every item of the selected
+// sub-category.
+void CDriveView::MarkSelection(bool mark)
 {
     wxTreeItemId current = m_currentItem;
     if (!current.IsOk() || IsTopLevel(current))
         return;
     if (!ItemHasChildren(current)) {
-        MarkNode(current, true);
+        MarkNode(current, mark);
         return;
     }
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk(); child = GetNextChild(current, cookie))
-        MarkNode(child, true);
+        MarkNode(child, mark);
 }
 
-void CDriveView::OnUnmarkItems()
-{
-    wxTreeItemId current = m_currentItem;
-    if (!current.IsOk() || IsTopLevel(current))
-        return;
-    if (!ItemHasChildren(current)) {
-        MarkNode(current, false);
-        return;
-    }
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk(); child = GetNextChild(current, cookie))
-        MarkNode(child, false);
-}
+void CDriveView::OnMarkItems() { MarkSelection(true); }
+
+void CDriveView::OnUnmarkItems() { MarkSelection(false); }
 
 // ------------------------------------------------------- removing by lists
 
