@@ -343,6 +343,8 @@ private:
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
     void MarkNode(const wxTreeItemId& node, bool mark);
     void MarkSelection(bool mark);
+    wxString FindLabelIn(const StringList& records, const wxString& category,
+                         const wxString& subcategory, const wxString& name);
     void RemoveListedItems(StringList& list, int how);
     // Appends the node to the handle table; tells the user once when the
     // table is full.

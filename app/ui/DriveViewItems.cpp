@@ -97,36 +97,33 @@ wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& s
     return itemrec::LinePath(m_lineBuffer);
 }
 
-wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
+// The label of the first line of the list under the category and
+// sub-category (the entry's when no category is given) that names the item.
+wxString CDriveView::FindLabelIn(const StringList& records, const wxString& category,
+                                 const wxString& subcategory, const wxString& name)
 {
     wxString prefix;
     if (category.empty())
         prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
     else
         prefix << category << '\t' << subcategory << '\t';
-    int index = itemrec::FindLineWithName(m_itemRecords, prefix, itemrec::ExtractFileName(path), 4);
+    int index = itemrec::FindLineWithName(records, prefix, name, 4);
     if (index < 0)
         return wxString();
-    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    m_lineBuffer = records[static_cast<size_t>(index)];
     if (m_lineBuffer.EndsWith("\n"))
         m_lineBuffer.RemoveLast();
     return itemrec::LineLabel(m_lineBuffer);
 }
 
+wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    return FindLabelIn(m_itemRecords, category, subcategory, itemrec::ExtractFileName(path));
+}
+
 wxString CDriveView::FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    wxString prefix;
-    if (category.empty())
-        prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
-    else
-        prefix << category << '\t' << subcategory << '\t';
-    int index = itemrec::FindLineWithName(m_reorderRecords, prefix, name, 4);
-    if (index < 0)
-        return wxString();
-    m_lineBuffer = m_reorderRecords[static_cast<size_t>(index)];
-    if (m_lineBuffer.EndsWith("\n"))
-        m_lineBuffer.RemoveLast();
-    return itemrec::LineLabel(m_lineBuffer);
+    return FindLabelIn(m_reorderRecords, category, subcategory, name);
 }
 
 bool CDriveView::IsFolderNode(const wxTreeItemId& node)
