@@ -49,10 +49,10 @@ void RemoveFiles()
 void InsertItem(CDriveView& view, const wxString& category, const wxString& sub, const wxString& path,
                 const wxString& label)
 {
-    bool found = std::find(view.m_itemCategories.begin(), view.m_itemCategories.end(), category) !=
-                 view.m_itemCategories.end();
-    view.m_itemCategories.push_back(category);
-    view.m_itemSubcategories.push_back(sub);
+    bool found = std::find(view.m_catalog.m_itemCategories.begin(), view.m_catalog.m_itemCategories.end(), category) !=
+                 view.m_catalog.m_itemCategories.end();
+    view.m_catalog.m_itemCategories.push_back(category);
+    view.m_catalog.m_itemSubcategories.push_back(sub);
     if (found)
         view.InsertItemRecord(category, sub, path, label, "keywords", "a description");
     else

@@ -31,9 +31,9 @@ int CDriveView::AddItemHandle(const wxTreeItemId& node)
 
 wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId& node)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
-        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
         Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(index, node);
     }
     return node;
@@ -41,9 +41,9 @@ wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId&
 
 wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItemId& node)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
-        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
         Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
     }
     return node;
@@ -51,10 +51,10 @@ wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItem
 
 wxTreeItemId CDriveView::FindItemHandle(const wxString& text)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index < 0)
         return wxTreeItemId();
-    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
     return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Get(index);
 }
 
@@ -90,10 +90,10 @@ wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& s
     }
     int index = FindNamedLine(m_entryCategory, m_entrySubcategory, name, 12);
     if (index < 0 && m_displayKind == "CATALOGPAGE")
-        index = itemrec::FindLine(m_itemRecords, name);
+        index = itemrec::FindLine(m_catalog.m_itemRecords, name);
     if (index < 0)
         return wxString();
-    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
     return itemrec::LinePath(m_lineBuffer);
 }
 
@@ -118,7 +118,7 @@ wxString CDriveView::FindLabelIn(const StringList& records, const wxString& cate
 
 wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
 {
-    return FindLabelIn(m_itemRecords, category, subcategory, itemrec::ExtractFileName(path));
+    return FindLabelIn(m_catalog.m_itemRecords, category, subcategory, itemrec::ExtractFileName(path));
 }
 
 wxString CDriveView::FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name)
@@ -187,7 +187,7 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
     wxString key;
     key << m_entryCategory << '\t' << m_entrySubcategory;
     int from = -1, to = -1;
-    if (!itemrec::MoveLineAfter(m_itemRecords, key, moving, anchor, from, to))
+    if (!itemrec::MoveLineAfter(m_catalog.m_itemRecords, key, moving, anchor, from, to))
         return;
     Table table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
     table.Move(from, to);
@@ -238,12 +238,12 @@ void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
     if (key.empty())
         return;
     SetItemImages(node, mark ? IMG_MARKED : IMG_ITEM);
-    auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
+    auto found = std::find(m_catalog.m_markedItems.begin(), m_catalog.m_markedItems.end(), key);
     if (mark) {
-        if (found == m_markedItems.end())
-            m_markedItems.push_back(key);
-    } else if (found != m_markedItems.end()) {
-        m_markedItems.erase(found);
+        if (found == m_catalog.m_markedItems.end())
+            m_catalog.m_markedItems.push_back(key);
+    } else if (found != m_catalog.m_markedItems.end()) {
+        m_catalog.m_markedItems.erase(found);
     }
 }
 
@@ -314,11 +314,11 @@ void CDriveView::RemoveListedItems(StringList& list, int how)
     list.clear();
 }
 
-void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_markedItems, MATCH_TEXT); }
+void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_catalog.m_markedItems, MATCH_TEXT); }
 
-void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_errorItems, MATCH_NONEMPTY_TEXT); }
+void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_catalog.m_errorItems, MATCH_NONEMPTY_TEXT); }
 
-void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_missingItems, MATCH_FULL_PATH); }
+void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_catalog.m_missingItems, MATCH_FULL_PATH); }
 
 // ----------------------------------------------------------- removing nodes
 
@@ -342,7 +342,7 @@ void CDriveView::RemoveItemNode(const wxTreeItemId& node)
     if (index < 0)
         return;
     Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
-    m_itemRecords.erase(m_itemRecords.begin() + index);
+    m_catalog.m_itemRecords.erase(m_catalog.m_itemRecords.begin() + index);
     m_hintText = "The last selected items was removed from the list.";
 }
 
@@ -356,8 +356,8 @@ int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& su
         return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, path, 0);
     };
     if (itemrec::IsFullPath(text)) {
-        for (size_t i = 0; i < m_itemRecords.size(); ++i)
-            if (holds(m_itemRecords[i], text))
+        for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i)
+            if (holds(m_catalog.m_itemRecords[i], text))
                 return static_cast<int>(i);
         return -1;
     }
@@ -367,14 +367,14 @@ int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& su
     std::vector<size_t> candidates;
     wxString fullPath;
     bool known = false;
-    for (size_t i = 0; i < m_itemRecords.size(); ++i) {
-        const wxString& line = m_itemRecords[i];
+    for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i) {
+        const wxString& line = m_catalog.m_itemRecords[i];
         if (!known && line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12)) {
             m_lineBuffer = line;
             fullPath = itemrec::LinePath(line);
             known = true;
             for (size_t c : candidates)
-                if (holds(m_itemRecords[c], fullPath))
+                if (holds(m_catalog.m_itemRecords[c], fullPath))
                     return static_cast<int>(c);
             candidates.clear();
         }
@@ -393,7 +393,7 @@ int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& su
     // sub-category qualifies.
     fullPath = GetItemFullPath(category, subcategory, text);
     for (size_t c : candidates)
-        if (holds(m_itemRecords[c], fullPath))
+        if (holds(m_catalog.m_itemRecords[c], fullPath))
             return static_cast<int>(c);
     return -1;
 }
@@ -415,13 +415,13 @@ wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
     DeleteLeafNode(node);
     // Every entry of the name goes: a later item of that name must create
     // its category again. The sub-category list stays parallel.
-    const bool parallel = m_itemSubcategories.size() == m_itemCategories.size();
-    for (size_t i = m_itemCategories.size(); i-- > 0;) {
-        if (m_itemCategories[i] != name)
+    const bool parallel = m_catalog.m_itemSubcategories.size() == m_catalog.m_itemCategories.size();
+    for (size_t i = m_catalog.m_itemCategories.size(); i-- > 0;) {
+        if (m_catalog.m_itemCategories[i] != name)
             continue;
-        m_itemCategories.erase(m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
+        m_catalog.m_itemCategories.erase(m_catalog.m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
         if (parallel)
-            m_itemSubcategories.erase(m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
+            m_catalog.m_itemSubcategories.erase(m_catalog.m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return wxTreeItemId();
 }
@@ -598,7 +598,7 @@ void CDriveView::OnOpenPreviousItem()
 
 void CDriveView::OnVerifyItemList()
 {
-    m_errorCount = static_cast<int>(m_errorItems.size());
+    m_errorCount = static_cast<int>(m_catalog.m_errorItems.size());
     ClosePageDesigner();
     m_missingCount = 0;
     CVerifyDio1 report(wxGetTopLevelParent(this));
@@ -659,7 +659,7 @@ void CDriveView::MoveMarkedItems()
                                            "Comments", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9",
                                            "bx10", "bx11", "bx12", "Style"};
     PGeneralCata page;
-    const StringList entries = m_markedItems;
+    const StringList entries = m_catalog.m_markedItems;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -697,10 +697,10 @@ void CDriveView::MoveMarkedItems()
         m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
         m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
 
-        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
-                           m_itemCategories.end();
-        m_itemCategories.push_back(m_workCategory);
-        m_itemSubcategories.push_back(m_workSubcategory);
+        const bool known = std::find(m_catalog.m_itemCategories.begin(), m_catalog.m_itemCategories.end(), m_workCategory) !=
+                           m_catalog.m_itemCategories.end();
+        m_catalog.m_itemCategories.push_back(m_workCategory);
+        m_catalog.m_itemSubcategories.push_back(m_workSubcategory);
         if (known)
             InsertItemRecord(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
         else
@@ -722,5 +722,5 @@ void CDriveView::MoveMarkedItems()
             priceTable.Write();
         }
     }
-    m_markedItems.clear();
+    m_catalog.m_markedItems.clear();
 }

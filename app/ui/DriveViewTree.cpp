@@ -127,7 +127,7 @@ struct CDriveView::LoadIndex
 void CDriveView::BeginLoadIndex()
 {
     EndLoadIndex();
-    m_pLoadIndex = new LoadIndex(m_itemRecords);
+    m_pLoadIndex = new LoadIndex(m_catalog.m_itemRecords);
 }
 
 void CDriveView::EndLoadIndex()
@@ -142,7 +142,7 @@ int CDriveView::FindNamedLine(const wxString& category, const wxString& subcateg
         return m_pLoadIndex->names.Find(category, subcategory, name, after);
     wxString prefix;
     prefix << category << '\t' << subcategory << '\t';
-    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+    return itemrec::FindLineWithName(m_catalog.m_itemRecords, prefix, name, after);
 }
 
 // ---------------------------------------------------------------- tree set-up
@@ -343,10 +343,10 @@ int CDriveView::CheckInsertedItem(const wxString& category, const wxString& subc
     m_nodePath = fullPath;
     switch (itemrec::CheckItemFile(fullPath)) {
     case itemrec::ItemFileState::Missing:
-        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        m_catalog.m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
         return IMG_MISSING;
     case itemrec::ItemFileState::FutureDated:
-        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        m_catalog.m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
         return IMG_ERROR;
     case itemrec::ItemFileState::Present:
         break;
@@ -390,7 +390,7 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     wxString label;
     if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
         return wxTreeItemId();
-    m_itemRecords.push_back(m_lineBuffer);
+    m_catalog.m_itemRecords.push_back(m_lineBuffer);
     g_bCatalogModified = 1;
 
     wxString nodeText = NodeTextFor(category, subcategory, path, label);
@@ -438,18 +438,18 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     // full path is looked up in the same walk.
     wxString mergedPath;
     bool haveMergedPath = false;
-    if (m_bMergeLoad) {
+    if (m_catalog.m_bMergeLoad) {
         const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
         int found = -1;
         if (m_pLoadIndex) {
-            if (m_pLoadIndex->HasLine(m_itemRecords, m_lineBuffer))
+            if (m_pLoadIndex->HasLine(m_catalog.m_itemRecords, m_lineBuffer))
                 return savedFirst;
             if (lookUp)
                 found = FindNamedLine(category, subcategory, label, 12);
         } else {
             wxString prefix = category + "\t" + subcategory + "\t";
-            for (size_t i = 0; i < m_itemRecords.size(); ++i) {
-                const wxString& line = m_itemRecords[i];
+            for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i) {
+                const wxString& line = m_catalog.m_itemRecords[i];
                 if (line == m_lineBuffer)
                     return savedFirst;
                 if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
@@ -458,7 +458,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
             }
         }
         if (lookUp && found >= 0) {
-            mergedPath = itemrec::LinePath(m_itemRecords[static_cast<size_t>(found)]);
+            mergedPath = itemrec::LinePath(m_catalog.m_itemRecords[static_cast<size_t>(found)]);
             haveMergedPath = true;
         } else if (lookUp && itemrec::ContainsAfter(m_lineBuffer, label, 12)) {
             // The new line, appended last, is the first to hold the label.
@@ -477,7 +477,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
         // keep a line that no node shows.
         return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
     }
-    m_itemRecords.push_back(m_lineBuffer);
+    m_catalog.m_itemRecords.push_back(m_lineBuffer);
 
     wxTreeItemId subNode = m_pLoadIndex ? m_pLoadIndex->Subcategory(*this, categoryNode, subcategory)
                                         : FindChildByText(categoryNode, subcategory);
@@ -507,12 +507,12 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
     if (category.empty() || subcategory.empty() || path.empty())
         return;
     m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
-    int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
     if (index < 0)
         return;
     itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
         .Set(index, m_currentItem);
-    m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
+    m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
 }
 
 // ------------------------------------------------------------ record finders
@@ -527,12 +527,12 @@ wxString CDriveView::GetRecordField(const wxString& record, int n)
 
 wxString CDriveView::FindItemKeywords(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 3);
+    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 3);
 }
 
 wxString CDriveView::FindItemDescription(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 4);
+    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 4);
 }
 
 wxString CDriveView::GetItemKey(const wxTreeItemId& node)
@@ -560,7 +560,7 @@ int CDriveView::SplitItemKey(const wxString& key)
 
 bool CDriveView::IsItemMarked(const wxString& path)
 {
-    for (const wxString& entry : m_markedItems) {
+    for (const wxString& entry : m_catalog.m_markedItems) {
         SplitItemKey(entry);
         if (m_nodePath == path)
             return true;

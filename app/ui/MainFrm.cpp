@@ -553,10 +553,10 @@ void CMainFrame::SaveSplitterSizes()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     SaveWindowPlacement();
-    if (g_pMainView && g_pMainView->m_bSaveCurrent && g_bCatalogModified) {
+    if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_bCatalogModified) {
         if (AskYesNo("Do you wish to save before existing?")) {
             g_pMainView->OnFileSaveAs();
-            if (!g_pMainView->m_bCatalogSaved && event.CanVeto()) {
+            if (!g_pMainView->m_catalog.m_bCatalogSaved && event.CanVeto()) {
                 event.Veto();
                 return;
             }

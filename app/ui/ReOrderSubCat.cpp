@@ -145,14 +145,14 @@ int CReOrderSubCat::Confirm()
     StringList moved;
     for (const wxString& folder : GetFolders()) {
         const wxString key = m_selectedCategory + "\t" + folder;
-        for (size_t i = 0; i < view->m_itemRecords.size();) {
-            const wxString line = view->m_itemRecords[i];
+        for (size_t i = 0; i < view->m_catalog.m_itemRecords.size();) {
+            const wxString line = view->m_catalog.m_itemRecords[i];
             if (!line.Contains(key)) {
                 ++i;
                 continue;
             }
             view->RemoveItemHandle(line, wxTreeItemId());
-            view->m_itemRecords.erase(view->m_itemRecords.begin() + std::ptrdiff_t(i));
+            view->m_catalog.m_itemRecords.erase(view->m_catalog.m_itemRecords.begin() + std::ptrdiff_t(i));
             m_newOrder.push_back(line);
             if (std::find(moved.begin(), moved.end(), line) == moved.end())
                 moved.push_back(line);
