@@ -12,7 +12,6 @@ int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
 int g_bPaneHistory = 0;
-wxString g_tempFolder;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -83,8 +82,7 @@ void CDriveView::OnInitialUpdate()
 
 wxString CDriveView::GetTempFolder()
 {
-    g_tempFolder = platform::TempFolder();
-    return g_tempFolder;
+    return platform::TempFolder();
 }
 
 wxString CDriveView::GetWindowsFolder()

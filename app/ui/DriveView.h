@@ -8,6 +8,7 @@
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
+#include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
 
@@ -21,7 +22,7 @@
 class CDriveTreeDoc;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl
+class CDriveView : public wxTreeCtrl, public IPaneHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -134,13 +135,13 @@ public:
     std::function<void(const wxString&)> m_addRecentFileMenu;
     void OnAdditionalToolBars();       // 32880
     void OnVideoFileLocation();        // 32865
-    void OnRefreshDisplay();           // 32885
+    void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
     // Built with item entry.
-    int EnterItemForFile(const wxString& path);
+    int EnterItemForFile(const wxString& path) override;
     void AddItemWithProperties(const wxString& path);
-    void OpenItemByType(const wxString& path);
+    void OpenItemByType(const wxString& path) override;
 
     // ---- Catalog tree and item records
     // Builders: the arguments come as category, sub-category, path, label,
@@ -343,6 +344,5 @@ extern int g_bPaneHistory;
 extern int g_scanCounter;
 extern wxString g_loadedCatalogPath;
 extern wxString g_companyName;
-extern wxString g_tempFolder;
 extern wxString g_scanImagePath;
 extern wxString g_scanFolder;

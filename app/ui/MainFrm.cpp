@@ -7,7 +7,7 @@
 #include "app/ui/DynMenu.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainMenu.h"
-#include "app/ui/PictureFile.h"
+#include "platform/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
@@ -191,7 +191,6 @@ CMainFrame::CMainFrame()
       m_scan(g_scanCounter)
 {
     g_pMainFrame = this;
-    g_tempFolder = wxGetenv("TMP") ? wxString(wxGetenv("TMP")).Left(300) : wxString();
     m_enterItemForFile = [](const wxString& path) {
         return g_pMainView ? g_pMainView->EnterItemForFile(path) : 0;
     };
@@ -354,6 +353,7 @@ void CMainFrame::OnCreateClient()
     m_pSplitter->SetMinimumPaneSize(20);
     m_pView = new CDriveView(m_pSplitter);
     m_pPane = new HTImage(m_pSplitter);
+    m_pPane->SetHost(m_pView);
     m_lastTreeWidth = appprofile::GetProfileInt(kSplitterSection, "Column0", 300);
     if (m_lastTreeWidth <= 0)
         m_lastTreeWidth = 300;

@@ -5,6 +5,7 @@
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
 #include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -522,7 +523,7 @@ TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
 
 TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
 {
-    const wxString page = wxString::FromUTF8(testenv::ReadFile(g_tempFolder + "/htmView.html"));
+    const wxString page = wxString::FromUTF8(testenv::ReadFile(platform::TempFolder() + "/htmView.html"));
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
