@@ -1,5 +1,6 @@
 #include "catalog/CatalogFile.h"
 
+#include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -106,8 +107,6 @@ void AppendTitledText(std::string& out, const char* marker, const wxString& titl
     AppendMultiLine(out, text);
 }
 
-wxString StoredFileName(const wxString& path);
-
 // Text from the last backslash on. A path of this system (with "/" and no
 // backslash) gives "\" and its file name, so it becomes a "Data\" name too.
 wxString FromLastBackslash(const wxString& text)
@@ -128,7 +127,7 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         size_t tab = line.find('\t', start);
         size_t end = tab == wxString::npos ? line.length() : tab;
         if (end > start && line[start] == '/') {
-            out = line.Left(start) + "Data\\" + StoredFileName(line.Mid(start, end - start)) + line.Mid(end);
+            out = line.Left(start) + "Data\\" + platform::FileNamePart(line.Mid(start, end - start)) + line.Mid(end);
             return true;
         }
         if (tab == wxString::npos)
@@ -136,14 +135,6 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         start = tab + 1;
     }
     return false;
-}
-
-// The file name of a stored path: after its last backslash, or after its last
-// slash for a path of this system.
-wxString StoredFileName(const wxString& path)
-{
-    size_t pos = path.find_last_of("\\/");
-    return pos == wxString::npos ? path : path.Mid(pos + 1);
 }
 
 // A drive path in a record line becomes a "Data" path: the text before the
@@ -422,7 +413,7 @@ wxString PublishedItemLine(const wxString& itemLine)
     wxString path = tab3 == wxString::npos ? itemLine.Mid(tab2 + 1)
                                            : itemLine.Mid(tab2 + 1, tab3 - tab2 - 1);
     wxString tail = tab3 == wxString::npos ? wxString() : itemLine.Mid(tab3);
-    return itemLine.Left(tab2 + 1) + "Data\\" + StoredFileName(path) + tail;
+    return itemLine.Left(tab2 + 1) + "Data\\" + platform::FileNamePart(path) + tail;
 }
 
 wxString PublishedPropertyRecord(const wxString& line)
@@ -451,7 +442,7 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringLi
     for (const wxString& path : rootPaths) {
         size_t at = line.find(path);
         if (at != wxString::npos) {
-            out = line.Left(at) + "Data\\" + StoredFileName(path) + line.Mid(at + path.length());
+            out = line.Left(at) + "Data\\" + platform::FileNamePart(path) + line.Mid(at + path.length());
             return true;
         }
     }
@@ -479,7 +470,7 @@ wxString PublishedPageLine(const wxString& line)
         // A path of this system after the page number: "00001:/x/a.jpg".
         size_t slash = line.find('/');
         if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
-            return line.Left(slash) + "Data\\" + StoredFileName(line.Mid(slash));
+            return line.Left(slash) + "Data\\" + platform::FileNamePart(line.Mid(slash));
         return line;
     }
     if (last < 3)

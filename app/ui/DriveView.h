@@ -2,6 +2,7 @@
 // The creator's main view: the category tree, and the owner of the open
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
+#include "app/Globals.h"
 #include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
@@ -153,6 +154,14 @@ public:
     wxTreeItemId InsertItemRecord(const wxString& category, const wxString& subcategory,
                                   const wxString& path, const wxString& label,
                                   const wxString& keywords, const wxString& description);
+    // Adds an item to the open catalog, the one way every caller does: the
+    // category looked up, both per-item lists extended, and the builder for
+    // a new or a known category called. An item the builders would refuse
+    // (no category, sub-category or path) is left out altogether, so the
+    // lists stay in step with the record lines. known: see CategorySet.
+    wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                         const wxString& label, const wxString& keywords, const wxString& description,
+                         catalog::CatalogState::KnownCategories* known = nullptr);
     void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
                            const wxString& path, const wxString& label,
                            const wxString& keywords, const wxString& description);
@@ -302,7 +311,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
+    void InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& knownCategories);
     // Look-up aids kept only while a catalog file is read into the view:
     // the record lines by category and sub-category, the category and
     // sub-category nodes by name.
@@ -326,7 +335,7 @@ private:
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.
     void TakeReorderedRecord(const wxString& line);
-    void InsertReorderedWorkRecord(const wxString& label);
+    void InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user
@@ -337,12 +346,3 @@ private:
 };
 
 extern CDriveView* g_pMainView;
-extern int g_bCatalogModified;
-extern int g_bCustomCategoriesPending;
-extern int g_bAddFilesAgain;
-extern int g_bPaneHistory;
-extern int g_scanCounter;
-extern wxString g_loadedCatalogPath;
-extern wxString g_companyName;
-extern wxString g_scanImagePath;
-extern wxString g_scanFolder;

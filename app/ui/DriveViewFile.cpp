@@ -155,28 +155,13 @@ void CDriveView::EmptyOpenCatalog()
     ClearItemHandles();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& known)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& known)
 {
     const auto f = catalog::SplitItemLine(line);
-    const wxString& category = f[0];
-    const wxString& subcategory = f[1];
-    const wxString& path = f[2];
-    m_categoryInfo.AddCategory(category);
+    m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
-    // A line without category, sub-category or path is refused by the
-    // builders; it is left out here so the per-item lists stay in step.
-    if (category.empty() || subcategory.empty() || path.empty())
-        return;
-    // The categories met so far are kept in a set: a look-up in the per-item
-    // list would cost a pass over it for every item.
-    const bool present = !known.insert(category.ToStdWstring()).second;
-    m_catalog.m_itemCategories.push_back(category);
-    m_catalog.m_itemSubcategories.push_back(subcategory);
-    if (!present)
-        InsertItemNewCategory(category, subcategory, path, f[5], f[3], f[4]);
-    else
-        InsertItemRecord(category, subcategory, path, f[5], f[3], f[4]);
+    AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known);
 }
 
 // ---- Reader and writers
@@ -217,9 +202,9 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     Freeze();
     if (!merge)
         EmptyOpenCatalog();
-    std::unordered_set<std::wstring> knownCategories;
-    for (const wxString& category : m_catalog.m_itemCategories)
-        knownCategories.insert(category.ToStdWstring());
+    // The categories met so far are kept in a set: a look-up in the per-item
+    // list would cost a pass over it for every item.
+    catalog::CatalogState::KnownCategories knownCategories = m_catalog.CategorySet();
     {
         struct IndexScope
         {

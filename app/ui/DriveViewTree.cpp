@@ -1,9 +1,11 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
+#include "app/ResourcePath.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
@@ -11,7 +13,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
-#include <wx/stdpaths.h>
 
 #include <algorithm>
 #include <string>
@@ -54,23 +55,6 @@ void CategoryImagePair(const wxString& category, int& image, int& selected)
 }
 
 const wxColour kNewCategoryBackground(249, 211, 134);
-
-wxString FindResource(const wxString& relative)
-{
-    wxArrayString roots;
-#ifdef MOX_SOURCE_DIR
-    roots.Add(wxString(MOX_SOURCE_DIR) + "/resources");
-#endif
-    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    roots.Add(exe.GetPath() + "/resources");
-    roots.Add(exe.GetPath() + "/../resources");
-    for (const wxString& root : roots) {
-        wxString candidate = root + "/" + relative;
-        if (wxFileName::FileExists(candidate))
-            return candidate;
-    }
-    return wxString();
-}
 
 } // namespace
 
@@ -194,11 +178,11 @@ void CDriveView::LoadTreeImages()
     delete m_treeImages;
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
-    wxString file = FindResource("tree/TreeImages.png");
+    const wxString file = MoxResourcePath("tree/TreeImages.png");
     // The strip is a PNG; the handler may not be registered yet.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    if (!file.empty())
+    if (wxFileName::FileExists(file))
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {
         wxImage picture;
@@ -383,6 +367,17 @@ bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& sub
     return true;
 }
 
+wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                                 const wxString& label, const wxString& keywords, const wxString& description,
+                                 catalog::CatalogState::KnownCategories* known)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return wxTreeItemId();
+    if (m_catalog.AddItemCategory(category, subcategory, known))
+        return InsertItemRecord(category, subcategory, path, label, keywords, description);
+    return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+}
+
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& labelText,
                                                const wxString& keywords, const wxString& description)
@@ -439,7 +434,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     wxString mergedPath;
     bool haveMergedPath = false;
     if (m_catalog.m_bMergeLoad) {
-        const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
+        const bool lookUp = !label.empty() && !platform::IsAbsolutePath(label);
         int found = -1;
         if (m_pLoadIndex) {
             if (m_pLoadIndex->HasLine(m_catalog.m_itemRecords, m_lineBuffer))
@@ -574,7 +569,7 @@ long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSi
 
 int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
 
-wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+wxString CDriveView::ExtractFileName(const wxString& path) { return platform::FileNamePart(path); }
 
 wxString CDriveView::FindRecordPrefix(const wxString& text)
 {

@@ -510,14 +510,8 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     auto insert = [&](const StringList& items) {
         for (const wxString& line : items) {
             const auto f = catalog::SplitItemLine(line);
-            auto& cats = reference->m_catalog.m_itemCategories;
-            const bool known = std::find(cats.begin(), cats.end(), f[0]) != cats.end();
-            cats.push_back(f[0]);
-            reference->m_catalog.m_itemSubcategories.push_back(f[1]);
-            if (known)
-                reference->InsertItemRecord(f[0], f[1], f[2], f[5], f[3], f[4]);
-            else
-                reference->InsertItemNewCategory(f[0], f[1], f[2], f[5], f[3], f[4]);
+            // Without the reader's category set: the plain look-up in the list.
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
         }
     };
     insert(first);
