@@ -143,7 +143,8 @@ void CDriveView::InitTree()
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
         // destination choice and the category information for the category
-        // editor: their menu entries stay disabled until those exist.
+        // editor: their menu entries stay disabled until SetItemHooks gives
+        // those.
         bool complete = true;
     };
     static const Command commands[] = {
