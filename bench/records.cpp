@@ -3,6 +3,7 @@
 // under its item key (category + sub-category + path).
 #include "catalog/RecordIndex.h"
 #include "catalog/SettingsRecords.h"
+#include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
@@ -186,6 +187,7 @@ BENCHMARK(BM_SetRecordValueAppendRemove)->Apply([](auto* b) { Sizes(b, false); }
 
 int main(int argc, char** argv)
 {
+    testenv::ProcessFolder folders("moxbench");
     wxInitializer wx;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
