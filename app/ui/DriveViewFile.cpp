@@ -101,8 +101,8 @@ catalog::CatalogData CDriveView::CollectCatalogData() const
     d.hasCompany = true;
     d.company = m_companyInfo;
     d.customFolders = m_customFolders;
-    d.propertyRecords = g_propertyRecords;
-    d.settingsRecords = g_settingsRecords;
+    d.propertyRecords = g_propertyRecords.Lines();
+    d.settingsRecords = g_settingsRecords.Lines();
     d.pageList = m_pageList;
     d.shippingPercent = m_shippingPercent;
     d.shippingAmounts = m_shippingAmounts;
@@ -263,8 +263,8 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     }
     open.company = m_companyInfo;
     open.customFolders = std::move(m_customFolders);
-    open.propertyRecords = std::move(g_propertyRecords);
-    open.settingsRecords = std::move(g_settingsRecords);
+    open.propertyRecords = g_propertyRecords.TakeLines();
+    open.settingsRecords = g_settingsRecords.TakeLines();
     open.pageList = std::move(m_pageList);
     open.shippingPercent = m_shippingPercent;
     open.shippingAmounts = m_shippingAmounts;
