@@ -49,8 +49,6 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
     return catalog::ReadStatus::Ok;
 }
 
-bool SameLine(const wxString& a, const wxString& b) { return a == b; }
-
 }  // namespace
 
 void CDriveView::InitFileCommands()
@@ -499,11 +497,17 @@ int CDriveView::LoadCustomCategoriesFile()
 {
     std::string bytes;
     wxString reason;
-    catalog::ReadStatus status = ReadInputFile(CustomCategoriesPath(), bytes, reason);
+    const wxString path = CustomCategoriesPath();
+    catalog::ReadStatus status = ReadInputFile(path, bytes, reason);
     StringList lines;
+    bool cutCharacter = false;
     if (status == catalog::ReadStatus::Ok && reason.empty())
-        status = catalog::ReadCustomCategories(bytes, lines);
-    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        status = catalog::ReadCustomCategories(bytes, lines, &cutCharacter);
+    if (status != catalog::ReadStatus::Ok && status != catalog::ReadStatus::Empty) {
+        CAlertDialog::Show(catalog::DescribeCustomCategoriesStatus(status, path));
+        return 0;
+    }
+    if (!reason.empty()) {
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
@@ -513,6 +517,7 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
+    StringList entries;
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
@@ -521,10 +526,13 @@ int CDriveView::LoadCustomCategoriesFile()
             m_pCategoryWizard->m_pairSubCategories.push_back(rest);
         }
         m_categoryInfo.AddCategory(first);
-        const wxString entry = first + "\t" + rest;
-        if (std::none_of(m_customFolders.begin(), m_customFolders.end(),
-                         [&](const wxString& s) { return SameLine(s, entry); }))
-            m_customFolders.push_back(entry);
+        entries.push_back(first + "\t" + rest);
+    }
+    catalog::AppendNewLines(m_customFolders, entries);
+    if (cutCharacter) {
+        CAlertDialog::Show("Customized categories loaded, but the file " + path +
+                           " ends inside a character: its last entry may be cut short.");
+        return 1;
     }
     CAlertDialog::Show("Customized categories loaded successfully.");
     return 1;
