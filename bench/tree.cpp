@@ -2,6 +2,7 @@
 // through the record builders into a real tree, then walked with next-item.
 // Run under a display (xvfb-run -a build/bench/bench_tree).
 #include "app/ui/DriveView.h"
+#include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,7 +120,7 @@ BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxSetEnv("MOX_NO_PAUSE", "1");
+    testenv::ProcessFolder folders("moxbench");
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {

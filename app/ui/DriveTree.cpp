@@ -8,6 +8,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/Launch.h"
 #include "platform/Pacing.h"
+#include "platform/ui/DialogKit.h"
 #include "platform/ui/SingleInstance.h"
 
 #include "app/ui/MainMenu.h"
@@ -129,11 +130,14 @@ bool CDriveTreeApp::InitInstance()
     LoadRecentFileList(*m_pRecentFileList);
 
     BindCommands();
+    platform::CloseToolTipsWithDialogs();
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
     m_document = new CDriveTreeDoc;
     auto* frame = new CMainFrame;
+    // Every dialog from here on belongs to the main window.
+    SetTopWindow(frame);
     CDriveView* view = g_pMainView;
     if (!view) {
         frame->Destroy();
@@ -145,8 +149,8 @@ bool CDriveTreeApp::InitInstance()
 
     g_pApp = this;
     frame->LoadWindowPlacement();
-    SetTopWindow(frame);
     frame->Show();
+    platform::WaitUntilOnScreen(frame);
     frame->Update();
     m_instance->PublishWindow(frame);
     g_bCatalogModified = 0;

@@ -49,8 +49,6 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
     return catalog::ReadStatus::Ok;
 }
 
-bool SameLine(const wxString& a, const wxString& b) { return a == b; }
-
 }  // namespace
 
 void CDriveView::InitFileCommands()
@@ -98,8 +96,8 @@ catalog::CatalogData CDriveView::CollectCatalogData() const
         d.wizardFirst = m_pCategoryWizard->m_pairCategories;
         d.wizardSecond = m_pCategoryWizard->m_pairSubCategories;
     }
-    d.propertyRecords = g_propertyRecords;
-    d.settingsRecords = g_settingsRecords;
+    d.propertyRecords = g_propertyRecords.Lines();
+    d.settingsRecords = g_settingsRecords.Lines();
     d.hasCompany = true;
     d.hasShipping = !d.shippingAmounts[0].empty();
     d.hasPageColors = d.hasSectionColors = true;
@@ -231,8 +229,8 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         open.wizardFirst = std::move(m_pCategoryWizard->m_pairCategories);
         open.wizardSecond = std::move(m_pCategoryWizard->m_pairSubCategories);
     }
-    open.propertyRecords = std::move(g_propertyRecords);
-    open.settingsRecords = std::move(g_settingsRecords);
+    open.propertyRecords = g_propertyRecords.TakeLines();
+    open.settingsRecords = g_settingsRecords.TakeLines();
     open.scanCounter = g_scanCounter;
     const bool fileHasCompany = result.data.hasCompany;
     StringList newPropertyNames;
@@ -450,11 +448,17 @@ int CDriveView::LoadCustomCategoriesFile()
 {
     std::string bytes;
     wxString reason;
-    catalog::ReadStatus status = ReadInputFile(CustomCategoriesPath(), bytes, reason);
+    const wxString path = CustomCategoriesPath();
+    catalog::ReadStatus status = ReadInputFile(path, bytes, reason);
     StringList lines;
+    bool cutCharacter = false;
     if (status == catalog::ReadStatus::Ok && reason.empty())
-        status = catalog::ReadCustomCategories(bytes, lines);
-    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        status = catalog::ReadCustomCategories(bytes, lines, &cutCharacter);
+    if (status != catalog::ReadStatus::Ok && status != catalog::ReadStatus::Empty) {
+        CAlertDialog::Show(catalog::DescribeCustomCategoriesStatus(status, path));
+        return 0;
+    }
+    if (!reason.empty()) {
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
@@ -464,6 +468,7 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
+    StringList entries;
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
@@ -472,10 +477,13 @@ int CDriveView::LoadCustomCategoriesFile()
             m_pCategoryWizard->m_pairSubCategories.push_back(rest);
         }
         m_categoryInfo.AddCategory(first);
-        const wxString entry = first + "\t" + rest;
-        if (std::none_of(m_catalog.m_customFolders.begin(), m_catalog.m_customFolders.end(),
-                         [&](const wxString& s) { return SameLine(s, entry); }))
-            m_catalog.m_customFolders.push_back(entry);
+        entries.push_back(first + "\t" + rest);
+    }
+    catalog::AppendNewLines(m_catalog.m_customFolders, entries);
+    if (cutCharacter) {
+        CAlertDialog::Show("Customized categories loaded, but the file " + path +
+                           " ends inside a character: its last entry may be cut short.");
+        return 1;
     }
     CAlertDialog::Show("Customized categories loaded successfully.");
     return 1;

@@ -14,6 +14,7 @@
 #include "platform/ui/Scanner.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -354,9 +355,8 @@ void CMainFrame::OnCreateClient()
     m_pView = new CDriveView(m_pSplitter);
     m_pPane = new HTImage(m_pSplitter);
     m_pPane->SetHost(m_pView);
-    m_lastTreeWidth = appprofile::GetProfileInt(kSplitterSection, "Column0", 300);
-    if (m_lastTreeWidth <= 0)
-        m_lastTreeWidth = 300;
+    m_lastTreeWidth = TreeWidthToKeep(
+        appprofile::GetProfileInt(kSplitterSection, "Column0", kDefaultTreeWidth), kDefaultTreeWidth);
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
     m_mgr.AddPane(m_pSplitter, wxAuiPaneInfo().Name("client").CenterPane());
     m_mgr.Update();
@@ -414,7 +414,7 @@ void CMainFrame::AddRecentFileMenu(const wxString& text)
 void CMainFrame::OnToggleItemList()
 {
     if (m_pSplitter->IsSplit()) {
-        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+        m_lastTreeWidth = TreeWidthToKeep(m_pSplitter->GetSashPosition(), m_lastTreeWidth);
         m_pSplitter->Unsplit(m_pView);
     } else {
         m_pView->Show();
@@ -453,6 +453,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
+    OnShown();
     UpdateStatusPanes();
     event.Skip();
 }
@@ -475,8 +476,19 @@ void CMainFrame::UpdateStatusPanes()
 
 void CMainFrame::OnMoveOrSize()
 {
-    if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+    // Until the stored placement is applied, moves are the window manager's.
+    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen())
         m_normalRect = GetRect();
+}
+
+namespace {
+// The part of the screen windows may use (without panels and docks).
+PlacementRect VisibleArea(const wxWindow* window)
+{
+    const int n = wxDisplay::GetFromWindow(window);
+    const wxRect a = wxDisplay(n == wxNOT_FOUND ? 0u : unsigned(n)).GetClientArea();
+    return {a.x, a.y, a.width, a.height};
+}
 }
 
 int CMainFrame::LoadWindowPlacement()
@@ -504,21 +516,42 @@ int CMainFrame::LoadWindowPlacement()
     WindowPlacement p;
     const bool stored6 = PlacementFromProfile(stored, current, screen.x, screen.y, iconW, iconH, p);
     m_appliedPlacement = p;
+    const PlacementRect area = VisibleArea(this);
+    PlacementRect normal;
     if (stored6) {
         // A stored rectangle whose right or bottom edge lies left of or above
         // the kept left or top edge would give no window at all.
-        const int width = p.x2 > p.x1 ? p.x2 - p.x1 : r.width;
-        const int height = p.y2 > p.y1 ? p.y2 - p.y1 : r.height;
-        if (IsMaximized())
-            Maximize(false);
-        SetSize(p.x1, p.y1, width, height);
-        m_normalRect = wxRect(p.x1, p.y1, width, height);
+        normal = {p.x1, p.y1, p.x2 > p.x1 ? p.x2 - p.x1 : r.width, p.y2 > p.y1 ? p.y2 - p.y1 : r.height};
+    } else {
+        // Maximised over a normal rectangle of a usable size, so leaving the
+        // maximised state does not shrink the window to its smallest.
+        normal = DefaultNormalRect(area);
     }
+    normal = ClampToArea(normal, area);
+    if (IsMaximized())
+        Maximize(false);
+    SetSize(normal.x, normal.y, normal.width, normal.height);
+    m_normalRect = wxRect(normal.x, normal.y, normal.width, normal.height);
     if (IsIconized())
         Iconize(false);
-    if (ShowStateAtStart(p) == WindowPlacement::kShowMaximized)
+    const bool maximised = ShowStateAtStart(p) == WindowPlacement::kShowMaximized;
+    if (maximised)
         Maximize(true);
+    // A window manager places a new window by its own rules when it is first
+    // mapped: the stored position is applied again once the window shows.
+    m_placeOnShow = maximised ? wxRect() : m_normalRect;
     return stored6 ? 1 : 0;
+}
+
+void CMainFrame::OnShown()
+{
+    if (m_placeOnShow.IsEmpty() || !IsShownOnScreen())
+        return;
+    const wxRect place = m_placeOnShow;
+    m_placeOnShow = wxRect();
+    if (!IsMaximized() && !IsIconized() && GetRect() != place)
+        SetSize(place);
+    m_normalRect = place;
 }
 
 void CMainFrame::SaveWindowPlacement()
@@ -546,7 +579,7 @@ void CMainFrame::SaveWindowPlacement()
 void CMainFrame::SaveSplitterSizes()
 {
     if (m_pSplitter && m_pSplitter->IsSplit())
-        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+        m_lastTreeWidth = TreeWidthToKeep(m_pSplitter->GetSashPosition(), m_lastTreeWidth);
     appprofile::WriteProfileInt(kSplitterSection, "Column0", m_lastTreeWidth);
 }
 

@@ -115,12 +115,14 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnCommand(wxCommandEvent& event);
     void OnMoveOrSize();
+    void OnShown();
     void SaveSplitterSizes();
 
     wxAuiManager m_mgr;
     std::array<CToolBar*, BarCount> m_toolBars{};
     wxRect m_normalRect;
-    int m_lastTreeWidth = 300;
+    int m_lastTreeWidth = kDefaultTreeWidth;
+    wxRect m_placeOnShow; // the stored placement, until the window shows
     wxString m_statusText[2];
     std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
     std::map<int, std::pair<wxString, wxString>> m_richTips; // wx id -> title, body

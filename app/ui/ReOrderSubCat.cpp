@@ -1,4 +1,5 @@
 #include "app/ui/ReOrderSubCat.h"
+#include "platform/ui/DialogKit.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/ReorderCat.h"
 #include "catalog/ItemLists.h"
@@ -26,7 +27,7 @@ bool HasEntryBeginning(const wxListBox* list, const wxString& text)
 }
 
 CReOrderSubCat::CReOrderSubCat(wxWindow* parent)
-    : wxDialog(parent, IDD, "Reorder sub-category folders", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(parent), IDD, "Reorder sub-category folders", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

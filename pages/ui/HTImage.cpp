@@ -2,6 +2,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/ui/PictureFile.h"
+#include "platform/ui/WebViewSetup.h"
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -16,6 +17,7 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(100, 100))
 {
     g_pPreviewPane = this;
+    platform::PrepareWebEngine();
     m_webView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_webView, 1, wxEXPAND);

@@ -5,16 +5,23 @@
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
+#include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
+#include "platform/ui/DialogKit.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <map>
 
@@ -444,6 +451,9 @@ TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
     EXPECT_EQ(frame->m_appliedPlacement.x1, screen.x - iconW);
     EXPECT_EQ(frame->m_appliedPlacement.y1, 40);
     EXPECT_EQ(frame->m_appliedPlacement.x2, screen.x + 900);
+    // The window itself lies wholly on the visible screen.
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(frame->GetRect())) << frame->GetRect().x << " " << frame->GetRect().width;
 }
 
 TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
@@ -644,4 +654,93 @@ TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
         ASSERT_TRUE(item) << command;
         EXPECT_FALSE(item->GetBitmap().IsOk()) << command;
     }
+}
+
+namespace {
+// Expects a dialog that belongs to the main window (its parent, and the window
+// GTK keeps it in front of) and closes it.
+class ExpectOwnedBy : public wxExpectModalBase<wxDialog, ExpectOwnedBy>
+{
+public:
+    ExpectOwnedBy(wxWindow* owner, const wxString& title) : m_owner(owner), m_title(title) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetTitle(), m_title);
+        EXPECT_EQ(dialog->GetParent(), m_owner) << m_title;
+        EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog->GetHandle())),
+                  GTK_WINDOW(m_owner->GetHandle())) << m_title;
+        return wxID_CANCEL;
+    }
+
+private:
+    wxWindow* m_owner;
+    wxString m_title;
+};
+}
+
+TEST_F(MainFrameTest, DialogsBelongToTheMainWindow)
+{
+    // The program's main window is the application's top window.
+    wxTheApp->SetTopWindow(frame);
+    const auto send = [this](int command) {
+        wxCommandEvent e(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(e);
+    };
+    wxTEST_DIALOG(send(32880), ExpectOwnedBy(frame, "Advance Toolbars Options"));
+    wxTEST_DIALOG(CAlertDialog::Show("Hello"), ExpectOwnedBy(frame, "A Friendly Reminder"));
+    testenv::WriteFile(testenv::Root() + "/tips/Tips.tip", "One tip.\n");
+    CTipDlg tip(nullptr, testenv::Root() + "/tips/Tips.tip");
+    wxTEST_DIALOG(tip.ShowModal(), ExpectOwnedBy(frame, "Moxaria: Tip of the Day"));
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    appprofile::WriteProfileInt("Splitter", "Column0", 260);
+    frame->Destroy();
+    frame = new CMainFrame;
+    frame->Show();
+    guitest::Yield(50);
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 260);
+    // The window shrank and with it the tree column.
+    frame->m_pSplitter->SetSashPosition(86);
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_EQ(appprofile::GetProfileInt("Splitter", "Column0", -1), 260);
+
+    // A narrow width stored by an earlier version opens at the default.
+    appprofile::WriteProfileInt("Splitter", "Column0", 40);
+    frame = new CMainFrame;
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
+}
+
+TEST_F(MainFrameTest, ToolTipOfAClosedDialogClosesWithIt)
+{
+    wxTheApp->SetTopWindow(frame);
+    platform::CloseToolTipsWithDialogs();
+    CAlertDialog alert;
+    alert.m_message = "Hello";
+    bool tipShown = false;
+    dialogdriver::RunModal(alert, [&tipShown](wxDialog& d) {
+        // The pointer rests on the button until its tip shows.
+        wxWindow* ok = d.FindWindow(wxID_OK);
+        wxUIActionSimulator mouse;
+        d.Raise();
+        guitest::Yield(100);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+        guitest::Yield(50);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
+        wxStopWatch sw;
+        while (!platform::IsToolTipShown() && sw.Time() < 3000)
+            guitest::Yield(50);
+        tipShown = platform::IsToolTipShown();
+        dialogdriver::Escape(d);
+    });
+    ASSERT_TRUE(tipShown) << "the button's tool tip never showed";
+    guitest::Yield(100);
+    EXPECT_FALSE(platform::IsToolTipShown());
+    wxTheApp->SetTopWindow(nullptr);
 }
