@@ -116,6 +116,19 @@ size_t FindUnescaped(const std::wstring& line, size_t from, wchar_t stop)
     return std::wstring::npos;
 }
 
+// A name or group text as wxFileConfig takes it: a backslash keeps the
+// character after it.
+std::wstring Unescaped(std::wstring_view text)
+{
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 // A group path as the file writes it ("A/B/C"): no empty, "." or ".." part.
 bool IsGroupPath(const std::wstring& group)
 {
@@ -176,10 +189,13 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
                 ++after;
             if (after < line.size() && line[after] != L';' && line[after] != L'#')
                 return bad(n, "text after a group header");
-            const std::wstring name = line.substr(at + 1, close - at - 1);
+            const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
             if (!IsGroupPath(name))
                 return bad(n, "a group header without a proper group name");
             group = L"/" + name;
+            // wxFileConfig cannot take a group's header twice.
+            if (!names.emplace(group, std::unordered_set<std::wstring>()).second)
+                return bad(n, "a group header named a second time");
             continue;
         }
         const size_t equals = FindUnescaped(line, at, L'=');
@@ -190,8 +206,9 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
             --nameEnd;
         if (nameEnd == at)
             return bad(n, "a value without a name");
-        const std::wstring name = line.substr(at, nameEnd - at);
-        if (name.find(L'/') != std::wstring::npos || name.back() == L'\\')
+        const std::wstring_view written = std::wstring_view(line).substr(at, nameEnd - at);
+        const std::wstring name = Unescaped(written);
+        if (name.find(L'/') != std::wstring::npos || written.back() == L'\\')
             return bad(n, "a value name that is no name");
         // As written, each character of a value takes at most two (escapes)
         // and the value may be quoted.
