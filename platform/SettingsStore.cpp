@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <cwctype>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -99,7 +100,9 @@ std::unique_ptr<wxFileConfig> NewConfig(const wxString& text)
 
 namespace {
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+// Blank as wxFileConfig takes it around names (the C library's test, so the
+// two agree in every locale).
+bool IsBlank(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 
 // The end of a name or group text that may hold backslash escapes: the first
 // unescaped `stop` character; npos when there is none.
@@ -185,7 +188,7 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
             if (close == std::wstring::npos)
                 return bad(n, "a group header without its closing ']'");
             size_t after = close + 1;
-            while (after < line.size() && IsBlank(line[after]))
+            while (after < line.size() && (line[after] == L' ' || line[after] == L'\t'))
                 ++after;
             if (after < line.size() && line[after] != L';' && line[after] != L'#')
                 return bad(n, "text after a group header");

@@ -377,6 +377,8 @@ TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
         {"x = \"quoted \\\" value\"\n[A]\nname\\ with\\ blank=1\n", true},
         {"[S'irofi2\xdf\x91];\n[S'irofi2\xdf\x91];", false},   // found by the fuzzer: a header twice asserts
         {"[A]\n[A]\n", false},
+        {"\r\t\t\v\t\t=\t\t", false},   // found by the fuzzer: a name of blanks asserts
+        {"[A]\n\f=1\n", false},
         {"[A]\n=x\n", false},
         {"[A]\nx\\=1\n", false},
         {"[A]\nx\\\n", false},
