@@ -6,8 +6,9 @@
 #include "catalog/CatalogFile.h"
 #include "items/CategoryInfo.h"
 
+#include "bench/WxBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 namespace {
 
@@ -103,14 +104,3 @@ BENCHMARK(BM_PlainSave)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublishedCopy)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomFolderSection)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomCategoriesLoad)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -185,34 +185,26 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
     }
 }
 
+// A file cut off inside its sections, or inside a character, loads with a
+// warning; the rest of the file keeps its texts and the file stays as it was.
 TEST_F(CatalogView, ACutOffFileLoadsWithAWarning)
 {
-    std::string bytes = Fixture("rings.mox");
-    bytes.resize(bytes.find("CODE:12399") + 40);  // inside the company lines
-    const wxString path = testenv::Root() + "/cut.mox";
-    testenv::WriteFile(path, bytes);
-    int result = -1;
-    wxTEST_DIALOG(result = view->LoadCatalogFile(path),
-                  wxExpectModal<CAlertDialog>("The item list " + path +
-                                              " ends early; some of its parts may be missing. Please check it before you save it."));
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
-}
-
-// A file cut inside a character is cut off too: the user is told, and the
-// rest of the file keeps its non-ASCII texts.
-TEST_F(CatalogView, AFileCutInsideACharacterLoadsWithAWarning)
-{
-    const std::string bytes = Fixture("rings.mox") + "CODE:125LTRETURNS\r\nCaf\xC3\xA9\r\nCaf\xC3";
-    const wxString path = testenv::Root() + "/cutchar.mox";
-    testenv::WriteFile(path, bytes);
-    int result = -1;
-    wxTEST_DIALOG(result = view->LoadCatalogFile(path),
-                  wxExpectModal<CAlertDialog>("The item list " + path +
-                                              " ends early; some of its parts may be missing. Please check it before you save it."));
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
-    EXPECT_EQ(testenv::ReadFile(path), bytes);
+    const std::string rings = Fixture("rings.mox");
+    const std::string cases[] = {
+        rings.substr(0, rings.find("CODE:12399") + 40),               // inside the company lines
+        rings + "CODE:125LTRETURNS\r\nCaf\xC3\xA9\r\nCaf\xC3",          // inside a character
+    };
+    for (const std::string& bytes : cases) {
+        const wxString path = testenv::Root() + "/cut.mox";
+        testenv::WriteFile(path, bytes);
+        int result = -1;
+        wxTEST_DIALOG(result = view->LoadCatalogFile(path),
+                      wxExpectModal<CAlertDialog>("The item list " + path +
+                                                  " ends early; some of its parts may be missing. Please check it before you save it."));
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(view->m_itemRecords.size(), 4u);
+        EXPECT_EQ(testenv::ReadFile(path), bytes);
+    }
 }
 
 TEST_F(CatalogView, AFailedSaveChangesNoNameAndKeepsTheOldFile)
