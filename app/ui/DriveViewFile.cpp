@@ -469,6 +469,7 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
     StringList entries;
+    entries.reserve(lines.size());
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
