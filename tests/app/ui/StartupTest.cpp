@@ -348,7 +348,7 @@ TEST(ShellCommands, CtrlBStartsTheCompanionProgramOnce)
         app.Frame()->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { ++commandsSeen; e.Skip(); },
                           CmdId(ID_RUN_DOSVIEW));
         EXPECT_EQ(app.PressKey('B', false), 0);
-        EXPECT_EQ(app.PressKey('C', true), 0);
+        EXPECT_EQ(app.PressKey('J', true), 0);
         EXPECT_FALSE(fake.Ran("DosView"));
 
         EXPECT_EQ(app.PressKey('B', true), CmdId(ID_RUN_DOSVIEW));
