@@ -440,7 +440,7 @@ TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
         SCOPED_TRACE(c.what);
         view->m_catalog.m_customFolders.clear();
         testenv::WriteFile(file, c.bytes);
-        wxCommandEvent load(wxEVT_MENU, ID_LOAD_CUSTOM_CATEGORIES);
+        wxCommandEvent load(wxEVT_MENU, CmdId(ID_LOAD_CUSTOM_CATEGORIES));
         wxTEST_DIALOG(view->ProcessWindowEvent(load), wxExpectModal<CAlertDialog>(c.message));
         EXPECT_EQ(view->m_catalog.m_customFolders, c.folders);
         EXPECT_EQ(testenv::ReadFile(file), c.bytes);
