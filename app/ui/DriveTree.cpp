@@ -215,15 +215,15 @@ bool CDriveTreeApp::WantsSplash(const StringList& arguments)
 
 void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
 {
-    if (view.m_bFirstInstall) {
+    if (view.m_catalog.m_bFirstInstall) {
         CAlertDialog::Show(kFirstRunMessage);
-        view.m_docPath = g_installFolder + "/SavedList";
-        view.m_imagePath = g_installFolder + "/Images";
-        view.m_catePath = g_installFolder + "/DiskCache";
-        view.m_catalogFolder = g_installFolder + "/DiskCache";
-        view.m_bRestoreLast = 1;
+        view.m_catalog.m_docPath = g_installFolder + "/SavedList";
+        view.m_catalog.m_imagePath = g_installFolder + "/Images";
+        view.m_catalog.m_catePath = g_installFolder + "/DiskCache";
+        view.m_catalog.m_catalogFolder = g_installFolder + "/DiskCache";
+        view.m_catalog.m_bRestoreLast = 1;
     }
-    if (view.m_bShowIntro) {
+    if (view.m_catalog.m_bShowIntro) {
         CIntroduction welcome;
         welcome.ShowModal();
         ActOnWelcome(welcome.m_result, view);
@@ -237,7 +237,7 @@ void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
     case 2: view.OnDeleteImageList(); break;
     case 3: view.ReopenLastCatalog(); break;
     case 4: view.OnFileOpen(); break;
-    case 5: view.m_bShowIntro = 0; break;
+    case 5: view.m_catalog.m_bShowIntro = 0; break;
     default: break;
     }
 }

@@ -12,14 +12,13 @@ int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
 int g_bPaneHistory = 0;
-wxString g_tempFolder;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT)
 {
-    m_pageColors.fill(-1);
-    m_sectionColors.fill(-1);
+    m_catalog.m_pageColors.fill(-1);
+    m_catalog.m_sectionColors.fill(-1);
     m_itemHandleCount = 0;
     m_itemHandleCapacity = kItemHandleCapacity;
 
@@ -35,21 +34,21 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitFileCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
-    g_pViewCustomFolders = &m_customFolders;
+    g_pViewCustomFolders = &m_catalog.m_customFolders;
     WriteInstallFolder();
     InitStateTables();
 }
 
-void CDriveView::InitStateTables() { ::InitStateTables(m_stateNames, m_stateCodes); }
+void CDriveView::InitStateTables() { ::InitStateTables(m_catalog.m_stateNames, m_catalog.m_stateCodes); }
 
 wxString CDriveView::LookupStateName(const wxString& text) const
 {
-    return ::LookupStateName(m_stateNames, text);
+    return ::LookupStateName(m_catalog.m_stateNames, text);
 }
 
 wxString CDriveView::LookupStateCode(const wxString& text) const
 {
-    return ::LookupStateCode(m_stateNames, m_stateCodes, text);
+    return ::LookupStateCode(m_catalog.m_stateNames, m_catalog.m_stateCodes, text);
 }
 
 CDriveView::~CDriveView()
@@ -61,7 +60,7 @@ CDriveView::~CDriveView()
         OnSaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
-    if (g_pViewCustomFolders == &m_customFolders)
+    if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
@@ -74,17 +73,16 @@ void CDriveView::OnInitialUpdate()
     if (m_bInitialUpdateDone)
         return;
     m_bInitialUpdateDone = true;
-    m_catalogFileName.clear();
+    m_catalog.m_catalogFileName.clear();
     LoadAllSettings();
-    if (m_bLoadCustomCategories)
+    if (m_catalog.m_bLoadCustomCategories)
         LoadCustomCategoriesFile();
     LoadTreeImages();
 }
 
 wxString CDriveView::GetTempFolder()
 {
-    g_tempFolder = platform::TempFolder();
-    return g_tempFolder;
+    return platform::TempFolder();
 }
 
 wxString CDriveView::GetWindowsFolder()
@@ -104,7 +102,7 @@ bool CDriveView::OnUpdateImagePane(wxString& paneText)
 {
     if (!m_bStatusRefresh)
         return false;
-    m_lineBuffer = m_catalogFileName.empty() ? wxString("No Image.") : "Image:" + m_catalogFileName;
+    m_lineBuffer = m_catalog.m_catalogFileName.empty() ? wxString("No Image.") : "Image:" + m_catalog.m_catalogFileName;
     paneText = m_lineBuffer;
     m_bStatusRefresh = 0;
     return true;

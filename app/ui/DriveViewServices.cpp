@@ -16,7 +16,7 @@ void CDriveView::ShowItemPage(const wxString& path, const wxString& description,
 
 wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
 {
-    for (wxString& line : m_pageList) {
+    for (wxString& line : m_catalog.m_pageList) {
         size_t at = line.find(oldKey);
         if (at == wxString::npos)
             continue;

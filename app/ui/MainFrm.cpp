@@ -7,7 +7,7 @@
 #include "app/ui/DynMenu.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainMenu.h"
-#include "app/ui/PictureFile.h"
+#include "platform/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
@@ -192,7 +192,6 @@ CMainFrame::CMainFrame()
       m_scan(g_scanCounter)
 {
     g_pMainFrame = this;
-    g_tempFolder = wxGetenv("TMP") ? wxString(wxGetenv("TMP")).Left(300) : wxString();
     m_enterItemForFile = [](const wxString& path) {
         return g_pMainView ? g_pMainView->EnterItemForFile(path) : 0;
     };
@@ -355,6 +354,7 @@ void CMainFrame::OnCreateClient()
     m_pSplitter->SetMinimumPaneSize(20);
     m_pView = new CDriveView(m_pSplitter);
     m_pPane = new HTImage(m_pSplitter);
+    m_pPane->SetHost(m_pView);
     m_lastTreeWidth = TreeWidthToKeep(
         appprofile::GetProfileInt(kSplitterSection, "Column0", kDefaultTreeWidth), kDefaultTreeWidth);
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
@@ -586,10 +586,10 @@ void CMainFrame::SaveSplitterSizes()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     SaveWindowPlacement();
-    if (g_pMainView && g_pMainView->m_bSaveCurrent && g_bCatalogModified) {
+    if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_bCatalogModified) {
         if (AskYesNo("Do you wish to save before existing?")) {
             g_pMainView->OnFileSaveAs();
-            if (!g_pMainView->m_bCatalogSaved && event.CanVeto()) {
+            if (!g_pMainView->m_catalog.m_bCatalogSaved && event.CanVeto()) {
                 event.Veto();
                 return;
             }

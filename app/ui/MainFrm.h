@@ -3,6 +3,7 @@
 // text panes, and the splitter with the catalog tree on the left and the
 // preview pane on the right. It also names scanned page files and hands them
 // to item entry, and offers to save the catalog when it closes.
+#include "app/Globals.h"
 #include "app/ScanNaming.h"
 #include "app/WindowPlacement.h"
 
@@ -136,8 +137,3 @@ extern wxAuiToolBar* g_pDeleteItemsBar;
 extern wxAuiToolBar* g_pInsertItemsBar;
 extern wxAuiToolBar* g_pShoppingCartBar;
 
-// The scan folder (IMAGEPATH) and the running page number the catalog keeps.
-extern wxString g_scanFolder;
-extern int g_scanCounter;
-// The first company string.
-extern wxString g_companyName;

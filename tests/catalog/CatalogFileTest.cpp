@@ -427,11 +427,11 @@ TEST(CatalogFile, PublishedLineRewrites)
     const StringList roots = RootItemPaths({"R\tG\t/home/u/pics/a.jpg\t\t\t", "R\tG\t/home/u/pics/a.jpg.bak\t\t\t",
                                             "R\tG\tC:\\x.jpg\t\t\t"});
     EXPECT_EQ(roots, (StringList{"/home/u/pics/a.jpg.bak", "/home/u/pics/a.jpg"}));
-    ASSERT_TRUE(PublishedSettingsRecord("RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y", out, roots));
+    ASSERT_TRUE(PublishedSettingsRecord("RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y", out, RootPathSet(roots)));
     EXPECT_EQ(out, "RGData\\a.jpg\tRE\tItemDesc\tsee http://x.org/y");
-    ASSERT_TRUE(PublishedSettingsRecord("GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", out, roots));
+    ASSERT_TRUE(PublishedSettingsRecord("GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", out, RootPathSet(roots)));
     EXPECT_EQ(out, "GENREC\tRE\tDefaultBG\tData\\back.jpg");
-    EXPECT_FALSE(PublishedSettingsRecord("Other\tRE\tweblink\thttp://x.org/y", out, roots));
+    EXPECT_FALSE(PublishedSettingsRecord("Other\tRE\tweblink\thttp://x.org/y", out, RootPathSet(roots)));
     EXPECT_EQ(PublishedPropertyRecord("H\tRE\tExterior\t/home/u/front.jpg"), "H\tRE\tExterior\tData\\front.jpg");
     for (const Case& c : std::vector<Case>{
              {"00001:/home/u/a.jpg", "00001:Data\\a.jpg"},

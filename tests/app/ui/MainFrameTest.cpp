@@ -6,6 +6,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
 #include "platform/ui/DialogKit.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
@@ -193,7 +194,7 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
     EXPECT_EQ(status->GetStatusText(0), "No current image.");
     EXPECT_EQ(status->GetStatusText(1), "Working...");
 
-    g_pMainView->m_catalogFileName = "shop.mox";
+    g_pMainView->m_catalog.m_catalogFileName = "shop.mox";
     g_pMainView->UpdateImagePane();
     g_pMainView->SetWorkingText("Rings");
     wxTheApp->ProcessIdle();
@@ -201,10 +202,10 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
     EXPECT_EQ(status->GetStatusText(1), "Rings");
 
     // Without a refresh request the image pane keeps its text.
-    g_pMainView->m_catalogFileName = "other.mox";
+    g_pMainView->m_catalog.m_catalogFileName = "other.mox";
     g_pMainView->SetWorkingText("");
     frame->UpdateStatusPanes(); // the working pane clears the request
-    g_pMainView->m_catalogFileName.clear();
+    g_pMainView->m_catalog.m_catalogFileName.clear();
     frame->UpdateStatusPanes();
     EXPECT_EQ(status->GetStatusText(0), "Image:other.mox");
     EXPECT_EQ(status->GetStatusText(1), "Working...");
@@ -289,14 +290,14 @@ TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
 TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
 {
     CDriveView* view = g_pMainView;
-    view->m_itemCategories.push_back("Rings");
-    view->m_itemSubcategories.push_back("Gold");
+    view->m_catalog.m_itemCategories.push_back("Rings");
+    view->m_catalog.m_itemSubcategories.push_back("Gold");
     wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "ring", "", "");
     ASSERT_TRUE(item.IsOk());
     view->SelectItem(item);
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
-    EXPECT_EQ(view->m_markedItems.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
@@ -314,8 +315,8 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
             frame = new CMainFrame;
             frame->Show();
         }
-        g_pMainView->m_bSaveCurrent = c.saveCurrent;
-        g_pMainView->m_bCatalogSaved = c.saved;
+        g_pMainView->m_catalog.m_bSaveCurrent = c.saveCurrent;
+        g_pMainView->m_catalog.m_bCatalogSaved = c.saved;
         g_bCatalogModified = c.modified;
         bool closed = false;
         frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
@@ -449,10 +450,10 @@ private:
 TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
 {
     CDriveView* view = g_pMainView;
-    view->m_bToolInsert = 1;
-    view->m_bToolDel = 0;
-    view->m_bToolDoc = 0;
-    view->m_bMainBar = 0;
+    view->m_catalog.m_bToolInsert = 1;
+    view->m_catalog.m_bToolDel = 0;
+    view->m_catalog.m_bToolDoc = 0;
+    view->m_catalog.m_bMainBar = 0;
     ASSERT_TRUE(frame->IsToolBarShown(g_pMoreToolsBar));
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_MORETOOLS, CAddToolDia::IDC_DELETEBAR,
@@ -463,16 +464,16 @@ TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
     EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_TRUE(frame->IsToolBarShown(g_pMainToolBar));
     // Cancel keeps the settings.
-    EXPECT_EQ(view->m_bToolInsert, 1);
-    EXPECT_EQ(view->m_bToolDel, 0);
-    EXPECT_EQ(view->m_bMainBar, 0);
+    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolDel, 0);
+    EXPECT_EQ(view->m_catalog.m_bMainBar, 0);
 
     // OK keeps the choices; unchecking the main bar box docks it left again.
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_INSERTBAR}, wxID_OK));
     EXPECT_FALSE(frame->IsToolBarShown(g_pInsertItemsBar));
-    EXPECT_EQ(view->m_bToolDoc, 1);
-    EXPECT_EQ(view->m_bToolInsert, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolDoc, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
 }
 
 TEST_F(MainFrameTest, ApplyToolBarChoicesShowsBarsByTheFlags)
@@ -532,7 +533,7 @@ TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
 
 TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
 {
-    const wxString page = wxString::FromUTF8(testenv::ReadFile(g_tempFolder + "/htmView.html"));
+    const wxString page = wxString::FromUTF8(testenv::ReadFile(platform::TempFolder() + "/htmView.html"));
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
@@ -547,10 +548,10 @@ TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
     testenv::WriteFile(folder + "/intro.mov", "v");
     // (The GTK file chooser reports a chosen path only from its own window, so
     // only cancelling can be answered here.)
-    g_pMainView->m_videoFile = folder + "/intro.mov";
+    g_pMainView->m_catalog.m_videoFile = folder + "/intro.mov";
     wxTEST_DIALOG(g_pMainView->OnVideoFileLocation(),
                   wxExpectModal<wxFileDialog>("/elsewhere/x.wmv", wxID_CANCEL));
-    EXPECT_EQ(g_pMainView->m_videoFile, folder + "/intro.mov");
+    EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
 }
 
 TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)

@@ -1,4 +1,4 @@
-#include "app/ui/PictureFile.h"
+#include "platform/ui/PictureFile.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/dc.h>
