@@ -46,18 +46,10 @@ void RemoveFiles()
     wxRmdir(g_folder);
 }
 
-// The insertion protocol every caller follows.
 void InsertItem(CDriveView& view, const wxString& category, const wxString& sub, const wxString& path,
                 const wxString& label)
 {
-    bool found = std::find(view.m_itemCategories.begin(), view.m_itemCategories.end(), category) !=
-                 view.m_itemCategories.end();
-    view.m_itemCategories.push_back(category);
-    view.m_itemSubcategories.push_back(sub);
-    if (found)
-        view.InsertItemRecord(category, sub, path, label, "keywords", "a description");
-    else
-        view.InsertItemNewCategory(category, sub, path, label, "keywords", "a description");
+    view.AddItem(category, sub, path, label, "keywords", "a description");
 }
 
 void FillCatalog(CDriveView& view, bool labelled)
