@@ -8,6 +8,14 @@
 #include <wx/timer.h>
 #include <memory>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -57,6 +65,40 @@ private:
     std::map<wxDialog*, std::unique_ptr<wxTimer>> m_timers;
 };
 
+namespace {
+// The HTML engine's helper processes may outlive the program by seconds, or
+// be started while it ends; each keeps a connection to the X server that the
+// next test program needs. End this process's own children and wait for them.
+void EndChildProcesses()
+{
+    std::vector<pid_t> children;
+    if (DIR* proc = opendir("/proc")) {
+        while (dirent* entry = readdir(proc)) {
+            const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+            if (pid <= 0)
+                continue;
+            std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            // pid (name) state ppid ...: the name may hold blanks.
+            const auto close = line.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            std::istringstream rest(line.substr(close + 1));
+            char state = 0;
+            pid_t parent = 0;
+            if (rest >> state >> parent && parent == getpid())
+                children.push_back(pid);
+        }
+        closedir(proc);
+    }
+    for (pid_t pid : children)
+        kill(pid, SIGTERM);
+    for (pid_t pid : children)
+        waitpid(pid, nullptr, 0);
+}
+}
+
 namespace guitest {
 void PrepareForChildSignals(wxAppConsole& app)
 {
@@ -98,6 +140,7 @@ int main(int argc, char** argv)
     wxTheApp->Yield(true);
     wxTheApp->OnExit();
     wxEntryCleanup();
+    EndChildProcesses();
     testenv::Teardown();
     return rc;
 }
