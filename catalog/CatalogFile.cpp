@@ -1,5 +1,6 @@
 #include "catalog/CatalogFile.h"
 
+#include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -107,8 +108,6 @@ void AppendTitledText(std::string& out, const char* marker, const wxString& titl
     AppendMultiLine(out, text);
 }
 
-wxString StoredFileName(const wxString& path);
-
 // Text from the last backslash on. A path of this system (with "/" and no
 // backslash) gives "\" and its file name, so it becomes a "Data\" name too.
 wxString FromLastBackslash(const wxString& text)
@@ -129,7 +128,7 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         size_t tab = line.find('\t', start);
         size_t end = tab == wxString::npos ? line.length() : tab;
         if (end > start && line[start] == '/') {
-            out = line.Left(start) + "Data\\" + StoredFileName(line.Mid(start, end - start)) + line.Mid(end);
+            out = line.Left(start) + "Data\\" + platform::FileNamePart(line.Mid(start, end - start)) + line.Mid(end);
             return true;
         }
         if (tab == wxString::npos)
@@ -137,14 +136,6 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         start = tab + 1;
     }
     return false;
-}
-
-// The file name of a stored path: after its last backslash, or after its last
-// slash for a path of this system.
-wxString StoredFileName(const wxString& path)
-{
-    size_t pos = path.find_last_of("\\/");
-    return pos == wxString::npos ? path : path.Mid(pos + 1);
 }
 
 // A drive path in a record line becomes a "Data" path: the text before the
@@ -392,7 +383,7 @@ wxString PublishedItemLine(const wxString& itemLine)
     wxString path = tab3 == wxString::npos ? itemLine.Mid(tab2 + 1)
                                            : itemLine.Mid(tab2 + 1, tab3 - tab2 - 1);
     wxString tail = tab3 == wxString::npos ? wxString() : itemLine.Mid(tab3);
-    return itemLine.Left(tab2 + 1) + "Data\\" + StoredFileName(path) + tail;
+    return itemLine.Left(tab2 + 1) + "Data\\" + platform::FileNamePart(path) + tail;
 }
 
 wxString PublishedPropertyRecord(const wxString& line)
@@ -428,7 +419,7 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPath
             for (size_t at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1)) {
                 const std::wstring_view path(w.data() + at, end - at);
                 if (rootPaths.count(path)) {
-                    out = line.Left(at) + "Data\\" + StoredFileName(wxString(path.data(), path.size())) +
+                    out = line.Left(at) + "Data\\" + platform::FileNamePart(wxString(path.data(), path.size())) +
                           line.Mid(end);
                     return true;
                 }
@@ -469,7 +460,7 @@ wxString PublishedPageLine(const wxString& line)
         // A path of this system after the page number: "00001:/x/a.jpg".
         size_t slash = line.find('/');
         if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
-            return line.Left(slash) + "Data\\" + StoredFileName(line.Mid(slash));
+            return line.Left(slash) + "Data\\" + platform::FileNamePart(line.Mid(slash));
         return line;
     }
     if (last < 3)
