@@ -528,16 +528,24 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 
 void AppendNewLines(StringList& to, StringList& from)
 {
-    std::unordered_set<std::wstring> held;
-    held.reserve(to.size() + from.size());
+    // Reserved first, the texts of `to` stay where they are, so the set can
+    // hold views of them instead of copies.
     to.reserve(to.size() + from.size());
+    std::unordered_set<std::wstring_view> held;
+    held.reserve(to.size() + from.size());
+    auto view = [](const wxString& s) {
+        const std::wstring& w = s.ToStdWstring();
+        return std::wstring_view(w.data(), w.size());
+    };
     for (const wxString& line : to)
-        held.insert(line.ToStdWstring());
-    for (wxString& line : from)
-        if (line != ":" && held.insert(line.ToStdWstring()).second) {
-            to.emplace_back();
-            to.back().swap(line);
-        }
+        held.insert(view(line));
+    for (wxString& line : from) {
+        if (line == ":" || held.count(view(line)))
+            continue;
+        to.emplace_back();
+        to.back().swap(line);
+        held.insert(view(to.back()));
+    }
 }
 
 namespace {
@@ -768,9 +776,16 @@ ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines, bool*
     const std::string_view rest = bytes.substr(FirstLineEnd(bytes));
     if (rest.find('\0') != std::string_view::npos)
         return ReadStatus::Binary;
-    for (wxString& line : DecodeLines(rest, cutCharacter))
-        if (line != ":")
-            lines.push_back(std::move(line));
+    lines = DecodeLines(rest, cutCharacter);
+    // ":" lines go; the others move up by swapping (wxString copies on move).
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] != ":") {
+            if (kept != i)
+                lines[kept].swap(lines[i]);
+            ++kept;
+        }
+    lines.resize(kept);
     return ReadStatus::Ok;
 }
 

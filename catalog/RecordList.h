@@ -50,7 +50,7 @@ public:
 
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
-    RecordList(StringList lines); // NOLINT: a list of lines is a record list
+    RecordList(StringList lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(StringList lines);
     RecordList& operator=(std::initializer_list<wxString> lines);

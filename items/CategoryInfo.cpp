@@ -7,6 +7,18 @@ int AddOnce(StringList& list, std::unordered_set<std::wstring>& held, const wxSt
 {
     if (!held.insert(name.ToStdWstring()).second)
         return 0;
+    if (list.size() == list.capacity())
+    {
+        // Grow by swapping the names over: a wxString copies on move.
+        StringList bigger;
+        bigger.reserve(list.size() * 2 + 8);
+        for (wxString& entry : list)
+        {
+            bigger.emplace_back();
+            bigger.back().swap(entry);
+        }
+        list.swap(bigger);
+    }
     list.push_back(name);
     return 1;
 }

@@ -132,6 +132,14 @@ std::wstring Unescaped(std::wstring_view text)
     return out;
 }
 
+// wxFileConfig matches group and value names without regard to case.
+std::wstring Folded(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
 // A group path as the file writes it ("A/B/C"): no empty, "." or ".." part.
 bool IsGroupPath(const std::wstring& group)
 {
@@ -195,7 +203,7 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
             const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
             if (!IsGroupPath(name))
                 return bad(n, "a group header without a proper group name");
-            group = L"/" + name;
+            group = Folded(L"/" + name);
             // wxFileConfig cannot take a group's header twice.
             if (!names.emplace(group, std::unordered_set<std::wstring>()).second)
                 return bad(n, "a group header named a second time");
@@ -217,7 +225,7 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
         // and the value may be quoted.
         if (line.size() - equals - 1 > 2 * kMaxSettingChars + 2)
             return bad(n, wxString::Format("a value longer than %zu characters", kMaxSettingChars));
-        if (!names[group].insert(name).second)
+        if (!names[group].insert(Folded(name)).second)
             return bad(n, "a value named a second time in its group");
     }
     text.reserve(bytes.size());

@@ -379,6 +379,8 @@ TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
         {"[A]\n[A]\n", false},
         {"\r\t\t\v\t\t=\t\t", false},   // found by the fuzzer: a name of blanks asserts
         {"[A]\n\f=1\n", false},
+        {"[A/pile]\n[a/Pile]\n", false},   // found by the fuzzer: names match without case
+        {"[A]\nx=1\nX=2\n", false},
         {"[A]\n=x\n", false},
         {"[A]\nx\\=1\n", false},
         {"[A]\nx\\\n", false},

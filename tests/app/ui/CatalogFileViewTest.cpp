@@ -3,6 +3,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
+#include "platform/ui/CommandBinding.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/ui/CommandBinding.h"
