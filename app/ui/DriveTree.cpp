@@ -8,6 +8,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/Launch.h"
 #include "platform/Pacing.h"
+#include "platform/UserFolders.h"
 #include "platform/ui/DialogKit.h"
 #include "platform/ui/SingleInstance.h"
 
@@ -217,10 +218,15 @@ void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
 {
     if (view.m_catalog.m_bFirstInstall) {
         CAlertDialog::Show(kFirstRunMessage);
-        view.m_catalog.m_docPath = g_installFolder + "/SavedList";
-        view.m_catalog.m_imagePath = g_installFolder + "/Images";
-        view.m_catalog.m_catePath = g_installFolder + "/DiskCache";
-        view.m_catalog.m_catalogFolder = g_installFolder + "/DiskCache";
+        // The working folders lie below the user's documents, and exist.
+        const wxString work = platform::CatalogWorkFolder();
+        view.m_catalog.m_docPath = work + "/SavedList";
+        view.m_catalog.m_imagePath = work + "/Images";
+        view.m_catalog.m_catePath = work + "/DiskCache";
+        view.m_catalog.m_catalogFolder = work + "/DiskCache";
+        for (const wxString& folder : {view.m_catalog.m_docPath, view.m_catalog.m_imagePath,
+                                       view.m_catalog.m_catePath})
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         view.m_catalog.m_bRestoreLast = 1;
     }
     if (view.m_catalog.m_bShowIntro) {

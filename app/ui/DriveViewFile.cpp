@@ -10,6 +10,7 @@
 #include "catalog/ui/Decision.h"
 #include "platform/PathUtil.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -423,7 +424,9 @@ void CDriveView::ReopenLastCatalog()
 
 wxString CDriveView::CustomCategoriesPath() const
 {
-    return platform::NativePath(platform::JoinStoredPath(m_startFolder, "dossum.cct"));
+    // A per-user file: beside the settings, not in whatever folder the
+    // program was started from.
+    return platform::UserFilesFolder() + "/dossum.cct";
 }
 
 void CDriveView::OnSaveCustomCategories()

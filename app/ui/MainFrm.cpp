@@ -1,7 +1,7 @@
 #include "app/ui/MainFrm.h"
 #include "catalog/ui/Decision.h"
 
-#include "app/ResourcePath.h"
+#include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DynMenu.h"
@@ -11,6 +11,7 @@
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
 #include "platform/ui/Scanner.h"
 
 #include <wx/aui/auibar.h>
@@ -42,7 +43,7 @@ const char* const kPlacementSection = "Version 1.5";
 const char* const kSplitterSection = "Splitter";
 
 enum : int { kSep = -1 };
-const wxSize kMainPictureSize(32, 44);
+const wxSize kMainPictureSize(32, 32);
 
 // The Main bar's tooltips: a title over its explanation.
 struct RichTip { int id; const char* title; const char* body; };
@@ -92,31 +93,6 @@ const std::map<int, const char*>& ButtonTips()
         {32885, "Refresh the display environment"}, {32896, "Display the introduction screen"},
     };
     return tips;
-}
-
-wxBitmap ButtonPicture(int id, const wxSize& size)
-{
-    wxImage image;
-    const wxString path = MoxResourcePath(wxString::Format("toolbar/%d.png", id));
-    if (wxFileName::FileExists(path)) {
-        EnsureImageHandlers();
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_PNG);
-    }
-    if (!image.IsOk()) {
-        image.Create(18, 18);
-        image.SetRGB(wxRect(0, 0, 18, 18), 128, 128, 128);
-    }
-    if (image.GetSize() != size) {
-        // Larger buttons show the picture enlarged to their width, centred
-        // on a clear background.
-        const int side = std::min(size.x, size.y);
-        image.Rescale(side, side * image.GetHeight() / image.GetWidth(), wxIMAGE_QUALITY_HIGH);
-        if (!image.HasAlpha())
-            image.InitAlpha();
-        image.Resize(size, wxPoint((size.x - image.GetWidth()) / 2, (size.y - image.GetHeight()) / 2));
-    }
-    return wxBitmap(image);
 }
 
 class FrameDropTarget : public wxFileDropTarget
@@ -275,7 +251,7 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
 {
     auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
-    // The Main bar's pictures are 32x44 pixels, all others 18x18.
+    // The Main bar's pictures are 32 pixels square, all others 18.
     const wxSize pictureSize = which == Main ? kMainPictureSize : wxSize(18, 18);
     bar->SetToolBitmapSize(pictureSize);
     bar->SetName(caption);
@@ -299,7 +275,7 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
                 }
             }
         }
-        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id, pictureSize), tip);
+        bar->AddTool(CmdId(id), wxEmptyString, CommandPicture(id, pictureSize), tip);
         m_commandIds[CmdId(id)] = id;
     }
     bar->Realize();
@@ -595,6 +571,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     if (g_pPreviewPane)
         g_pPreviewPane->StopNavigation();
+    // The preview page is written for this run only: none stays behind in the
+    // shared temporary folder.
+    wxRemoveFile(platform::TempFolder() + "/htmView.html");
     SaveSplitterSizes();
     Destroy();
 }

@@ -1,12 +1,7 @@
 #include "app/ui/MainMenu.h"
-
-#include "app/ResourcePath.h"
-#include "app/ui/PictureFile.h"
+#include "app/ui/ButtonPictures.h"
 
 #include <wx/accel.h>
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/tokenzr.h>
 
@@ -152,14 +147,9 @@ wxMenuBar* BuildMainMenuBar()
             label += "\t" + wxString(e.accel);
         auto* item = new wxMenuItem(menu, CmdId(e.id), label);
         // Menu commands that have a tool bar button show its picture.
-        const wxString picture = MoxResourcePath(wxString::Format("toolbar/%d.png", e.id));
-        if (wxFileName::FileExists(picture)) {
-            EnsureImageHandlers();
-            wxLogNull quiet;
-            wxImage image(picture, wxBITMAP_TYPE_PNG);
-            if (image.IsOk())
-                item->SetBitmap(wxBitmap(image));
-        }
+        const wxBitmapBundle picture = CommandPicture(e.id, wxSize(16, 16));
+        if (picture.IsOk())
+            item->SetBitmap(picture);
         menu->Append(item);
     }
     for (const wxString& name : order)

@@ -1,4 +1,6 @@
 #include "app/ui/AddToolDia.h"
+#include "app/ResourcePath.h"
+#include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
@@ -14,6 +16,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/artprov.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
@@ -191,7 +194,7 @@ TEST_F(MainFrameTest, MainBarPicturesAreLargerThanTheOthers)
     wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
     wxAuiToolBarItem* item = bar->FindTool(CmdId(32781));
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->GetBitmapFor(bar).GetSize(), wxSize(32, 44));
+    EXPECT_EQ(item->GetBitmapFor(bar).GetSize(), wxSize(32, 32));
     wxAuiToolBarItem* other = frame->GetToolBar(CMainFrame::FileAccess)->FindTool(CmdId(57601));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->GetBitmapFor(frame->GetToolBar(CMainFrame::FileAccess)).GetSize(), wxSize(18, 18));
@@ -628,17 +631,45 @@ TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
     EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
 }
 
-TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
+TEST_F(MainFrameTest, EveryButtonShowsAThemeIconOrOurOwnDrawing)
 {
-    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::ViewItems);
-    wxAuiToolBarItem* item = bar->FindTool(CmdId(32885));
-    ASSERT_TRUE(item);
-    const wxBitmap picture = item->GetBitmapFor(bar);
-    ASSERT_TRUE(picture.IsOk());
-    EXPECT_EQ(picture.GetSize(), wxSize(18, 18));
-    // Not the grey stand-in for a missing picture file.
-    const wxImage image = picture.ConvertToImage();
-    EXPECT_FALSE(image.GetRed(9, 9) == 128 && image.GetGreen(9, 9) == 128 && image.GetBlue(9, 9) == 128);
+    // The same pixels as a bundle's bitmap at a size.
+    const auto same = [](const wxBitmap& a, const wxBitmap& b) {
+        const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+        return x.GetSize() == y.GetSize() &&
+               std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+    };
+    int themed = 0, drawn = 0;
+    for (int b = 0; b < CMainFrame::BarCount; ++b) {
+        wxAuiToolBar* bar = frame->GetToolBar(static_cast<CMainFrame::Bar>(b));
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* item = bar->FindToolByIndex(static_cast<int>(i));
+            if (item->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            const int command = item->GetId() + 30000;
+            const wxBitmap shown = item->GetBitmapFor(bar);
+            ASSERT_TRUE(shown.IsOk()) << command;
+            if (const char* name = ThemeIconName(command)) {
+                // The desktop's own icon for a standard action.
+                const wxBitmap icon = wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR, shown.GetSize())
+                                          .GetBitmap(shown.GetSize());
+                EXPECT_TRUE(icon.IsOk()) << name << " is missing from the icon theme";
+                EXPECT_TRUE(same(shown, icon)) << command << " " << name;
+                ++themed;
+            } else {
+                // Our own drawing, never a letter tile.
+                EXPECT_TRUE(wxFileExists(MoxResourcePath(wxString::Format("toolbar/%d.svg", command))))
+                    << command;
+                ++drawn;
+            }
+        }
+    }
+    EXPECT_GT(themed, 20);
+    EXPECT_GT(drawn, 20);
+    // A drawing stays sharp when the bar's scale doubles.
+    const wxBitmapBundle wizard = CommandPicture(32780, wxSize(18, 18));
+    EXPECT_EQ(wizard.GetBitmap(wxSize(36, 36)).GetSize(), wxSize(36, 36));
+    EXPECT_TRUE(wizard.GetBitmap(wxSize(36, 36)).ConvertToImage().HasAlpha());
 }
 
 TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
@@ -745,4 +776,58 @@ TEST_F(MainFrameTest, ToolTipOfAClosedDialogClosesWithIt)
     guitest::Yield(100);
     EXPECT_FALSE(platform::IsToolTipShown());
     wxTheApp->SetTopWindow(nullptr);
+}
+
+namespace {
+// Every text of a menu and its submenus.
+void MenuTexts(wxMenu* menu, std::vector<wxString>& texts)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        texts.push_back(item->GetItemLabel());
+        texts.push_back(item->GetHelp());
+        if (item->GetSubMenu())
+            MenuTexts(item->GetSubMenu(), texts);
+    }
+}
+}
+
+TEST_F(MainFrameTest, FreshProfileShowsNoWindowsDriveAnywhere)
+{
+    g_pMainView->UpdateImagePane();
+    wxTheApp->ProcessIdle();
+    std::vector<wxString> texts = {frame->GetTitle()};
+    for (int i = 0; i < frame->GetStatusBar()->GetFieldsCount(); ++i)
+        texts.push_back(frame->GetStatusBar()->GetStatusText(i));
+    for (size_t i = 0; i < frame->GetMenuBar()->GetMenuCount(); ++i)
+        MenuTexts(frame->GetMenuBar()->GetMenu(i), texts);
+    for (int b = 0; b < CMainFrame::BarCount; ++b) {
+        wxAuiToolBar* bar = frame->GetToolBar(static_cast<CMainFrame::Bar>(b));
+        for (size_t i = 0; i < bar->GetToolCount(); ++i)
+            texts.push_back(bar->FindToolByIndex(static_cast<int>(i))->GetShortHelp());
+    }
+    const catalog::CatalogState& c = g_pMainView->m_catalog;
+    for (const wxString& path : {c.m_docPath, c.m_imagePath, c.m_catePath, c.m_catalogFolder,
+                                 c.m_catalogFileName, c.m_lastFileMenuText})
+        texts.push_back(path);
+    for (const wxString& text : texts) {
+        EXPECT_FALSE(text.Contains(":\\") || text.Contains("C:/")) << text.utf8_str().data();
+    }
+}
+
+TEST_F(MainFrameTest, CustomCategoriesFileLivesWithTheUsersSettings)
+{
+    MarkCommandHandled(32776);
+    wxCommandEvent save(wxEVT_MENU, CmdId(32776));
+    frame->ProcessWindowEvent(save);
+    EXPECT_TRUE(wxFileExists(testenv::Root() + "/config/moxaria/dossum.cct"));
+    EXPECT_FALSE(wxFileExists(wxGetCwd() + "/dossum.cct")) << "not in the folder the program started in";
+}
+
+TEST_F(MainFrameTest, ClosingLeavesNoPreviewPageInTheTemporaryFolder)
+{
+    const wxString page = platform::TempFolder() + "/htmView.html";
+    ASSERT_TRUE(wxFileExists(page)) << "the introduction page is written at start";
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_FALSE(wxFileExists(page));
 }

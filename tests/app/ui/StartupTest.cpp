@@ -14,6 +14,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobut.h>
 
@@ -100,10 +101,14 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
                       "manual to access all features of this product. To start the creation "
                       "process quickly, use the Wizard feature."),
                   wxExpectModal<CIntroduction>({wxID_OK}));
-    EXPECT_EQ(m_view->m_catalog.m_docPath, "/opt/moxaria/SavedList");
-    EXPECT_EQ(m_view->m_catalog.m_imagePath, "/opt/moxaria/Images");
-    EXPECT_EQ(m_view->m_catalog.m_catePath, "/opt/moxaria/DiskCache");
-    EXPECT_EQ(m_view->m_catalog.m_catalogFolder, "/opt/moxaria/DiskCache");
+    // The working folders lie below the user's documents and exist from now on.
+    const wxString work = testenv::Root() + "/home/Moxaria";
+    EXPECT_EQ(m_view->m_catalog.m_docPath, work + "/SavedList");
+    EXPECT_EQ(m_view->m_catalog.m_imagePath, work + "/Images");
+    EXPECT_EQ(m_view->m_catalog.m_catePath, work + "/DiskCache");
+    EXPECT_EQ(m_view->m_catalog.m_catalogFolder, work + "/DiskCache");
+    for (const char* folder : {"/SavedList", "/Images", "/DiskCache"})
+        EXPECT_TRUE(wxFileName::DirExists(work + folder)) << folder;
     EXPECT_EQ(m_view->m_catalog.m_bRestoreLast, 1);
     // OK alone does nothing: the dialog is offered again next time.
     EXPECT_EQ(m_view->m_catalog.m_bShowIntro, 1);
