@@ -32,6 +32,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
 
     InitTree();
     InitFileCommands();
+    InitCategoryCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;

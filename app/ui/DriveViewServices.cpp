@@ -33,7 +33,3 @@ wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& 
 // The destination choice needs the item selection dialog; until it exists
 // the move is cancelled.
 int CDriveView::ChooseMoveTarget(const wxString&) { return 0; }
-
-// The category editor dialog shows the category's information; until it
-// exists the command does nothing.
-void CDriveView::OnCategoryInformation() {}
