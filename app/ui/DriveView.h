@@ -9,7 +9,9 @@
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
+#include "items/ItemHooks.h"
 #include "items/TitleScreenHost.h"
+#include "pages/PageHooks.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -123,6 +125,12 @@ public:
     wxString LookupStateName(const wxString& text) const;
     wxString LookupStateCode(const wxString& text) const;
 
+    // ---- Hooks the item dialogs and the page writers fill when they are
+    // built. Setting the item hooks enables the commands that need them.
+    void SetItemHooks(const items::ItemHooks& hooks);
+    items::ItemHooks m_itemHooks;
+    pages::PageHooks m_pageHooks;
+
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;
     CParserDialect m_csvDialect = g_spaceDialect;
@@ -142,7 +150,8 @@ public:
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
-    // Built with item entry.
+    // Item entry and the pages: each goes through its hook (below); an
+    // empty hook leaves everything as it is.
     int EnterItemForFile(const wxString& path) override;
     void AddItemWithProperties(const wxString& path);
     void OpenItemByType(const wxString& path) override;

@@ -73,9 +73,6 @@ void CDriveView::InitCategoryCommands()
         {ID_SETUP_ORDER_FORM, &CDriveView::OnSetupOrderForm},
         {ID_CLEAR_ORDER_FORM, &CDriveView::OnClearOrderForm},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
-        MarkCommandHandled(c.id);
-    }
+    for (const Command& c : commands)
+        BindCommand(this, c.handler, c.id);
 }

@@ -142,7 +142,8 @@ void CDriveView::InitTree()
         int id;
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
-        // destination choice: its menu entry stays disabled until that exists.
+        // destination choice: its menu entry stays disabled until SetItemHooks
+        // gives that.
         bool complete = true;
     };
     static const Command commands[] = {
@@ -164,12 +165,9 @@ void CDriveView::InitTree()
         {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
         {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
+    for (const Command& c : commands)
         if (c.complete)
-            MarkCommandHandled(c.id);
-    }
+            BindCommand(this, c.handler, c.id);
 }
 
 void CDriveView::LoadTreeImages()
