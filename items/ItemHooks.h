@@ -19,10 +19,6 @@ struct ItemHooks
     // sub-category and path are set.
     std::function<bool(const wxString& title, wxString& category, wxString& subcategory, wxString& path)>
         chooseMoveTarget;
-    // Shows and edits the information of the selected category.
-    std::function<void()> categoryInformation;
-    // Runs the catalog wizard.
-    std::function<void()> catalogWizard;
 };
 
 }  // namespace items

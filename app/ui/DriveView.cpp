@@ -35,6 +35,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
 
     InitTree();
     InitFileCommands();
+    InitCategoryCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
@@ -140,12 +141,10 @@ int CDriveView::RunProgram(const wxString& commandLine)
 
 void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
 {
-    // The two commands that wait for a dialog are bound the first time it
+    // The command that waits for a dialog is bound the first time it
     // is given, and so enabled from then on.
     if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
         BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
-    if (hooks.categoryInformation && !m_itemHooks.categoryInformation)
-        BindCommand(this, &CDriveView::OnCategoryInformation, ID_CATEGORY_INFORMATION);
     m_itemHooks = hooks;
 }
 
@@ -166,18 +165,6 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     if (!m_itemHooks.chooseMoveTarget)
         return 0;
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
-}
-
-void CDriveView::OnCategoryInformation()
-{
-    if (m_itemHooks.categoryInformation)
-        m_itemHooks.categoryInformation();
-}
-
-void CDriveView::OnCatalogWizard()
-{
-    if (m_itemHooks.catalogWizard)
-        m_itemHooks.catalogWizard();
 }
 
 void CDriveView::OpenItem(const wxTreeItemId&)

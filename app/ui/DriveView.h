@@ -10,6 +10,7 @@
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
 #include "items/ItemHooks.h"
+#include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
@@ -23,9 +24,11 @@
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CProjectDia;
+class CWizContinue;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl, public IPaneHost
+class CDriveView : public wxTreeCtrl, public IPaneHost, public ITitleScreenHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -276,6 +279,21 @@ public:
     void SetMainWindowTitle(const wxString& title);
     wxString CustomCategoriesPath() const;
 
+    // ---- Category editors, catalog wizard, project and company data
+    // (DriveViewCategories.cpp, DriveViewWizard.cpp)
+    void OnEditCategories();          // 32772, 32784
+    void OnEditCustomCategories();    // 32898
+    void OnContinueWizard();          // 32947
+    void OnProjectProfile();          // 32894, 32785
+    void OnSetupOrderForm();          // 32778
+    void OnClearOrderForm();          // 32807
+
+    // The project dialog's title-screen choices.
+    void UseTitleScreen(const wxString& path) override;
+    int GetTitleTemplateIndex() const override { return m_catalog.m_titleTemplateIndex; }
+    void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
+    wxString GetTemplatesFolder() const override;
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -340,6 +358,12 @@ private:
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.
     void InitFileCommands();
+    // Binds the category, wizard, project and company commands.
+    void InitCategoryCommands();
+    // The steps of the catalog wizard; each returns the step to go to next.
+    enum class WizardStep { Project, Company, Payment, Categories, Source, Hub, End, Stop };
+    WizardStep RunProjectStep(CProjectDia& project);
+    WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
     // Reordering: an item record line into the work fields (its category
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.

@@ -142,9 +142,8 @@ void CDriveView::InitTree()
         int id;
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
-        // destination choice and the category information for the category
-        // editor: their menu entries stay disabled until SetItemHooks gives
-        // those.
+        // destination choice: its menu entry stays disabled until SetItemHooks
+        // gives that.
         bool complete = true;
     };
     static const Command commands[] = {
@@ -158,7 +157,7 @@ void CDriveView::InitTree()
         {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems, false},
         {ID_EXPAND_ALL, &CDriveView::OnExpandAll},
         {ID_COLLAPSE_ALL, &CDriveView::OnCollapseAll},
-        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation, false},
+        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation},
         {ID_REMOVE_SELECTED_ITEM, &CDriveView::OnRemoveSelectedItem},
         {ID_REMOVE_SELECTED_CATEGORY, &CDriveView::OnRemoveSelectedCategory},
         {ID_OPEN_NEXT_ITEM, &CDriveView::OnOpenNextItem},

@@ -145,13 +145,20 @@ DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetFont(heading->GetFont().Bold().Scaled(1.2f));
-    auto* text = new wxStaticText(this, wxID_ANY, description);
+    auto* text = m_text = new wxStaticText(this, wxID_ANY, description);
     for (wxStaticText* t : {heading, text})
         t->SetForegroundColour(*wxWHITE);
     const int pad = std::max(4, size / 2);
     sizer->Add(heading, 0, wxLEFT | wxRIGHT | wxTOP, pad);
     sizer->Add(text, 0, wxALL, pad);
     SetSizer(sizer);
+}
+
+void DialogHeader::SetDescription(const wxString& description)
+{
+    m_description = description;
+    m_text->SetLabelText(description);
+    Layout();
 }
 
 }

@@ -48,9 +48,12 @@ public:
                  const wxColour& background, int size = 20);
     wxString GetHeaderTitle() const { return m_title; }
     wxString GetDescription() const { return m_description; }
+    // Some dialogs tell what they are for only when they open.
+    void SetDescription(const wxString& description);
 
 private:
     wxString m_title, m_description;
+    class wxStaticText* m_text = nullptr;
 };
 
 }

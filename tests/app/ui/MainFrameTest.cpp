@@ -321,12 +321,10 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
-TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
+TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
 {
     CDriveView* view = g_pMainView;
-    // The category information has no menu entry of its own yet.
     EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
-    EXPECT_FALSE(IsCommandHandled(ID_CATEGORY_INFORMATION));
 
     const wxString folder = testenv::NewFolder("items");
     const wxString path = folder + "/a.jpg";
@@ -335,7 +333,6 @@ TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
     view->m_catalog.m_markedItems.push_back(view->GetItemKey(view->FindItemHandle(path)));
 
     wxString askedTitle;
-    int informationShown = 0;
     items::ItemHooks hooks;
     hooks.chooseMoveTarget = [&](const wxString& title, wxString& category, wxString& subcategory, wxString&) {
         askedTitle = title;
@@ -343,10 +340,8 @@ TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
         subcategory = "Silver";
         return true;
     };
-    hooks.categoryInformation = [&] { ++informationShown; };
     view->SetItemHooks(hooks);
     ASSERT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
-    ASSERT_TRUE(IsCommandHandled(ID_CATEGORY_INFORMATION));
 
     // Through the frame's menu event, as a click sends it.
     SendCommand(ID_MOVE_MARKED_ITEMS);
@@ -354,8 +349,6 @@ TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
     EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Chains\tSilver\t" + path)) << view->m_catalog.m_itemRecords[0];
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
-    SendCommand(ID_CATEGORY_INFORMATION);
-    EXPECT_EQ(informationShown, 1);
 }
 
 TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
