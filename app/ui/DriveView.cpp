@@ -1,4 +1,5 @@
 #include "app/ui/DriveView.h"
+#include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
@@ -11,6 +12,7 @@ CDriveView* g_pMainView = nullptr;
 int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
+int g_bRepeatBulkEntry = 0;
 int g_bPaneHistory = 0;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
@@ -28,6 +30,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
 
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
+    g_bRepeatBulkEntry = 0;
     g_bPaneHistory = 0;
 
     InitTree();
@@ -35,6 +38,8 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
+    g_pItemSheetHost = this;
+    InitEntryCommands();
     WriteInstallFolder();
     InitStateTables();
 }
@@ -62,6 +67,8 @@ CDriveView::~CDriveView()
     delete m_treeImages;
     if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
+    if (g_pItemSheetHost == this)
+        g_pItemSheetHost = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
 }
@@ -115,13 +122,7 @@ wxString CDriveView::OnUpdateWorkingPane()
     return m_lineBuffer;
 }
 
-wxString CDriveView::ColorToHtml(long color)
-{
-    const unsigned long value = static_cast<unsigned long>(color);
-    return wxString::Format("#%02X%02X%02X", static_cast<unsigned>(value & 0xFF),
-                            static_cast<unsigned>((value >> 8) & 0xFF),
-                            static_cast<unsigned>((value >> 16) & 0xFF));
-}
+wxString CDriveView::ColorToHtml(long color) { return PGeneralCata::ColorToHtml(color); }
 
 int CDriveView::RunProgram(const wxString& commandLine)
 {
