@@ -81,4 +81,19 @@ StringList TakeFolderLines(StringList& records, const wxString& category, const 
     return taken;
 }
 
+void RenamePageListItem(StringList& pageList, const wxString& oldKey, const wxString& newKey)
+{
+    for (wxString& line : pageList) {
+        const size_t at = line.find(oldKey);
+        if (at == wxString::npos)
+            continue;
+        wxString rest;
+        const size_t tab = line.find('\t', at + oldKey.length());
+        if (tab != wxString::npos)
+            rest = line.substr(tab + 1);
+        line = line.Left(6) + "   " + newKey + rest;
+        return;
+    }
+}
+
 }  // namespace catalog

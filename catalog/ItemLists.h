@@ -26,4 +26,9 @@ int FindRemovedItemLine(const StringList& records, const wxString& category, con
 StringList TakeFolderLines(StringList& records, const wxString& category, const StringList& folders,
                            const std::function<void(std::size_t, const wxString&)>& beforeTake = {});
 
+// The page list line that holds oldKey gets newKey in its place: the line's
+// first six characters, three blanks, newKey, then what followed the TAB
+// after oldKey. Only the first such line changes.
+void RenamePageListItem(StringList& pageList, const wxString& oldKey, const wxString& newKey);
+
 }  // namespace catalog

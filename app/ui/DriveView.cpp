@@ -1,4 +1,7 @@
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/MainMenu.h"
+#include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
@@ -132,4 +135,69 @@ int CDriveView::RunProgram(const wxString& commandLine)
         platform::StartProgram(words[0], arguments);
     }
     return 1;
+}
+
+// ---- Hooks of the item dialogs and the page writers
+
+void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
+{
+    // The two commands that wait for a dialog are bound the first time it
+    // is given, and so enabled from then on.
+    if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
+        BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
+    if (hooks.categoryInformation && !m_itemHooks.categoryInformation)
+        BindCommand(this, &CDriveView::OnCategoryInformation, ID_CATEGORY_INFORMATION);
+    m_itemHooks = hooks;
+}
+
+int CDriveView::ChooseMoveTarget(const wxString& title)
+{
+    if (!m_itemHooks.chooseMoveTarget)
+        return 0;
+    return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
+}
+
+void CDriveView::OnCategoryInformation()
+{
+    if (m_itemHooks.categoryInformation)
+        m_itemHooks.categoryInformation();
+}
+
+void CDriveView::OnCatalogWizard()
+{
+    if (m_itemHooks.catalogWizard)
+        m_itemHooks.catalogWizard();
+}
+
+void CDriveView::OpenItem(const wxTreeItemId&)
+{
+    if (m_pageHooks.openItem)
+        m_pageHooks.openItem();
+}
+
+void CDriveView::OpenItemByType(const wxString& path)
+{
+    if (m_pageHooks.openItemByType)
+        m_pageHooks.openItemByType(path);
+}
+
+void CDriveView::OnViewPageThumbnail()
+{
+    if (m_pageHooks.viewPageThumbnail)
+        m_pageHooks.viewPageThumbnail(m_displayKind == "CATALOGPAGE");
+}
+
+void CDriveView::ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords)
+{
+    m_shownItemPath = path;
+    m_pageDescription = description;
+    m_pageKeywords = keywords;
+    if (m_pageHooks.showItemPage)
+        m_pageHooks.showItemPage(path, description, keywords);
+}
+
+wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
+{
+    catalog::RenamePageListItem(m_catalog.m_pageList, oldKey, newKey);
+    return wxString();
 }

@@ -5,6 +5,7 @@
 
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainMenu.h"
+#include "platform/ui/CommandBinding.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemEntry.h"
@@ -22,13 +23,10 @@
 
 void CDriveView::InitEntryCommands()
 {
-    for (int id : {ID_NEW_ITEM_ENTRY, ID_INSERT_ITEM}) {
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnNewItemEntry(); }, CmdId(id));
-        MarkCommandHandled(id);
-    }
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnNewEntry(); }, CmdId(ID_NEW_ENTRY));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnBulkItemEntry(); }, CmdId(ID_BULK_ITEM_ENTRY));
-    MarkCommandHandled(ID_BULK_ITEM_ENTRY);
+    BindCommand(this, &CDriveView::OnNewItemEntry, ID_NEW_ITEM_ENTRY);
+    BindCommand(this, &CDriveView::OnNewItemEntry, ID_INSERT_ITEM);
+    BindCommand(this, &CDriveView::OnNewEntry, ID_NEW_ENTRY);
+    BindCommand(this, &CDriveView::OnBulkItemEntry, ID_BULK_ITEM_ENTRY);
 }
 
 void CDriveView::RequestMoreFiles() { g_bAddFilesAgain = 1; }

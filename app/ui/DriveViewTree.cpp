@@ -143,7 +143,8 @@ void CDriveView::InitTree()
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
         // destination choice and the category information for the category
-        // editor: their menu entries stay disabled until those exist.
+        // editor: their menu entries stay disabled until SetItemHooks gives
+        // those.
         bool complete = true;
     };
     static const Command commands[] = {
@@ -165,12 +166,9 @@ void CDriveView::InitTree()
         {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
         {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
+    for (const Command& c : commands)
         if (c.complete)
-            MarkCommandHandled(c.id);
-    }
+            BindCommand(this, c.handler, c.id);
 }
 
 void CDriveView::LoadTreeImages()

@@ -91,3 +91,17 @@ TEST(ItemLists, FolderLinesAreTakenFolderByFolder)
     EXPECT_TRUE(TakeFolderLines(unchanged, "Rings", {"Copper"}).empty());
     EXPECT_EQ(unchanged, kRecords);
 }
+
+TEST(ItemLists, PageListLineTakesTheNewKey)
+{
+    StringList pages = {"P0001 \tRings\tGold\t/a.jpg\tpage 1", "P0002 \tRings\tGold\t/b.jpg\tpage 2",
+                        "P0003 \tRings\tGold\t/b.jpg\tcopy"};
+    RenamePageListItem(pages, "Rings\tGold\t/b.jpg", "Chains\tGold\t/b.jpg\t");
+    EXPECT_EQ(pages[0], "P0001 \tRings\tGold\t/a.jpg\tpage 1");
+    EXPECT_EQ(pages[1], "P0002    Chains\tGold\t/b.jpg\tpage 2");
+    EXPECT_EQ(pages[2], "P0003 \tRings\tGold\t/b.jpg\tcopy");  // only the first line
+
+    StringList none = {"P0001 \tRings\tGold\t/a.jpg"};
+    RenamePageListItem(none, "Rings\tGold\t/z.jpg", "X");
+    EXPECT_EQ(none[0], "P0001 \tRings\tGold\t/a.jpg");
+}

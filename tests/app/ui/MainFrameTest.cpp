@@ -1,6 +1,7 @@
 #include "app/ui/AddToolDia.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
@@ -41,10 +42,24 @@ protected:
     }
     void TearDown() override
     {
+        HandledCommandIds().erase(ID_MOVE_MARKED_ITEMS);
+        HandledCommandIds().erase(ID_CATEGORY_INFORMATION);
         g_pApp = nullptr;
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
         guitest::Yield(20);
+    }
+    bool CommandEnabled(int command)
+    {
+        wxMenuBar* bar = frame->GetMenuBar();
+        bar->UpdateMenus();
+        return bar->IsEnabled(CmdId(command));
+    }
+    // A command sent through the frame's menu event, as a click sends it.
+    void SendCommand(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(event);
     }
     static std::vector<int> ToolIds(wxAuiToolBar* bar)
     {
@@ -251,7 +266,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "&Tools", "&Help"}));
     for (const MenuEntry& e : MainMenuTable()) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
@@ -268,10 +283,15 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));     // custom categories editor: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
-    MarkCommandHandled(32791);
+    // A handler that comes later enables its command, and goes with its owner.
+    {
+        wxEvtHandler owner;
+        BindCommand(&owner, [] {}, 32898);
+        bar->UpdateMenus();
+        EXPECT_TRUE(bar->IsEnabled(CmdId(32898)));
+    }
     bar->UpdateMenus();
-    EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));
-    HandledCommandIds().erase(32791);
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
@@ -298,6 +318,61 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
+}
+
+TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
+{
+    CDriveView* view = g_pMainView;
+    // The category information has no menu entry of its own yet.
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    EXPECT_FALSE(IsCommandHandled(ID_CATEGORY_INFORMATION));
+
+    const wxString folder = testenv::NewFolder("items");
+    const wxString path = folder + "/a.jpg";
+    testenv::WriteFile(path, "picture");
+    ASSERT_TRUE(view->AddItem("Rings", "Gold", path, "ring", "", "").IsOk());
+    view->m_catalog.m_markedItems.push_back(view->GetItemKey(view->FindItemHandle(path)));
+
+    wxString askedTitle;
+    int informationShown = 0;
+    items::ItemHooks hooks;
+    hooks.chooseMoveTarget = [&](const wxString& title, wxString& category, wxString& subcategory, wxString&) {
+        askedTitle = title;
+        category = "Chains";
+        subcategory = "Silver";
+        return true;
+    };
+    hooks.categoryInformation = [&] { ++informationShown; };
+    view->SetItemHooks(hooks);
+    ASSERT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    ASSERT_TRUE(IsCommandHandled(ID_CATEGORY_INFORMATION));
+
+    // Through the frame's menu event, as a click sends it.
+    SendCommand(ID_MOVE_MARKED_ITEMS);
+    EXPECT_EQ(askedTitle, "Please select the new category and subcategory for the Move operation.");
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Chains\tSilver\t" + path)) << view->m_catalog.m_itemRecords[0];
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+    SendCommand(ID_CATEGORY_INFORMATION);
+    EXPECT_EQ(informationShown, 1);
+}
+
+TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
+{
+    CDriveView* view = g_pMainView;
+    view->OpenItemByType("/pics/new.jpg");
+    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
+    view->OnCatalogWizard();
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+
+    int wizardRuns = 0;
+    items::ItemHooks hooks;
+    hooks.catalogWizard = [&] { ++wizardRuns; };
+    view->SetItemHooks(hooks);
+    view->OnCatalogWizard();
+    EXPECT_EQ(wizardRuns, 1);
+    // Only the hooks given enable their commands.
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 }
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
@@ -537,7 +612,6 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
-    MarkCommandHandled(32885);
     wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
 }

@@ -28,7 +28,6 @@ void ResetCreatorGlobals()
     g_scanCounter = -1;
     g_loadedCatalogPath.clear();
     g_companyName.clear();
-    g_tempFolder.clear();
     g_scanImagePath.clear();
     g_scanFolder.clear();
     g_installFolder.clear();
