@@ -5,6 +5,7 @@
 #include "app/ui/DriveViewIds.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"

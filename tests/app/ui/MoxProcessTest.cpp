@@ -26,6 +26,8 @@
 
 extern char** environ;
 
+#include <gtk/gtk.h>
+
 namespace {
 
 class Mox
@@ -323,6 +325,39 @@ public:
         return wxRect();
     }
 
+    // Brings the window with the title forward and types a key into it.
+    void Type(const wxString& title, const wxString& key) const
+    {
+        const wxString id = Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display)
+                                .BeforeFirst('\n');
+        Run("xdotool windowactivate " + id, m_display);
+        Run("xdotool key " + key, m_display);
+    }
+
+    // Whether a window with the title is shown.
+    bool Shows(const wxString& title) const
+    {
+        return !Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display).empty();
+    }
+
+    // The colour the display shows at a point.
+    wxColour ColourAt(const wxPoint& at) const
+    {
+        GdkDisplay* display = gdk_display_open(m_display.utf8_str());
+        if (!display)
+            return wxColour();
+        GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
+        GdkPixbuf* pixel = gdk_pixbuf_get_from_window(root, at.x, at.y, 1, 1);
+        wxColour colour;
+        if (pixel) {
+            const guchar* p = gdk_pixbuf_get_pixels(pixel);
+            colour.Set(p[0], p[1], p[2]);
+            g_object_unref(pixel);
+        }
+        gdk_display_close(display);
+        return colour;
+    }
+
     // The titles of the shown windows, bottom to top.
     std::vector<wxString> Stacking() const
     {
@@ -398,6 +433,28 @@ TEST_F(WindowManagerTest, FirstRunDialogsComeUpInFrontOfTheMaximisedWindow)
     const std::vector<wxString> stack = m_wm.Stacking();
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(stack.back(), "Moxaria: Tip of the Day");
+    mox.Stop();
+}
+
+TEST_F(WindowManagerTest, FirstRunDialogsCloseWithEscapeAndThePaneShowsThePageAgain)
+{
+    Mox mox(m_start, {}, m_wm.Display());
+    // Tip of the day, first-run message and welcome dialog, each closed in turn.
+    for (const char* title : {"Tip of the Day", "A Friendly Reminder", "Welcome to the Moxaria"}) {
+        wxStopWatch sw;
+        m_wm.WindowRect(title);
+        while (m_wm.Shows(title) && sw.Time() < 10000) {
+            m_wm.Type(title, "Escape");
+            guitest::Yield(300);
+        }
+        EXPECT_FALSE(m_wm.Shows(title)) << title;
+    }
+    // The middle of the screen, where they lay, shows the page's white again.
+    const wxPoint probe(800, 600);
+    wxStopWatch sw;
+    while (m_wm.ColourAt(probe) != *wxWHITE && sw.Time() < 5000)
+        guitest::Yield(50);
+    EXPECT_EQ(m_wm.ColourAt(probe).GetRGB(), wxWHITE->GetRGB());
     mox.Stop();
 }
 
