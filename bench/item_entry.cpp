@@ -3,6 +3,7 @@
 // their property records. Run under a display
 // (xvfb-run -a build/bench/bench_item_entry).
 #include "app/ui/DriveView.h"
+#include "bench/WxGuiBenchmarkMain.h"
 #include "catalog/SettingsRecords.h"
 #include "items/FoundFile.h"
 #include "items/ItemEntry.h"
@@ -15,7 +16,6 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -24,7 +24,6 @@ constexpr int kExisting = 4500;
 constexpr int kEntered = 500;
 
 wxString g_folder;
-wxFrame* g_frame = nullptr;
 
 wxString ExistingPath(int i) { return wxString::Format("%s/old/item%04d.jpg", g_folder, i); }
 wxString ScanPath(int i) { return wxString::Format("%s/scans/scan%04d.jpg", g_folder, i); }
@@ -65,20 +64,13 @@ void RemoveFiles()
 // records, set up as a catalog load leaves it.
 CDriveView* MakeCatalog()
 {
-    auto* view = new CDriveView(g_frame);
+    auto* view = new CDriveView(g_benchFrame);
     StringList records;
     records.reserve(static_cast<size_t>(kExisting) * itementry::kPropertyCount);
     for (int i = 0; i < kExisting; ++i) {
         const wxString category = wxString::Format("Category %02d", i % 45);
         const wxString sub = wxString::Format("Folder %d", (i / 45) % 5);
-        const bool found = std::find(view->m_catalog.m_itemCategories.begin(), view->m_catalog.m_itemCategories.end(),
-                                     category) != view->m_catalog.m_itemCategories.end();
-        view->m_catalog.m_itemCategories.push_back(category);
-        view->m_catalog.m_itemSubcategories.push_back(sub);
-        if (found)
-            view->InsertItemRecord(category, sub, ExistingPath(i), "", "keywords", "a description");
-        else
-            view->InsertItemNewCategory(category, sub, ExistingPath(i), "", "keywords", "a description");
+        view->AddItem(category, sub, ExistingPath(i), "", "keywords", "a description");
         const wxString key = itementry::MakeItemKey(category, sub, ExistingPath(i));
         for (const wxString& name : itementry::ItemPropertyKeys())
             records.push_back(key + "\tRE\t" + name + "\tvalue of " + name);
@@ -120,22 +112,5 @@ BENCHMARK(BM_BulkEntry500Into4500)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    wxSetEnv("MOX_NO_PAUSE", "1");
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wx (no display?)\n");
-        return 2;
-    }
-    wxTheApp->CallOnInit();
-    g_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 600));
-    g_frame->Show();
-    MakeFiles();
-    benchmark::RunSpecifiedBenchmarks();
-    RemoveFiles();
-    g_frame->Destroy();
-    wxEntryCleanup();
-    return 0;
-}
+void BenchMakeFiles() { MakeFiles(); }
+void BenchRemoveFiles() { RemoveFiles(); }

@@ -19,7 +19,6 @@
 #include "pages/ui/HTImage.h"
 #include "platform/Pacing.h"
 
-#include <algorithm>
 
 void CDriveView::InitEntryCommands()
 {
@@ -124,13 +123,7 @@ void CDriveView::AddItemWithProperties(const wxString& path)
     if (subcategory.empty())
         subcategory = itementry::kUnassignedSubcategory;
 
-    auto& categories = m_catalog.m_itemCategories;
-    const bool known = std::find(categories.begin(), categories.end(), category) != categories.end();
-    categories.push_back(category);
-    m_catalog.m_itemSubcategories.push_back(subcategory);
-    const wxTreeItemId node =
-        known ? InsertItemRecord(category, subcategory, path, wxString(), m_entryKeywords, m_entryDescription)
-              : InsertItemNewCategory(category, subcategory, path, wxString(), m_entryKeywords, m_entryDescription);
+    const wxTreeItemId node = AddItem(category, subcategory, path, wxString(), m_entryKeywords, m_entryDescription);
     ExpandToItem(node);
 
     PGeneralCata records;

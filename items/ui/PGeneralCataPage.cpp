@@ -186,34 +186,25 @@ void PGeneralCataPage::OnPreview()
         g_pItemSheetHost->ReselectMovedItem();
 }
 
-void PGeneralCataPage::OnLabelToHeading()
+void PGeneralCataPage::OnLabelToHeading() { ApplyLabel(1); }
+
+void PGeneralCataPage::OnLabelToSubheading() { ApplyLabel(4); }
+
+void PGeneralCataPage::OnRestoreHeading() { ShowField(1, m_loadedHeading); }
+
+void PGeneralCataPage::OnRestoreSubheading() { ShowField(4, m_loadedSubheading); }
+
+void PGeneralCataPage::ApplyLabel(int field)
 {
     if (m_label.empty()) {
         CAlertDialog::Show("The item tree does not have a label for this product.");
         return;
     }
-    m_heading = m_label;
-    m_fields[1]->ChangeValue(m_heading);
+    ShowField(field, m_label);
 }
 
-void PGeneralCataPage::OnLabelToSubheading()
+void PGeneralCataPage::ShowField(int field, const wxString& text)
 {
-    if (m_label.empty()) {
-        CAlertDialog::Show("The item tree does not have a label for this product.");
-        return;
-    }
-    m_subheading = m_label;
-    m_fields[4]->ChangeValue(m_subheading);
-}
-
-void PGeneralCataPage::OnRestoreHeading()
-{
-    m_heading = m_loadedHeading;
-    m_fields[1]->ChangeValue(m_heading);
-}
-
-void PGeneralCataPage::OnRestoreSubheading()
-{
-    m_subheading = m_loadedSubheading;
-    m_fields[4]->ChangeValue(m_subheading);
+    Field(field) = text;
+    m_fields[static_cast<size_t>(field)]->ChangeValue(text);
 }

@@ -63,6 +63,10 @@ public:
 
 private:
     void EnableItemButtons();
+    // The label into field 1 (heading) or 4 (sub-heading), or the message
+    // when the item has none.
+    void ApplyLabel(int field);
+    void ShowField(int field, const wxString& text);
 
     std::array<wxTextCtrl*, kFieldCount> m_fields{};
     wxColourPickerCtrl* m_colourPicker = nullptr;
