@@ -7,7 +7,10 @@
 extern int g_bCatalogModified;
 // The custom folders changed and are saved on exit.
 extern int g_bCustomCategoriesPending;
+// Item entry: the user asked for more files; the bulk entry shows its
+// dialog again.
 extern int g_bAddFilesAgain;
+extern int g_bRepeatBulkEntry;
 extern int g_bPaneHistory;
 // The catalog path last loaded ("Untitled.mox" after New).
 extern wxString g_loadedCatalogPath;

@@ -2,7 +2,7 @@
 // through the record builders into a real tree, then walked with next-item.
 // Run under a display (xvfb-run -a build/bench/bench_tree).
 #include "app/ui/DriveView.h"
-#include "tests/support/FreshFolders.h"
+#include "bench/WxGuiBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,14 +62,13 @@ void FillCatalog(CDriveView& view, bool labelled)
     }
 }
 
-wxFrame* g_frame = nullptr;
 
 void BM_Insert5000(benchmark::State& state)
 {
     const bool labelled = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* view = new CDriveView(g_frame);
+        auto* view = new CDriveView(g_benchFrame);
         state.ResumeTiming();
         FillCatalog(*view, labelled);
         state.PauseTiming();
@@ -87,7 +86,7 @@ BENCHMARK(BM_Insert5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_WalkNext5000(benchmark::State& state)
 {
     const bool labelled = state.range(0) != 0;
-    auto* view = new CDriveView(g_frame);
+    auto* view = new CDriveView(g_benchFrame);
     FillCatalog(*view, labelled);
     int visited = 0;
     for (auto _ : state) {
@@ -118,22 +117,5 @@ BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    testenv::ProcessFolder folders("moxbench");
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wx (no display?)\n");
-        return 2;
-    }
-    wxTheApp->CallOnInit();
-    g_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 600));
-    g_frame->Show();
-    MakeFiles();
-    benchmark::RunSpecifiedBenchmarks();
-    RemoveFiles();
-    g_frame->Destroy();
-    wxEntryCleanup();
-    return 0;
-}
+void BenchMakeFiles() { MakeFiles(); }
+void BenchRemoveFiles() { RemoveFiles(); }

@@ -51,6 +51,12 @@ enum CommandId : int
     ID_VERIFY_ITEM_LIST = 32791,
     ID_RESET_ALL_LABELS = 32904,
 
+    // Main view: item entry ("New Item Entry" shares its number with File New)
+    ID_NEW_ITEM_ENTRY = 57600,
+    ID_INSERT_ITEM = 32783,
+    ID_NEW_ENTRY = 61206,
+    ID_BULK_ITEM_ENTRY = 32812,
+
     // Main view: the catalog file and the custom categories
     ID_FILE_OPEN = 57601,
     ID_REOPEN_SAVED_LIST = 32781,

@@ -2,6 +2,7 @@
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainMenu.h"
 #include "catalog/ItemLists.h"
+#include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
@@ -14,6 +15,7 @@ CDriveView* g_pMainView = nullptr;
 int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
+int g_bRepeatBulkEntry = 0;
 int g_bPaneHistory = 0;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
@@ -31,6 +33,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
 
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
+    g_bRepeatBulkEntry = 0;
     g_bPaneHistory = 0;
 
     InitTree();
@@ -39,6 +42,8 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
+    g_pItemSheetHost = this;
+    InitEntryCommands();
     WriteInstallFolder();
     InitStateTables();
 }
@@ -66,6 +71,8 @@ CDriveView::~CDriveView()
     delete m_treeImages;
     if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
+    if (g_pItemSheetHost == this)
+        g_pItemSheetHost = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
 }
@@ -119,13 +126,7 @@ wxString CDriveView::OnUpdateWorkingPane()
     return m_lineBuffer;
 }
 
-wxString CDriveView::ColorToHtml(long color)
-{
-    const unsigned long value = static_cast<unsigned long>(color);
-    return wxString::Format("#%02X%02X%02X", static_cast<unsigned>(value & 0xFF),
-                            static_cast<unsigned>((value >> 8) & 0xFF),
-                            static_cast<unsigned>((value >> 16) & 0xFF));
-}
+wxString CDriveView::ColorToHtml(long color) { return PGeneralCata::ColorToHtml(color); }
 
 int CDriveView::RunProgram(const wxString& commandLine)
 {
@@ -146,18 +147,6 @@ void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
     if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
         BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
     m_itemHooks = hooks;
-}
-
-int CDriveView::EnterItemForFile(const wxString& path)
-{
-    m_entryFile = path;
-    return m_itemHooks.enterItemForFile ? m_itemHooks.enterItemForFile(path) : 0;
-}
-
-void CDriveView::AddItemWithProperties(const wxString& path)
-{
-    if (m_itemHooks.addItemWithProperties)
-        m_itemHooks.addItemWithProperties(path);
 }
 
 int CDriveView::ChooseMoveTarget(const wxString& title)

@@ -10,6 +10,7 @@
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
 #include "items/ItemHooks.h"
+#include "items/ItemSheetHost.h"
 #include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
 #include "pages/ui/PaneHost.h"
@@ -28,7 +29,7 @@ class CProjectDia;
 class CWizContinue;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl, public IPaneHost, public ITitleScreenHost
+class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -150,11 +151,35 @@ public:
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
-    // Item entry and the pages: each goes through its hook (below); an
-    // empty hook leaves everything as it is.
-    int EnterItemForFile(const wxString& path) override;
-    void AddItemWithProperties(const wxString& path);
     void OpenItemByType(const wxString& path) override;
+
+    // ---- Item entry (DriveViewEntry.cpp)
+    void OnNewItemEntry();
+    // One pass of the file dialog and insertion: 1 when the chosen files
+    // were inserted, 0 when the dialog or the sheet was cancelled.
+    int InsertSelectedFiles();
+    void OnNewEntry();
+    // Describes one file in the item information sheet and keeps the values
+    // in the last-entry members; 1 on OK.
+    int EnterItemForFile(const wxString& path) override;
+    // Inserts one file as an item with the last entry's values.
+    void AddItemWithProperties(const wxString& path);
+    // Bulk Item Entry: passes over the scanner image folder while another
+    // folder was chosen or more files were asked for.
+    void OnBulkItemEntry();
+    // One pass: list the folder, run the dialog, insert the selected files;
+    // the number of files found.
+    int BulkEntryFromFolder(const wxString& folder);
+    int ExpandToItem(const wxTreeItemId& node);
+    wxString GetTreeItemDescription(const wxTreeItemId& node);
+    wxString GetTreeItemKeywords(const wxTreeItemId& node);
+    int AddUnplacedPageItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                            const wxString& keywords, const wxString& description, const wxString& label);
+    // What the item information sheet reads and writes of the view.
+    int& ItemSheetStartPage() override { return m_itemSheetStartPage; }
+    int& LastCategoryIndex() override { return m_lastCategoryIndex; }
+    int& LastSubcategoryIndex() override { return m_lastSubcategoryIndex; }
+    void RequestMoreFiles() override;
 
     // ---- Catalog tree and item records
     // Builders: the arguments come as category, sub-category, path, label,
@@ -202,7 +227,7 @@ public:
     void CopyFileOverwrite(const wxString& source, const wxString& destination);
     void CopyFileKeepExisting(const wxString& destination, const wxString& source);
     void ClosePageDesigner();
-    int ReselectMovedItem();
+    int ReselectMovedItem() override;
 
     // Moving, marking and removing items
     void OnMoveItemUp();
@@ -364,6 +389,12 @@ private:
     enum class WizardStep { Project, Company, Payment, Categories, Source, Hub, End, Stop };
     WizardStep RunProjectStep(CProjectDia& project);
     WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
+    // Binds the item entry commands.
+    void InitEntryCommands();
+    // The finder's text for the node's category, sub-category and item
+    // texts, after expanding the three; "" for a null node.
+    using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);
+    wxString ReadTreeItemText(const wxTreeItemId& node, TreeTextFinder find);
     // Reordering: an item record line into the work fields (its category
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.

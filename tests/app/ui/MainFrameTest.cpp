@@ -354,19 +354,17 @@ TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
 TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
 {
     CDriveView* view = g_pMainView;
-    EXPECT_EQ(view->EnterItemForFile("/pics/new.jpg"), 0);
-    EXPECT_EQ(view->m_entryFile, "/pics/new.jpg");
-    view->AddItemWithProperties("/pics/new.jpg");
     view->OpenItemByType("/pics/new.jpg");
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
+    view->OnCatalogWizard();
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
 
-    wxString entered;
+    int wizardRuns = 0;
     items::ItemHooks hooks;
-    hooks.enterItemForFile = [&](const wxString& p) { entered = p; return 1; };
+    hooks.catalogWizard = [&] { ++wizardRuns; };
     view->SetItemHooks(hooks);
-    EXPECT_EQ(view->EnterItemForFile("/pics/new.jpg"), 1);
-    EXPECT_EQ(entered, "/pics/new.jpg");
+    view->OnCatalogWizard();
+    EXPECT_EQ(wizardRuns, 1);
     // Only the hooks given enable their commands.
     EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 }

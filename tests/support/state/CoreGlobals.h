@@ -3,6 +3,7 @@
 // the test programs that reach them.
 #include "catalog/SettingsRecords.h"
 #include "items/CatSubInfo.h"
+#include "items/ItemSheetHost.h"
 
 namespace teststate {
 inline void ResetCatalogGlobals()
@@ -16,5 +17,6 @@ inline void ResetItemsGlobals()
 {
     ResetCatalogGlobals();
     g_pViewCustomFolders = nullptr;
+    g_pItemSheetHost = nullptr;
 }
 }

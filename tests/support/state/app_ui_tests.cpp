@@ -4,6 +4,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
+#include "items/ui/PGeneralCataPage.h"
 #include "pages/ui/HTImage.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/state/CoreGlobals.h"
@@ -13,6 +14,7 @@ void ResetCreatorGlobals()
 {
     teststate::ResetItemsGlobals();
     g_pPreviewPane = nullptr;
+    g_pCatalogInfoPage = nullptr;
     g_pMainView = nullptr;
     g_pMainFrame = nullptr;
     g_pApp = nullptr;
@@ -21,6 +23,7 @@ void ResetCreatorGlobals()
     g_bCatalogModified = 0;
     g_bCustomCategoriesPending = 0;
     g_bAddFilesAgain = 0;
+    g_bRepeatBulkEntry = 0;
     g_bPaneHistory = 0;
     g_scanCounter = -1;
     g_loadedCatalogPath.clear();
