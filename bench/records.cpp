@@ -8,10 +8,10 @@
 //   BM_BuildCatalog/5000       <= 2.2x BM_BuildCatalog/2500
 // Nothing here touches the disk.
 #include "catalog/SettingsRecords.h"
-#include "tests/support/FreshFolders.h"
+
+#include "bench/WxBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <unordered_map>
 
@@ -229,15 +229,3 @@ BENCHMARK(BM_EveryItemByPathAndDefaults)->Arg(5000)->Arg(10000)->Unit(benchmark:
 BENCHMARK(BM_BuildCatalog)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveItems)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetReplaceAppendRemove)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    testenv::ProcessFolder folders("moxbench");
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -530,6 +530,7 @@ void AppendNewLines(StringList& to, StringList& from)
 {
     std::unordered_set<std::wstring> held;
     held.reserve(to.size() + from.size());
+    to.reserve(to.size() + from.size());
     for (const wxString& line : to)
         held.insert(line.ToStdWstring());
     for (wxString& line : from)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <cwctype>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -99,7 +100,9 @@ std::unique_ptr<wxFileConfig> NewConfig(const wxString& text)
 
 namespace {
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+// Blank as wxFileConfig takes it around names (the C library's test, so the
+// two agree in every locale).
+bool IsBlank(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 
 // The end of a name or group text that may hold backslash escapes: the first
 // unescaped `stop` character; npos when there is none.
@@ -114,6 +117,19 @@ size_t FindUnescaped(const std::wstring& line, size_t from, wchar_t stop)
             return i;
     }
     return std::wstring::npos;
+}
+
+// A name or group text as wxFileConfig takes it: a backslash keeps the
+// character after it.
+std::wstring Unescaped(std::wstring_view text)
+{
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
 }
 
 // A group path as the file writes it ("A/B/C"): no empty, "." or ".." part.
@@ -172,14 +188,17 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
             if (close == std::wstring::npos)
                 return bad(n, "a group header without its closing ']'");
             size_t after = close + 1;
-            while (after < line.size() && IsBlank(line[after]))
+            while (after < line.size() && (line[after] == L' ' || line[after] == L'\t'))
                 ++after;
             if (after < line.size() && line[after] != L';' && line[after] != L'#')
                 return bad(n, "text after a group header");
-            const std::wstring name = line.substr(at + 1, close - at - 1);
+            const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
             if (!IsGroupPath(name))
                 return bad(n, "a group header without a proper group name");
             group = L"/" + name;
+            // wxFileConfig cannot take a group's header twice.
+            if (!names.emplace(group, std::unordered_set<std::wstring>()).second)
+                return bad(n, "a group header named a second time");
             continue;
         }
         const size_t equals = FindUnescaped(line, at, L'=');
@@ -190,8 +209,9 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
             --nameEnd;
         if (nameEnd == at)
             return bad(n, "a value without a name");
-        const std::wstring name = line.substr(at, nameEnd - at);
-        if (name.find(L'/') != std::wstring::npos || name.back() == L'\\')
+        const std::wstring_view written = std::wstring_view(line).substr(at, nameEnd - at);
+        const std::wstring name = Unescaped(written);
+        if (name.find(L'/') != std::wstring::npos || written.back() == L'\\')
             return bad(n, "a value name that is no name");
         // As written, each character of a value takes at most two (escapes)
         // and the value may be quoted.

@@ -297,23 +297,17 @@ void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
 
 void CDriveTreeApp::BindCommands()
 {
-    // Command numbers at or above 32767 are outside wx's id range: they run
-    // as the wx id number - 30000, as the frame's menus and keys send them.
     // Keys such as Ctrl+B come through the frame's accelerators as these
     // same commands, so each command has this one path.
-    const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
-        Bind(wxEVT_MENU, handler, this, CmdId(command));
-        MarkCommandHandled(command);  // the frame enables handled commands only
-    };
-    on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
-    on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
-    on(ID_HELP_SHORTCUTKEYS, &CDriveTreeApp::OnHelpShortcutKeys);
-    on(ID_HELP_MERGING, &CDriveTreeApp::OnHelpMerging);
-    on(ID_HELP_GLOSSARY, &CDriveTreeApp::OnHelpGlossary);
-    on(ID_INTERNET_BROWSER, &CDriveTreeApp::OnInternetBrowser);
-    on(ID_LATEST_ONLINE_HELP, &CDriveTreeApp::OnLatestOnlineHelp);
-    on(ID_RUN_DOSVIEW, &CDriveTreeApp::OnRunDosView);
-    on(ID_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_SHOW_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_FILE_PRINT_SETUP, &CDriveTreeApp::OnFilePrintSetup);
+    BindCommand(this, &CDriveTreeApp::OnAppAbout, ID_APP_ABOUT);
+    BindCommand(this, &CDriveTreeApp::OnHelpContents, ID_HELP_CONTENTS);
+    BindCommand(this, &CDriveTreeApp::OnHelpShortcutKeys, ID_HELP_SHORTCUTKEYS);
+    BindCommand(this, &CDriveTreeApp::OnHelpMerging, ID_HELP_MERGING);
+    BindCommand(this, &CDriveTreeApp::OnHelpGlossary, ID_HELP_GLOSSARY);
+    BindCommand(this, &CDriveTreeApp::OnInternetBrowser, ID_INTERNET_BROWSER);
+    BindCommand(this, &CDriveTreeApp::OnLatestOnlineHelp, ID_LATEST_ONLINE_HELP);
+    BindCommand(this, &CDriveTreeApp::OnRunDosView, ID_RUN_DOSVIEW);
+    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_TIP_OF_THE_DAY);
+    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_SHOW_TIP_OF_THE_DAY);
+    BindCommand(this, &CDriveTreeApp::OnFilePrintSetup, ID_FILE_PRINT_SETUP);
 }

@@ -140,11 +140,13 @@ int CDriveView::RunProgram(const wxString& commandLine)
 
 void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
 {
+    // The two commands that wait for a dialog are bound the first time it
+    // is given, and so enabled from then on.
+    if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
+        BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
+    if (hooks.categoryInformation && !m_itemHooks.categoryInformation)
+        BindCommand(this, &CDriveView::OnCategoryInformation, ID_CATEGORY_INFORMATION);
     m_itemHooks = hooks;
-    if (m_itemHooks.chooseMoveTarget)
-        MarkCommandHandled(ID_MOVE_MARKED_ITEMS);
-    if (m_itemHooks.categoryInformation)
-        MarkCommandHandled(ID_CATEGORY_INFORMATION);
 }
 
 int CDriveView::EnterItemForFile(const wxString& path)

@@ -5,6 +5,7 @@
 #include "app/ui/DriveViewIds.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
+#include "platform/ui/CommandBinding.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/Decision.h"
@@ -76,10 +77,8 @@ void CDriveView::InitFileCommands()
         {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
         {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, c.id);
-    }
+    for (const Command& c : commands)
+        BindCommand(this, c.handler, c.id);
 }
 
 // ---- Moving the open catalog to and from the file's data
@@ -463,6 +462,7 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
     StringList entries;
+    entries.reserve(lines.size());
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);

@@ -166,12 +166,9 @@ void CDriveView::InitTree()
         {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
         {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
+    for (const Command& c : commands)
         if (c.complete)
-            MarkCommandHandled(c.id);
-    }
+            BindCommand(this, c.handler, c.id);
 }
 
 void CDriveView::LoadTreeImages()

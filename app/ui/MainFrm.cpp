@@ -133,9 +133,6 @@ private:
     CMainFrame* m_frame;
 };
 
-// Commands the frame and the main view carry out here.
-const int kFrameCommands[] = {32798, 32799, 32789, 32786, 32942, ID_MOX_APP_EXIT,
-                              32880, 32865, 32885, 32896};
 }
 
 // A tip window in the manner of the Main bar's rich tooltips: a centred bold
@@ -200,8 +197,6 @@ CMainFrame::CMainFrame()
             g_pMainView->AddItemWithProperties(path);
     };
 
-    for (int id : kFrameCommands)
-        MarkCommandHandled(id);
     for (const MenuEntry& e : MainMenuTable())
         if (e.id)
             m_commandIds[CmdId(e.id)] = e.id;
@@ -219,8 +214,29 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
-    for (int id : kFrameCommands)
-        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, CmdId(id));
+    BindCommands();
+}
+
+void CMainFrame::BindCommands()
+{
+    BindCommand(this, &CMainFrame::OnSelectScannerSource, ID_SELECT_SCANNER_SOURCE);
+    for (int scan : {ID_ACQUIRE_TWAIN, ID_SCAN_NEW_DOCUMENT, ID_SCAN_IMAGES})
+        BindCommand(this, &CMainFrame::OnScanNewDocument, scan);
+    BindCommand(this, &CMainFrame::OnToggleItemList, ID_TOGGLE_ITEM_LIST);
+    BindCommand(this, [this] { Close(); }, ID_APP_EXIT);
+    // The main view's commands that the frame carries for it.
+    const std::pair<int, void (CDriveView::*)()> viewCommands[] = {
+        {ID_ADDITIONAL_TOOL_BARS, &CDriveView::OnAdditionalToolBars},
+        {ID_VIDEO_FILE_LOCATION, &CDriveView::OnVideoFileLocation},
+        {ID_REFRESH_DISPLAY, &CDriveView::OnRefreshDisplay},
+        {ID_DISPLAY_INTRODUCTION_SCREEN, &CDriveView::OnDisplayIntroductionScreen},
+    };
+    for (const auto& [command, handler] : viewCommands) {
+        BindCommand(this, [handler] {
+            if (g_pMainView)
+                (g_pMainView->*handler)();
+        }, command);
+    }
 }
 
 CMainFrame::~CMainFrame()
@@ -407,7 +423,7 @@ void CMainFrame::ApplyToolBarChoices(int moreTools, int deleteItems, int insertI
 
 void CMainFrame::AddRecentFileMenu(const wxString& text)
 {
-    const DynMenuItem items[] = {{61226, text}, {0, wxString()}};
+    const DynMenuItem items[] = {{ID_RECENT_FILE1, text}, {0, wxString()}};
     AddPopupMenu(this, 0, 20, "Recent File", items);
 }
 
@@ -419,24 +435,6 @@ void CMainFrame::OnToggleItemList()
     } else {
         m_pView->Show();
         m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
-    }
-}
-
-void CMainFrame::OnCommand(wxCommandEvent& event)
-{
-    auto it = m_commandIds.find(event.GetId());
-    switch (it == m_commandIds.end() ? 0 : it->second) {
-    case 32798: OnSelectScannerSource(); break;
-    case 32799:
-    case 32789:
-    case 32786: OnScanNewDocument(); break;
-    case 32942: OnToggleItemList(); break;
-    case ID_MOX_APP_EXIT: Close(); break;
-    case 32880: if (g_pMainView) g_pMainView->OnAdditionalToolBars(); break;
-    case 32865: if (g_pMainView) g_pMainView->OnVideoFileLocation(); break;
-    case 32885: if (g_pMainView) g_pMainView->OnRefreshDisplay(); break;
-    case 32896: if (g_pMainView) g_pMainView->OnDisplayIntroductionScreen(); break;
-    default: event.Skip(); break;
     }
 }
 

@@ -113,7 +113,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    void OnCommand(wxCommandEvent& event);
+    void BindCommands();
     void OnMoveOrSize();
     void OnShown();
     void SaveSplitterSizes();

@@ -28,6 +28,12 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
         GoBackWhenLoaded();
         e.Skip();
     });
+    // Stopping a load ends it with an error instead: a step back waiting
+    // for that load goes then too.
+    m_webView->Bind(wxEVT_WEBVIEW_ERROR, [this](wxWebViewEvent& e) {
+        GoBackWhenLoaded();
+        e.Skip();
+    });
 }
 
 HTImage::~HTImage()

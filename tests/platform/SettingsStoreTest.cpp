@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
@@ -232,6 +234,9 @@ TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndReadAsEmpty)
         {"text after header", kGroup + " junk\nDOCPATH=text:/docs\n", "line 1: text after a group header"},
         {"empty group part", "[Software//MOX]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
         {"dot-dot group", "[Software/..]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
+        {"group twice", kGroup + "\nDOCPATH=text:/docs\n[A]\n" + kGroup + "\nIMAGEPATH=text:/img\n",
+         "line 4: a group header named a second time"},
+        {"group twice, once escaped", "[A]\nx=text:1\n[\\A]\n", "line 3: a group header named a second time"},
         {"value without name", kGroup + "\nDOCPATH=text:/docs\n=x\n", "line 3: a value without a name"},
         {"line without =", kGroup + "\nDOCPATH=text:/docs\ngarbage line\n", "line 3: neither a group, a value nor a comment"},
         {"name twice", kGroup + "\nDOCPATH=text:/docs\nDOCPATH=text:/other\n", "line 3: a value named a second time"},
@@ -357,4 +362,49 @@ TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
     ASSERT_TRUE(wxRemoveFile(reader.GetFilePath()));
     EXPECT_FALSE(reader.ReadText(kProfile, "V", v));
     EXPECT_FALSE(reader.KeyExists(kProfile));
+}
+
+// The settings fuzz target's property over the kinds of input it explores:
+// a text is refused with a reason, or wxFileConfig reads it (no assertion)
+// and what it writes back is accepted again.
+TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
+{
+    struct Case { std::string bytes; bool accepted; };
+    const std::vector<Case> cases = {
+        {"", true},
+        {"[A]\nx=1\n[A/B]\ny=2\n[C]\n", true},
+        {"[A/B]\n[A]\nx=1\n", true},
+        {"x = \"quoted \\\" value\"\n[A]\nname\\ with\\ blank=1\n", true},
+        {"[S'irofi2\xdf\x91];\n[S'irofi2\xdf\x91];", false},   // found by the fuzzer: a header twice asserts
+        {"[A]\n[A]\n", false},
+        {"\r\t\t\v\t\t=\t\t", false},   // found by the fuzzer: a name of blanks asserts
+        {"[A]\n\f=1\n", false},
+        {"[A]\n=x\n", false},
+        {"[A]\nx\\=1\n", false},
+        {"[A]\nx\\\n", false},
+        {"[A]\nx/y=1\n", false},
+        {"[]\n", false},
+        {"[.]\n", false},
+        {std::string("a=1\n\0", 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        wxString text, problem;
+        ASSERT_EQ(platform::CheckSettingsText(c.bytes, text, problem), c.accepted) << problem;
+        if (!c.accepted) {
+            EXPECT_FALSE(problem.empty());
+            continue;
+        }
+        wxStringInputStream in(text);
+        wxFileConfig config(in, wxConvUTF8);
+        wxString saved;
+        {
+            wxStringOutputStream out(&saved, wxConvUTF8);
+            ASSERT_TRUE(config.Save(out, wxConvUTF8));
+        }
+        wxString again;
+        const wxScopedCharBuffer utf8 = saved.utf8_str();
+        EXPECT_TRUE(platform::CheckSettingsText(std::string_view(utf8.data(), utf8.length()), again, problem))
+            << problem;
+    }
 }

@@ -42,8 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        HandledCommandIds().erase(ID_MOVE_MARKED_ITEMS);
-        HandledCommandIds().erase(ID_CATEGORY_INFORMATION);
         g_pApp = nullptr;
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
@@ -266,7 +264,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "&Tools", "&Help"}));
     for (const MenuEntry& e : MainMenuTable()) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
@@ -283,10 +281,15 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));     // custom categories editor: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
-    MarkCommandHandled(32791);
+    // A handler that comes later enables its command, and goes with its owner.
+    {
+        wxEvtHandler owner;
+        BindCommand(&owner, [] {}, 32898);
+        bar->UpdateMenus();
+        EXPECT_TRUE(bar->IsEnabled(CmdId(32898)));
+    }
     bar->UpdateMenus();
-    EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));
-    HandledCommandIds().erase(32791);
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
@@ -609,7 +612,6 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
-    MarkCommandHandled(32885);
     wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
 }
