@@ -7,6 +7,14 @@
 
 namespace catalog {
 
+void ClearItemLists(CatalogState& state)
+{
+    for (StringList* list : {&state.m_itemRecords, &state.m_itemCategories, &state.m_itemSubcategories,
+                             &state.m_itemKeywords, &state.m_itemDescriptions, &state.m_markedItems,
+                             &state.m_missingItems, &state.m_errorItems})
+        list->clear();
+}
+
 int FindRemovedItemLine(const StringList& records, const wxString& category, const wxString& subcategory,
                         const wxString& text, bool anyLine, wxString* labelLine)
 {

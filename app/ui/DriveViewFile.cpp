@@ -4,6 +4,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/CatalogFile.h"
+#include "catalog/ItemLists.h"
 #include "platform/ui/CommandBinding.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -127,14 +128,7 @@ void CDriveView::EmptyOpenCatalog()
     DeleteAllItems();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
-    m_catalog.m_itemRecords.clear();
-    m_catalog.m_itemCategories.clear();
-    m_catalog.m_itemSubcategories.clear();
-    m_catalog.m_markedItems.clear();
-    m_catalog.m_missingItems.clear();
-    m_catalog.m_errorItems.clear();
-    m_catalog.m_itemKeywords.clear();
-    m_catalog.m_itemDescriptions.clear();
+    catalog::ClearItemLists(m_catalog);
     m_catalog.m_customFolders.clear();
     g_propertyRecords.clear();
     g_settingsRecords.clear();

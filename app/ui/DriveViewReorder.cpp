@@ -6,6 +6,7 @@
 #include "app/ui/ReOrderSubCat.h"
 #include "app/ui/ReorderCat.h"
 #include "catalog/CatalogFile.h"
+#include "catalog/ItemLists.h"
 #include "catalog/ItemOrder.h"
 
 #include <wx/toplevel.h>
@@ -22,16 +23,9 @@ void CDriveView::RebuildFromReorderRecords()
     DeleteAllItems();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
-    m_catalog.m_itemCategories.clear();
-    m_catalog.m_itemSubcategories.clear();
-    m_catalog.m_itemKeywords.clear();
-    m_catalog.m_itemDescriptions.clear();
     // The insertion lists missing and future-dated files again, and the new
     // nodes carry no marks.
-    m_catalog.m_missingItems.clear();
-    m_catalog.m_errorItems.clear();
-    m_catalog.m_markedItems.clear();
-    m_catalog.m_itemRecords.clear();
+    catalog::ClearItemLists(m_catalog);
     ClearItemHandles();
     m_hintText = kNewOrderHint;
     const StringList lines = m_reorderRecords;
