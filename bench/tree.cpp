@@ -2,6 +2,7 @@
 // through the record builders into a real tree, then walked with next-item.
 // Run under a display (xvfb-run -a build/bench/bench_tree).
 #include "app/ui/DriveView.h"
+#include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,18 +46,10 @@ void RemoveFiles()
     wxRmdir(g_folder);
 }
 
-// The insertion protocol every caller follows.
 void InsertItem(CDriveView& view, const wxString& category, const wxString& sub, const wxString& path,
                 const wxString& label)
 {
-    bool found = std::find(view.m_itemCategories.begin(), view.m_itemCategories.end(), category) !=
-                 view.m_itemCategories.end();
-    view.m_itemCategories.push_back(category);
-    view.m_itemSubcategories.push_back(sub);
-    if (found)
-        view.InsertItemRecord(category, sub, path, label, "keywords", "a description");
-    else
-        view.InsertItemNewCategory(category, sub, path, label, "keywords", "a description");
+    view.AddItem(category, sub, path, label, "keywords", "a description");
 }
 
 void FillCatalog(CDriveView& view, bool labelled)
@@ -127,7 +120,7 @@ BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxSetEnv("MOX_NO_PAUSE", "1");
+    testenv::ProcessFolder folders("moxbench");
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {

@@ -10,7 +10,7 @@ class PGeneralCata
 {
 public:
     // Works on the given record list (the program's settings records by default).
-    explicit PGeneralCata(StringList* records = nullptr);
+    explicit PGeneralCata(RecordList* records = nullptr);
     virtual ~PGeneralCata();
 
     // The value (text after the last TAB) of the first line holding both
@@ -27,7 +27,7 @@ public:
     // Removes every line that contains the text.
     void RemoveItemRecords(const wxString& text);
 
-    StringList& GetRecords() const { return *m_records; }
+    RecordList& GetRecords() const { return *m_records; }
 
     // Scratch: the line GetRecordValue or FindRecordLine found ("" when
     // none), or what SetRecordValue returned (the line written, or the
@@ -35,5 +35,5 @@ public:
     wxString m_recordLine;
 
 private:
-    StringList* m_records;
+    RecordList* m_records;
 };

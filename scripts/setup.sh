@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libisofs-dev libburn-dev libsane-dev
   xvfb xauth xdotool xorriso sane-utils python3-aiosmtpd xdg-utils
   fonts-dejavu-core
+  openbox xdotool x11-utils adwaita-icon-theme librsvg2-common
 )
 
 missing=()

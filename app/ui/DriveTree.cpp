@@ -8,6 +8,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/Launch.h"
 #include "platform/Pacing.h"
+#include "platform/ui/DialogKit.h"
 #include "platform/ui/SingleInstance.h"
 
 #include "app/ui/MainMenu.h"
@@ -129,11 +130,14 @@ bool CDriveTreeApp::InitInstance()
     LoadRecentFileList(*m_pRecentFileList);
 
     BindCommands();
+    platform::CloseToolTipsWithDialogs();
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
     m_document = new CDriveTreeDoc;
     auto* frame = new CMainFrame;
+    // Every dialog from here on belongs to the main window.
+    SetTopWindow(frame);
     CDriveView* view = g_pMainView;
     if (!view) {
         frame->Destroy();
@@ -145,8 +149,8 @@ bool CDriveTreeApp::InitInstance()
 
     g_pApp = this;
     frame->LoadWindowPlacement();
-    SetTopWindow(frame);
     frame->Show();
+    platform::WaitUntilOnScreen(frame);
     frame->Update();
     m_instance->PublishWindow(frame);
     g_bCatalogModified = 0;
@@ -211,15 +215,15 @@ bool CDriveTreeApp::WantsSplash(const StringList& arguments)
 
 void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
 {
-    if (view.m_bFirstInstall) {
+    if (view.m_catalog.m_bFirstInstall) {
         CAlertDialog::Show(kFirstRunMessage);
-        view.m_docPath = g_installFolder + "/SavedList";
-        view.m_imagePath = g_installFolder + "/Images";
-        view.m_catePath = g_installFolder + "/DiskCache";
-        view.m_catalogFolder = g_installFolder + "/DiskCache";
-        view.m_bRestoreLast = 1;
+        view.m_catalog.m_docPath = g_installFolder + "/SavedList";
+        view.m_catalog.m_imagePath = g_installFolder + "/Images";
+        view.m_catalog.m_catePath = g_installFolder + "/DiskCache";
+        view.m_catalog.m_catalogFolder = g_installFolder + "/DiskCache";
+        view.m_catalog.m_bRestoreLast = 1;
     }
-    if (view.m_bShowIntro) {
+    if (view.m_catalog.m_bShowIntro) {
         CIntroduction welcome;
         welcome.ShowModal();
         ActOnWelcome(welcome.m_result, view);
@@ -233,7 +237,7 @@ void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
     case 2: view.OnDeleteImageList(); break;
     case 3: view.ReopenLastCatalog(); break;
     case 4: view.OnFileOpen(); break;
-    case 5: view.m_bShowIntro = 0; break;
+    case 5: view.m_catalog.m_bShowIntro = 0; break;
     default: break;
     }
 }

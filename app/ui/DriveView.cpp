@@ -1,4 +1,7 @@
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/MainMenu.h"
+#include "catalog/ItemLists.h"
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
@@ -12,14 +15,13 @@ int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
 int g_bPaneHistory = 0;
-wxString g_tempFolder;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT)
 {
-    m_pageColors.fill(-1);
-    m_sectionColors.fill(-1);
+    m_catalog.m_pageColors.fill(-1);
+    m_catalog.m_sectionColors.fill(-1);
     m_itemHandleCount = 0;
     m_itemHandleCapacity = kItemHandleCapacity;
 
@@ -35,21 +37,21 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitFileCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
-    g_pViewCustomFolders = &m_customFolders;
+    g_pViewCustomFolders = &m_catalog.m_customFolders;
     WriteInstallFolder();
     InitStateTables();
 }
 
-void CDriveView::InitStateTables() { ::InitStateTables(m_stateNames, m_stateCodes); }
+void CDriveView::InitStateTables() { ::InitStateTables(m_catalog.m_stateNames, m_catalog.m_stateCodes); }
 
 wxString CDriveView::LookupStateName(const wxString& text) const
 {
-    return ::LookupStateName(m_stateNames, text);
+    return ::LookupStateName(m_catalog.m_stateNames, text);
 }
 
 wxString CDriveView::LookupStateCode(const wxString& text) const
 {
-    return ::LookupStateCode(m_stateNames, m_stateCodes, text);
+    return ::LookupStateCode(m_catalog.m_stateNames, m_catalog.m_stateCodes, text);
 }
 
 CDriveView::~CDriveView()
@@ -61,7 +63,7 @@ CDriveView::~CDriveView()
         OnSaveCustomCategories();
     m_pPageDesigner = nullptr;
     delete m_treeImages;
-    if (g_pViewCustomFolders == &m_customFolders)
+    if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
@@ -74,17 +76,16 @@ void CDriveView::OnInitialUpdate()
     if (m_bInitialUpdateDone)
         return;
     m_bInitialUpdateDone = true;
-    m_catalogFileName.clear();
+    m_catalog.m_catalogFileName.clear();
     LoadAllSettings();
-    if (m_bLoadCustomCategories)
+    if (m_catalog.m_bLoadCustomCategories)
         LoadCustomCategoriesFile();
     LoadTreeImages();
 }
 
 wxString CDriveView::GetTempFolder()
 {
-    g_tempFolder = platform::TempFolder();
-    return g_tempFolder;
+    return platform::TempFolder();
 }
 
 wxString CDriveView::GetWindowsFolder()
@@ -104,7 +105,7 @@ bool CDriveView::OnUpdateImagePane(wxString& paneText)
 {
     if (!m_bStatusRefresh)
         return false;
-    m_lineBuffer = m_catalogFileName.empty() ? wxString("No Image.") : "Image:" + m_catalogFileName;
+    m_lineBuffer = m_catalog.m_catalogFileName.empty() ? wxString("No Image.") : "Image:" + m_catalog.m_catalogFileName;
     paneText = m_lineBuffer;
     m_bStatusRefresh = 0;
     return true;
@@ -133,4 +134,81 @@ int CDriveView::RunProgram(const wxString& commandLine)
         platform::StartProgram(words[0], arguments);
     }
     return 1;
+}
+
+// ---- Hooks of the item dialogs and the page writers
+
+void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
+{
+    // The two commands that wait for a dialog are bound the first time it
+    // is given, and so enabled from then on.
+    if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
+        BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
+    if (hooks.categoryInformation && !m_itemHooks.categoryInformation)
+        BindCommand(this, &CDriveView::OnCategoryInformation, ID_CATEGORY_INFORMATION);
+    m_itemHooks = hooks;
+}
+
+int CDriveView::EnterItemForFile(const wxString& path)
+{
+    m_entryFile = path;
+    return m_itemHooks.enterItemForFile ? m_itemHooks.enterItemForFile(path) : 0;
+}
+
+void CDriveView::AddItemWithProperties(const wxString& path)
+{
+    if (m_itemHooks.addItemWithProperties)
+        m_itemHooks.addItemWithProperties(path);
+}
+
+int CDriveView::ChooseMoveTarget(const wxString& title)
+{
+    if (!m_itemHooks.chooseMoveTarget)
+        return 0;
+    return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
+}
+
+void CDriveView::OnCategoryInformation()
+{
+    if (m_itemHooks.categoryInformation)
+        m_itemHooks.categoryInformation();
+}
+
+void CDriveView::OnCatalogWizard()
+{
+    if (m_itemHooks.catalogWizard)
+        m_itemHooks.catalogWizard();
+}
+
+void CDriveView::OpenItem(const wxTreeItemId&)
+{
+    if (m_pageHooks.openItem)
+        m_pageHooks.openItem();
+}
+
+void CDriveView::OpenItemByType(const wxString& path)
+{
+    if (m_pageHooks.openItemByType)
+        m_pageHooks.openItemByType(path);
+}
+
+void CDriveView::OnViewPageThumbnail()
+{
+    if (m_pageHooks.viewPageThumbnail)
+        m_pageHooks.viewPageThumbnail(m_displayKind == "CATALOGPAGE");
+}
+
+void CDriveView::ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords)
+{
+    m_shownItemPath = path;
+    m_pageDescription = description;
+    m_pageKeywords = keywords;
+    if (m_pageHooks.showItemPage)
+        m_pageHooks.showItemPage(path, description, keywords);
+}
+
+wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
+{
+    catalog::RenamePageListItem(m_catalog.m_pageList, oldKey, newKey);
+    return wxString();
 }

@@ -2,11 +2,16 @@
 // The creator's main view: the category tree, and the owner of the open
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
+#include "app/Globals.h"
+#include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
+#include "items/ItemHooks.h"
+#include "pages/PageHooks.h"
+#include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
 
@@ -20,7 +25,7 @@
 class CDriveTreeDoc;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl
+class CDriveView : public wxTreeCtrl, public IPaneHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -58,43 +63,14 @@ public:
     wxString LoadTitleScreenSetting();
     wxString SaveTitleScreenSetting();
 
-
-    // ---- 1. Catalog content
-    StringList m_itemRecords;
-    StringList m_itemCategories;
-    StringList m_itemSubcategories;
-    StringList m_markedItems;
-    StringList m_missingItems;
-    StringList m_errorItems;
+    // ---- 1. The open catalog: item lines, file sections, names, profile
+    // values and state tables. The view keeps the window state below.
+    catalog::CatalogState m_catalog;
 
     static constexpr int kItemHandleCapacity = 5000;
     std::array<wxTreeItemId, kItemHandleCapacity> m_itemHandles;
     int m_itemHandleCount = 0;
     int m_itemHandleCapacity = kItemHandleCapacity;
-
-    StringList m_pageList;
-    std::array<wxString, 18> m_companyInfo;
-    wxString m_aboutUsTitle, m_aboutUsText, m_returnPolicyTitle, m_returnPolicyText;
-    wxString m_cartTemplate, m_htmlHeader, m_htmlFooter;
-
-    std::array<long, 6> m_pageColors;
-    std::array<long, 3> m_sectionColors;
-    long m_defaultLayoutColor = -1;
-    int m_bBorders = 1;
-
-    std::array<int, 6> m_shippingPercent{};
-    std::array<wxString, 6> m_shippingAmounts;
-
-    StringList m_customFolders;
-    StringList m_keywordIndex;
-
-    wxString m_catalogPath;
-    wxString m_catalogFileName;
-    wxString m_lastCatalogPath;
-    StringList m_recentFiles;
-    wxString m_lastFileMenuText;
-    int m_bMergeLoad = 0;
-    int m_bCatalogSaved = 0;
 
     // ---- 2. Selection and navigation
     wxTreeItemId m_currentItem, m_currentCategoryNode, m_currentSubcategoryNode;
@@ -124,8 +100,6 @@ public:
     unsigned char m_bWizardBack = 0;
     void* m_pPageDesigner = nullptr;
     unsigned char m_bPageDesignerOpen = 0;
-    int m_bIndexMessageOnCd = 1;
-    int m_bViewerFullScreen = 0;
 
     // ---- 5. Display state
     wxString m_displayKind = "PICTURE";
@@ -139,34 +113,20 @@ public:
     wxImageList* m_treeImages = nullptr;
     wxString m_lineBuffer;
 
-    // ---- 6. User settings of the profile
-    wxString m_docPath, m_imagePath, m_catePath, m_catalogFolder, m_scanImagePath, m_cdCachePath;
-    int m_bSaveCustomCategories = 0, m_bLoadCustomCategories = 0, m_bRestoreLast = 0;
-    int m_bSaveCurrent = 0, m_bSaveClient = 0, m_bRemoveScanImages = 0, m_bShowIntro = 0;
-    int m_bFirstInstall = 0, m_bShowPrintFormat = 0;
-    int m_bToolDoc = 0, m_bToolDel = 0, m_bToolInsert = 0, m_bMainBar = 0;
-    wxString m_projectName, m_projectUrl, m_titleScreen;
-    int m_titleTemplateIndex = 0;
-    wxString m_videoFile;
-    std::array<wxString, 18> m_fieldPrefixes;
-    std::array<int, 10> m_paymentMethods{};
-    wxString m_vatTax;
-    wxString m_htmlPath, m_htmlPrefix;
-    int m_htmlCounter = 0;
-    wxString m_lastCsvFile, m_csvImagePath, m_lastCsvQuote, m_csvMapKey;
-    int m_priceTableX = 0, m_priceTableY = 0;
-
-    // ---- 7. Folders
+    // ---- 6. Folders
     wxString m_startFolder;
     wxString m_installFolder;
 
-    // ---- 8. State tables: names in entries 0 to 64, the code of name i in
-    // code entry i + 1 (entry 0 of the codes stays empty)
-    std::array<wxString, 100> m_stateNames;
-    std::array<wxString, 100> m_stateCodes;
+    // ---- 7. State tables (kept in m_catalog)
     void InitStateTables();
     wxString LookupStateName(const wxString& text) const;
     wxString LookupStateCode(const wxString& text) const;
+
+    // ---- Hooks the item dialogs and the page writers fill when they are
+    // built. Setting the item hooks enables the commands that need them.
+    void SetItemHooks(const items::ItemHooks& hooks);
+    items::ItemHooks m_itemHooks;
+    pages::PageHooks m_pageHooks;
 
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;
@@ -184,13 +144,14 @@ public:
     std::function<void(const wxString&)> m_addRecentFileMenu;
     void OnAdditionalToolBars();       // 32880
     void OnVideoFileLocation();        // 32865
-    void OnRefreshDisplay();           // 32885
+    void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
-    // Built with item entry.
-    int EnterItemForFile(const wxString& path);
+    // Item entry and the pages: each goes through its hook (below); an
+    // empty hook leaves everything as it is.
+    int EnterItemForFile(const wxString& path) override;
     void AddItemWithProperties(const wxString& path);
-    void OpenItemByType(const wxString& path);
+    void OpenItemByType(const wxString& path) override;
 
     // ---- Catalog tree and item records
     // Builders: the arguments come as category, sub-category, path, label,
@@ -202,6 +163,14 @@ public:
     wxTreeItemId InsertItemRecord(const wxString& category, const wxString& subcategory,
                                   const wxString& path, const wxString& label,
                                   const wxString& keywords, const wxString& description);
+    // Adds an item to the open catalog, the one way every caller does: the
+    // category looked up, both per-item lists extended, and the builder for
+    // a new or a known category called. An item the builders would refuse
+    // (no category, sub-category or path) is left out altogether, so the
+    // lists stay in step with the record lines. known: see CategorySet.
+    wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                         const wxString& label, const wxString& keywords, const wxString& description,
+                         catalog::CatalogState::KnownCategories* known = nullptr);
     void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
                            const wxString& path, const wxString& label,
                            const wxString& keywords, const wxString& description);
@@ -317,9 +286,6 @@ public:
     // Rebuilds the tree and the item lists from m_reorderRecords.
     void RebuildFromReorderRecords();
 
-    StringList m_itemKeywords;
-    StringList m_itemDescriptions;
-
 private:
     // Tree helpers: the top level is the children of the hidden root.
     wxTreeItemId TopParent(const wxTreeItemId& node);
@@ -354,7 +320,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
+    void InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& knownCategories);
     // Look-up aids kept only while a catalog file is read into the view:
     // the record lines by category and sub-category, the category and
     // sub-category nodes by name.
@@ -378,8 +344,7 @@ private:
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.
     void TakeReorderedRecord(const wxString& line);
-    void InsertReorderedWorkRecord(const wxString& label);
-
+    void InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user
@@ -390,13 +355,3 @@ private:
 };
 
 extern CDriveView* g_pMainView;
-extern int g_bCatalogModified;
-extern int g_bCustomCategoriesPending;
-extern int g_bAddFilesAgain;
-extern int g_bPaneHistory;
-extern int g_scanCounter;
-extern wxString g_loadedCatalogPath;
-extern wxString g_companyName;
-extern wxString g_tempFolder;
-extern wxString g_scanImagePath;
-extern wxString g_scanFolder;

@@ -50,8 +50,6 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
     return catalog::ReadStatus::Ok;
 }
 
-bool SameLine(const wxString& a, const wxString& b) { return a == b; }
-
 }  // namespace
 
 void CDriveView::InitFileCommands()
@@ -86,9 +84,9 @@ void CDriveView::InitFileCommands()
 
 catalog::CatalogData CDriveView::CollectCatalogData() const
 {
-    catalog::CatalogData d;
-    d.items.reserve(m_itemRecords.size());
-    for (const wxString& line : m_itemRecords) {
+    catalog::CatalogData d = m_catalog.m_file;
+    d.items.reserve(m_catalog.m_itemRecords.size());
+    for (const wxString& line : m_catalog.m_itemRecords) {
         if (line.empty())
             continue;
         d.items.push_back(line.Last() == '\n' ? line.Left(line.length() - 1) : line);
@@ -97,28 +95,13 @@ catalog::CatalogData CDriveView::CollectCatalogData() const
         d.wizardFirst = m_pCategoryWizard->m_pairCategories;
         d.wizardSecond = m_pCategoryWizard->m_pairSubCategories;
     }
+    d.propertyRecords = g_propertyRecords.Lines();
+    d.settingsRecords = g_settingsRecords.Lines();
     d.hasCompany = true;
-    d.company = m_companyInfo;
-    d.customFolders = m_customFolders;
-    d.propertyRecords = g_propertyRecords;
-    d.settingsRecords = g_settingsRecords;
-    d.pageList = m_pageList;
-    d.shippingPercent = m_shippingPercent;
-    d.shippingAmounts = m_shippingAmounts;
-    d.hasShipping = !m_shippingAmounts[0].empty();
+    d.hasShipping = !d.shippingAmounts[0].empty();
     d.hasPageColors = d.hasSectionColors = true;
-    d.pageColors = m_pageColors;
-    d.borders = m_bBorders;
-    d.sectionColors = m_sectionColors;
-    d.cartTemplate = m_cartTemplate;
-    d.htmlHeader = m_htmlHeader;
-    d.htmlFooter = m_htmlFooter;
     d.scanCounter = g_scanCounter;
     d.hasScanCounter = g_scanCounter >= 0;
-    d.aboutUsTitle = m_aboutUsTitle;
-    d.aboutUsText = m_aboutUsText;
-    d.returnPolicyTitle = m_returnPolicyTitle;
-    d.returnPolicyText = m_returnPolicyText;
     return d;
 }
 
@@ -131,9 +114,9 @@ void CDriveView::SetMainWindowTitle(const wxString& title)
 
 void CDriveView::ApplyTreeColor()
 {
-    if (m_sectionColors[0] > 100) {
+    if (m_catalog.m_sectionColors[0] > 100) {
         wxColour colour;
-        colour.Set(static_cast<unsigned long>(m_sectionColors[0]));
+        colour.Set(static_cast<unsigned long>(m_catalog.m_sectionColors[0]));
         SetBackgroundColour(colour);
     }
 }
@@ -143,25 +126,25 @@ void CDriveView::EmptyOpenCatalog()
     DeleteAllItems();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
-    m_itemRecords.clear();
-    m_itemCategories.clear();
-    m_itemSubcategories.clear();
-    m_markedItems.clear();
-    m_missingItems.clear();
-    m_errorItems.clear();
-    m_itemKeywords.clear();
-    m_itemDescriptions.clear();
-    m_customFolders.clear();
+    m_catalog.m_itemRecords.clear();
+    m_catalog.m_itemCategories.clear();
+    m_catalog.m_itemSubcategories.clear();
+    m_catalog.m_markedItems.clear();
+    m_catalog.m_missingItems.clear();
+    m_catalog.m_errorItems.clear();
+    m_catalog.m_itemKeywords.clear();
+    m_catalog.m_itemDescriptions.clear();
+    m_catalog.m_customFolders.clear();
     g_propertyRecords.clear();
     g_settingsRecords.clear();
     g_propertyNames.clear();
-    m_pageList.clear();
-    for (wxString& s : m_companyInfo)
+    m_catalog.m_pageList.clear();
+    for (wxString& s : m_catalog.m_companyInfo)
         s.clear();
     // A catalog without shipping bands has none: the bands of the catalog
     // open before must not travel into it.
-    m_shippingPercent.fill(0);
-    for (wxString& s : m_shippingAmounts)
+    m_catalog.m_shippingPercent.fill(0);
+    for (wxString& s : m_catalog.m_shippingAmounts)
         s.clear();
     m_displayKind = "PICTURE";
     m_zoom = 0.5;
@@ -169,28 +152,13 @@ void CDriveView::EmptyOpenCatalog()
     ClearItemHandles();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& known)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& known)
 {
     const auto f = catalog::SplitItemLine(line);
-    const wxString& category = f[0];
-    const wxString& subcategory = f[1];
-    const wxString& path = f[2];
-    m_categoryInfo.AddCategory(category);
+    m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
-    // A line without category, sub-category or path is refused by the
-    // builders; it is left out here so the per-item lists stay in step.
-    if (category.empty() || subcategory.empty() || path.empty())
-        return;
-    // The categories met so far are kept in a set: a look-up in the per-item
-    // list would cost a pass over it for every item.
-    const bool present = !known.insert(category.ToStdWstring()).second;
-    m_itemCategories.push_back(category);
-    m_itemSubcategories.push_back(subcategory);
-    if (!present)
-        InsertItemNewCategory(category, subcategory, path, f[5], f[3], f[4]);
-    else
-        InsertItemRecord(category, subcategory, path, f[5], f[3], f[4]);
+    AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known);
 }
 
 // ---- Reader and writers
@@ -212,7 +180,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     bytes.clear();
     bytes.shrink_to_fit();
     if (!reason.empty() || status != catalog::ReadStatus::Ok) {
-        m_bMergeLoad = 0;
+        m_catalog.m_bMergeLoad = 0;
         if (!reason.empty())
             CAlertDialog::Show("The item list could not be opened. " + reason + ".");
         else
@@ -222,18 +190,18 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     }
 
     if (!path.empty()) {
-        m_catalogPath = path;
-        m_projectName = path;
+        m_catalog.m_catalogPath = path;
+        m_catalog.m_projectName = path;
         SetMainWindowTitle("Moxaria (MOX) 2.0 - " + path);
     }
 
-    const bool merge = m_bMergeLoad != 0;
+    const bool merge = m_catalog.m_bMergeLoad != 0;
     Freeze();
     if (!merge)
         EmptyOpenCatalog();
-    std::unordered_set<std::wstring> knownCategories;
-    for (const wxString& category : m_itemCategories)
-        knownCategories.insert(category.ToStdWstring());
+    // The categories met so far are kept in a set: a look-up in the per-item
+    // list would cost a pass over it for every item.
+    catalog::CatalogState::KnownCategories knownCategories = m_catalog.CategorySet();
     {
         struct IndexScope
         {
@@ -251,25 +219,17 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         }
         m_categoryInfo.RemoveAll();
     }
-    m_bMergeLoad = 0;
+    m_catalog.m_bMergeLoad = 0;
 
-    // Sections: the open lists and values are taken into a data object, the
-    // file's sections applied to it, and the result put back.
-    catalog::CatalogData open;
+    // Sections: the file's sections are applied to the open ones in one
+    // step; the parts kept outside the catalog's data join them for it.
+    catalog::CatalogData& open = m_catalog.m_file;
     if (m_pCategoryWizard) {
         open.wizardFirst = std::move(m_pCategoryWizard->m_pairCategories);
         open.wizardSecond = std::move(m_pCategoryWizard->m_pairSubCategories);
     }
-    open.company = m_companyInfo;
-    open.customFolders = std::move(m_customFolders);
-    open.propertyRecords = std::move(g_propertyRecords);
-    open.settingsRecords = std::move(g_settingsRecords);
-    open.pageList = std::move(m_pageList);
-    open.shippingPercent = m_shippingPercent;
-    open.shippingAmounts = m_shippingAmounts;
-    open.pageColors = m_pageColors;
-    open.borders = m_bBorders;
-    open.sectionColors = m_sectionColors;
+    open.propertyRecords = g_propertyRecords.TakeLines();
+    open.settingsRecords = g_settingsRecords.TakeLines();
     open.scanCounter = g_scanCounter;
     const bool fileHasCompany = result.data.hasCompany;
     StringList newPropertyNames;
@@ -280,26 +240,15 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         m_pCategoryWizard->m_pairCategories = std::move(open.wizardFirst);
         m_pCategoryWizard->m_pairSubCategories = std::move(open.wizardSecond);
     }
-    m_companyInfo = open.company;
-    m_customFolders = std::move(open.customFolders);
+    open.wizardFirst.clear();
+    open.wizardSecond.clear();
     g_propertyRecords = std::move(open.propertyRecords);
     g_settingsRecords = std::move(open.settingsRecords);
-    m_pageList = std::move(open.pageList);
-    m_shippingPercent = open.shippingPercent;
-    m_shippingAmounts = open.shippingAmounts;
-    m_pageColors = open.pageColors;
-    m_bBorders = int(open.borders);
-    m_sectionColors = open.sectionColors;
+    open.propertyRecords.clear();
+    open.settingsRecords.clear();
     g_scanCounter = int(open.scanCounter);
-    m_cartTemplate = open.cartTemplate;
-    m_htmlHeader = open.htmlHeader;
-    m_htmlFooter = open.htmlFooter;
-    m_aboutUsTitle = open.aboutUsTitle;
-    m_aboutUsText = open.aboutUsText;
-    m_returnPolicyTitle = open.returnPolicyTitle;
-    m_returnPolicyText = open.returnPolicyText;
     if (fileHasCompany)
-        g_companyName = m_companyInfo[0];
+        g_companyName = m_catalog.m_companyInfo[0];
     for (const wxString& name : newPropertyNames)
         AddPropertyName(g_propertyNames, name);
 
@@ -314,7 +263,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
 int CDriveView::SaveCatalogFile(const wxString& path)
 {
-    m_bCatalogSaved = 0;
+    m_catalog.m_bCatalogSaved = 0;
     const std::string bytes = catalog::WriteCatalog(CollectCatalogData());
     wxString reason;
     // Written beside the target and renamed over it: a failed save leaves the
@@ -325,22 +274,22 @@ int CDriveView::SaveCatalogFile(const wxString& path)
         return 0;
     }
     g_bCatalogModified = 0;
-    m_bCatalogSaved = 1;
+    m_catalog.m_bCatalogSaved = 1;
     return 1;
 }
 
 int CDriveView::WritePublishedCatalogFile()
 {
     catalog::PublishOptions options;
-    options.titleScreen = m_titleScreen;
-    options.projectUrl = m_projectUrl;
-    options.videoFile = m_videoFile;
-    options.paymentMethods = m_paymentMethods;
-    options.indexMessageOnCd = m_bIndexMessageOnCd;
-    options.viewerFullScreen = m_bViewerFullScreen;
-    options.vatTax = m_vatTax;
+    options.titleScreen = m_catalog.m_titleScreen;
+    options.projectUrl = m_catalog.m_projectUrl;
+    options.videoFile = m_catalog.m_videoFile;
+    options.paymentMethods = m_catalog.m_paymentMethods;
+    options.indexMessageOnCd = m_catalog.m_bIndexMessageOnCd;
+    options.viewerFullScreen = m_catalog.m_bViewerFullScreen;
+    options.vatTax = m_catalog.m_vatTax;
     const std::string bytes = catalog::WritePublishedCatalog(CollectCatalogData(), options);
-    const wxString path = platform::NativePath(platform::JoinStoredPath(m_cdCachePath, "cdif.mox"));
+    const wxString path = platform::NativePath(platform::JoinStoredPath(m_catalog.m_cdCachePath, "cdif.mox"));
     wxString reason;
     if (!platform::SaveFileAtomic(path, bytes, &reason)) {
         CAlertDialog::Show("The catalog copy could not be written. " + reason + ".");
@@ -353,12 +302,12 @@ int CDriveView::WritePublishedCatalogFile()
 
 void CDriveView::MakeBackupCopy()
 {
-    if (m_catalogFileName.empty())
+    if (m_catalog.m_catalogFileName.empty())
         return;
-    const size_t keep = m_catalogFileName.length() >= 4 ? m_catalogFileName.length() - 4 : 0;
-    const wxString backup = m_catalogFileName.Left(keep) + ".mxb";
+    const size_t keep = m_catalog.m_catalogFileName.length() >= 4 ? m_catalog.m_catalogFileName.length() - 4 : 0;
+    const wxString backup = m_catalog.m_catalogFileName.Left(keep) + ".mxb";
     wxLogNull quiet;  // a failed backup copy is not reported
-    CopyFileOverwrite(m_catalogFileName, backup);
+    CopyFileOverwrite(m_catalog.m_catalogFileName, backup);
 }
 
 void CDriveView::OnFileOpen()
@@ -368,43 +317,43 @@ void CDriveView::OnFileOpen()
                         kFileFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         // A cancelled merge must not turn the next plain load into a merge.
-        m_bMergeLoad = 0;
+        m_catalog.m_bMergeLoad = 0;
         return;
     }
     const wxString path = dialog.GetPath();
-    if (m_itemRecords.size() > 2)
+    if (m_catalog.m_itemRecords.size() > 2)
         MakeBackupCopy();
     if (!LoadCatalogFile(path))
         return;
-    m_catalogPath = path;
-    m_catalogFileName = platform::FileNamePart(path);
-    m_lastCatalogPath = m_catalogPath;
-    SetMainWindowTitle("Moxaria (MOX) VKR - " + m_catalogFileName);
+    m_catalog.m_catalogPath = path;
+    m_catalog.m_catalogFileName = platform::FileNamePart(path);
+    m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
+    SetMainWindowTitle("Moxaria (MOX) VKR - " + m_catalog.m_catalogFileName);
     UpdateImagePane();
-    m_projectName = m_catalogPath;
+    m_catalog.m_projectName = m_catalog.m_catalogPath;
     const int sep = platform::LastSeparator(path);
     m_installFolder = sep == wxNOT_FOUND ? wxString() : path.Left(size_t(sep) + 1);
 }
 
 void CDriveView::OnMergeItemLists()
 {
-    m_bMergeLoad = 1;
+    m_catalog.m_bMergeLoad = 1;
     OnFileOpen();
 }
 
 void CDriveView::OnFileSave()
 {
-    if (!platform::IsAbsolutePath(m_projectName))
-        m_projectName = platform::JoinStoredPath(m_docPath, m_projectName);
-    if (!m_projectName.empty())
-        m_catalogPath = m_projectName;
-    if (!m_catalogPath.empty() && !m_catalogPath.Contains(kUntitled)) {
+    if (!platform::IsAbsolutePath(m_catalog.m_projectName))
+        m_catalog.m_projectName = platform::JoinStoredPath(m_catalog.m_docPath, m_catalog.m_projectName);
+    if (!m_catalog.m_projectName.empty())
+        m_catalog.m_catalogPath = m_catalog.m_projectName;
+    if (!m_catalog.m_catalogPath.empty() && !m_catalog.m_catalogPath.Contains(kUntitled)) {
         // The names and the title follow only a save that succeeded.
-        if (!SaveCatalogFile(m_catalogPath))
+        if (!SaveCatalogFile(m_catalog.m_catalogPath))
             return;
-        m_lastCatalogPath = m_catalogPath;
-        m_projectName = m_catalogPath;
-        SetMainWindowTitle("Moxaria (MOX) Pelton Edition - " + m_projectName);
+        m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
+        m_catalog.m_projectName = m_catalog.m_catalogPath;
+        SetMainWindowTitle("Moxaria (MOX) Pelton Edition - " + m_catalog.m_projectName);
         return;
     }
     OnFileSaveAs();
@@ -413,9 +362,9 @@ void CDriveView::OnFileSave()
 void CDriveView::OnFileSaveAs()
 {
     ClosePageDesigner();
-    if (!m_catalogPath.Contains(".mox"))
-        m_catalogPath += ".mox";
-    const wxString native = platform::NativePath(m_catalogPath);
+    if (!m_catalog.m_catalogPath.Contains(".mox"))
+        m_catalog.m_catalogPath += ".mox";
+    const wxString native = platform::NativePath(m_catalog.m_catalogPath);
     wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr,
                         platform::FolderPart(native), platform::FileNamePart(native), kFileFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -426,12 +375,12 @@ void CDriveView::OnFileSaveAs()
         path += ".mox";
     if (!SaveCatalogFile(path))
         return;
-    m_catalogPath = path;
-    m_catalogFileName = platform::FileNamePart(path);
-    m_lastCatalogPath = m_catalogPath;
-    m_projectName = m_catalogPath;
+    m_catalog.m_catalogPath = path;
+    m_catalog.m_catalogFileName = platform::FileNamePart(path);
+    m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
+    m_catalog.m_projectName = m_catalog.m_catalogPath;
     UpdateImagePane();
-    SetMainWindowTitle("Moxaria (MOX) Valmera Edition - " + m_catalogFileName);
+    SetMainWindowTitle("Moxaria (MOX) Valmera Edition - " + m_catalog.m_catalogFileName);
 }
 
 void CDriveView::OnDeleteImageList()
@@ -440,7 +389,7 @@ void CDriveView::OnDeleteImageList()
     question.m_question = "Do you want to create a new Item List?";
     if (question.ShowModal() != wxID_OK)
         return;
-    if (!m_itemRecords.empty())
+    if (!m_catalog.m_itemRecords.empty())
         MakeBackupCopy();
     EmptyOpenCatalog();
     m_categoryInfo.RemoveAll();
@@ -448,26 +397,26 @@ void CDriveView::OnDeleteImageList()
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
-    m_catalogPath.clear();
+    m_catalog.m_catalogPath.clear();
     g_bCatalogModified = 1;
-    m_catalogFileName = kUntitled;
-    m_projectName = kUntitled;
+    m_catalog.m_catalogFileName = kUntitled;
+    m_catalog.m_projectName = kUntitled;
     g_loadedCatalogPath = kUntitled;
     SetMainWindowTitle(wxString("Moxaria (MOX) Pelton Edition - ") + kUntitled);
     UpdateImagePane();
 
 }
 
-void CDriveView::OnRecentFile1() { LoadCatalogFile(m_lastFileMenuText); }
+void CDriveView::OnRecentFile1() { LoadCatalogFile(m_catalog.m_lastFileMenuText); }
 
 void CDriveView::OnRecentFile2() {}
 
 void CDriveView::ReopenLastCatalog()
 {
-    if (m_catalogFileName.length() < 3)
+    if (m_catalog.m_catalogFileName.length() < 3)
         return;
-    LoadCatalogFile(m_catalogFileName);
-    m_lastCatalogPath = m_catalogFileName;
+    LoadCatalogFile(m_catalog.m_catalogFileName);
+    m_catalog.m_lastCatalogPath = m_catalog.m_catalogFileName;
 }
 
 // ---- Custom categories file
@@ -481,7 +430,7 @@ void CDriveView::OnSaveCustomCategories()
 {
     wxString reason;
     if (!platform::SaveFileAtomic(CustomCategoriesPath(),
-                                  catalog::WriteCustomCategories(m_customFolders), &reason)) {
+                                  catalog::WriteCustomCategories(m_catalog.m_customFolders), &reason)) {
         // The folders stay pending, so the exit tries again.
         if (!m_bClosing)
             CAlertDialog::Show("The custom categories could not be saved. " + reason + ".");
@@ -498,11 +447,17 @@ int CDriveView::LoadCustomCategoriesFile()
 {
     std::string bytes;
     wxString reason;
-    catalog::ReadStatus status = ReadInputFile(CustomCategoriesPath(), bytes, reason);
+    const wxString path = CustomCategoriesPath();
+    catalog::ReadStatus status = ReadInputFile(path, bytes, reason);
     StringList lines;
+    bool cutCharacter = false;
     if (status == catalog::ReadStatus::Ok && reason.empty())
-        status = catalog::ReadCustomCategories(bytes, lines);
-    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        status = catalog::ReadCustomCategories(bytes, lines, &cutCharacter);
+    if (status != catalog::ReadStatus::Ok && status != catalog::ReadStatus::Empty) {
+        CAlertDialog::Show(catalog::DescribeCustomCategoriesStatus(status, path));
+        return 0;
+    }
+    if (!reason.empty()) {
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
@@ -512,6 +467,8 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
+    StringList entries;
+    entries.reserve(lines.size());
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
@@ -520,10 +477,13 @@ int CDriveView::LoadCustomCategoriesFile()
             m_pCategoryWizard->m_pairSubCategories.push_back(rest);
         }
         m_categoryInfo.AddCategory(first);
-        const wxString entry = first + "\t" + rest;
-        if (std::none_of(m_customFolders.begin(), m_customFolders.end(),
-                         [&](const wxString& s) { return SameLine(s, entry); }))
-            m_customFolders.push_back(entry);
+        entries.push_back(first + "\t" + rest);
+    }
+    catalog::AppendNewLines(m_catalog.m_customFolders, entries);
+    if (cutCharacter) {
+        CAlertDialog::Show("Customized categories loaded, but the file " + path +
+                           " ends inside a character: its last entry may be cut short.");
+        return 1;
     }
     CAlertDialog::Show("Customized categories loaded successfully.");
     return 1;

@@ -16,23 +16,23 @@
 void CDriveView::OnAdditionalToolBars()
 {
     CAddToolDia dialog;
-    dialog.m_bToolDoc = m_bToolDoc;
-    dialog.m_bToolDel = m_bToolDel;
-    dialog.m_bToolInsert = m_bToolInsert;
-    dialog.m_bMainBar = m_bMainBar;
+    dialog.m_bToolDoc = m_catalog.m_bToolDoc;
+    dialog.m_bToolDel = m_catalog.m_bToolDel;
+    dialog.m_bToolInsert = m_catalog.m_bToolInsert;
+    dialog.m_bMainBar = m_catalog.m_bMainBar;
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.TransferDataFromWindow();
-    m_bToolDoc = dialog.m_bToolDoc;
-    m_bToolDel = dialog.m_bToolDel;
-    m_bToolInsert = dialog.m_bToolInsert;
-    m_bMainBar = dialog.m_bMainBar;
+    m_catalog.m_bToolDoc = dialog.m_bToolDoc;
+    m_catalog.m_bToolDel = dialog.m_bToolDel;
+    m_catalog.m_bToolInsert = dialog.m_bToolInsert;
+    m_catalog.m_bMainBar = dialog.m_bMainBar;
 }
 
 void CDriveView::OnVideoFileLocation()
 {
-    const wxFileName stored(m_videoFile);
-    wxFileDialog dialog(nullptr, "Add Video for catalog CD Multimedia button.", stored.GetPath(),
+    const wxFileName stored(m_catalog.m_videoFile);
+    wxFileDialog dialog(wxGetTopLevelParent(this), "Add Video for catalog CD Multimedia button.", stored.GetPath(),
                         stored.GetFullName(),
                         "Windows Video (*.wmv)|*.wmv|AVI Video (*.avi)|*.avi|MPeg Video (*.mpg)|*.mpg|"
                         "Quick Time Movie Clip (*.mov)|*.mov|Quick Time Video (*.qt)|*.qt|"
@@ -40,7 +40,7 @@ void CDriveView::OnVideoFileLocation()
                         "All Other Files (*.*)|*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)
-        m_videoFile = dialog.GetPath();
+        m_catalog.m_videoFile = dialog.GetPath();
 }
 
 void CDriveView::OnRefreshDisplay()
@@ -53,7 +53,7 @@ void CDriveView::OnDisplayIntroductionScreen()
 {
     if (!g_pPreviewPane)
         return;
-    const wxString screen = m_titleScreen;
+    const wxString screen = m_catalog.m_titleScreen;
     const wxString lower = screen.Lower();
     if (screen.empty() || screen == "Using default") {
         ShowIntroductionPage(MoxResourcePath("intro.png"));

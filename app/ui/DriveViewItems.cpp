@@ -4,7 +4,9 @@
 #include "app/ui/DriveViewConfirm.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
+#include "catalog/ItemLists.h"
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "items/PGeneralCata.h"
 #include "items/RecFX.h"
@@ -31,9 +33,9 @@ int CDriveView::AddItemHandle(const wxTreeItemId& node)
 
 wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId& node)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
-        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
         Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(index, node);
     }
     return node;
@@ -41,9 +43,9 @@ wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId&
 
 wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItemId& node)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
-        m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+        m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
         Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
     }
     return node;
@@ -51,10 +53,10 @@ wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItem
 
 wxTreeItemId CDriveView::FindItemHandle(const wxString& text)
 {
-    int index = itemrec::FindLine(m_itemRecords, text);
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index < 0)
         return wxTreeItemId();
-    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
     return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Get(index);
 }
 
@@ -81,7 +83,7 @@ void CDriveView::ClearItemHandles()
 
 wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    if (itemrec::IsFullPath(name))
+    if (platform::IsAbsolutePath(name))
         return name;
     // Without a category the item's own category and sub-category are asked for.
     if (!category.empty()) {
@@ -90,10 +92,10 @@ wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& s
     }
     int index = FindNamedLine(m_entryCategory, m_entrySubcategory, name, 12);
     if (index < 0 && m_displayKind == "CATALOGPAGE")
-        index = itemrec::FindLine(m_itemRecords, name);
+        index = itemrec::FindLine(m_catalog.m_itemRecords, name);
     if (index < 0)
         return wxString();
-    m_lineBuffer = m_itemRecords[static_cast<size_t>(index)];
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
     return itemrec::LinePath(m_lineBuffer);
 }
 
@@ -118,7 +120,7 @@ wxString CDriveView::FindLabelIn(const StringList& records, const wxString& cate
 
 wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
 {
-    return FindLabelIn(m_itemRecords, category, subcategory, itemrec::ExtractFileName(path));
+    return FindLabelIn(m_catalog.m_itemRecords, category, subcategory, platform::FileNamePart(path));
 }
 
 wxString CDriveView::FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name)
@@ -138,7 +140,7 @@ void CDriveView::CopyFileOverwrite(const wxString& source, const wxString& desti
     if (source.empty() || destination.empty())
         return;
     wxLogNull quiet;
-    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), true);
+    wxCopyFile(platform::NativePath(source), platform::NativePath(destination), true);
 }
 
 void CDriveView::CopyFileKeepExisting(const wxString& destination, const wxString& source)
@@ -148,7 +150,7 @@ void CDriveView::CopyFileKeepExisting(const wxString& destination, const wxStrin
     if (itemrec::FileExists(destination))
         return;
     wxLogNull quiet;
-    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), false);
+    wxCopyFile(platform::NativePath(source), platform::NativePath(destination), false);
 }
 
 void CDriveView::ClosePageDesigner()
@@ -187,7 +189,7 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
     wxString key;
     key << m_entryCategory << '\t' << m_entrySubcategory;
     int from = -1, to = -1;
-    if (!itemrec::MoveLineAfter(m_itemRecords, key, moving, anchor, from, to))
+    if (!itemrec::MoveLineAfter(m_catalog.m_itemRecords, key, moving, anchor, from, to))
         return;
     Table table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
     table.Move(from, to);
@@ -238,12 +240,12 @@ void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
     if (key.empty())
         return;
     SetItemImages(node, mark ? IMG_MARKED : IMG_ITEM);
-    auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
+    auto found = std::find(m_catalog.m_markedItems.begin(), m_catalog.m_markedItems.end(), key);
     if (mark) {
-        if (found == m_markedItems.end())
-            m_markedItems.push_back(key);
-    } else if (found != m_markedItems.end()) {
-        m_markedItems.erase(found);
+        if (found == m_catalog.m_markedItems.end())
+            m_catalog.m_markedItems.push_back(key);
+    } else if (found != m_catalog.m_markedItems.end()) {
+        m_catalog.m_markedItems.erase(found);
     }
 }
 
@@ -293,9 +295,9 @@ void CDriveView::RemoveListedItems(StringList& list, int how)
                 hit = !text.empty() && text == m_nodePath;
                 break;
             case MATCH_FULL_PATH: {
-                if (text == m_nodePath && itemrec::IsFullPath(text)) {
+                if (text == m_nodePath && platform::IsAbsolutePath(text)) {
                     hit = true;
-                } else if (!itemrec::IsFullPath(text)) {
+                } else if (!platform::IsAbsolutePath(text)) {
                     // A label: its path comes from its record line.
                     wxString full = GetItemFullPath(m_nodeCategory, m_nodeSubcategory, text);
                     hit = !full.empty() && full == m_nodePath;
@@ -314,11 +316,11 @@ void CDriveView::RemoveListedItems(StringList& list, int how)
     list.clear();
 }
 
-void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_markedItems, MATCH_TEXT); }
+void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_catalog.m_markedItems, MATCH_TEXT); }
 
-void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_errorItems, MATCH_NONEMPTY_TEXT); }
+void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_catalog.m_errorItems, MATCH_NONEMPTY_TEXT); }
 
-void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_missingItems, MATCH_FULL_PATH); }
+void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_catalog.m_missingItems, MATCH_FULL_PATH); }
 
 // ----------------------------------------------------------- removing nodes
 
@@ -342,60 +344,22 @@ void CDriveView::RemoveItemNode(const wxTreeItemId& node)
     if (index < 0)
         return;
     Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
-    m_itemRecords.erase(m_itemRecords.begin() + index);
+    m_catalog.m_itemRecords.erase(m_catalog.m_itemRecords.begin() + index);
     m_hintText = "The last selected items was removed from the list.";
 }
 
 int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)
 {
-    // The line to remove holds the sub-category and the item's full path past
-    // its first character. A node showing a label finds its path through the
-    // first line that holds the label, in the same walk: lines before that one
-    // are kept as candidates until the path is known.
-    auto holds = [&subcategory](const wxString& line, const wxString& path) {
-        return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, path, 0);
-    };
-    if (itemrec::IsFullPath(text)) {
-        for (size_t i = 0; i < m_itemRecords.size(); ++i)
-            if (holds(m_itemRecords[i], text))
-                return static_cast<int>(i);
-        return -1;
+    if (!platform::IsAbsolutePath(text)) {
+        m_entryCategory = category;
+        m_entrySubcategory = subcategory;
     }
-    const wxString prefix = category + "\t" + subcategory + "\t";
-    m_entryCategory = category;
-    m_entrySubcategory = subcategory;
-    std::vector<size_t> candidates;
-    wxString fullPath;
-    bool known = false;
-    for (size_t i = 0; i < m_itemRecords.size(); ++i) {
-        const wxString& line = m_itemRecords[i];
-        if (!known && line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12)) {
-            m_lineBuffer = line;
-            fullPath = itemrec::LinePath(line);
-            known = true;
-            for (size_t c : candidates)
-                if (holds(m_itemRecords[c], fullPath))
-                    return static_cast<int>(c);
-            candidates.clear();
-        }
-        if (!known) {
-            if (itemrec::ContainsAfter(line, subcategory, 0))
-                candidates.push_back(i);
-            continue;
-        }
-        if (holds(line, fullPath))
-            return static_cast<int>(i);
-    }
-    if (known)
-        return -1;
-    // No line holds the label: a catalog page being shown widens the search
-    // to any line; otherwise the path is empty and every line with the
-    // sub-category qualifies.
-    fullPath = GetItemFullPath(category, subcategory, text);
-    for (size_t c : candidates)
-        if (holds(m_itemRecords[c], fullPath))
-            return static_cast<int>(c);
-    return -1;
+    wxString labelLine;
+    const int index = catalog::FindRemovedItemLine(m_catalog.m_itemRecords, category, subcategory, text,
+                                                   m_displayKind == "CATALOGPAGE", &labelLine);
+    if (!labelLine.empty())
+        m_lineBuffer = labelLine;
+    return index;
 }
 
 wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
@@ -415,13 +379,13 @@ wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
     DeleteLeafNode(node);
     // Every entry of the name goes: a later item of that name must create
     // its category again. The sub-category list stays parallel.
-    const bool parallel = m_itemSubcategories.size() == m_itemCategories.size();
-    for (size_t i = m_itemCategories.size(); i-- > 0;) {
-        if (m_itemCategories[i] != name)
+    const bool parallel = m_catalog.m_itemSubcategories.size() == m_catalog.m_itemCategories.size();
+    for (size_t i = m_catalog.m_itemCategories.size(); i-- > 0;) {
+        if (m_catalog.m_itemCategories[i] != name)
             continue;
-        m_itemCategories.erase(m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
+        m_catalog.m_itemCategories.erase(m_catalog.m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
         if (parallel)
-            m_itemSubcategories.erase(m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
+            m_catalog.m_itemSubcategories.erase(m_catalog.m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return wxTreeItemId();
 }
@@ -598,7 +562,7 @@ void CDriveView::OnOpenPreviousItem()
 
 void CDriveView::OnVerifyItemList()
 {
-    m_errorCount = static_cast<int>(m_errorItems.size());
+    m_errorCount = static_cast<int>(m_catalog.m_errorItems.size());
     ClosePageDesigner();
     m_missingCount = 0;
     CVerifyDio1 report(wxGetTopLevelParent(this));
@@ -659,7 +623,7 @@ void CDriveView::MoveMarkedItems()
                                            "Comments", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9",
                                            "bx10", "bx11", "bx12", "Style"};
     PGeneralCata page;
-    const StringList entries = m_markedItems;
+    const StringList entries = m_catalog.m_markedItems;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -697,15 +661,7 @@ void CDriveView::MoveMarkedItems()
         m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
         m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
 
-        const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
-                           m_itemCategories.end();
-        m_itemCategories.push_back(m_workCategory);
-        m_itemSubcategories.push_back(m_workSubcategory);
-        if (known)
-            InsertItemRecord(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
-        else
-            InsertItemNewCategory(m_workCategory, m_workSubcategory, path, label, m_currentKeywords,
-                                  m_currentDescription);
+        AddItem(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
         RemoveItemNode(item);
         page.RemoveItemRecords(oldOwner);
 
@@ -722,5 +678,5 @@ void CDriveView::MoveMarkedItems()
             priceTable.Write();
         }
     }
-    m_markedItems.clear();
+    m_catalog.m_markedItems.clear();
 }

@@ -22,22 +22,23 @@ void CDriveView::RebuildFromReorderRecords()
     DeleteAllItems();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
-    m_itemCategories.clear();
-    m_itemSubcategories.clear();
-    m_itemKeywords.clear();
-    m_itemDescriptions.clear();
+    m_catalog.m_itemCategories.clear();
+    m_catalog.m_itemSubcategories.clear();
+    m_catalog.m_itemKeywords.clear();
+    m_catalog.m_itemDescriptions.clear();
     // The insertion lists missing and future-dated files again, and the new
     // nodes carry no marks.
-    m_missingItems.clear();
-    m_errorItems.clear();
-    m_markedItems.clear();
-    m_itemRecords.clear();
+    m_catalog.m_missingItems.clear();
+    m_catalog.m_errorItems.clear();
+    m_catalog.m_markedItems.clear();
+    m_catalog.m_itemRecords.clear();
     ClearItemHandles();
     m_hintText = kNewOrderHint;
     const StringList lines = m_reorderRecords;
+    catalog::CatalogState::KnownCategories known;
     for (const wxString& line : lines) {
         TakeReorderedRecord(line);
-        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath));
+        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath), known);
     }
     Thaw();
 }
@@ -46,6 +47,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
 {
     m_hintText = kNewOrderHint;
     const StringList lines = records;
+    catalog::CatalogState::KnownCategories known = m_catalog.CategorySet();
     for (const wxString& line : lines) {
         wxString stripped = line;
         while (!stripped.empty() && stripped.Last() == '\n')
@@ -61,7 +63,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
         wxString label = pos == wxString::npos ? wxString() : stripped.Mid(pos);
         while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
             label.RemoveLast();
-        InsertReorderedWorkRecord(label);
+        InsertReorderedWorkRecord(label, known);
     }
 }
 
@@ -76,18 +78,9 @@ void CDriveView::TakeReorderedRecord(const wxString& line)
     m_categoryInfo.AddCategory(m_workCategory);
 }
 
-void CDriveView::InsertReorderedWorkRecord(const wxString& label)
+void CDriveView::InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known)
 {
-    const bool known = std::find(m_itemCategories.begin(), m_itemCategories.end(), m_workCategory) !=
-                       m_itemCategories.end();
-    m_itemCategories.push_back(m_workCategory);
-    m_itemSubcategories.push_back(m_workSubcategory);
-    if (!known)
-        InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
-                              m_currentKeywords, m_currentDescription);
-    else
-        InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
-                         m_currentKeywords, m_currentDescription);
+    AddItem(m_workCategory, m_workSubcategory, m_workPath, label, m_currentKeywords, m_currentDescription, &known);
 }
 
 void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString& subcategory)
@@ -110,40 +103,40 @@ void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString&
 void CDriveView::OnReorderCategoryFolders()
 {
     CReorderCat dialog(wxGetTopLevelParent(this));
-    for (const wxString& line : m_itemRecords) {
+    for (const wxString& line : m_catalog.m_itemRecords) {
         const wxString category = itemorder::LineCategory(line);
         if (line.Contains("\t"))
             dialog.AddCategory(category);
     }
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_reorderRecords = itemorder::CollectByCategory(m_itemRecords, dialog.GetFinalOrder());
-    m_itemRecords.clear();
+    m_reorderRecords = itemorder::CollectByCategory(m_catalog.m_itemRecords, dialog.GetFinalOrder());
+    m_catalog.m_itemRecords.clear();
     RebuildFromReorderRecords();
 }
 
 void CDriveView::OnReorderSubcategoryFolders()
 {
     CReOrderSubCat dialog(wxGetTopLevelParent(this));
-    dialog.m_categories = m_itemCategories;
+    dialog.m_categories = m_catalog.m_itemCategories;
     dialog.ShowModal();
 }
 
 void CDriveView::OnSortSubcategoryItems()
 {
     const wxString prefix = m_entryCategory + "\t" + m_entrySubcategory;
-    if (std::none_of(m_itemRecords.begin(), m_itemRecords.end(),
+    if (std::none_of(m_catalog.m_itemRecords.begin(), m_catalog.m_itemRecords.end(),
                      [&](const wxString& line) { return line.Contains(prefix); }))
         return;
-    m_reorderRecords = itemorder::SortSubcategoryItems(m_itemRecords, m_entryCategory, m_entrySubcategory);
-    m_itemRecords.clear();
+    m_reorderRecords = itemorder::SortSubcategoryItems(m_catalog.m_itemRecords, m_entryCategory, m_entrySubcategory);
+    m_catalog.m_itemRecords.clear();
     RebuildFromReorderRecords();
 }
 
 void CDriveView::OnManualDelete()
 {
     CManualRemove dialog(wxGetTopLevelParent(this));
-    for (const wxString& line : m_itemRecords) {
+    for (const wxString& line : m_catalog.m_itemRecords) {
         const auto f = catalog::SplitItemLine(line);
         wxString shown = FindItemLabel(f[0], f[1], f[2]);
         if (shown.empty())
@@ -155,6 +148,6 @@ void CDriveView::OnManualDelete()
         return;
     // Deleting every line leaves an empty list and an empty tree.
     m_reorderRecords = dialog.m_records;
-    m_itemRecords.clear();
+    m_catalog.m_itemRecords.clear();
     RebuildFromReorderRecords();
 }

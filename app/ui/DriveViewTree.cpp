@@ -1,9 +1,11 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
+#include "app/ResourcePath.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
@@ -11,7 +13,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
-#include <wx/stdpaths.h>
 
 #include <algorithm>
 #include <string>
@@ -54,23 +55,6 @@ void CategoryImagePair(const wxString& category, int& image, int& selected)
 }
 
 const wxColour kNewCategoryBackground(249, 211, 134);
-
-wxString FindResource(const wxString& relative)
-{
-    wxArrayString roots;
-#ifdef MOX_SOURCE_DIR
-    roots.Add(wxString(MOX_SOURCE_DIR) + "/resources");
-#endif
-    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    roots.Add(exe.GetPath() + "/resources");
-    roots.Add(exe.GetPath() + "/../resources");
-    for (const wxString& root : roots) {
-        wxString candidate = root + "/" + relative;
-        if (wxFileName::FileExists(candidate))
-            return candidate;
-    }
-    return wxString();
-}
 
 } // namespace
 
@@ -127,7 +111,7 @@ struct CDriveView::LoadIndex
 void CDriveView::BeginLoadIndex()
 {
     EndLoadIndex();
-    m_pLoadIndex = new LoadIndex(m_itemRecords);
+    m_pLoadIndex = new LoadIndex(m_catalog.m_itemRecords);
 }
 
 void CDriveView::EndLoadIndex()
@@ -142,7 +126,7 @@ int CDriveView::FindNamedLine(const wxString& category, const wxString& subcateg
         return m_pLoadIndex->names.Find(category, subcategory, name, after);
     wxString prefix;
     prefix << category << '\t' << subcategory << '\t';
-    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+    return itemrec::FindLineWithName(m_catalog.m_itemRecords, prefix, name, after);
 }
 
 // ---------------------------------------------------------------- tree set-up
@@ -159,7 +143,8 @@ void CDriveView::InitTree()
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
         // destination choice and the category information for the category
-        // editor: they stay unbound, so disabled, until those exist.
+        // editor: their menu entries stay disabled until SetItemHooks gives
+        // those.
         bool complete = true;
     };
     static const Command commands[] = {
@@ -191,11 +176,11 @@ void CDriveView::LoadTreeImages()
     delete m_treeImages;
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
-    wxString file = FindResource("tree/TreeImages.png");
+    const wxString file = MoxResourcePath("tree/TreeImages.png");
     // The strip is a PNG; the handler may not be registered yet.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    if (!file.empty())
+    if (wxFileName::FileExists(file))
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {
         wxImage picture;
@@ -340,10 +325,10 @@ int CDriveView::CheckInsertedItem(const wxString& category, const wxString& subc
     m_nodePath = fullPath;
     switch (itemrec::CheckItemFile(fullPath)) {
     case itemrec::ItemFileState::Missing:
-        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        m_catalog.m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
         return IMG_MISSING;
     case itemrec::ItemFileState::FutureDated:
-        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
+        m_catalog.m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
         return IMG_ERROR;
     case itemrec::ItemFileState::Present:
         break;
@@ -380,6 +365,17 @@ bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& sub
     return true;
 }
 
+wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                                 const wxString& label, const wxString& keywords, const wxString& description,
+                                 catalog::CatalogState::KnownCategories* known)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return wxTreeItemId();
+    if (m_catalog.AddItemCategory(category, subcategory, known))
+        return InsertItemRecord(category, subcategory, path, label, keywords, description);
+    return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+}
+
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& labelText,
                                                const wxString& keywords, const wxString& description)
@@ -387,7 +383,7 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     wxString label;
     if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
         return wxTreeItemId();
-    m_itemRecords.push_back(m_lineBuffer);
+    m_catalog.m_itemRecords.push_back(m_lineBuffer);
     g_bCatalogModified = 1;
 
     wxString nodeText = NodeTextFor(category, subcategory, path, label);
@@ -435,18 +431,18 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     // full path is looked up in the same walk.
     wxString mergedPath;
     bool haveMergedPath = false;
-    if (m_bMergeLoad) {
-        const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
+    if (m_catalog.m_bMergeLoad) {
+        const bool lookUp = !label.empty() && !platform::IsAbsolutePath(label);
         int found = -1;
         if (m_pLoadIndex) {
-            if (m_pLoadIndex->HasLine(m_itemRecords, m_lineBuffer))
+            if (m_pLoadIndex->HasLine(m_catalog.m_itemRecords, m_lineBuffer))
                 return savedFirst;
             if (lookUp)
                 found = FindNamedLine(category, subcategory, label, 12);
         } else {
             wxString prefix = category + "\t" + subcategory + "\t";
-            for (size_t i = 0; i < m_itemRecords.size(); ++i) {
-                const wxString& line = m_itemRecords[i];
+            for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i) {
+                const wxString& line = m_catalog.m_itemRecords[i];
                 if (line == m_lineBuffer)
                     return savedFirst;
                 if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
@@ -455,7 +451,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
             }
         }
         if (lookUp && found >= 0) {
-            mergedPath = itemrec::LinePath(m_itemRecords[static_cast<size_t>(found)]);
+            mergedPath = itemrec::LinePath(m_catalog.m_itemRecords[static_cast<size_t>(found)]);
             haveMergedPath = true;
         } else if (lookUp && itemrec::ContainsAfter(m_lineBuffer, label, 12)) {
             // The new line, appended last, is the first to hold the label.
@@ -474,7 +470,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
         // keep a line that no node shows.
         return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
     }
-    m_itemRecords.push_back(m_lineBuffer);
+    m_catalog.m_itemRecords.push_back(m_lineBuffer);
 
     wxTreeItemId subNode = m_pLoadIndex ? m_pLoadIndex->Subcategory(*this, categoryNode, subcategory)
                                         : FindChildByText(categoryNode, subcategory);
@@ -504,12 +500,12 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
     if (category.empty() || subcategory.empty() || path.empty())
         return;
     m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
-    int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    int index = itemrec::FindLine(m_catalog.m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
     if (index < 0)
         return;
     itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
         .Set(index, m_currentItem);
-    m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
+    m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
 }
 
 // ------------------------------------------------------------ record finders
@@ -524,12 +520,12 @@ wxString CDriveView::GetRecordField(const wxString& record, int n)
 
 wxString CDriveView::FindItemKeywords(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 3);
+    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 3);
 }
 
 wxString CDriveView::FindItemDescription(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_itemRecords, category, subcategory, name, 4);
+    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 4);
 }
 
 wxString CDriveView::GetItemKey(const wxTreeItemId& node)
@@ -557,7 +553,7 @@ int CDriveView::SplitItemKey(const wxString& key)
 
 bool CDriveView::IsItemMarked(const wxString& path)
 {
-    for (const wxString& entry : m_markedItems) {
+    for (const wxString& entry : m_catalog.m_markedItems) {
         SplitItemKey(entry);
         if (m_nodePath == path)
             return true;
@@ -571,7 +567,7 @@ long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSi
 
 int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
 
-wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+wxString CDriveView::ExtractFileName(const wxString& path) { return platform::FileNamePart(path); }
 
 wxString CDriveView::FindRecordPrefix(const wxString& text)
 {

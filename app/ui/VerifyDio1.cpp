@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 CVerifyDio1::CVerifyDio1(wxWindow* parent)
-    : wxDialog(parent, IDD, "Verify Current Image")
+    : wxDialog(platform::DialogParent(parent), IDD, "Verify Current Image")
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, "Verification Report"), 0, wxALIGN_CENTER | wxALL, 8);

@@ -1,8 +1,8 @@
 #include "pages/ui/HTImage.h"
 
-#include "app/ui/DriveView.h"
-#include "app/ui/PictureFile.h"
 #include "platform/TempFolder.h"
+#include "platform/ui/PictureFile.h"
+#include "platform/ui/WebViewSetup.h"
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -17,6 +17,7 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(100, 100))
 {
     g_pPreviewPane = this;
+    platform::PrepareWebEngine();
     m_webView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_webView, 1, wxEXPAND);
@@ -24,6 +25,12 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &HTImage::OnNavigating, this);
     m_webView->Bind(wxEVT_WEBVIEW_TITLE_CHANGED, &HTImage::OnTitleChanged, this);
     m_webView->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
+        GoBackWhenLoaded();
+        e.Skip();
+    });
+    // Stopping a load ends it with an error instead: a step back waiting
+    // for that load goes then too.
+    m_webView->Bind(wxEVT_WEBVIEW_ERROR, [this](wxWebViewEvent& e) {
         GoBackWhenLoaded();
         e.Skip();
     });
@@ -37,8 +44,7 @@ HTImage::~HTImage()
 
 wxString HTImage::GetTempFolder()
 {
-    g_tempFolder = platform::TempFolder();
-    return g_tempFolder;
+    return platform::TempFolder();
 }
 
 void HTImage::Navigate(const wxString& url)
@@ -94,8 +100,8 @@ void HTImage::OnTitleChange(const wxString& title)
         // Going back reports new titles; keep the path first.
         const wxString path = title;
         GoBackOneStep();
-        if (g_pMainView)
-            g_pMainView->OpenItemByType(path);
+        if (m_pHost)
+            m_pHost->OpenItemByType(path);
         break;
     }
     case PaneTitle::LeaveChanged:
@@ -123,8 +129,8 @@ void HTImage::OnZoomLink(bool zoomIn)
     // Zooming the picture belongs to the item page writer; until it is there
     // the page is only shown again.
     (void)zoomIn;
-    if (g_pMainView)
-        g_pMainView->OnRefreshDisplay();
+    if (m_pHost)
+        m_pHost->OnRefreshDisplay();
 }
 
 void HTImage::OnAddToCartLink(int quantity)
@@ -132,15 +138,15 @@ void HTImage::OnAddToCartLink(int quantity)
     // The shopping cart belongs to the order side; until it is there the page
     // is only shown again.
     (void)quantity;
-    if (g_pMainView)
-        g_pMainView->OnRefreshDisplay();
+    if (m_pHost)
+        m_pHost->OnRefreshDisplay();
 }
 
 void HTImage::OnChangeLink(const wxString& address)
 {
     m_webView->Stop();
-    if (g_pMainView)
-        g_pMainView->EnterItemForFile(address);
+    if (m_pHost)
+        m_pHost->EnterItemForFile(address);
     m_changePending = true;
     m_webView->Stop();
 }

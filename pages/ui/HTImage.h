@@ -5,6 +5,7 @@
 // the browser follows them, and sends a picture the browser would show on its
 // own to the main view instead.
 #include "pages/PaneLinks.h"
+#include "pages/ui/PaneHost.h"
 
 #include <wx/panel.h>
 
@@ -42,6 +43,10 @@ public:
 
     wxWebView* GetWebView() const { return m_webView; }
 
+    // The view the pane's links and picture titles are sent to; none (the
+    // links do nothing) until it is set.
+    void SetHost(IPaneHost* host) { m_pHost = host; }
+
     wxString m_lastAddress;      // the last address or title the pane was told of
     bool m_changePending = false;
     PaneLink m_lastLink = PaneLink::None; // the last program link caught
@@ -56,6 +61,7 @@ private:
     bool m_bBackPending = false;
 
     wxWebView* m_webView = nullptr;
+    IPaneHost* m_pHost = nullptr;
 };
 
 extern HTImage* g_pPreviewPane;

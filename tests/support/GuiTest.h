@@ -23,6 +23,13 @@ namespace guitest {
 // Runs pending events for about the given time so windows can settle.
 void Yield(int milliseconds = 50);
 
+// wx's signal handler, once some application object set it, wakes whichever
+// application object is current through that object's own pipe, which exists
+// only once it set a handler itself. Call this for each application object
+// that becomes current, or the exit of a child process (the HTML engine's
+// helpers among them) crashes the test program.
+void PrepareForChildSignals(wxAppConsole& app);
+
 // Expects a dialog whose text (Text: a member or getter of the dialog) is
 // exactly the given one, and answers it with id.
 template<class Dialog, auto Text, class Expectation = wxExpectModal<Dialog>>

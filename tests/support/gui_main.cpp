@@ -7,13 +7,18 @@
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 #include <memory>
+#include <csignal>
 #include <map>
 
 namespace {
 class TestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        guitest::PrepareForChildSignals(*this);
+        return true;
+    }
     // A failed wx assertion fails the running test instead of showing a box.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func,
                          const wxChar* cond, const wxChar* msg) override
@@ -48,11 +53,17 @@ protected:
     void Exit(wxDialog* dialog) override { m_timers.erase(dialog); }
 
 private:
-    static constexpr int kLimitMs = 60000;
+    static constexpr int kLimitMs = 5000;
     std::map<wxDialog*, std::unique_ptr<wxTimer>> m_timers;
 };
 
 namespace guitest {
+void PrepareForChildSignals(wxAppConsole& app)
+{
+    // Programs started later set their own handler in its place.
+    app.SetSignalHandler(SIGCHLD, [](int) {});
+}
+
 void Yield(int milliseconds)
 {
     wxStopWatch sw;
@@ -65,11 +76,12 @@ void Yield(int milliseconds)
 
 int main(int argc, char** argv)
 {
-    testenv::Setup();
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::Setup();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start wx (no display?)\n");
+        testenv::Teardown();
         return 2;
     }
     wxTheApp->CallOnInit();

@@ -5,6 +5,7 @@
 #include "app/ui/DriveViewIds.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
@@ -54,36 +55,36 @@ TEST_F(CatalogView, LoadFillsTheTreeAndEveryPart)
                                "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                "Watches/Steel/Diver",
                            }));
-    ASSERT_EQ(view->m_itemRecords.size(), 4u);
-    EXPECT_EQ(view->m_itemRecords[0],
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0],
               "Rings\tGold\tC:\\Pictures\\Rings\\r1.jpg\tgold ring\tA gold ring\tGold Ring\n");
-    EXPECT_EQ(view->m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Watches"}));
+    EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Watches"}));
     EXPECT_EQ(view->m_itemHandleCount, 4);
-    EXPECT_EQ(view->m_companyInfo[0], "Tamberline Jewels");
+    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Tamberline Jewels");
     EXPECT_EQ(g_companyName, "Tamberline Jewels");
     EXPECT_EQ(view->m_pCategoryWizard->m_pairCategories, (StringList{"Rings", "Watches"}));
     EXPECT_EQ(view->m_pCategoryWizard->m_pairSubCategories, (StringList{"Gold", "Steel"}));
     // A plain load leaves no category names behind (the wizard fills them).
     EXPECT_TRUE(view->m_categoryInfo.GetCategories().empty());
-    EXPECT_EQ(view->m_customFolders, (StringList{":Rings\tPlatinum"}));
+    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum"}));
     EXPECT_EQ(g_propertyRecords.size(), 3u);
     EXPECT_EQ(g_propertyNames, (StringList{"House1RE", "House2RE"}));
     EXPECT_EQ(g_settingsRecords.size(), 5u);
-    EXPECT_EQ(view->m_pageList.size(), 4u);
-    EXPECT_EQ(view->m_shippingPercent[0], 1);
-    EXPECT_EQ(view->m_shippingAmounts[1], "10.00");
-    EXPECT_EQ(view->m_pageColors[0], 16777215);
-    EXPECT_EQ(view->m_bBorders, 0);
-    EXPECT_EQ(view->m_sectionColors[1], 12632256);
-    EXPECT_EQ(view->m_cartTemplate, "<form>\r\n<input name=\"q\">\n");
-    EXPECT_EQ(view->m_aboutUsText, "We sell rings.\r\nSince 1990.\n");
-    EXPECT_EQ(view->m_returnPolicyTitle, "Returns");
+    EXPECT_EQ(view->m_catalog.m_pageList.size(), 4u);
+    EXPECT_EQ(view->m_catalog.m_shippingPercent[0], 1);
+    EXPECT_EQ(view->m_catalog.m_shippingAmounts[1], "10.00");
+    EXPECT_EQ(view->m_catalog.m_pageColors[0], 16777215);
+    EXPECT_EQ(view->m_catalog.m_bBorders, 0);
+    EXPECT_EQ(view->m_catalog.m_sectionColors[1], 12632256);
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "<form>\r\n<input name=\"q\">\n");
+    EXPECT_EQ(view->m_catalog.m_aboutUsText, "We sell rings.\r\nSince 1990.\n");
+    EXPECT_EQ(view->m_catalog.m_returnPolicyTitle, "Returns");
     EXPECT_EQ(g_scanCounter, 7);
     EXPECT_EQ(g_loadedCatalogPath, path);
-    EXPECT_EQ(view->m_catalogPath, path);
-    EXPECT_EQ(view->m_projectName, path);
+    EXPECT_EQ(view->m_catalog.m_catalogPath, path);
+    EXPECT_EQ(view->m_catalog.m_projectName, path);
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + path);
-    EXPECT_EQ(view->m_bMergeLoad, 0);
+    EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
 }
 
 TEST_F(CatalogView, SavedCatalogHasTheBytesItWasReadFrom)
@@ -98,51 +99,51 @@ TEST_F(CatalogView, SavedCatalogHasTheBytesItWasReadFrom)
         ASSERT_EQ(view->SaveCatalogFile(out), 1);
         EXPECT_EQ(testenv::ReadFile(out), Fixture(name));
         EXPECT_EQ(g_bCatalogModified, 0);
-        EXPECT_EQ(view->m_bCatalogSaved, 1);
+        EXPECT_EQ(view->m_catalog.m_bCatalogSaved, 1);
     }
 }
 
 TEST_F(CatalogView, ShippingBandsDoNotTravelIntoTheNextCatalog)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
-    ASSERT_EQ(view->m_shippingAmounts[0], "5");
+    ASSERT_EQ(view->m_catalog.m_shippingAmounts[0], "5");
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
-    EXPECT_EQ(view->m_shippingAmounts[0], "");
-    EXPECT_EQ(view->m_shippingPercent[0], 0);
+    EXPECT_EQ(view->m_catalog.m_shippingAmounts[0], "");
+    EXPECT_EQ(view->m_catalog.m_shippingPercent[0], 0);
     // A merge keeps them.
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
-    view->m_bMergeLoad = 1;
+    view->m_catalog.m_bMergeLoad = 1;
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
-    EXPECT_EQ(view->m_shippingAmounts[0], "5");
+    EXPECT_EQ(view->m_catalog.m_shippingAmounts[0], "5");
 }
 
 TEST_F(CatalogView, SixLineColoursLoadWithBordersOn)
 {
-    view->m_bBorders = 0;
+    view->m_catalog.m_bBorders = 0;
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("six-colors.mox")), 1);
-    EXPECT_EQ(view->m_bBorders, 1);
-    EXPECT_EQ(view->m_pageColors[5], 6);
-    EXPECT_EQ(view->m_sectionColors[2], 9);
+    EXPECT_EQ(view->m_catalog.m_bBorders, 1);
+    EXPECT_EQ(view->m_catalog.m_pageColors[5], 6);
+    EXPECT_EQ(view->m_catalog.m_sectionColors[2], 9);
     EXPECT_EQ(g_scanCounter, 3);
 }
 
 TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
-    view->m_bMergeLoad = 1;
+    view->m_catalog.m_bMergeLoad = 1;
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-other.mox")), 1);
-    EXPECT_EQ(view->m_bMergeLoad, 0);
+    EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
     // The ring both lists hold is there once.
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Hats/Wool/C:\\Pictures\\Hats\\h1.jpg"}));
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
-    EXPECT_EQ(view->m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
     EXPECT_EQ(g_settingsRecords.size(), 2u);
-    EXPECT_EQ(view->m_pageList.size(), 2u);
-    EXPECT_EQ(view->m_companyInfo[0], "Other Shop");
-    EXPECT_EQ(view->m_pageColors[0], 255);
+    EXPECT_EQ(view->m_catalog.m_pageList.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Other Shop");
+    EXPECT_EQ(view->m_catalog.m_pageColors[0], 255);
     EXPECT_EQ(g_scanCounter, 2);          // kept: the merged file has none
-    EXPECT_EQ(view->m_cartTemplate, "");  // emptied: the merged file has none
-    EXPECT_EQ(view->m_aboutUsTitle, "About");
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "");  // emptied: the merged file has none
+    EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "About");
     // A merge keeps the category names it met.
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), (StringList{"Rings", "Hats"}));
 }
@@ -151,7 +152,7 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
 {
     const wxString good = CopyFixture("rings.mox");
     ASSERT_EQ(view->LoadCatalogFile(good), 1);
-    const StringList records = view->m_itemRecords;
+    const StringList records = view->m_catalog.m_itemRecords;
     const wxString folder = testenv::NewFolder("bad");
     testenv::WriteFile(folder + "/empty.mox", "");
     testenv::WriteFile(folder + "/picture.mox", std::string("\xE1\x10\x00\x00\r\n\x89PNG\x00\x1A\x00", 13));
@@ -171,50 +172,58 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path.utf8_str()));
-        view->m_bMergeLoad = 1;
+        view->m_catalog.m_bMergeLoad = 1;
         int result = -1;
         wxTEST_DIALOG(result = view->LoadCatalogFile(c.path), wxExpectModal<CAlertDialog>(c.message));
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(view->m_itemRecords, records);
-        EXPECT_EQ(view->m_catalogPath, good);
-        EXPECT_EQ(view->m_projectName, good);
+        EXPECT_EQ(view->m_catalog.m_itemRecords, records);
+        EXPECT_EQ(view->m_catalog.m_catalogPath, good);
+        EXPECT_EQ(view->m_catalog.m_projectName, good);
         EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + good);
         EXPECT_EQ(g_settingsRecords.size(), 5u);
-        EXPECT_EQ(view->m_bMergeLoad, 0);
+        EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
         EXPECT_EQ(TreeLines().size(), 4u);
     }
 }
 
+// A file cut off inside its sections, or inside a character, loads with a
+// warning; the rest of the file keeps its texts and the file stays as it was.
 TEST_F(CatalogView, ACutOffFileLoadsWithAWarning)
 {
-    std::string bytes = Fixture("rings.mox");
-    bytes.resize(bytes.find("CODE:12399") + 40);  // inside the company lines
-    const wxString path = testenv::Root() + "/cut.mox";
-    testenv::WriteFile(path, bytes);
-    int result = -1;
-    wxTEST_DIALOG(result = view->LoadCatalogFile(path),
-                  wxExpectModal<CAlertDialog>("The item list " + path +
-                                              " ends early; some of its parts may be missing. Please check it before you save it."));
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    const std::string rings = Fixture("rings.mox");
+    const std::string cases[] = {
+        rings.substr(0, rings.find("CODE:12399") + 40),               // inside the company lines
+        rings + "CODE:125LTRETURNS\r\nCaf\xC3\xA9\r\nCaf\xC3",          // inside a character
+    };
+    for (const std::string& bytes : cases) {
+        const wxString path = testenv::Root() + "/cut.mox";
+        testenv::WriteFile(path, bytes);
+        int result = -1;
+        wxTEST_DIALOG(result = view->LoadCatalogFile(path),
+                      wxExpectModal<CAlertDialog>("The item list " + path +
+                                                  " ends early; some of its parts may be missing. Please check it before you save it."));
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
+        EXPECT_EQ(testenv::ReadFile(path), bytes);
+    }
 }
 
 TEST_F(CatalogView, AFailedSaveChangesNoNameAndKeepsTheOldFile)
 {
     const wxString path = CopyFixture("rings.mox");
     ASSERT_EQ(view->LoadCatalogFile(path), 1);
-    view->m_lastCatalogPath = path;
+    view->m_catalog.m_lastCatalogPath = path;
     frame->SetTitle("before");
     g_bCatalogModified = 1;
     const wxString target = testenv::Root() + "/no such folder/Rings.mox";
-    view->m_projectName = target;
+    view->m_catalog.m_projectName = target;
     wxTEST_DIALOG(view->OnFileSave(),
                   wxExpectModal<CAlertDialog>("The item list could not be saved. Cannot create a temporary file in " +
                                               testenv::Root() + "/no such folder: No such file or directory. The file on disk was left as it was."));
-    EXPECT_EQ(view->m_lastCatalogPath, path);
+    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, path);
     EXPECT_EQ(frame->GetTitle(), "before");
     EXPECT_EQ(g_bCatalogModified, 1);
-    EXPECT_EQ(view->m_bCatalogSaved, 0);
+    EXPECT_EQ(view->m_catalog.m_bCatalogSaved, 0);
     EXPECT_FALSE(wxFileName::Exists(target));
     // The good file is untouched.
     EXPECT_EQ(testenv::ReadFile(path), Fixture("rings.mox"));
@@ -224,30 +233,30 @@ TEST_F(CatalogView, SaveWritesTheProjectIntoTheDocumentFolder)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
     const wxString docs = testenv::NewFolder("Lists");
-    view->m_docPath = docs;
-    view->m_projectName = "Rings.mox";
+    view->m_catalog.m_docPath = docs;
+    view->m_catalog.m_projectName = "Rings.mox";
     view->OnFileSave();
     const wxString saved = docs + "/Rings.mox";
     EXPECT_EQ(testenv::ReadFile(saved), Fixture("merge-base.mox"));
-    EXPECT_EQ(platform::NativePath(view->m_lastCatalogPath), saved);
-    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - " + view->m_projectName);
+    EXPECT_EQ(platform::NativePath(view->m_catalog.m_lastCatalogPath), saved);
+    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - " + view->m_catalog.m_projectName);
 }
 
 TEST_F(CatalogView, SaveOfAnUntitledCatalogAsksForAName)
 {
-    view->m_projectName = "/home/x/Untitled.mox";
+    view->m_catalog.m_projectName = "/home/x/Untitled.mox";
     const wxString target = testenv::Root() + "/named.mox";
     wxTEST_DIALOG(view->OnFileSave(), ChooseFile(target));
     EXPECT_EQ(testenv::ReadFile(target), Fixture("empty.mox"));
-    EXPECT_EQ(view->m_catalogPath, target);
-    EXPECT_EQ(view->m_catalogFileName, "named.mox");
-    EXPECT_EQ(view->m_lastCatalogPath, target);
+    EXPECT_EQ(view->m_catalog.m_catalogPath, target);
+    EXPECT_EQ(view->m_catalog.m_catalogFileName, "named.mox");
+    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, target);
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Valmera Edition - named.mox");
 }
 
 TEST_F(CatalogView, SaveAsProposesTheNameWithItsExtension)
 {
-    view->m_catalogPath = testenv::Root() + "/Lists/Rings";
+    view->m_catalog.m_catalogPath = testenv::Root() + "/Lists/Rings";
 
     class ExpectName : public wxExpectModal<wxFileDialog>
     {
@@ -262,7 +271,7 @@ TEST_F(CatalogView, SaveAsProposesTheNameWithItsExtension)
         }
     };
     wxTEST_DIALOG(view->OnFileSaveAs(), ExpectName(""));
-    EXPECT_EQ(view->m_catalogPath, testenv::Root() + "/Lists/Rings.mox");
+    EXPECT_EQ(view->m_catalog.m_catalogPath, testenv::Root() + "/Lists/Rings.mox");
     EXPECT_EQ(frame->GetTitle(), "start title");
 }
 
@@ -270,22 +279,22 @@ TEST_F(CatalogView, OpenLoadsTheChosenFileAndBacksUpTheOpenOne)
 {
     const wxString first = CopyFixture("rings.mox");
     ASSERT_EQ(view->LoadCatalogFile(first), 1);
-    view->m_catalogFileName = first;
+    view->m_catalog.m_catalogFileName = first;
     const wxString other = CopyFixture("merge-other.mox");
     wxTEST_DIALOG(view->OnFileOpen(), ChooseFile(other));
     // Four lines were open: a backup copy with the ending ".mxb".
     const wxString backup = testenv::Root() + "/lists/rings.mxb";
     EXPECT_EQ(testenv::ReadFile(backup), Fixture("rings.mox"));
-    EXPECT_EQ(view->m_catalogPath, other);
-    EXPECT_EQ(view->m_catalogFileName, "merge-other.mox");
-    EXPECT_EQ(view->m_lastCatalogPath, other);
-    EXPECT_EQ(view->m_projectName, other);
+    EXPECT_EQ(view->m_catalog.m_catalogPath, other);
+    EXPECT_EQ(view->m_catalog.m_catalogFileName, "merge-other.mox");
+    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, other);
+    EXPECT_EQ(view->m_catalog.m_projectName, other);
     EXPECT_EQ(view->m_installFolder, testenv::Root() + "/lists/");
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) VKR - merge-other.mox");
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
 
     // Two open lines: no backup copy.
-    view->m_catalogFileName = other;
+    view->m_catalog.m_catalogFileName = other;
     wxTEST_DIALOG(view->OnFileOpen(), ChooseFile(first));
     EXPECT_FALSE(wxFileName::Exists(testenv::Root() + "/lists/merge-other.mxb"));
 }
@@ -294,42 +303,42 @@ TEST_F(CatalogView, ACancelledMergeLeavesTheNextLoadPlain)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
     wxTEST_DIALOG(view->OnMergeItemLists(), ChooseFile("", wxID_CANCEL));
-    EXPECT_EQ(view->m_bMergeLoad, 0);
+    EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-other.mox")), 1);
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
-    EXPECT_EQ(view->m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
     EXPECT_EQ(g_settingsRecords.size(), 1u);
 
     // The merge command itself appends; a line both lists hold stays once.
     wxTEST_DIALOG(view->OnMergeItemLists(), ChooseFile(CopyFixture("merge-base.mox")));
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
     EXPECT_EQ(g_settingsRecords.size(), 2u);
     wxTEST_DIALOG(view->OnMergeItemLists(), ChooseFile(CopyFixture("rings.mox")));
-    EXPECT_EQ(view->m_itemRecords.size(), 6u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 6u);
 }
 
 TEST_F(CatalogView, NewItemListEmptiesTheCatalog)
 {
     const wxString path = CopyFixture("rings.mox");
     ASSERT_EQ(view->LoadCatalogFile(path), 1);
-    view->m_catalogFileName = path;
+    view->m_catalog.m_catalogFileName = path;
     wxTEST_DIALOG(view->OnDeleteImageList(),
                   wxExpectModal<CDecision>("Do you want to create a new Item List?", wxID_CANCEL));
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
 
     wxTEST_DIALOG(view->OnDeleteImageList(),
                   wxExpectModal<CDecision>("Do you want to create a new Item List?", wxID_OK));
-    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(TreeLines().empty());
     EXPECT_TRUE(g_settingsRecords.empty());
     EXPECT_TRUE(g_propertyRecords.empty());
-    EXPECT_TRUE(view->m_customFolders.empty());
-    EXPECT_TRUE(view->m_pageList.empty());
+    EXPECT_TRUE(view->m_catalog.m_customFolders.empty());
+    EXPECT_TRUE(view->m_catalog.m_pageList.empty());
     EXPECT_TRUE(view->m_pCategoryWizard->m_pairCategories.empty());
-    EXPECT_EQ(view->m_companyInfo[0], "");
-    EXPECT_EQ(view->m_catalogPath, "");
-    EXPECT_EQ(view->m_catalogFileName, "Untitled.mox");
-    EXPECT_EQ(view->m_projectName, "Untitled.mox");
+    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "");
+    EXPECT_EQ(view->m_catalog.m_catalogPath, "");
+    EXPECT_EQ(view->m_catalog.m_catalogFileName, "Untitled.mox");
+    EXPECT_EQ(view->m_catalog.m_projectName, "Untitled.mox");
     EXPECT_EQ(g_loadedCatalogPath, "Untitled.mox");
     EXPECT_EQ(g_bCatalogModified, 1);
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - Untitled.mox");
@@ -339,29 +348,29 @@ TEST_F(CatalogView, NewItemListEmptiesTheCatalog)
 TEST_F(CatalogView, ReopenAndRecentFileLoadTheRememberedCatalog)
 {
     const wxString path = CopyFixture("merge-base.mox");
-    view->m_catalogFileName = path;
+    view->m_catalog.m_catalogFileName = path;
     view->ReopenLastCatalog();
-    EXPECT_EQ(view->m_itemRecords.size(), 1u);
-    EXPECT_EQ(view->m_lastCatalogPath, path);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, path);
 
-    view->m_lastFileMenuText = CopyFixture("merge-other.mox");
+    view->m_catalog.m_lastFileMenuText = CopyFixture("merge-other.mox");
     view->OnRecentFile1();
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
 
     // A name of fewer than three characters is not tried.
-    view->m_catalogFileName = "ab";
+    view->m_catalog.m_catalogFileName = "ab";
     view->ReopenLastCatalog();
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
 }
 
 TEST_F(CatalogView, PublishedCopyIsWrittenIntoTheCacheFolder)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
-    view->m_cdCachePath = testenv::NewFolder("cache");
-    view->m_titleScreen = "Using default";
+    view->m_catalog.m_cdCachePath = testenv::NewFolder("cache");
+    view->m_catalog.m_titleScreen = "Using default";
     g_bCatalogModified = 1;
     ASSERT_EQ(view->WritePublishedCatalogFile(), 1);
-    const std::string copy = testenv::ReadFile(view->m_cdCachePath + "/cdif.mox");
+    const std::string copy = testenv::ReadFile(view->m_catalog.m_cdCachePath + "/cdif.mox");
     EXPECT_EQ(copy.substr(0, 6), std::string("\xE1\x10\x00\x00\r\n", 6));
     EXPECT_NE(copy.find("Rings\tGold\tData\\r1.jpg\tgold ring\tA gold ring\tGold Ring\r\n"), std::string::npos);
     EXPECT_NE(copy.find("CODE:8500\r\n\\Data\\Company.jpg\r\n"), std::string::npos);
@@ -371,7 +380,7 @@ TEST_F(CatalogView, PublishedCopyIsWrittenIntoTheCacheFolder)
 
 TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
 {
-    view->m_customFolders = {":Rings\tPlatinum", ":Hats\tFelt"};
+    view->m_catalog.m_customFolders = {":Rings\tPlatinum", ":Hats\tFelt"};
     wxTEST_DIALOG(view->OnSaveCustomCategories(),
                   wxExpectModal<CAlertDialog>("Customized categories saved successfully."));
     EXPECT_EQ(g_bCustomCategoriesPending, 0);
@@ -379,12 +388,12 @@ TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
     EXPECT_EQ(testenv::ReadFile(file),
               std::string("\x01\x00\x00\x00\r\n:\r\n:Rings\tPlatinum\r\n:Hats\tFelt\r\n", 38));
 
-    view->m_customFolders.clear();
+    view->m_catalog.m_customFolders.clear();
     for (int round = 0; round < 2; ++round) {
         wxTEST_DIALOG(view->OnLoadCustomCategories(),
                       wxExpectModal<CAlertDialog>("Customized categories loaded successfully."));
     }
-    EXPECT_EQ(view->m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
+    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), (StringList{":Rings", ":Hats"}));
     EXPECT_EQ(view->m_pCategoryWizard->m_pairCategories, (StringList{":Rings", ":Hats"}));
     EXPECT_EQ(view->m_pCategoryWizard->m_pairSubCategories, (StringList{"Platinum", "Felt"}));
@@ -393,7 +402,7 @@ TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
 TEST_F(CatalogView, CustomCategoriesFailuresAreReportedAndKeptPending)
 {
     view->m_startFolder = testenv::Root() + "/gone";
-    view->m_customFolders = {":A\tB"};
+    view->m_catalog.m_customFolders = {":A\tB"};
     g_bCustomCategoriesPending = 1;
     wxTEST_DIALOG(view->OnSaveCustomCategories(),
                   wxExpectModal<CAlertDialog>("The custom categories could not be saved. Cannot create a temporary file in " +
@@ -402,14 +411,48 @@ TEST_F(CatalogView, CustomCategoriesFailuresAreReportedAndKeptPending)
     wxTEST_DIALOG(view->OnLoadCustomCategories(),
                   wxExpectModal<CAlertDialog>("Customized categories file was not found. This could be a problem "
                                               "with your folders. You may need to save custom categories."));
-    EXPECT_EQ(view->m_customFolders, (StringList{":A\tB"}));
+    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":A\tB"}));
+}
+
+// Damaged custom categories files, loaded through the menu command: the user
+// is told what is wrong with which file, and nothing is silently dropped.
+TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
+{
+    const wxString file = view->m_startFolder + "/dossum.cct";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        wxString message;
+        StringList folders;
+    };
+    const std::string head("\x01\x00\x00\x00\r\n:\r\n", 9);
+    const std::vector<Case> cases = {
+        {"CR-only line ends", std::string("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\r", 17),
+         "Customized categories loaded successfully.", {":A\tB", ":C\tD"}},
+        {"a NUL byte", head + std::string(":A\tB\r\n\0\r\n", 9),
+         "The file " + file + " holds binary data: it is not a custom categories file. "
+         "The custom categories were kept as they were.", {}},
+        {"cut inside a character", head + ":A\tB\r\n:C\tCaf\xC3",
+         "Customized categories loaded, but the file " + file +
+         " ends inside a character: its last entry may be cut short.", {":A\tB", ":C\tCaf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->m_catalog.m_customFolders.clear();
+        testenv::WriteFile(file, c.bytes);
+        wxCommandEvent load(wxEVT_MENU, CmdId(ID_LOAD_CUSTOM_CATEGORIES));
+        wxTEST_DIALOG(view->ProcessWindowEvent(load), wxExpectModal<CAlertDialog>(c.message));
+        EXPECT_EQ(view->m_catalog.m_customFolders, c.folders);
+        EXPECT_EQ(testenv::ReadFile(file), c.bytes);
+    }
 }
 
 TEST_F(CatalogView, PendingCustomCategoriesAreWrittenAtExitWithoutAMessage)
 {
     const wxString folder = testenv::NewFolder("start");
     view->m_startFolder = folder;
-    view->m_customFolders = {":A\tB"};
+    view->m_catalog.m_customFolders = {":A\tB"};
     g_bCustomCategoriesPending = 1;
     delete frame;
     frame = new wxFrame(nullptr, wxID_ANY, "next");
@@ -428,10 +471,10 @@ TEST_F(CatalogView, CatalogNamedOnTheCommandLineOpensIntoTheTree)
     wxSetWorkingDirectory(before);
     EXPECT_EQ(TreeLines().size(), 4u);
     EXPECT_EQ(TreeLines().front(), "Rings/Gold/Gold Ring");
-    EXPECT_EQ(view->m_catalogPath, folder + "/rings.mox");
+    EXPECT_EQ(view->m_catalog.m_catalogPath, folder + "/rings.mox");
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + folder + "/rings.mox");
     // Saved again, the file keeps its bytes.
-    ASSERT_EQ(view->SaveCatalogFile(view->m_catalogPath), 1);
+    ASSERT_EQ(view->SaveCatalogFile(view->m_catalog.m_catalogPath), 1);
     EXPECT_EQ(testenv::ReadFile(folder + "/rings.mox"), Fixture("rings.mox"));
 }
 
@@ -450,11 +493,11 @@ std::vector<std::string> InsertionState(CDriveView& v)
             for (auto item = v.GetFirstChild(sub, c3); item.IsOk(); item = v.GetNextChild(sub, c3))
                 add(wxString::Format("%s/%s/%s %d", v.GetItemText(cat), v.GetItemText(sub), v.GetItemText(item),
                                      v.GetItemImage(item)));
-    for (const wxString& line : v.m_itemRecords)
+    for (const wxString& line : v.m_catalog.m_itemRecords)
         add("line " + line);
-    for (const wxString& key : v.m_missingItems)
+    for (const wxString& key : v.m_catalog.m_missingItems)
         add("missing " + key);
-    for (const wxString& key : v.m_errorItems)
+    for (const wxString& key : v.m_catalog.m_errorItems)
         add("error " + key);
     add("entry " + v.m_entryCategory + "|" + v.m_entrySubcategory);
     add("node " + v.m_nodeCategory + "|" + v.m_nodeSubcategory + "|" + v.m_nodePath);
@@ -502,7 +545,7 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
         return path;
     };
     ASSERT_EQ(view->LoadCatalogFile(write("first.mox", first)), 1);
-    view->m_bMergeLoad = 1;
+    view->m_catalog.m_bMergeLoad = 1;
     ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
 
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
@@ -510,18 +553,12 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     auto insert = [&](const StringList& items) {
         for (const wxString& line : items) {
             const auto f = catalog::SplitItemLine(line);
-            auto& cats = reference->m_itemCategories;
-            const bool known = std::find(cats.begin(), cats.end(), f[0]) != cats.end();
-            cats.push_back(f[0]);
-            reference->m_itemSubcategories.push_back(f[1]);
-            if (known)
-                reference->InsertItemRecord(f[0], f[1], f[2], f[5], f[3], f[4]);
-            else
-                reference->InsertItemNewCategory(f[0], f[1], f[2], f[5], f[3], f[4]);
+            // Without the reader's category set: the plain look-up in the list.
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
         }
     };
     insert(first);
-    reference->m_bMergeLoad = 1;
+    reference->m_catalog.m_bMergeLoad = 1;
     insert(second);
 
     const std::vector<std::string> loaded = InsertionState(*view);
@@ -537,5 +574,5 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     EXPECT_TRUE(has("missing Rings\tGold\tError File Path"));
     EXPECT_TRUE(has("missing R\tS\t"));
     EXPECT_TRUE(has("Rings/Silver/Error File Path " + wxString::Format("%d", int(IMG_MISSING))));
-    EXPECT_EQ(view->m_itemRecords.size(), first.size() + 3);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), first.size() + 3);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// A main view in a frame, and catalogs built through the record builders
-// with the insertion protocol every caller follows.
+// A main view in a frame, and catalogs built item by item through AddItem.
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
@@ -57,13 +56,7 @@ protected:
                         const wxString& label = "", const wxString& keywords = "",
                         const wxString& description = "")
     {
-        auto& cats = view->m_itemCategories;
-        bool found = std::find(cats.begin(), cats.end(), category) != cats.end();
-        cats.push_back(category);
-        view->m_itemSubcategories.push_back(subcategory);
-        if (found)
-            return view->InsertItemRecord(category, subcategory, path, label, keywords, description);
-        return view->InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+        return view->AddItem(category, subcategory, path, label, keywords, description);
     }
 
     wxTreeItemId Top(const wxString& text)
@@ -97,17 +90,17 @@ protected:
     // Field 5 (label) or field 2 (path) of line i, as the tree shows it.
     wxString ShownText(size_t i)
     {
-        wxString label = view->GetRecordField(view->m_itemRecords[i], 5);
+        wxString label = view->GetRecordField(view->m_catalog.m_itemRecords[i], 5);
         label.Trim();
         if (label.EndsWith("\n"))
             label.RemoveLast();
-        return label.empty() ? view->GetRecordField(view->m_itemRecords[i], 2) : label;
+        return label.empty() ? view->GetRecordField(view->m_catalog.m_itemRecords[i], 2) : label;
     }
     // Every line's slot holds the node that shows that line.
     void ExpectHandlesFollowLines()
     {
-        ASSERT_EQ(view->m_itemHandleCount, static_cast<int>(view->m_itemRecords.size()));
-        for (size_t i = 0; i < view->m_itemRecords.size(); ++i) {
+        ASSERT_EQ(view->m_itemHandleCount, static_cast<int>(view->m_catalog.m_itemRecords.size()));
+        for (size_t i = 0; i < view->m_catalog.m_itemRecords.size(); ++i) {
             ASSERT_TRUE(view->m_itemHandles[i].IsOk()) << i;
             EXPECT_EQ(view->GetItemText(view->m_itemHandles[i]), ShownText(i)) << "slot " << i;
         }

@@ -144,8 +144,8 @@ TEST_F(CommandRouting, ToolBarButtonsReachTheirHandlers)
 TEST_F(CommandRouting, ViewKeysWorkWhicheverPaneHasTheFocus)
 {
     CDriveView* view = frame->m_pView;
-    view->m_itemCategories.push_back("Quilts");
-    view->m_itemSubcategories.push_back("Wool");
+    view->m_catalog.m_itemCategories.push_back("Quilts");
+    view->m_catalog.m_itemSubcategories.push_back("Wool");
     // Item names starting with the keys' letters: type-ahead would jump to them.
     const wxTreeItemId item = view->InsertItemNewCategory("Quilts", "Wool", "/pics/q.jpg", "quilt", "", "");
     ASSERT_TRUE(item.IsOk());

@@ -63,7 +63,7 @@ protected:
     StringList Labels()
     {
         StringList labels;
-        for (size_t i = 0; i < view->m_itemRecords.size(); ++i)
+        for (size_t i = 0; i < view->m_catalog.m_itemRecords.size(); ++i)
             labels.push_back(ShownText(i));
         return labels;
     }
@@ -106,7 +106,7 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
     EXPECT_EQ(g_bCatalogModified, 0);
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
 }
 
 TEST_F(ItemCommands, MarkingItemsAndSubcategories)
@@ -121,14 +121,14 @@ TEST_F(ItemCommands, MarkingItemsAndSubcategories)
     view->OnMarkItems();
     EXPECT_EQ(Image(a), IMG_MARKED);
     EXPECT_EQ(SelectedImage(a), IMG_MARKED);
-    EXPECT_EQ(view->m_markedItems, (StringList{keyA}));
+    EXPECT_EQ(view->m_catalog.m_markedItems, (StringList{keyA}));
     view->OnMarkItems();
-    EXPECT_EQ(view->m_markedItems, (StringList{keyA}));
+    EXPECT_EQ(view->m_catalog.m_markedItems, (StringList{keyA}));
 
     view->SelectItem(gold);
     view->OnMarkItems();
     view->OnMarkItems();
-    EXPECT_EQ(view->m_markedItems, (StringList{keyA, keyB, keyC}));
+    EXPECT_EQ(view->m_catalog.m_markedItems, (StringList{keyA, keyB, keyC}));
     for (wxTreeItemId n : {a, b, c})
         EXPECT_EQ(Image(n), IMG_MARKED);
     EXPECT_EQ(Image(d), IMG_ITEM);
@@ -137,16 +137,16 @@ TEST_F(ItemCommands, MarkingItemsAndSubcategories)
     // A category node is left alone.
     view->SelectItem(Top("Watches"));
     view->OnMarkItems();
-    EXPECT_EQ(view->m_markedItems.size(), 3u);
+    EXPECT_EQ(view->m_catalog.m_markedItems.size(), 3u);
     EXPECT_EQ(Image(e), IMG_ITEM);
 
     view->SelectItem(b);
     view->OnUnmarkItems();
-    EXPECT_EQ(view->m_markedItems, (StringList{keyA, keyC}));
+    EXPECT_EQ(view->m_catalog.m_markedItems, (StringList{keyA, keyC}));
     EXPECT_EQ(Image(b), IMG_ITEM);
     view->SelectItem(gold);
     view->OnUnmarkItems();
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     EXPECT_EQ(Image(a), IMG_ITEM);
 }
 
@@ -155,11 +155,11 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     BuildCatalog();
     view->SelectItem(Child(Top("Rings"), "Gold"));
     view->OnMarkItems();
-    view->m_markedItems.push_back("Nowhere\tSub\tC:\\x.jpg");
+    view->m_catalog.m_markedItems.push_back("Nowhere\tSub\tC:\\x.jpg");
     view->OnDeleteMarkedItems();
     // Node texts are compared with the stored path: labelled items stay.
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
 
     wxString pathF = File("f.jpg");
     wxTreeItemId f = Insert("Rings", "Gold", pathF);
@@ -171,12 +171,12 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     view->OnDeleteMarkedItems();
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
     EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five"}));
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     EXPECT_EQ(view->m_bItemRemoved, 1);
     EXPECT_EQ(view->m_hintText, "The last selected items was removed from the list.");
     ExpectHandlesFollowLines();
     // The parallel category lists keep one entry per insertion.
-    EXPECT_EQ(view->m_itemCategories.size(), 7u);
+    EXPECT_EQ(view->m_catalog.m_itemCategories.size(), 7u);
 }
 
 TEST_F(ItemCommands, ItemWithoutFilePathIsNotMarkedAndOthersStillGo)
@@ -188,14 +188,14 @@ TEST_F(ItemCommands, ItemWithoutFilePathIsNotMarkedAndOthersStillGo)
     ASSERT_EQ(view->GetItemText(odd), "Error File Path");
     view->SelectItem(Child(Top("Rings"), "Gold Bands"));
     view->OnMarkItems();
-    EXPECT_EQ(view->m_markedItems, (StringList{"Rings\tGold Bands\t" + folder + "/f.jpg"}));
+    EXPECT_EQ(view->m_catalog.m_markedItems, (StringList{"Rings\tGold Bands\t" + folder + "/f.jpg"}));
     EXPECT_EQ(Image(odd), IMG_MISSING);
     EXPECT_EQ(Image(f), IMG_MARKED);
 
     view->OnDeleteMarkedItems();
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold Bands")), (StringList{"Error File Path"}));
-    EXPECT_EQ(view->m_itemRecords, (StringList{"Rings\tGold Bands\ta.jpg\t\t\t\n"}));
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_EQ(view->m_catalog.m_itemRecords, (StringList{"Rings\tGold Bands\ta.jpg\t\t\t\n"}));
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
 }
 
 TEST_F(ItemCommands, RemovingMissingAndErrorItems)
@@ -207,18 +207,18 @@ TEST_F(ItemCommands, RemovingMissingAndErrorItems)
     wxString future = FutureFile("future.jpg");
     Insert("Rings", "Gold", future);
     Insert("Rings", "Gold", FutureFile("future2.jpg"), "future labelled");
-    ASSERT_EQ(view->m_missingItems.size(), 2u);
-    ASSERT_EQ(view->m_errorItems.size(), 2u);
+    ASSERT_EQ(view->m_catalog.m_missingItems.size(), 2u);
+    ASSERT_EQ(view->m_catalog.m_errorItems.size(), 2u);
 
     view->OnRemoveErrorItems();
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")),
               (StringList{"ring one", "ring two", "ring three", gone, "gone labelled", "future labelled"}));
-    EXPECT_TRUE(view->m_errorItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_errorItems.empty());
 
     // Missing items are found by their full path, labelled ones too.
     view->OnRemoveMissingItems();
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three", "future labelled"}));
-    EXPECT_TRUE(view->m_missingItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_missingItems.empty());
     EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five", "future labelled"}));
     ExpectHandlesFollowLines();
 }
@@ -228,7 +228,7 @@ TEST_F(ItemCommands, RemovingTheSelectedItemAsksFirst)
     BuildCatalog();
     view->SelectItem(b);
     wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_CANCEL));
-    EXPECT_EQ(view->m_itemRecords.size(), 5u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 5u);
     EXPECT_EQ(view->m_bConfirmingRemoval, 0);
 
     wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_OK));
@@ -273,7 +273,7 @@ TEST_F(ItemCommands, RemovingCategories)
     view->OnRemoveSelectedItem();
     EXPECT_EQ(TopTexts(), (StringList{"Watches"}));
     EXPECT_EQ(view->m_hFirstCategory, Top("Watches"));
-    EXPECT_EQ(view->m_itemCategories, (StringList{"Watches"}));
+    EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Watches"}));
     EXPECT_EQ(Labels(), (StringList{"watch five"}));
     ExpectHandlesFollowLines();
 
@@ -305,7 +305,7 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     table.SetItemName(oldOwner);
     table.m_recordLine = "GENAXGEN-:|A-100|Small|4.50~";
     table.Write();
-    view->m_pageList = {"00003:   Rings\tGold\t" + pathA + "\tka\tda\tring one\n"};
+    view->m_catalog.m_pageList = {"00003:   Rings\tGold\t" + pathA + "\tka\tda\tring one\n"};
 
     view->SelectItem(a);
     view->OnMarkItems();
@@ -313,7 +313,7 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     view->m_workSubcategory = "Exterior";
     view->MoveMarkedItems();
 
-    EXPECT_TRUE(view->m_markedItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches", "Residential"}));
     wxTreeItemId moved = Top("Residential");
     EXPECT_EQ(Image(moved), IMG_HOUSE);
@@ -321,7 +321,7 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     EXPECT_EQ(Texts(Child(moved, "Exterior")), (StringList{"ring one"}));
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring two", "ring three"}));
     EXPECT_EQ(Labels(), (StringList{"ring two", "ring three", "ring four", "watch five", "ring one"}));
-    EXPECT_EQ(view->m_itemRecords.back(), "Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
+    EXPECT_EQ(view->m_catalog.m_itemRecords.back(), "Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
     ExpectHandlesFollowLines();
 
     const wxString newOwner = "ResidentialExterior" + pathA;
@@ -337,7 +337,7 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     RecAX movedTable;
     movedTable.GetItemTable(newOwner);
     EXPECT_TRUE(movedTable.HasRows());
-    EXPECT_EQ(view->m_pageList[0], "00003:   Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
+    EXPECT_EQ(view->m_catalog.m_pageList[0], "00003:   Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
     // The picture went into the "Exterior" sub-category: the category's
     // property summary keeps it.
     EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Residential", "Exterior"), pathA);
@@ -473,8 +473,8 @@ TEST_F(ItemCommands, VerificationReportsMissingAndErrorItems)
     wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CVerifyDio1>("2", "1"));
     EXPECT_EQ(view->m_errorCount, 1);
     // Nothing in the lists or the tree changed.
-    EXPECT_EQ(view->m_itemRecords.size(), 7u);
-    EXPECT_EQ(view->m_missingItems.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 7u);
+    EXPECT_EQ(view->m_catalog.m_missingItems.size(), 1u);
 }
 
 TEST_F(ItemCommands, ResetAllLabelsShowsLabelsAgain)
@@ -506,5 +506,5 @@ TEST_F(ItemCommands, CommandsReachTheViewByTheirIds)
     EXPECT_FALSE(IsCommandHandled(ID_CATEGORY_INFORMATION));
     wxCommandEvent mark(wxEVT_MENU, CmdId(ID_MARK_ITEMS));
     view->ProcessWindowEvent(mark);
-    EXPECT_EQ(view->m_markedItems.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }

@@ -11,13 +11,13 @@ TEST(DriveView, FreshViewHasTheStartValues)
     EXPECT_DOUBLE_EQ(view->m_zoom, 0.5);
     EXPECT_DOUBLE_EQ(view->m_pictureWidth, 286.0);
     EXPECT_DOUBLE_EQ(view->m_pictureHeight, 366.0);
-    for (long c : view->m_pageColors) EXPECT_EQ(c, -1);
-    for (long c : view->m_sectionColors) EXPECT_EQ(c, -1);
-    EXPECT_EQ(view->m_defaultLayoutColor, -1);
-    EXPECT_EQ(view->m_bBorders, 1);
+    for (long c : view->m_catalog.m_pageColors) EXPECT_EQ(c, -1);
+    for (long c : view->m_catalog.m_sectionColors) EXPECT_EQ(c, -1);
+    EXPECT_EQ(view->m_catalog.m_defaultLayoutColor, -1);
+    EXPECT_EQ(view->m_catalog.m_bBorders, 1);
     EXPECT_EQ(view->m_itemHandleCapacity, 5000);
-    EXPECT_TRUE(view->m_pageList.empty());
-    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_TRUE(view->m_catalog.m_pageList.empty());
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_EQ(g_bCustomCategoriesPending, 1);
     frame->Destroy();
 }
@@ -31,7 +31,7 @@ TEST(DriveView, StatusPanesFollowTheCatalogName)
     view->UpdateImagePane();
     ASSERT_TRUE(view->OnUpdateImagePane(text));
     EXPECT_EQ(text, "No Image.");
-    view->m_catalogFileName = "shop.mox";
+    view->m_catalog.m_catalogFileName = "shop.mox";
     view->UpdateImagePane();
     ASSERT_TRUE(view->OnUpdateImagePane(text));
     EXPECT_EQ(text, "Image:shop.mox");
@@ -46,11 +46,11 @@ TEST(DriveView, StateTablesAreFilledByTheConstructor)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
     auto* view = new CDriveView(frame);
     int names = 0;
-    for (const wxString& n : view->m_stateNames)
+    for (const wxString& n : view->m_catalog.m_stateNames)
         names += !n.empty();
     EXPECT_EQ(names, 65);
-    EXPECT_FALSE(view->LookupStateCode(view->m_stateNames[0]).empty());
-    EXPECT_EQ(g_pViewCustomFolders, &view->m_customFolders);
+    EXPECT_FALSE(view->LookupStateCode(view->m_catalog.m_stateNames[0]).empty());
+    EXPECT_EQ(g_pViewCustomFolders, &view->m_catalog.m_customFolders);
     frame->Destroy();
     guitest::Yield(10);
     EXPECT_EQ(g_pViewCustomFolders, nullptr);

@@ -12,9 +12,9 @@ TEST_F(CatalogTree, NewCategoryGivesLineNodesPicturesAndHandle)
     wxTreeItemId item = Insert("Rings", "Gold", path, "L", "K", "D");
     ASSERT_TRUE(item.IsOk());
 
-    ASSERT_EQ(view->m_itemRecords.size(), 1u);
-    EXPECT_EQ(view->m_itemRecords[0], "Rings\tGold\t" + path + "\tK\tD\tL\n");
-    EXPECT_EQ(view->m_lineBuffer, view->m_itemRecords[0]);
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Rings\tGold\t" + path + "\tK\tD\tL\n");
+    EXPECT_EQ(view->m_lineBuffer, view->m_catalog.m_itemRecords[0]);
     EXPECT_EQ(TopTexts(), (StringList{"Rings"}));
     wxTreeItemId category = Top("Rings");
     wxTreeItemId sub = Child(category, "Gold");
@@ -36,14 +36,14 @@ TEST_F(CatalogTree, NewCategoryGivesLineNodesPicturesAndHandle)
     EXPECT_EQ(view->m_itemHandles[0], item);
     EXPECT_EQ(view->m_hFirstCategory, category);
     EXPECT_EQ(g_bCatalogModified, 1);
-    EXPECT_TRUE(view->m_missingItems.empty());
-    EXPECT_TRUE(view->m_errorItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_missingItems.empty());
+    EXPECT_TRUE(view->m_catalog.m_errorItems.empty());
 
     // Without a label the node shows the full path.
     wxString other = File("b.jpg");
     wxTreeItemId plain = Insert("Watches", "Steel", other);
     EXPECT_EQ(view->GetItemText(plain), other);
-    EXPECT_EQ(view->m_itemRecords[1], "Watches\tSteel\t" + other + "\t\t\t\n");
+    EXPECT_EQ(view->m_catalog.m_itemRecords[1], "Watches\tSteel\t" + other + "\t\t\t\n");
     EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches"}));
     EXPECT_EQ(view->m_hFirstCategory, category);
 }
@@ -63,9 +63,9 @@ TEST_F(CatalogTree, ExistingCategoryGetsSubcategoriesAtTheEnd)
     EXPECT_EQ(Texts(Child(category, "Silver")), (StringList{"B", "C"}));
     EXPECT_EQ(Texts(Child(category, "Rings")), (StringList{"E"}));
     EXPECT_EQ(g_bCatalogModified, 1);
-    EXPECT_EQ(view->m_itemRecords.size(), 5u);
-    EXPECT_EQ(view->m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Rings", "Rings"}));
-    EXPECT_EQ(view->m_itemSubcategories, (StringList{"Gold", "Silver", "Silver", "Gold", "Rings"}));
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 5u);
+    EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Rings", "Rings"}));
+    EXPECT_EQ(view->m_catalog.m_itemSubcategories, (StringList{"Gold", "Silver", "Silver", "Gold", "Rings"}));
     ExpectHandlesFollowLines();
 }
 
@@ -134,9 +134,9 @@ TEST_F(CatalogTree, MissingAndFutureFilesAreListedWithTheirPictures)
     EXPECT_EQ(Image(c), IMG_ERROR);
     EXPECT_EQ(SelectedImage(c), IMG_ERROR);
     EXPECT_EQ(Image(d), IMG_MISSING);
-    EXPECT_EQ(view->m_missingItems,
+    EXPECT_EQ(view->m_catalog.m_missingItems,
               (StringList{"Cat\tSub\t" + missing, "Cat\tSub\t" + folder + "/gone2.jpg"}));
-    EXPECT_EQ(view->m_errorItems, (StringList{"Cat\tSub\t" + future}));
+    EXPECT_EQ(view->m_catalog.m_errorItems, (StringList{"Cat\tSub\t" + future}));
 }
 
 TEST_F(CatalogTree, PathWithoutDriveShowsErrorFilePath)
@@ -144,8 +144,8 @@ TEST_F(CatalogTree, PathWithoutDriveShowsErrorFilePath)
     wxTreeItemId item = Insert("Jewelry", "Rings", "a.jpg");
     EXPECT_EQ(view->GetItemText(item), "Error File Path");
     EXPECT_EQ(Image(item), IMG_MISSING);
-    EXPECT_EQ(view->m_missingItems, (StringList{"Jewelry\tRings\t"}));
-    EXPECT_EQ(view->m_itemRecords[0], "Jewelry\tRings\ta.jpg\t\t\t\n");
+    EXPECT_EQ(view->m_catalog.m_missingItems, (StringList{"Jewelry\tRings\t"}));
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Jewelry\tRings\ta.jpg\t\t\t\n");
 
     // A path within the first 13 characters of its line is not found: "".
     wxTreeItemId shortOne = Insert("C", "S", "b.jpg");
@@ -160,7 +160,7 @@ TEST_F(CatalogTree, EmptyCategorySubcategoryOrPathIsRefused)
     EXPECT_FALSE(view->InsertItemNewCategory("C", "", path, "", "", "").IsOk());
     EXPECT_FALSE(view->InsertItemNewCategory("C", "S", "", "", "", "").IsOk());
     EXPECT_FALSE(view->InsertItemRecord("C", "S", "", "", "", "").IsOk());
-    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(TopTexts().empty());
     EXPECT_EQ(view->m_itemHandleCount, 0);
     EXPECT_EQ(g_bCatalogModified, 0);
@@ -170,20 +170,20 @@ TEST_F(CatalogTree, MergeDoesNotRepeatALineAlreadyPresent)
 {
     wxString path = File("a.jpg");
     Insert("Rings", "Gold", path, "A", "k", "d");
-    view->m_bMergeLoad = 1;
+    view->m_catalog.m_bMergeLoad = 1;
     wxTreeItemId again = Insert("Rings", "Gold", path, "A", "k", "d");
     EXPECT_EQ(again, view->m_hFirstCategory);
-    EXPECT_EQ(view->m_itemRecords.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"A"}));
     // A different line is merged.
     wxTreeItemId other = Insert("Rings", "Gold", path, "B", "k", "d");
     EXPECT_NE(other, view->m_hFirstCategory);
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
     // A merged labelled item finds its path through its own line.
     wxString gone = folder + "/gone.jpg";
     wxTreeItemId missing = Insert("Rings", "Gold", gone, "Gone ring", "k", "d");
     EXPECT_EQ(Image(missing), IMG_MISSING);
-    EXPECT_EQ(view->m_missingItems, (StringList{"Rings\tGold\t" + gone}));
+    EXPECT_EQ(view->m_catalog.m_missingItems, (StringList{"Rings\tGold\t" + gone}));
     EXPECT_EQ(view->m_entryCategory, "Rings");
     ExpectHandlesFollowLines();
 }
@@ -192,8 +192,8 @@ TEST_F(CatalogTree, TabsAndLineEndsInTextsKeepTheLineWhole)
 {
     wxString path = File("a.jpg");
     wxTreeItemId item = Insert("Rings", "Gold", path, "Two\tparts", "red\nblue", "line one\r\nline two");
-    ASSERT_EQ(view->m_itemRecords.size(), 1u);
-    const wxString& line = view->m_itemRecords[0];
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    const wxString& line = view->m_catalog.m_itemRecords[0];
     EXPECT_EQ(line, "Rings\tGold\t" + path + "\tred blue\tline one line two\tTwo parts\n");
     EXPECT_EQ(view->GetItemText(item), "Two parts");
     EXPECT_EQ(view->FindItemLabel("Rings", "Gold", path), "Two parts");
@@ -213,15 +213,15 @@ TEST_F(CatalogTree, RemovedCategoryIsBuiltAgainByTheNextItem)
     EXPECT_FALSE(view->RemoveCategoryNode(Top("Rings")).IsOk());
     EXPECT_EQ(TopTexts(), (StringList{"Watches"}));
     // Every entry of the name is gone, with its sub-category entry.
-    EXPECT_EQ(view->m_itemCategories, (StringList{"Watches"}));
-    EXPECT_EQ(view->m_itemSubcategories, (StringList{"Steel"}));
+    EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Watches"}));
+    EXPECT_EQ(view->m_catalog.m_itemSubcategories, (StringList{"Steel"}));
     EXPECT_EQ(view->m_hFirstCategory, Top("Watches"));
 
     wxTreeItemId again = Insert("Rings", "Silver", path);
     ASSERT_TRUE(again.IsOk());
     EXPECT_EQ(TopTexts(), (StringList{"Watches", "Rings"}));
     EXPECT_TRUE(view->IsBold(Top("Rings")));
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
     ExpectHandlesFollowLines();
 
     // A builder called for a category that has no node builds it too.
@@ -247,7 +247,7 @@ TEST_F(CatalogTree, HandleTableHolds5000ItemsAndSaysSoOnce)
                       "designer."));
     ASSERT_TRUE(extra.IsOk());
     EXPECT_EQ(view->m_itemHandleCount, 5000);
-    EXPECT_EQ(view->m_itemRecords.size(), 5001u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 5001u);
     EXPECT_EQ(view->FindItemHandle("extra.jpg"), wxTreeItemId());
     // Said once: the next item goes in quietly.
     EXPECT_TRUE(Insert("Cat2", "Sub", "C:\\p\\extra2.jpg").IsOk());
@@ -352,7 +352,7 @@ TEST_F(CatalogTree, RecordFieldAndKeys)
     EXPECT_EQ(view->m_nodePath, "Z:\\p");
     EXPECT_EQ(view->GetTreeItemText(item), "Ring A");
 
-    view->m_markedItems = {"Rings\tGold\t" + a};
+    view->m_catalog.m_markedItems = {"Rings\tGold\t" + a};
     EXPECT_TRUE(view->IsItemMarked(a));
     EXPECT_FALSE(view->IsItemMarked(a.Upper()));
 
@@ -373,10 +373,10 @@ TEST_F(CatalogTree, ReplaceItemRecordTakesTheCurrentNodeAsHandle)
     wxTreeItemId b = Insert("Rings", "Gold", File("b.jpg"), "B");
     view->m_currentItem = b;
     view->ReplaceItemRecord("Rings", "Gold", a, "New", "k2", "d2");
-    EXPECT_EQ(view->m_itemRecords[0], "Rings\tGold\t" + a + "\tk2\td2\tNew\n");
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Rings\tGold\t" + a + "\tk2\td2\tNew\n");
     EXPECT_EQ(view->m_itemHandles[0], b);
     view->ReplaceItemRecord("Rings", "Gold", folder + "/none.jpg", "X", "", "");
-    EXPECT_EQ(view->m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
 }
 
 TEST_F(CatalogTree, SelectionChangeSetsTheCurrentCategoryAndSubcategory)
@@ -507,13 +507,13 @@ TEST_F(CatalogTree, FindRecordPrefixReadsTheSettingsRecords)
 
 TEST_F(CatalogTree, StateTablesHoldNamesFromEntryZeroAndCodesOneFurther)
 {
-    EXPECT_EQ(view->m_stateNames[0], "ALABAMA");
-    EXPECT_EQ(view->m_stateCodes[0], "");
-    EXPECT_EQ(view->m_stateCodes[1], "AL");
-    EXPECT_EQ(view->m_stateNames[64], "Armed Forces Pacific");
-    EXPECT_EQ(view->m_stateCodes[65], "AP");
-    EXPECT_EQ(view->m_stateNames[65], "");
-    EXPECT_EQ(view->m_stateCodes[66], "");
+    EXPECT_EQ(view->m_catalog.m_stateNames[0], "ALABAMA");
+    EXPECT_EQ(view->m_catalog.m_stateCodes[0], "");
+    EXPECT_EQ(view->m_catalog.m_stateCodes[1], "AL");
+    EXPECT_EQ(view->m_catalog.m_stateNames[64], "Armed Forces Pacific");
+    EXPECT_EQ(view->m_catalog.m_stateCodes[65], "AP");
+    EXPECT_EQ(view->m_catalog.m_stateNames[65], "");
+    EXPECT_EQ(view->m_catalog.m_stateCodes[66], "");
     EXPECT_EQ(view->LookupStateCode("ALABAMA"), "AL");
     EXPECT_EQ(view->LookupStateName("Armed Forces Pacific"), "ARMED FORCES PACIFIC");
     EXPECT_EQ(view->LookupStateCode("Armed Forces Pacific"), "AP");

@@ -1,18 +1,27 @@
 #include "app/ui/AddToolDia.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
+#include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
+#include "platform/ui/DialogKit.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <map>
 
@@ -37,6 +46,18 @@ protected:
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
         guitest::Yield(20);
+    }
+    bool CommandEnabled(int command)
+    {
+        wxMenuBar* bar = frame->GetMenuBar();
+        bar->UpdateMenus();
+        return bar->IsEnabled(CmdId(command));
+    }
+    // A command sent through the frame's menu event, as a click sends it.
+    void SendCommand(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(event);
     }
     static std::vector<int> ToolIds(wxAuiToolBar* bar)
     {
@@ -186,7 +207,7 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
     EXPECT_EQ(status->GetStatusText(0), "No current image.");
     EXPECT_EQ(status->GetStatusText(1), "Working...");
 
-    g_pMainView->m_catalogFileName = "shop.mox";
+    g_pMainView->m_catalog.m_catalogFileName = "shop.mox";
     g_pMainView->UpdateImagePane();
     g_pMainView->SetWorkingText("Rings");
     wxTheApp->ProcessIdle();
@@ -194,10 +215,10 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheView)
     EXPECT_EQ(status->GetStatusText(1), "Rings");
 
     // Without a refresh request the image pane keeps its text.
-    g_pMainView->m_catalogFileName = "other.mox";
+    g_pMainView->m_catalog.m_catalogFileName = "other.mox";
     g_pMainView->SetWorkingText("");
     frame->UpdateStatusPanes(); // the working pane clears the request
-    g_pMainView->m_catalogFileName.clear();
+    g_pMainView->m_catalog.m_catalogFileName.clear();
     frame->UpdateStatusPanes();
     EXPECT_EQ(status->GetStatusText(0), "Image:other.mox");
     EXPECT_EQ(status->GetStatusText(1), "Working...");
@@ -287,14 +308,71 @@ TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
 TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
 {
     CDriveView* view = g_pMainView;
-    view->m_itemCategories.push_back("Rings");
-    view->m_itemSubcategories.push_back("Gold");
+    view->m_catalog.m_itemCategories.push_back("Rings");
+    view->m_catalog.m_itemSubcategories.push_back("Gold");
     wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "ring", "", "");
     ASSERT_TRUE(item.IsOk());
     view->SelectItem(item);
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
-    EXPECT_EQ(view->m_markedItems.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
+}
+
+TEST_F(MainFrameTest, MoveAndCategoryCommandsWaitForTheirHooks)
+{
+    CDriveView* view = g_pMainView;
+    // The category information has no menu entry of its own yet.
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    EXPECT_FALSE(IsCommandHandled(ID_CATEGORY_INFORMATION));
+
+    const wxString folder = testenv::NewFolder("items");
+    const wxString path = folder + "/a.jpg";
+    testenv::WriteFile(path, "picture");
+    ASSERT_TRUE(view->AddItem("Rings", "Gold", path, "ring", "", "").IsOk());
+    view->m_catalog.m_markedItems.push_back(view->GetItemKey(view->FindItemHandle(path)));
+
+    wxString askedTitle;
+    int informationShown = 0;
+    items::ItemHooks hooks;
+    hooks.chooseMoveTarget = [&](const wxString& title, wxString& category, wxString& subcategory, wxString&) {
+        askedTitle = title;
+        category = "Chains";
+        subcategory = "Silver";
+        return true;
+    };
+    hooks.categoryInformation = [&] { ++informationShown; };
+    view->SetItemHooks(hooks);
+    ASSERT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    ASSERT_TRUE(IsCommandHandled(ID_CATEGORY_INFORMATION));
+
+    // Through the frame's menu event, as a click sends it.
+    SendCommand(ID_MOVE_MARKED_ITEMS);
+    EXPECT_EQ(askedTitle, "Please select the new category and subcategory for the Move operation.");
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Chains\tSilver\t" + path)) << view->m_catalog.m_itemRecords[0];
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+    SendCommand(ID_CATEGORY_INFORMATION);
+    EXPECT_EQ(informationShown, 1);
+}
+
+TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
+{
+    CDriveView* view = g_pMainView;
+    EXPECT_EQ(view->EnterItemForFile("/pics/new.jpg"), 0);
+    EXPECT_EQ(view->m_entryFile, "/pics/new.jpg");
+    view->AddItemWithProperties("/pics/new.jpg");
+    view->OpenItemByType("/pics/new.jpg");
+    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+
+    wxString entered;
+    items::ItemHooks hooks;
+    hooks.enterItemForFile = [&](const wxString& p) { entered = p; return 1; };
+    view->SetItemHooks(hooks);
+    EXPECT_EQ(view->EnterItemForFile("/pics/new.jpg"), 1);
+    EXPECT_EQ(entered, "/pics/new.jpg");
+    // Only the hooks given enable their commands.
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 }
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
@@ -312,8 +390,8 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
             frame = new CMainFrame;
             frame->Show();
         }
-        g_pMainView->m_bSaveCurrent = c.saveCurrent;
-        g_pMainView->m_bCatalogSaved = c.saved;
+        g_pMainView->m_catalog.m_bSaveCurrent = c.saveCurrent;
+        g_pMainView->m_catalog.m_bCatalogSaved = c.saved;
         g_bCatalogModified = c.modified;
         bool closed = false;
         frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
@@ -376,6 +454,9 @@ TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
     EXPECT_EQ(frame->m_appliedPlacement.x1, screen.x - iconW);
     EXPECT_EQ(frame->m_appliedPlacement.y1, 40);
     EXPECT_EQ(frame->m_appliedPlacement.x2, screen.x + 900);
+    // The window itself lies wholly on the visible screen.
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(frame->GetRect())) << frame->GetRect().x << " " << frame->GetRect().width;
 }
 
 TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
@@ -444,10 +525,10 @@ private:
 TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
 {
     CDriveView* view = g_pMainView;
-    view->m_bToolInsert = 1;
-    view->m_bToolDel = 0;
-    view->m_bToolDoc = 0;
-    view->m_bMainBar = 0;
+    view->m_catalog.m_bToolInsert = 1;
+    view->m_catalog.m_bToolDel = 0;
+    view->m_catalog.m_bToolDoc = 0;
+    view->m_catalog.m_bMainBar = 0;
     ASSERT_TRUE(frame->IsToolBarShown(g_pMoreToolsBar));
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_MORETOOLS, CAddToolDia::IDC_DELETEBAR,
@@ -458,16 +539,16 @@ TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
     EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_TRUE(frame->IsToolBarShown(g_pMainToolBar));
     // Cancel keeps the settings.
-    EXPECT_EQ(view->m_bToolInsert, 1);
-    EXPECT_EQ(view->m_bToolDel, 0);
-    EXPECT_EQ(view->m_bMainBar, 0);
+    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolDel, 0);
+    EXPECT_EQ(view->m_catalog.m_bMainBar, 0);
 
     // OK keeps the choices; unchecking the main bar box docks it left again.
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_INSERTBAR}, wxID_OK));
     EXPECT_FALSE(frame->IsToolBarShown(g_pInsertItemsBar));
-    EXPECT_EQ(view->m_bToolDoc, 1);
-    EXPECT_EQ(view->m_bToolInsert, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolDoc, 1);
+    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
 }
 
 TEST_F(MainFrameTest, ApplyToolBarChoicesShowsBarsByTheFlags)
@@ -527,7 +608,7 @@ TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
 
 TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
 {
-    const wxString page = wxString::FromUTF8(testenv::ReadFile(g_tempFolder + "/htmView.html"));
+    const wxString page = wxString::FromUTF8(testenv::ReadFile(platform::TempFolder() + "/htmView.html"));
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
@@ -541,10 +622,10 @@ TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
     testenv::WriteFile(folder + "/intro.mov", "v");
     // (The GTK file chooser reports a chosen path only from its own window, so
     // only cancelling can be answered here.)
-    g_pMainView->m_videoFile = folder + "/intro.mov";
+    g_pMainView->m_catalog.m_videoFile = folder + "/intro.mov";
     wxTEST_DIALOG(g_pMainView->OnVideoFileLocation(),
                   wxExpectModal<wxFileDialog>("/elsewhere/x.wmv", wxID_CANCEL));
-    EXPECT_EQ(g_pMainView->m_videoFile, folder + "/intro.mov");
+    EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
 }
 
 TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
@@ -575,4 +656,93 @@ TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
         ASSERT_TRUE(item) << command;
         EXPECT_FALSE(item->GetBitmap().IsOk()) << command;
     }
+}
+
+namespace {
+// Expects a dialog that belongs to the main window (its parent, and the window
+// GTK keeps it in front of) and closes it.
+class ExpectOwnedBy : public wxExpectModalBase<wxDialog, ExpectOwnedBy>
+{
+public:
+    ExpectOwnedBy(wxWindow* owner, const wxString& title) : m_owner(owner), m_title(title) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetTitle(), m_title);
+        EXPECT_EQ(dialog->GetParent(), m_owner) << m_title;
+        EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog->GetHandle())),
+                  GTK_WINDOW(m_owner->GetHandle())) << m_title;
+        return wxID_CANCEL;
+    }
+
+private:
+    wxWindow* m_owner;
+    wxString m_title;
+};
+}
+
+TEST_F(MainFrameTest, DialogsBelongToTheMainWindow)
+{
+    // The program's main window is the application's top window.
+    wxTheApp->SetTopWindow(frame);
+    const auto send = [this](int command) {
+        wxCommandEvent e(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(e);
+    };
+    wxTEST_DIALOG(send(32880), ExpectOwnedBy(frame, "Advance Toolbars Options"));
+    wxTEST_DIALOG(CAlertDialog::Show("Hello"), ExpectOwnedBy(frame, "A Friendly Reminder"));
+    testenv::WriteFile(testenv::Root() + "/tips/Tips.tip", "One tip.\n");
+    CTipDlg tip(nullptr, testenv::Root() + "/tips/Tips.tip");
+    wxTEST_DIALOG(tip.ShowModal(), ExpectOwnedBy(frame, "Moxaria: Tip of the Day"));
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    appprofile::WriteProfileInt("Splitter", "Column0", 260);
+    frame->Destroy();
+    frame = new CMainFrame;
+    frame->Show();
+    guitest::Yield(50);
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 260);
+    // The window shrank and with it the tree column.
+    frame->m_pSplitter->SetSashPosition(86);
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_EQ(appprofile::GetProfileInt("Splitter", "Column0", -1), 260);
+
+    // A narrow width stored by an earlier version opens at the default.
+    appprofile::WriteProfileInt("Splitter", "Column0", 40);
+    frame = new CMainFrame;
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
+}
+
+TEST_F(MainFrameTest, ToolTipOfAClosedDialogClosesWithIt)
+{
+    wxTheApp->SetTopWindow(frame);
+    platform::CloseToolTipsWithDialogs();
+    CAlertDialog alert;
+    alert.m_message = "Hello";
+    bool tipShown = false;
+    dialogdriver::RunModal(alert, [&tipShown](wxDialog& d) {
+        // The pointer rests on the button until its tip shows.
+        wxWindow* ok = d.FindWindow(wxID_OK);
+        wxUIActionSimulator mouse;
+        d.Raise();
+        guitest::Yield(100);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+        guitest::Yield(50);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
+        wxStopWatch sw;
+        while (!platform::IsToolTipShown() && sw.Time() < 3000)
+            guitest::Yield(50);
+        tipShown = platform::IsToolTipShown();
+        dialogdriver::Escape(d);
+    });
+    ASSERT_TRUE(tipShown) << "the button's tool tip never showed";
+    guitest::Yield(100);
+    EXPECT_FALSE(platform::IsToolTipShown());
+    wxTheApp->SetTopWindow(nullptr);
 }

@@ -47,7 +47,7 @@ protected:
     std::vector<std::string> Paths()
     {
         std::vector<std::string> out;
-        for (const wxString& line : view->m_itemRecords)
+        for (const wxString& line : view->m_catalog.m_itemRecords)
             out.push_back(std::string(view->GetRecordField(line, 2).utf8_str()));
         return out;
     }
@@ -70,17 +70,17 @@ TEST_F(ReorderView, CategoriesTakeTheNewOrder)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Watches/Steel/Diver", "Rings/Gold/Gold Ring",
                                                 "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_itemHandleCount, 4);
     EXPECT_EQ(view->m_hintText, kHint);
     // Keywords and descriptions come back as they were.
-    EXPECT_EQ(view->m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
 
     // Cancel changes nothing.
-    const StringList before = view->m_itemRecords;
+    const StringList before = view->m_catalog.m_itemRecords;
     wxTEST_DIALOG(view->OnReorderCategoryFolders(),
                   DriveDialog<CReorderCat>([](CReorderCat* d) { d->MoveToNew(); }, wxID_CANCEL));
-    EXPECT_EQ(view->m_itemRecords, before);
+    EXPECT_EQ(view->m_catalog.m_itemRecords, before);
 }
 
 TEST_F(ReorderView, SubcategoryConfirmMovesTheFoldersInTheirNewOrder)
@@ -109,7 +109,7 @@ TEST_F(ReorderView, SubcategoryConfirmMovesTheFoldersInTheirNewOrder)
 
 TEST_F(ReorderView, SubcategoryDialogListsAndSortsNames)
 {
-    view->m_itemCategories = {"Rings", "rin", "Watches", "Rings"};
+    view->m_catalog.m_itemCategories = {"Rings", "rin", "Watches", "Rings"};
     wxTEST_DIALOG(view->OnReorderSubcategoryFolders(),
                   DriveDialog<CReOrderSubCat>(
                       [](CReOrderSubCat* d) {
@@ -143,7 +143,7 @@ TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
     // The unlabelled item sorts by its path ("C:..." before "Gold Ring").
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
-    EXPECT_EQ(view->m_itemRecords.size(), 4u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_hintText, kHint);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
                   wxExpectModal<CDeleteDia>(wxID_OK), wxExpectModal<CDeleteDia>(wxID_CANCEL));
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                                 "Watches/Steel/Diver"}));
-    EXPECT_EQ(view->m_itemRecords.size(), 3u);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
     EXPECT_EQ(view->m_hintText, kHint);
 }
 
@@ -172,7 +172,7 @@ TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)
 {
     wxTEST_DIALOG(view->OnManualDelete(),
                   DriveDialog<CManualRemove>([](CManualRemove* d) { d->m_records.clear(); }, wxID_OK));
-    EXPECT_TRUE(view->m_itemRecords.empty());
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(TreeLines().empty());
 
     // OK with nothing deleted still rebuilds and leaves the hint.

@@ -5,6 +5,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
 #include <wx/webview.h>
 
@@ -31,6 +33,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
         view = new CDriveView(frame);
         pane = new HTImage(frame);
+        pane->SetHost(view);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(view, 1, wxEXPAND);
         sizer->Add(pane, 3, wxEXPAND);
@@ -153,9 +156,12 @@ TEST_F(HTImageTest, PictureTitleSendsThePaneBack)
     pane->ShowPreviewPage();
     ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
     pane->ShowFile(temp + "/picture.html");
-    // The page titled with a picture path is left at once.
+    // The page titled with a picture path is left at once. Whether the
+    // page shown again announces a new load depends on the browser's cache:
+    // wait for the page itself.
     ASSERT_TRUE(WaitFor([&] { return pane->m_lastAddress == "/home/ann/pics/RING.JPG"; }));
-    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    ASSERT_TRUE(WaitFor([&] { return Url().EndsWith("/htmView.html") && !pane->GetWebView()->IsBusy(); }))
+        << Url();
     EXPECT_FALSE(pane->m_changePending);
 }
 
@@ -186,5 +192,46 @@ TEST_F(HTImageTest, PictureThatCannotBeLoadedIsToldAndLeavesTheSize)
         EXPECT_FALSE(ok) << c.message;
         EXPECT_EQ(width, 7);
         EXPECT_EQ(height, 9);
+    }
+}
+
+namespace {
+// The colour on screen at a point of the screen.
+wxColour ScreenColour(const wxPoint& at)
+{
+    wxScreenDC screen;
+    wxBitmap pixel(1, 1);
+    wxMemoryDC mem(pixel);
+    mem.Blit(0, 0, 1, 1, &screen, at.x, at.y);
+    mem.SelectObject(wxNullBitmap);
+    const wxImage image = pixel.ConvertToImage();
+    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+}
+
+TEST_F(HTImageTest, PageIsRepaintedWhereAClosedWindowLay)
+{
+    WritePage("red.html", "<div style='position:fixed;inset:0;background:#ff0000'></div>");
+    pane->ShowFile(temp + "/red.html");
+    ASSERT_TRUE(WaitFor([&] { return Loaded("red.html"); }));
+    frame->Raise();
+    const wxRect rect = pane->GetScreenRect();
+    const wxPoint middle = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    ASSERT_TRUE(WaitFor([&] { return ScreenColour(middle) == *wxRED; }, 5000))
+        << ScreenColour(middle).GetRGB();
+
+    // A window over the pane (a dialog, a menu or a tip alike) comes and goes.
+    for (int round = 0; round < 3; ++round) {
+        auto* over = new wxDialog(frame, wxID_ANY, "over", rect.GetPosition() + wxPoint(20, 20),
+                                  wxSize(rect.width - 40, rect.height - 40), wxBORDER_NONE);
+        over->SetBackgroundColour(*wxBLUE);
+        over->Show();
+        guitest::Yield(200);
+        over->Destroy();
+        const bool repainted = WaitFor([&] { return ScreenColour(middle) == *wxRED; }, 3000);
+        EXPECT_TRUE(repainted) << "round " << round << ": "
+                               << ScreenColour(middle).GetRGB();
+        if (!repainted)
+            break;
     }
 }
