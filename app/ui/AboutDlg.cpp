@@ -25,9 +25,6 @@ CAboutDlg::CAboutDlg()
     auto* link = new wxHyperlinkCtrl(this, IDC_LINK, kMakerSite, kMakerSite);
     link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& e) { platform::OpenUrl(e.GetURL()); });
     top->Add(link, 0, wxALL, 12);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    platform::StyleButton(ok, wxART_TICK_MARK, 0, wxString());
-    ok->SetDefault();
-    top->Add(ok, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}});
     SetSizerAndFit(top);
 }

@@ -21,18 +21,10 @@ CAddToolDia::CAddToolDia(wxWindow* parent)
     for (wxCheckBox* box : {m_main, m_more, m_delete, m_insert})
         boxes->Add(box, 0, wxALL, 5);
 
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    platform::StyleButton(ok, wxART_TICK_MARK, 200, buttontips::kFinish);
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    platform::StyleButton(cancel, wxART_CROSS_MARK, 200, buttontips::kCancel);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok, 0, wxALL, 5);
-    buttons->Add(cancel, 0, wxALL, 5);
-
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(boxes, 1, wxEXPAND | wxALL, 10);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(boxes, 1, wxEXPAND | wxALL, platform::kDialogBorder);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK", wxART_TICK_MARK, 200, buttontips::kFinish},
+                                       {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, 200, buttontips::kCancel}});
     SetSizerAndFit(top);
 
     Bind(wxEVT_CHECKBOX, &CAddToolDia::OnBox, this);

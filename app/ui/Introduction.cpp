@@ -56,11 +56,9 @@ CIntroduction::CIntroduction()
     m_unchosen->Hide();
     m_unchosen->SetValue(true);
     column->Add(noShow, 0, wxTOP, 10);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    platform::StyleButton(ok, wxART_TICK_MARK, 100, buttontips::kContinue);
-    ok->SetDefault();
-    column->Add(ok, 0, wxTOP | wxALIGN_RIGHT, 10);
-    top->Add(column, 1, wxALL | wxEXPAND, 12);
+    column->Add(platform::CreateButtonRow(this, {{wxID_OK, "OK", wxART_TICK_MARK, 100, buttontips::kContinue}}),
+                0, wxEXPAND | wxTOP, platform::kDialogBorder);
+    top->Add(column, 1, wxALL | wxEXPAND, platform::kDialogBorder);
     SetSizerAndFit(top);
 
     Bind(wxEVT_RADIOBUTTON, &CIntroduction::OnNoShow, this, IDC_NOSHOW);

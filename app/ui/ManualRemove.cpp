@@ -24,7 +24,7 @@ CManualRemove::CManualRemove(wxWindow* parent)
     top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     auto* remove = new wxButton(this, IDC_CONFIRM_DELETE, "Confirm\nDelete");
     top->Add(remove, 0, wxALL, 6);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     SetSizerAndFit(top);
     remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnConfirmDelete(); });
 }

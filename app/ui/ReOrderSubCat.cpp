@@ -54,7 +54,7 @@ CReOrderSubCat::CReOrderSubCat(wxWindow* parent)
     row->Add(right, 1, wxEXPAND | wxALL, 6);
     row->Add(buttons, 0, wxALL, 6);
     top->Add(row, 1, wxEXPAND);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     SetSizerAndFit(top);
 
     m_categoryList->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { SelectCategory(e.GetSelection()); });

@@ -72,7 +72,7 @@ CReorderCat::CReorderCat(wxWindow* parent)
     top->Add(new wxStaticText(this, wxID_ANY,
                               "Use this dialog to reorder the category folders, click on OK to confirm the new order."),
              0, wxALL, 6);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     SetSizerAndFit(top);
     toNew->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveToNew(); });
     toCurrent->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveToCurrent(); });

@@ -9,7 +9,7 @@ CRepDia::CRepDia(wxWindow* parent) : wxDialog(platform::DialogParent(parent), ID
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_text = new wxStaticText(this, IDC_REPORT, wxString(), wxDefaultPosition, wxSize(420, 200));
     top->Add(m_text, 1, wxEXPAND | wxALL, 8);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     SetSizerAndFit(top);
 }
 

@@ -25,7 +25,7 @@ CScanDia::CScanDia(wxWindow* parent)
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 1, wxEXPAND | wxALL, 10);
-    top->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     SetSizerAndFit(top);
     m_deviceChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         m_device = m_deviceChoice->GetStringSelection();

@@ -118,17 +118,11 @@ CTipDlg::CTipDlg(wxWindow* parent, const wxString& tipsFile)
     m_frame->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_frame->Bind(wxEVT_PAINT, &CTipDlg::OnPaintTip, this);
     top->Add(m_frame, 1, wxALL | wxEXPAND, kMargin);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    wxSizer* row = platform::CreateButtonRow(this, {{IDC_NEXTTIP, "Next tip", wxART_GO_FORWARD},
+                                                    {wxID_OK, "OK"}});
     m_startupBox = new wxCheckBox(this, IDC_STARTUP, "&Show tips on startup");
-    row->Add(m_startupBox, 1, wxALIGN_CENTER_VERTICAL);
-    auto* next = new wxButton(this, IDC_NEXTTIP, "Next tip");
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    platform::StyleButton(next, wxART_GO_FORWARD, 0, wxString());
-    platform::StyleButton(ok, wxART_TICK_MARK, 0, wxString());
-    ok->SetDefault();
-    row->Add(next, 0, wxRIGHT, kMargin);
-    row->Add(ok);
-    top->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, kMargin);
+    row->Prepend(m_startupBox, 0, wxALIGN_CENTER_VERTICAL);
+    top->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, platform::kDialogBorder);
     SetSizerAndFit(top);
     // Escape and the close box leave without storing the start-up choice.
     platform::EscapeCancels(this);
@@ -139,7 +133,7 @@ CTipDlg::CTipDlg(wxWindow* parent, const wxString& tipsFile)
     m_pTipFile = std::fopen(path.fn_str(), "rb");
     if (!m_pTipFile) {
         m_tipText = kNoFile;
-        next->Disable();
+        FindWindow(IDC_NEXTTIP)->Disable();
         return;
     }
     // A replaced file starts again from its first tip.
@@ -153,7 +147,7 @@ CTipDlg::CTipDlg(wxWindow* parent, const wxString& tipsFile)
     else
         GetNextTipString(m_tipText);
     if (m_bNoTip)
-        next->Disable();
+        FindWindow(IDC_NEXTTIP)->Disable();
 }
 
 CTipDlg::~CTipDlg()

@@ -26,18 +26,9 @@ CVerifyDio1::CVerifyDio1(wxWindow* parent)
               0, wxALIGN_TOP);
     top->Add(grid, 0, wxLEFT | wxRIGHT, 12);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetBitmap(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON));
-    ok->SetToolTip("Click this button to continue");
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    cancel->SetBitmap(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON));
-    cancel->SetToolTip("Click this button to cancel");
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(cancel);
-    top->Add(buttons, 0, wxALIGN_CENTER | wxALL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK", wxART_TICK_MARK, 0, "Click this button to continue"},
+                                       {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, 0, "Click this button to cancel"}});
     SetSizerAndFit(top);
-    ok->SetDefault();
 }
 
 bool CVerifyDio1::TransferDataToWindow()

@@ -15,10 +15,8 @@ CAlertDialog::CAlertDialog()
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_text = new wxStaticText(this, IDC_MESSAGE, wxString(), wxDefaultPosition, wxSize(360, -1));
     top->Add(m_text, 1, wxALL | wxEXPAND, 12);
-    auto* ok = new wxButton(this, wxID_OK, "Click Here to Continue");
-    platform::StyleButton(ok, wxART_INFORMATION, 200, buttontips::kContinue);
-    ok->SetDefault();
-    top->Add(ok, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "Click Here to Continue", wxART_INFORMATION, 200,
+                                        buttontips::kContinue}});
     SetSizer(top);
     // There is no Cancel button, yet Escape (like the close box) dismisses the
     // message, even one too long to be confirmed.

@@ -25,14 +25,8 @@ CChoiceDio::CChoiceDio()
     choices->Add(files, 0, wxEXPAND);
     top->Add(choices, 1, wxALL | wxEXPAND, 16);
 
-    auto* nav = new wxBoxSizer(wxHORIZONTAL);
-    auto* back = new wxButton(this, IDC_BACK, "Back");
-    auto* next = new wxButton(this, IDC_NEXT, "Next");
-    platform::StyleButton(back, wxART_GO_BACK, 100, wxString());
-    platform::StyleButton(next, wxART_GO_FORWARD, 100, buttontips::kFinish);
-    nav->Add(back, 0, wxRIGHT, 10);
-    nav->Add(next);
-    top->Add(nav, 0, wxALL | wxALIGN_RIGHT, 10);
+    platform::AddButtonRow(this, top, {{IDC_BACK, "Back", wxART_GO_BACK, 100, wxString()},
+                                       {IDC_NEXT, "Next", wxART_GO_FORWARD, 100, buttontips::kFinish}});
     SetSizerAndFit(top);
     SetEscapeId(wxID_CANCEL);
 

@@ -23,12 +23,7 @@ CD3DownDia::CD3DownDia()
     auto* question = new wxStaticText(this, wxID_STATIC, kQuestion);
     question->Wrap(380);
     top->Add(question, 0, wxLEFT | wxRIGHT, 12);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* yes = new wxButton(this, wxID_OK, "YES");
-    yes->SetDefault();
-    buttons->Add(yes, 0, wxRIGHT, 10);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "NO"));
-    top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "YES"}, {wxID_CANCEL, "NO"}});
     SetSizerAndFit(top);
     SetEscapeId(wxID_CANCEL);
 }

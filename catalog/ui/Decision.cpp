@@ -13,15 +13,8 @@ CDecision::CDecision()
     m_text = new wxTextCtrl(this, IDC_QUESTION, wxString(), wxDefaultPosition, wxSize(320, 80),
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     top->Add(m_text, 1, wxALL | wxEXPAND, 12);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* yes = new wxButton(this, wxID_OK, "YES");
-    auto* no = new wxButton(this, wxID_CANCEL, "NO");
-    platform::StyleButton(yes, wxART_TICK_MARK, 30, buttontips::kContinue);
-    platform::StyleButton(no, wxART_CROSS_MARK, 30, buttontips::kCancel);
-    yes->SetDefault();
-    buttons->Add(yes, 0, wxRIGHT, 10);
-    buttons->Add(no);
-    top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "YES", wxART_TICK_MARK, 30, buttontips::kContinue},
+                                       {wxID_CANCEL, "NO", wxART_CROSS_MARK, 30, buttontips::kCancel}});
     SetSizerAndFit(top);
     SetEscapeId(wxID_CANCEL);
 }

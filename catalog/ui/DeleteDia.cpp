@@ -15,15 +15,8 @@ CDeleteDia::CDeleteDia()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_STATIC, kText), 0, wxALL, 12);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    platform::StyleButton(ok, wxART_TICK_MARK, 100, buttontips::kContinue);
-    platform::StyleButton(cancel, wxART_CROSS_MARK, 100, buttontips::kCancel);
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 10);
-    buttons->Add(cancel);
-    top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+    platform::AddButtonRow(this, top, {{wxID_OK, "OK", wxART_TICK_MARK, 100, buttontips::kContinue},
+                                       {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, 100, buttontips::kCancel}});
     SetSizerAndFit(top);
     SetEscapeId(wxID_CANCEL);
 }

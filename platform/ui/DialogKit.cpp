@@ -46,6 +46,43 @@ void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
     });
 }
 
+wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    auto* standard = new wxStdDialogButtonSizer;
+    bool anyStandard = false;
+    for (const DialogButton& b : buttons) {
+        auto* button = new wxButton(dialog, b.id, b.label);
+        wxArtID picture = b.picture;
+        if (picture.empty() && b.id == wxID_OK)
+            picture = wxART_TICK_MARK;
+        if (picture.empty() && b.id == wxID_CANCEL)
+            picture = wxART_CROSS_MARK;
+        StyleButton(button, picture, b.hoverOffset, b.tooltip);
+        if (b.id == wxID_OK || b.id == wxID_CANCEL) {
+            standard->AddButton(button);
+            anyStandard = true;
+        } else {
+            row->Add(button, 0, wxRIGHT, kControlGap);
+        }
+        if (b.id == wxID_OK)
+            button->SetDefault();
+    }
+    if (anyStandard) {
+        standard->Realize();
+        row->Add(standard, 0);
+    } else {
+        delete standard;
+    }
+    return row;
+}
+
+void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons)
+{
+    top->Add(CreateButtonRow(dialog, buttons), 0, wxEXPAND | wxALL, kDialogBorder);
+}
+
 wxWindow* DialogParent(wxWindow* requested)
 {
     if (requested)

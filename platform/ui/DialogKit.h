@@ -1,13 +1,45 @@
 #pragma once
-// Small pieces every dialog of the program uses alike: the picture buttons
-// with their hover colour and tooltip, a header band with a title and a
-// description, and ending a dialog from a button.
+// Small pieces every dialog of the program uses alike: the spacing, the row
+// of closing buttons, the picture buttons with their hover colour and
+// tooltip, a header band with a title and a description, and ending a dialog
+// from a button.
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
+#include <vector>
+
+class wxSizer;
+
 namespace platform {
+
+// The border round a dialog's content and its groups, and the gap between
+// neighbouring controls.
+constexpr int kDialogBorder = 10;
+constexpr int kControlGap = 6;
+
+// One button of a dialog's closing row.
+struct DialogButton
+{
+    DialogButton(int id_, const wxString& label_ = wxString(), const wxArtID& picture_ = wxArtID(),
+                 int hoverOffset_ = 0, const wxString& tooltip_ = wxString())
+        : id(id_), label(label_), picture(picture_), hoverOffset(hoverOffset_), tooltip(tooltip_) {}
+    int id;                 // wxID_OK, wxID_CANCEL, or the dialog's own id
+    wxString label;         // empty: the stock label
+    wxArtID picture;        // empty: a tick for OK, a cross for Cancel
+    int hoverOffset;        // see StyleButton
+    wxString tooltip;
+};
+
+// The standard row of a dialog's closing buttons: OK and Cancel (also
+// labelled YES and NO, or OK alone) in the platform's order and spacing at
+// the right, the dialog's own buttons (Next tip, Back) just before them, OK
+// the default button.
+wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons);
+// Puts that row below the dialog's content (the top sizer) with the standard
+// border.
+void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons);
 
 // Gives a button its picture, a tooltip (none when empty) and a background
 // that lightens by hoverOffset on each colour channel while the mouse is
