@@ -45,8 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        HandledCommandIds().erase(ID_MOVE_MARKED_ITEMS);
-        HandledCommandIds().erase(ID_CATEGORY_INFORMATION);
         g_pApp = nullptr;
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
@@ -818,7 +816,6 @@ TEST_F(MainFrameTest, FreshProfileShowsNoWindowsDriveAnywhere)
 
 TEST_F(MainFrameTest, CustomCategoriesFileLivesWithTheUsersSettings)
 {
-    MarkCommandHandled(32776);
     wxCommandEvent save(wxEVT_MENU, CmdId(32776));
     frame->ProcessWindowEvent(save);
     EXPECT_TRUE(wxFileExists(testenv::Root() + "/config/moxaria/dossum.cct"));
