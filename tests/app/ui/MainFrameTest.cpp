@@ -807,9 +807,9 @@ TEST_F(MainFrameTest, FreshProfileShowsNoWindowsDriveAnywhere)
 
 TEST_F(MainFrameTest, CustomCategoriesFileLivesWithTheUsersSettings)
 {
-    MarkCommandHandled(32776);
     wxCommandEvent save(wxEVT_MENU, CmdId(32776));
-    frame->ProcessWindowEvent(save);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(save),
+                  wxExpectModal<CAlertDialog>("Customized categories saved successfully."));
     EXPECT_TRUE(wxFileExists(testenv::Root() + "/config/moxaria/dossum.cct"));
     EXPECT_FALSE(wxFileExists(wxGetCwd() + "/dossum.cct")) << "not in the folder the program started in";
 }

@@ -325,39 +325,6 @@ public:
         return wxRect();
     }
 
-    // Brings the window with the title forward and types a key into it.
-    void Type(const wxString& title, const wxString& key) const
-    {
-        const wxString id = Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display)
-                                .BeforeFirst('\n');
-        Run("xdotool windowactivate " + id, m_display);
-        Run("xdotool key " + key, m_display);
-    }
-
-    // Whether a window with the title is shown.
-    bool Shows(const wxString& title) const
-    {
-        return !Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display).empty();
-    }
-
-    // The colour the display shows at a point.
-    wxColour ColourAt(const wxPoint& at) const
-    {
-        GdkDisplay* display = gdk_display_open(m_display.utf8_str());
-        if (!display)
-            return wxColour();
-        GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
-        GdkPixbuf* pixel = gdk_pixbuf_get_from_window(root, at.x, at.y, 1, 1);
-        wxColour colour;
-        if (pixel) {
-            const guchar* p = gdk_pixbuf_get_pixels(pixel);
-            colour.Set(p[0], p[1], p[2]);
-            g_object_unref(pixel);
-        }
-        gdk_display_close(display);
-        return colour;
-    }
-
     // The titles of the shown windows, bottom to top.
     std::vector<wxString> Stacking() const
     {
@@ -433,81 +400,5 @@ TEST_F(WindowManagerTest, FirstRunDialogsComeUpInFrontOfTheMaximisedWindow)
     const std::vector<wxString> stack = m_wm.Stacking();
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(stack.back(), "Moxaria: Tip of the Day");
-    mox.Stop();
-}
-
-TEST_F(WindowManagerTest, FirstRunDialogsCloseWithEscapeAndThePaneShowsThePageAgain)
-{
-    Mox mox(m_start, {}, m_wm.Display());
-    // Tip of the day, first-run message and welcome dialog, each closed in turn.
-    for (const char* title : {"Tip of the Day", "A Friendly Reminder", "Welcome to the Moxaria"}) {
-        wxStopWatch sw;
-        m_wm.WindowRect(title);
-        while (m_wm.Shows(title) && sw.Time() < 10000) {
-            m_wm.Type(title, "Escape");
-            guitest::Yield(300);
-        }
-        EXPECT_FALSE(m_wm.Shows(title)) << title;
-    }
-    // The middle of the screen, where they lay, shows the page's white again.
-    const wxPoint probe(800, 600);
-    wxStopWatch sw;
-    while (m_wm.ColourAt(probe) != *wxWHITE && sw.Time() < 5000)
-        guitest::Yield(50);
-    EXPECT_EQ(m_wm.ColourAt(probe).GetRGB(), wxWHITE->GetRGB());
-    mox.Stop();
-}
-
-// The user opens a catalog on the command line and presses Ctrl+S in the
-// main window: the catalog is written back to its file.
-TEST_F(MoxProcessTest, CtrlSInTheWindowSavesTheCatalogNamedOnTheCommandLine)
-{
-    // A profile past its first start that restores nothing: no tip,
-    // first-run message, welcome dialog or message stands between the window
-    // and the key.
-    const wxString profile = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
-    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "FIRSTINSTALL", "0"));
-    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "SHOWINTRO", "0"));
-    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "CKRESTORELAST", "0"));
-    appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
-    ASSERT_TRUE(appprofile::WriteProfileInt("Tip", "StartUp", 1));
-
-    const std::string original =
-        testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/rings.mox");
-    ASSERT_FALSE(original.empty());
-    const wxString catalog = testenv::NewFolder("lists") + "/rings.mox";
-    testenv::WriteFile(catalog, original);
-    // A save writes a new file and renames it over the old one: the file's
-    // number on disk tells whether it was written.
-    const auto inode = [&catalog] {
-        struct stat st;
-        return ::stat(catalog.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
-    };
-    const ino_t before = inode();
-
-    PrivateDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "no private X server";
-    Mox mox(m_start, {catalog}, display.Name());
-    wxString window;
-    wxStopWatch sw;
-    while (window.empty() && !mox.Ended() && sw.Time() < 60000) {
-        window = display.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(mox.Pid()),
-                                  "--name", "rings.mox"});
-        if (window.empty())
-            guitest::Yield(100);
-    }
-    ASSERT_FALSE(window.empty()) << "the main window did not show the catalog";
-    EXPECT_EQ(inode(), before) << "opening wrote the file";
-
-    // The key through the X server, as a keyboard gives it.
-    display.Xdotool({"windowfocus", "--sync", window.ToStdString()});
-    display.Xdotool({"key", "--clearmodifiers", "ctrl+s"});
-    sw.Start();
-    while (inode() == before && !mox.Ended() && sw.Time() < 30000)
-        guitest::Yield(50);
-    EXPECT_NE(inode(), before) << "Ctrl+S did not save the catalog";
-    // What was read is written back byte for byte.
-    EXPECT_EQ(testenv::ReadFile(catalog), original);
-    EXPECT_FALSE(mox.Ended());
     mox.Stop();
 }

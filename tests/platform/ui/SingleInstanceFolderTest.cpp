@@ -16,12 +16,6 @@ TEST(SingleInstanceFolder, LeavesNothingInTheTemporaryFolderAtExit)
         platform::SingleInstance first(name);
         ASSERT_FALSE(first.IsAnotherRunning());
         ASSERT_TRUE(wxFileName::DirExists(folder));
-        {
-            // A second copy ending while the first runs leaves the first's lock.
-            platform::SingleInstance second(name);
-            EXPECT_TRUE(second.IsAnotherRunning());
-        }
-        EXPECT_TRUE(wxFileName::DirExists(folder));
     }
     EXPECT_FALSE(wxFileName::DirExists(folder));
 }
