@@ -281,18 +281,18 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_TRUE(bar->IsEnabled(CmdId(32789)));      // scanning
     EXPECT_TRUE(bar->IsEnabled(CmdId(57665)));      // exit
     EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));      // verify, handled by the view
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));     // custom categories editor: not built
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32908)));     // the order form: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
     // A handler that comes later enables its command, and goes with its owner.
     {
         wxEvtHandler owner;
-        BindCommand(&owner, [] {}, 32898);
+        BindCommand(&owner, [] {}, 32908);
         bar->UpdateMenus();
-        EXPECT_TRUE(bar->IsEnabled(CmdId(32898)));
+        EXPECT_TRUE(bar->IsEnabled(CmdId(32908)));
     }
     bar->UpdateMenus();
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32908)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
