@@ -356,17 +356,21 @@ TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
     CDriveView* view = g_pMainView;
     view->OpenItemByType("/pics/new.jpg");
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
-    view->OnCatalogWizard();
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-
-    int wizardRuns = 0;
-    items::ItemHooks hooks;
-    hooks.catalogWizard = [&] { ++wizardRuns; };
-    view->SetItemHooks(hooks);
-    view->OnCatalogWizard();
-    EXPECT_EQ(wizardRuns, 1);
-    // Only the hooks given enable their commands.
     EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+
+    int asked = 0;
+    items::ItemHooks hooks;
+    hooks.chooseMoveTarget = [&](const wxString&, wxString&, wxString&, wxString&) {
+        ++asked;
+        return false;
+    };
+    view->SetItemHooks(hooks);
+    // The hook given enables its command; a cancelled choice moves nothing.
+    EXPECT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
 }
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
