@@ -385,7 +385,7 @@ TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
     wxTEST_DIALOG(view->OnSaveCustomCategories(),
                   wxExpectModal<CAlertDialog>("Customized categories saved successfully."));
     EXPECT_EQ(g_bCustomCategoriesPending, 0);
-    const wxString file = view->m_startFolder + "/dossum.cct";
+    const wxString file = view->CustomCategoriesPath();
     EXPECT_EQ(testenv::ReadFile(file),
               std::string("\x01\x00\x00\x00\r\n:\r\n:Rings\tPlatinum\r\n:Hats\tFelt\r\n", 38));
 
@@ -402,12 +402,15 @@ TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
 
 TEST_F(CatalogView, CustomCategoriesFailuresAreReportedAndKeptPending)
 {
-    view->m_startFolder = testenv::Root() + "/gone";
+    // A settings folder that cannot be made: its parent is a file.
+    testenv::WriteFile(testenv::Root() + "/plain", "x");
+    wxSetEnv("XDG_CONFIG_HOME", testenv::Root() + "/plain/config");
+    const wxString folder = wxFileName(view->CustomCategoriesPath()).GetPath();
     view->m_catalog.m_customFolders = {":A\tB"};
     g_bCustomCategoriesPending = 1;
     wxTEST_DIALOG(view->OnSaveCustomCategories(),
                   wxExpectModal<CAlertDialog>("The custom categories could not be saved. Cannot create a temporary file in " +
-                                              view->m_startFolder + ": No such file or directory."));
+                                              folder + ": Not a directory."));
     EXPECT_EQ(g_bCustomCategoriesPending, 1);
     wxTEST_DIALOG(view->OnLoadCustomCategories(),
                   wxExpectModal<CAlertDialog>("Customized categories file was not found. This could be a problem "
@@ -419,7 +422,7 @@ TEST_F(CatalogView, CustomCategoriesFailuresAreReportedAndKeptPending)
 // is told what is wrong with which file, and nothing is silently dropped.
 TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
 {
-    const wxString file = view->m_startFolder + "/dossum.cct";
+    const wxString file = view->CustomCategoriesPath();
     struct Case
     {
         const char* what;
@@ -451,13 +454,12 @@ TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
 
 TEST_F(CatalogView, PendingCustomCategoriesAreWrittenAtExitWithoutAMessage)
 {
-    const wxString folder = testenv::NewFolder("start");
-    view->m_startFolder = folder;
+    const wxString file = view->CustomCategoriesPath();
     view->m_catalog.m_customFolders = {":A\tB"};
     g_bCustomCategoriesPending = 1;
     delete frame;
     frame = new wxFrame(nullptr, wxID_ANY, "next");
-    EXPECT_EQ(testenv::ReadFile(folder + "/dossum.cct"), std::string("\x01\x00\x00\x00\r\n:\r\n:A\tB\r\n", 15));
+    EXPECT_EQ(testenv::ReadFile(file), std::string("\x01\x00\x00\x00\r\n:\r\n:A\tB\r\n", 15));
     EXPECT_EQ(g_bCustomCategoriesPending, 0);
 }
 

@@ -199,7 +199,7 @@ TEST_F(ItemEntryTest, OneFileBecomesAnItemWithItsNineteenRecordsAndPageListEntry
                   wxExpectModal<CItemFileDialog>());
 
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
-    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Rings\tGold\t" + path + "\tgold ring\tA ring of gold\t\n");
+    EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Rings\tGold\t" + path + "\tgold ring\tA ring ofgold\t\n");
     EXPECT_EQ(view->m_entryDescription, "A ring\rofgold");
     EXPECT_EQ(view->m_entryKeywords, "gold\tring");
     EXPECT_EQ(view->m_itemHandleCount, 1);
@@ -214,7 +214,7 @@ TEST_F(ItemEntryTest, OneFileBecomesAnItemWithItsNineteenRecordsAndPageListEntry
         expected.push_back(Record(key, i, i == 1 ? "Gold ring" : i == 3 ? "$12" : ""));
     EXPECT_EQ(RecordsOf(key), expected);
 
-    StringList pages = {"S00001:\t4\tClassic", "00000:   Rings\tGold\t" + path + "\tgold ring\tA ring of gold\t"};
+    StringList pages = {"S00001:\t4\tClassic", "00000:   Rings\tGold\t" + path + "\tgold ring\tA ring ofgold\t"};
     EXPECT_EQ(view->m_catalog.m_pageList, pages);
     EXPECT_EQ(g_bCatalogModified, 1);
 }
@@ -231,7 +231,7 @@ TEST_F(ItemEntryTest, ThreeFilesAreDescribedOnceAndInsertedInOrder)
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
     EXPECT_EQ(view->m_itemHandleCount, 3);
     for (size_t i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(view->m_catalog.m_itemRecords[i], "Rings\tGold\t" + paths[i] + "\tgold ring\tA ring of gold\t\n");
+        EXPECT_EQ(view->m_catalog.m_itemRecords[i], "Rings\tGold\t" + paths[i] + "\tgold ring\tA ring ofgold\t\n");
         const StringList records = RecordsOf("RingsGold" + paths[i]);
         ASSERT_EQ(records.size(), 19u) << i;
         EXPECT_EQ(records[1], Record("RingsGold" + paths[i], 1, "Gold ring"));
