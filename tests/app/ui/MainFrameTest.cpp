@@ -42,8 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        HandledCommandIds().erase(ID_MOVE_MARKED_ITEMS);
-        HandledCommandIds().erase(ID_CATEGORY_INFORMATION);
         g_pApp = nullptr;
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
