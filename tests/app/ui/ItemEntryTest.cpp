@@ -195,8 +195,7 @@ TEST_F(ItemEntryTest, OneFileBecomesAnItemWithItsNineteenRecordsAndPageListEntry
                       EXPECT_EQ(file->GetValue(), path);
                       EXPECT_EQ(sheet.m_catalogPage->m_price, "$");
                       DescribeRing(sheet);
-                  }),
-                  wxExpectModal<CItemFileDialog>());
+                  }));
 
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
     EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Rings\tGold\t" + path + "\tgold ring\tA ring ofgold\t\n");
@@ -244,8 +243,7 @@ TEST_F(ItemEntryTest, ThreeFilesAreDescribedOnceAndInsertedInOrder)
 TEST_F(ItemEntryTest, WithoutCategoryTheItemIsUnassigned)
 {
     const wxString path = File("a.jpg");
-    wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path}), wxExpectModal<CPGSheet>(nullptr),
-                  wxExpectModal<CItemFileDialog>());
+    wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path}), wxExpectModal<CPGSheet>(nullptr));
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
     EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Unassigned Category\tUnassigned Subcategory\t" + path + "\t\t\t\n");
     EXPECT_EQ(RecordsOf("Unassigned CategoryUnassigned Subcategory" + path).size(), 19u);
@@ -301,7 +299,7 @@ TEST_F(ItemEntryTest, TheFiveThousandthItemGoesInAndLaterOnesAreSkippedSilently)
     ASSERT_EQ(view->m_itemHandleCount, 4999);
     const wxString last = File("last.jpg"), beyond = File("beyond.jpg");
     wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({last, beyond}),
-                  wxExpectModal<CPGSheet>(DescribeRing), wxExpectModal<CItemFileDialog>());
+                  wxExpectModal<CPGSheet>(DescribeRing));
     EXPECT_EQ(view->m_itemHandleCount, 5000);
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 5000u);
     EXPECT_TRUE(view->m_catalog.m_itemRecords.back().Contains(last));
@@ -310,7 +308,7 @@ TEST_F(ItemEntryTest, TheFiveThousandthItemGoesInAndLaterOnesAreSkippedSilently)
 
     // A full table: the dialogs still run, nothing is inserted.
     wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({beyond}),
-                  wxExpectModal<CPGSheet>(DescribeRing), wxExpectModal<CItemFileDialog>());
+                  wxExpectModal<CPGSheet>(DescribeRing));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 5000u);
 }
 

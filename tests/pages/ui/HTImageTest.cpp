@@ -1,4 +1,5 @@
 #include "app/ui/DriveView.h"
+#include "items/ui/CPGSheet.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
 #include "tests/support/GuiTest.h"
@@ -132,8 +133,12 @@ TEST_F(HTImageTest, ChangeLinkOpensItemEntryAndLeavesTheNextPage)
     WritePage("other.html", "<p>next</p>", "Some page");
     pane->ShowPreviewPage();
     ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
-    Click("change");
-    ASSERT_TRUE(WaitFor([&] { return pane->m_caughtLinks == 1; }));
+    // The link describes the page's file in the item information sheet;
+    // cancelled here.
+    wxTEST_DIALOG({
+        Click("change");
+        EXPECT_TRUE(WaitFor([&] { return pane->m_caughtLinks == 1; }));
+    }, wxExpectDismissableModal<CPGSheet>(wxID_CANCEL));
     EXPECT_EQ(pane->m_lastLink, PaneLink::Change);
     EXPECT_EQ(view->m_entryFile, "file://" + temp + "/Change");
     EXPECT_TRUE(pane->m_changePending);
