@@ -32,6 +32,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
         view = new CDriveView(frame);
         pane = new HTImage(frame);
+        pane->SetHost(view);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(view, 1, wxEXPAND);
         sizer->Add(pane, 3, wxEXPAND);
