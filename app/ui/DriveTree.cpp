@@ -149,7 +149,7 @@ bool CDriveTreeApp::InitInstance()
     frame->Show();
     frame->Update();
     m_instance->PublishWindow(frame);
-    g_bCatalogModified = 0;
+    view->MarkCatalogUnchanged();
     if (splash)
         splash->Destroy();
     ShowTipAtStartup();

@@ -37,6 +37,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     WriteInstallFolder();
     InitStateTables();
+    MarkCatalogUnchanged();
 }
 
 void CDriveView::InitStateTables() { ::InitStateTables(m_catalog.m_stateNames, m_catalog.m_stateCodes); }
@@ -53,6 +54,8 @@ wxString CDriveView::LookupStateCode(const wxString& text) const
 
 CDriveView::~CDriveView()
 {
+    // The tree control deletes its nodes after this part of the object is gone.
+    Unbind(wxEVT_TREE_DELETE_ITEM, &CDriveView::OnNodeDeleted, this);
     SaveAllSettings();
     m_bClosing = 1;
     // Custom folders not saved by the command during this run are kept now.
@@ -78,6 +81,8 @@ void CDriveView::OnInitialUpdate()
     if (m_catalog.m_bLoadCustomCategories)
         LoadCustomCategoriesFile();
     LoadTreeImages();
+    // What the start-up restored is the catalog as opened.
+    MarkCatalogUnchanged();
 }
 
 wxString CDriveView::GetTempFolder()
