@@ -40,3 +40,31 @@ int ShowStateAtStart(const WindowPlacement& placement)
         return WindowPlacement::kShowNormal;
     }
 }
+
+PlacementRect ClampToArea(PlacementRect window, const PlacementRect& area)
+{
+    if (area.width <= 0 || area.height <= 0)
+        return window;
+    window.width = std::min(window.width, area.width);
+    window.height = std::min(window.height, area.height);
+    window.x = std::clamp(window.x, area.x, area.x + area.width - window.width);
+    window.y = std::clamp(window.y, area.y, area.y + area.height - window.height);
+    return window;
+}
+
+PlacementRect DefaultNormalRect(const PlacementRect& area)
+{
+    PlacementRect r;
+    r.width = area.width * 4 / 5;
+    r.height = area.height * 4 / 5;
+    r.x = area.x + (area.width - r.width) / 2;
+    r.y = area.y + (area.height - r.height) / 2;
+    return r;
+}
+
+int TreeWidthToKeep(int sashPosition, int keptBefore)
+{
+    if (sashPosition >= kMinTreeWidth)
+        return sashPosition;
+    return keptBefore >= kMinTreeWidth ? keptBefore : kDefaultTreeWidth;
+}

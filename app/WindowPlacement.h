@@ -36,3 +36,26 @@ bool PlacementFromProfile(const std::array<int, 6>& stored, const WindowPlacemen
 // never opens the program as an icon: it opens at its normal rectangle, or
 // maximised when it was maximised before it was minimised.
 int ShowStateAtStart(const WindowPlacement& placement);
+
+// A window rectangle (left, top, width, height).
+struct PlacementRect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PlacementRect&) const = default;
+};
+
+// Keeps a window wholly on the visible screen area: larger than the area it
+// shrinks to it, then it moves inside. An empty area leaves it as it is.
+PlacementRect ClampToArea(PlacementRect window, const PlacementRect& area);
+
+// The size a window gets when there is no stored placement: most of the
+// area, centred, so leaving the maximised state shows a usable window.
+PlacementRect DefaultNormalRect(const PlacementRect& area);
+
+// The tree column is never kept narrower than this: a narrower column (for
+// example after the window shrank) cuts every label.
+constexpr int kMinTreeWidth = 150;
+constexpr int kDefaultTreeWidth = 300;
+// The tree width to keep: the splitter's, unless that hides the tree, then
+// the one kept before.
+int TreeWidthToKeep(int sashPosition, int keptBefore);

@@ -6,6 +6,7 @@
 //                                                  and save, tree included
 #include "catalog/CatalogFile.h"
 #include "app/ui/DriveView.h"
+#include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -171,7 +172,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    wxSetEnv("MOX_NO_PAUSE", "1");
+    testenv::ProcessFolder folders("moxbench");
     wxApp::SetInstance(new BenchApp);
     g_haveDisplay = wxGetenv("DISPLAY") && wxEntryStart(argc, argv);
     if (g_haveDisplay)

@@ -1,11 +1,19 @@
 // Settings record lookups and changes on lists in a real catalog's shape:
-// catalog-wide group records at the head, then about twenty records per item
-// under its item key (category + sub-category + path).
-#include "catalog/RecordIndex.h"
+// catalog-wide group records at the head, then about nineteen records per
+// item under its item key (category + sub-category + path).
+//
+// The figures to compare (ratios from one run):
+//   BM_EveryItemLookups/5000   <= 10x BM_GroupingBaseline/5000, and
+//   BM_EveryItemLookups/10000  <= 2.2x BM_EveryItemLookups/5000
+//   BM_BuildCatalog/5000       <= 2.2x BM_BuildCatalog/2500
+// Nothing here touches the disk.
 #include "catalog/SettingsRecords.h"
 
+#include "bench/WxBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
+
+#include <unordered_map>
 
 namespace {
 
@@ -13,184 +21,211 @@ const char* const kItemKeys[] = {
     "ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments", "Style",
     "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11", "bx12",
 };
-constexpr int kKeysPerItem = sizeof(kItemKeys) / sizeof(kItemKeys[0]);
+// What a page writer asks of every item: the nineteen texts, then records
+// most items lack.
+const char* const kAskedKeys[] = {
+    "ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments", "Style",
+    "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11", "bx12",
+    "weblink", "ZX", "ZY", "TabTitle", "FX", "AX", "DefaultBG", "IndexBK", "SearchBK", "Exterior", "Video",
+};
 
 wxString ItemKey(int item)
 {
     static const char* const categories[] = {"Jewelry Catalog", "Residential", "Resturant Menu",
                                              "Computer Store Catalog"};
     static const char* const subs[] = {"Rings", "Necklaces", "Bedrooms", "Salads", "Monitors"};
-    return wxString::Format("%s%sC:\\Users\\Owner\\Pictures\\Catalog\\%s\\photo%05d.jpg",
+    return wxString::Format("%s%s/home/owner/Pictures/Catalog/%s/photo%05d.jpg",
                             categories[item % 4], subs[item % 5], subs[item % 5], item);
 }
 
-// A list of about `lines` records: group records first, then items; every
-// tenth item has field formats and a price table too.
-StringList MakeCatalog(int lines, int& items)
+wxString ItemValue(const char* key, int item)
+{
+    const wxString k(key);
+    if (k == "ItemDesc")
+        return "A fine piece with a long description of what it is and why it sells.";
+    if (k == "ItemPrice")
+        return wxString::Format("%d.99", 10 + item % 90);
+    if (k == "Style")
+        return "Default Style";
+    return wxString::Format("Text of %s for item %d", key, item);
+}
+
+// The records of `items` items: group records first, then the items; every
+// tenth item has a price table and a web link too (96,000 lines for 5000).
+StringList MakeLines(int items)
 {
     StringList list;
-    list.reserve(static_cast<size_t>(lines) + 16);
+    list.reserve(static_cast<size_t>(items) * 20 + 8);
     list.push_back("GENFXGEN\tRE\tFX\tHC|6|norm|0000FF\tSC|5|norm|0000FF\tST|2|norm|000000\t"
                    "BT|2|norm|000000\tPT|3|norm|FF0000\tRF|1|norm|000000\tCM|1|norm|000000\t"
                    "BO|1|norm|000000\tBP|2|norm|000000\tBG|2|norm|FFFFFE\n");
     list.push_back("GENAXGEN\tRE\tAX\tAX:Ref Number>>d|Size>>s|Price>>p|");
-    list.push_back("GENREC\tRE\tDefaultBG\tC:\\Users\\Owner\\Pictures\\bg.jpg");
+    list.push_back("GENREC\tRE\tDefaultBG\t/home/owner/Pictures/bg.jpg");
     list.push_back("GENSTYLE\tRE\tStyle\tStyle 2");
-    items = 0;
-    while (static_cast<int>(list.size()) < lines)
+    for (int item = 0; item < items; ++item)
     {
-        const wxString key = ItemKey(items);
+        const wxString key = ItemKey(item);
         for (const char* k : kItemKeys)
-        {
-            wxString value;
-            if (wxString(k) == "ItemDesc")
-                value = "A fine piece with a long description of what it is and why it sells.";
-            else if (wxString(k) == "ItemPrice")
-                value = wxString::Format("%d.99", 10 + items % 90);
-            else if (wxString(k) == "Style")
-                value = "Default Style";
-            else
-                value = wxString::Format("Text of %s for item %d", k, items);
-            list.push_back(key + "\tRE\t" + k + "\t" + value);
-        }
-        if (items % 10 == 0)
+            list.push_back(key + "\tRE\t" + k + "\t" + ItemValue(k, item));
+        if (item % 10 == 0)
         {
             list.push_back(key + "\tRE\tAX\tGENAXGEN-:|A-100|Small|4.50~|A-101|Large|   ~");
             list.push_back(key + "\tRE\tweblink\thttp://www.example.com/item");
         }
-        ++items;
     }
     return list;
 }
 
-// Where in the list the looked-up item stands.
-enum Where { kMiddle, kLast, kMissing };
-
-wxString OwnerAt(Where where, int items)
+// The least any lookup can cost: one pass that groups the lines by their
+// owner field, then each item's lines searched for its keys. (It answers
+// only for owners that are whole owner fields; the index answers all.)
+void BM_GroupingBaseline(benchmark::State& state)
 {
-    switch (where)
+    const int items = static_cast<int>(state.range(0));
+    const StringList lines = MakeLines(items);
+    StringList owners;
+    for (int i = 0; i < items; ++i)
+        owners.push_back(ItemKey(i));
+    for (auto _ : state)
     {
-    case kMiddle: return ItemKey(items / 2);
-    case kLast: return ItemKey(items - 1);
-    default: return "NoSuchCategoryNoSubC:\\nowhere.jpg";
+        std::unordered_map<std::wstring, std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+        {
+            const std::wstring& w = lines[i].ToStdWstring();
+            groups[w.substr(0, w.find(L'\t'))].push_back(i);
+        }
+        std::size_t found = 0;
+        for (const wxString& owner : owners)
+        {
+            const auto g = groups.find(owner.ToStdWstring());
+            for (const char* k : kAskedKeys)
+            {
+                const wxString key(k);
+                if (g == groups.end())
+                    continue;
+                for (std::size_t i : g->second)
+                    if (lines[i].find(key) != wxString::npos)
+                    {
+                        benchmark::DoNotOptimize(records::LastField(lines[i]));
+                        ++found;
+                        break;
+                    }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// Every item's thirty lookups through the accessors, the list indexed as a
+// catalog load leaves it (the index is built inside the timing).
+void BM_EveryItemLookups(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const StringList lines = MakeLines(items);
+    StringList owners;
+    for (int i = 0; i < items; ++i)
+        owners.push_back(ItemKey(i));
+    for (auto _ : state)
+    {
+        const RecordList list(lines);
+        for (const wxString& owner : owners)
+            for (const char* k : kAskedKeys)
+                benchmark::DoNotOptimize(GetRecordValue(list, owner, k));
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// The same lookups on an index already built.
+void BM_EveryItemLookupsBuilt(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const RecordList list(MakeLines(items));
+    StringList owners;
+    for (int i = 0; i < items; ++i)
+        owners.push_back(ItemKey(i));
+    for (auto _ : state)
+        for (const wxString& owner : owners)
+            for (const char* k : kAskedKeys)
+                benchmark::DoNotOptimize(GetRecordValue(list, owner, k));
+}
+
+// Lookups by the item's path alone and by the catalog-wide defaults, as the
+// page writers and the field formats make them.
+void BM_EveryItemByPathAndDefaults(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const RecordList list(MakeLines(items));
+    StringList paths;
+    for (int i = 0; i < items; ++i)
+        paths.push_back(ItemKey(i).AfterFirst('/').Prepend("/"));
+    for (auto _ : state)
+        for (const wxString& path : paths)
+        {
+            benchmark::DoNotOptimize(GetRecordValue(list, path, "ItemPrice"));
+            benchmark::DoNotOptimize(FindRecordLine(list, path, "FX"));
+            benchmark::DoNotOptimize(FindRecordLine(list, "GENFXGEN", "FX"));
+            benchmark::DoNotOptimize(FindRecordLine(list, "GENAXGEN", "AX", records::KeyMatch::Field));
+        }
+}
+
+// A catalog of `items` items built record by record through SetRecordValue,
+// as bulk entry and the CSV import do, with a read of each item's style.
+void BM_BuildCatalog(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    StringList owners;
+    for (int i = 0; i < items; ++i)
+        owners.push_back(ItemKey(i));
+    for (auto _ : state)
+    {
+        RecordList list;
+        for (int i = 0; i < items; ++i)
+        {
+            for (const char* k : kItemKeys)
+                SetRecordValue(list, owners[static_cast<size_t>(i)], k, ItemValue(k, i));
+            benchmark::DoNotOptimize(GetRecordValue(list, "GENSTYLE", "Style"));
+        }
+        benchmark::DoNotOptimize(list.size());
     }
 }
 
-void BM_GetRecordValue(benchmark::State& state)
+// Deleting every tenth item's records (RemoveItemRecords), one item at a time.
+void BM_RemoveItems(benchmark::State& state)
 {
-    int items = 0;
-    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const wxString owner = OwnerAt(static_cast<Where>(state.range(1)), items);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(GetRecordValue(list, owner, "ItemPrice"));
-    state.counters["lines"] = static_cast<double>(list.size());
-}
-
-// Looking up by the path alone, as the page writers often do.
-void BM_GetRecordValueByPath(benchmark::State& state)
-{
-    int items = 0;
-    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const wxString owner = OwnerAt(kMiddle, items).AfterFirst(':').Prepend("C:");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(GetRecordValue(list, owner, "bx11"));
-}
-
-// Every property of one item, as an item page reads them.
-void BM_GetAllItemRecords(benchmark::State& state)
-{
-    int items = 0;
-    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const wxString owner = OwnerAt(kMiddle, items);
+    const int items = static_cast<int>(state.range(0));
+    const StringList lines = MakeLines(items);
     for (auto _ : state)
     {
-        for (const char* k : kItemKeys)
-            benchmark::DoNotOptimize(GetRecordValue(list, owner, k));
+        state.PauseTiming();
+        RecordList list(lines);
+        state.ResumeTiming();
+        for (int i = 0; i < items; i += 10)
+            benchmark::DoNotOptimize(RemoveItemRecords(list, ItemKey(i)));
     }
 }
 
-// The same reads through the index, a different item each time so that no
-// kept candidates help across iterations.
-void BM_IndexGetAllItemRecords(benchmark::State& state)
+// One record changed in place, then appended and removed again.
+void BM_SetReplaceAppendRemove(benchmark::State& state)
 {
-    int items = 0;
-    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const CRecordIndex index(list);
-    int item = 0;
-    for (auto _ : state)
-    {
-        const wxString owner = ItemKey(item);
-        item = (item + 7919) % items;
-        for (const char* k : kItemKeys)
-            benchmark::DoNotOptimize(index.GetRecordValue(owner, k));
-    }
-}
-
-void BM_IndexBuild(benchmark::State& state)
-{
-    int items = 0;
-    const StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    for (auto _ : state)
-    {
-        CRecordIndex index(list);
-        benchmark::DoNotOptimize(index);
-    }
-}
-
-void BM_SetRecordValueReplace(benchmark::State& state)
-{
-    int items = 0;
-    StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const wxString owner = OwnerAt(static_cast<Where>(state.range(1)), items);
+    const int items = static_cast<int>(state.range(0));
+    RecordList list(MakeLines(items));
+    const wxString owner = ItemKey(items / 2);
     int n = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SetRecordValue(list, owner, "ItemPrice", (++n & 1) ? "5.00" : "6.00"));
-}
-
-// A record that does not exist yet is appended, then removed again by an
-// empty value: a full scan plus one found at the tail.
-void BM_SetRecordValueAppendRemove(benchmark::State& state)
-{
-    int items = 0;
-    StringList list = MakeCatalog(static_cast<int>(state.range(0)), items);
-    const wxString owner = OwnerAt(kMiddle, items);
-    for (auto _ : state)
     {
+        benchmark::DoNotOptimize(SetRecordValue(list, owner, "ItemPrice", (++n & 1) ? "5.00" : "6.00"));
         benchmark::DoNotOptimize(SetRecordValue(list, owner, "ZX", "12"));
         benchmark::DoNotOptimize(SetRecordValue(list, owner, "ZX", ""));
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b, bool where)
-{
-    for (int lines : {1000, 10000, 100000})
-    {
-        if (!where)
-            b->Arg(lines);
-        else
-            for (int w : {kMiddle, kLast, kMissing})
-                b->Args({lines, w});
-    }
-    b->Unit(benchmark::kMicrosecond);
-}
-
 } // namespace
 
-BENCHMARK(BM_GetRecordValue)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"lines", "where"});
-BENCHMARK(BM_GetRecordValueByPath)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
-BENCHMARK(BM_GetAllItemRecords)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
-BENCHMARK(BM_IndexGetAllItemRecords)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
-BENCHMARK(BM_IndexBuild)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
-BENCHMARK(BM_SetRecordValueReplace)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"lines", "where"});
-BENCHMARK(BM_SetRecordValueAppendRemove)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"lines"});
-
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_GroupingBaseline)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemLookups)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemLookupsBuilt)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemByPathAndDefaults)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCatalog)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveItems)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetReplaceAppendRemove)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "catalog/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
+#include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -16,12 +17,12 @@ namespace {
 
 const wxString kProfile = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
 
+testenv::ProcessFolder* g_folders = nullptr;
+
 void UseFreshConfigFolder()
 {
-    char tmpl[] = "/tmp/moxbench.XXXXXX";
-    if (!mkdtemp(tmpl))
-        std::abort();
-    wxSetEnv("XDG_CONFIG_HOME", tmpl);
+    static int runs = 0;
+    testenv::EnterFolder(wxString::Format("%s/run%d", g_folders->Path(), ++runs));
 }
 
 void FillProfile(int values)
@@ -97,6 +98,8 @@ BENCHMARK(BM_AtomicSave1MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    testenv::ProcessFolder folders("moxbench");
+    g_folders = &folders;
     wxInitializer init;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // through the record builders into a real tree, then walked with next-item.
 // Run under a display (xvfb-run -a build/bench/bench_tree).
 #include "app/ui/DriveView.h"
+#include "bench/WxGuiBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,18 +46,10 @@ void RemoveFiles()
     wxRmdir(g_folder);
 }
 
-// The insertion protocol every caller follows.
 void InsertItem(CDriveView& view, const wxString& category, const wxString& sub, const wxString& path,
                 const wxString& label)
 {
-    bool found = std::find(view.m_catalog.m_itemCategories.begin(), view.m_catalog.m_itemCategories.end(), category) !=
-                 view.m_catalog.m_itemCategories.end();
-    view.m_catalog.m_itemCategories.push_back(category);
-    view.m_catalog.m_itemSubcategories.push_back(sub);
-    if (found)
-        view.InsertItemRecord(category, sub, path, label, "keywords", "a description");
-    else
-        view.InsertItemNewCategory(category, sub, path, label, "keywords", "a description");
+    view.AddItem(category, sub, path, label, "keywords", "a description");
 }
 
 void FillCatalog(CDriveView& view, bool labelled)
@@ -69,14 +62,13 @@ void FillCatalog(CDriveView& view, bool labelled)
     }
 }
 
-wxFrame* g_frame = nullptr;
 
 void BM_Insert5000(benchmark::State& state)
 {
     const bool labelled = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* view = new CDriveView(g_frame);
+        auto* view = new CDriveView(g_benchFrame);
         state.ResumeTiming();
         FillCatalog(*view, labelled);
         state.PauseTiming();
@@ -94,7 +86,7 @@ BENCHMARK(BM_Insert5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_WalkNext5000(benchmark::State& state)
 {
     const bool labelled = state.range(0) != 0;
-    auto* view = new CDriveView(g_frame);
+    auto* view = new CDriveView(g_benchFrame);
     FillCatalog(*view, labelled);
     int visited = 0;
     for (auto _ : state) {
@@ -125,22 +117,5 @@ BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    wxSetEnv("MOX_NO_PAUSE", "1");
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wx (no display?)\n");
-        return 2;
-    }
-    wxTheApp->CallOnInit();
-    g_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 600));
-    g_frame->Show();
-    MakeFiles();
-    benchmark::RunSpecifiedBenchmarks();
-    RemoveFiles();
-    g_frame->Destroy();
-    wxEntryCleanup();
-    return 0;
-}
+void BenchMakeFiles() { MakeFiles(); }
+void BenchRemoveFiles() { RemoveFiles(); }

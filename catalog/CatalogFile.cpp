@@ -1,8 +1,10 @@
 #include "catalog/CatalogFile.h"
 
+#include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <climits>
 #include <cstring>
 
@@ -106,8 +108,6 @@ void AppendTitledText(std::string& out, const char* marker, const wxString& titl
     AppendMultiLine(out, text);
 }
 
-wxString StoredFileName(const wxString& path);
-
 // Text from the last backslash on. A path of this system (with "/" and no
 // backslash) gives "\" and its file name, so it becomes a "Data\" name too.
 wxString FromLastBackslash(const wxString& text)
@@ -128,7 +128,7 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         size_t tab = line.find('\t', start);
         size_t end = tab == wxString::npos ? line.length() : tab;
         if (end > start && line[start] == '/') {
-            out = line.Left(start) + "Data\\" + StoredFileName(line.Mid(start, end - start)) + line.Mid(end);
+            out = line.Left(start) + "Data\\" + platform::FileNamePart(line.Mid(start, end - start)) + line.Mid(end);
             return true;
         }
         if (tab == wxString::npos)
@@ -136,14 +136,6 @@ bool RewriteRootPathField(const wxString& line, wxString& out)
         start = tab + 1;
     }
     return false;
-}
-
-// The file name of a stored path: after its last backslash, or after its last
-// slash for a path of this system.
-wxString StoredFileName(const wxString& path)
-{
-    size_t pos = path.find_last_of("\\/");
-    return pos == wxString::npos ? path : path.Mid(pos + 1);
 }
 
 // A drive path in a record line becomes a "Data" path: the text before the
@@ -267,52 +259,21 @@ StringList SplitLines(const wxString& text)
     return lines;
 }
 
-namespace {
-
-// Calls f(begin, length) for each line of the bytes: LF or CR LF end a line
-// (and are removed), a lone CR stays; a last line without line end counts.
-template<class F>
-bool ForEachByteLine(std::string_view bytes, F f)
+size_t FirstLineEnd(std::string_view bytes)
 {
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* start = begin;
-    while (start < end) {
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(end - start)));
-        const char* stop = lf ? lf : end;
-        const char* cut = stop;
-        if (lf && cut != start && cut[-1] == '\r')
-            --cut;
-        if (!f(start, size_t(cut - start)))
-            return false;
-        start = lf ? lf + 1 : end;
-    }
-    return true;
+    const size_t lf = bytes.find('\n');
+    if (lf != std::string_view::npos)
+        return lf + 1;
+    const size_t cr = bytes.find('\r');
+    return cr == std::string_view::npos ? bytes.size() : cr + 1;
 }
 
-}  // namespace
-
-StringList DecodeLines(std::string_view bytes)
+StringList DecodeLines(std::string_view bytes, bool* cutCharacter)
 {
-    // UTF-8 when the whole text is valid UTF-8, else Windows-1252: decided
-    // for the file as a whole, as for every text file of the program.
     StringList lines;
-    lines.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::wstring buffer;
-    const bool utf8 = ForEachByteLine(bytes, [&](const char* p, size_t n) {
-        if (!platform::DecodeUtf8(std::string_view(p, n), buffer))
-            return false;
-        lines.emplace_back(buffer.data(), buffer.size());
-        return true;
-    });
-    if (utf8)
-        return lines;
-    lines.clear();
-    ForEachByteLine(bytes, [&](const char* p, size_t n) {
-        platform::DecodeWindows1252(std::string_view(p, n), buffer);
-        lines.emplace_back(buffer.data(), buffer.size());
-        return true;
-    });
+    const platform::LineDecoding how = platform::DecodeTextLines(bytes, lines);
+    if (cutCharacter)
+        *cutCharacter = how.cutCharacter;
     return lines;
 }
 
@@ -422,7 +383,7 @@ wxString PublishedItemLine(const wxString& itemLine)
     wxString path = tab3 == wxString::npos ? itemLine.Mid(tab2 + 1)
                                            : itemLine.Mid(tab2 + 1, tab3 - tab2 - 1);
     wxString tail = tab3 == wxString::npos ? wxString() : itemLine.Mid(tab3);
-    return itemLine.Left(tab2 + 1) + "Data\\" + StoredFileName(path) + tail;
+    return itemLine.Left(tab2 + 1) + "Data\\" + platform::FileNamePart(path) + tail;
 }
 
 wxString PublishedPropertyRecord(const wxString& line)
@@ -435,7 +396,7 @@ wxString PublishedPropertyRecord(const wxString& line)
     return RewriteRootPathField(line, out) ? out : line;
 }
 
-bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths)
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths)
 {
     if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
         out = line;
@@ -446,13 +407,26 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringLi
         return true;
     }
     // Paths of this system have no drive part: an item's records name it by
-    // its key (category, sub-category and path run together), a settings
-    // group by a field holding the path.
-    for (const wxString& path : rootPaths) {
-        size_t at = line.find(path);
-        if (at != wxString::npos) {
-            out = line.Left(at) + "Data\\" + StoredFileName(path) + line.Mid(at + path.length());
-            return true;
+    // its key (category, sub-category and path run together), so an item
+    // path ends a field; a settings group holds a path as a field. Each "/"
+    // of a field may start the path that ends it: one set look-up each.
+    if (!rootPaths.empty()) {
+        const std::wstring& w = line.ToStdWstring();
+        size_t start = 0;
+        while (start <= w.size()) {
+            const size_t tab = w.find(L'\t', start);
+            const size_t end = tab == std::wstring::npos ? w.size() : tab;
+            for (size_t at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1)) {
+                const std::wstring_view path(w.data() + at, end - at);
+                if (rootPaths.count(path)) {
+                    out = line.Left(at) + "Data\\" + platform::FileNamePart(wxString(path.data(), path.size())) +
+                          line.Mid(end);
+                    return true;
+                }
+            }
+            if (tab == std::wstring::npos)
+                break;
+            start = tab + 1;
         }
     }
     return RewriteRootPathField(line, out);
@@ -461,15 +435,22 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringLi
 StringList RootItemPaths(const StringList& items)
 {
     StringList paths;
+    std::unordered_set<std::wstring> seen;
     for (const wxString& item : items) {
         const wxString path = SplitItemLine(item)[2];
-        if (path.StartsWith("/") && std::find(paths.begin(), paths.end(), path) == paths.end())
+        if (path.StartsWith("/") && seen.insert(path.ToStdWstring()).second)
             paths.push_back(path);
     }
     // The longest first, so a path that begins another one does not cut it.
     std::stable_sort(paths.begin(), paths.end(),
                      [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
     return paths;
+}
+
+RootPathSet::RootPathSet(const StringList& paths)
+{
+    for (const wxString& path : paths)
+        m_texts.insert(path.ToStdWstring());
 }
 
 wxString PublishedPageLine(const wxString& line)
@@ -479,7 +460,7 @@ wxString PublishedPageLine(const wxString& line)
         // A path of this system after the page number: "00001:/x/a.jpg".
         size_t slash = line.find('/');
         if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
-            return line.Left(slash) + "Data\\" + StoredFileName(line.Mid(slash));
+            return line.Left(slash) + "Data\\" + platform::FileNamePart(line.Mid(slash));
         return line;
     }
     if (last < 3)
@@ -504,7 +485,7 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
     }
     if (!data.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
-        const StringList rootPaths = RootItemPaths(data.items);
+        const RootPathSet rootPaths(RootItemPaths(data.items));
         wxString copy;
         for (const wxString& line : data.settingsRecords)
             if (PublishedSettingsRecord(line, copy, rootPaths))
@@ -545,6 +526,28 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 
 // ---- Reading
 
+void AppendNewLines(StringList& to, StringList& from)
+{
+    // Reserved first, the texts of `to` stay where they are, so the set can
+    // hold views of them instead of copies.
+    to.reserve(to.size() + from.size());
+    std::unordered_set<std::wstring_view> held;
+    held.reserve(to.size() + from.size());
+    auto view = [](const wxString& s) {
+        const std::wstring& w = s.ToStdWstring();
+        return std::wstring_view(w.data(), w.size());
+    };
+    for (const wxString& line : to)
+        held.insert(view(line));
+    for (wxString& line : from) {
+        if (line == ":" || held.count(view(line)))
+            continue;
+        to.emplace_back();
+        to.back().swap(line);
+        held.insert(view(to.back()));
+    }
+}
+
 namespace {
 // Moves the lines of `from` to the end of `to` (an empty `to` takes the list).
 void Append(StringList& to, StringList& from)
@@ -574,14 +577,13 @@ ReadResult ReadCatalog(std::string_view bytes)
         return result;
     }
     // The first line is skipped whatever it holds (normally the raw start).
-    size_t firstEnd = bytes.find('\n');
-    std::string_view rest = firstEnd == std::string_view::npos ? std::string_view()
-                                                               : bytes.substr(firstEnd + 1);
+    const std::string_view rest = bytes.substr(FirstLineEnd(bytes));
     if (rest.find('\0') != std::string_view::npos) {
         result.status = ReadStatus::Binary;
         return result;
     }
-    StringList lines = DecodeLines(rest);
+    bool cutCharacter = false;
+    StringList lines = DecodeLines(rest, &cutCharacter);
     CatalogData& d = result.data;
     LineReader in(lines);
 
@@ -624,10 +626,7 @@ ReadResult ReadCatalog(std::string_view bytes)
     if (at("CODE:52")) {
         StringList part;
         in.List(part);
-        for (const wxString& line : part)
-            if (line != ":" &&
-                std::find(d.customFolders.begin(), d.customFolders.end(), line) == d.customFolders.end())
-                d.customFolders.push_back(line);
+        AppendNewLines(d.customFolders, part);
     }
     if (at("CODE:7200"))
         in.List(d.propertyRecords);
@@ -692,7 +691,7 @@ ReadResult ReadCatalog(std::string_view bytes)
     }
     // A file cut off before its colour sections (which every catalog has),
     // or inside a fixed-length section, is incomplete.
-    result.incomplete = in.truncated || (!in.valid && !d.hasSectionColors);
+    result.incomplete = in.truncated || (!in.valid && !d.hasSectionColors) || cutCharacter;
     return result;
 }
 
@@ -717,9 +716,7 @@ void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
     Append(open.wizardFirst, file.wizardFirst);
     Append(open.wizardSecond, file.wizardSecond);
     TakeHeldSection(open, file, &CatalogData::hasCompany, &CatalogData::company);
-    for (const wxString& line : file.customFolders)
-        if (std::find(open.customFolders.begin(), open.customFolders.end(), line) == open.customFolders.end())
-            open.customFolders.push_back(line);
+    AppendNewLines(open.customFolders, file.customFolders);
     Append(open.propertyRecords, file.propertyRecords);
     Append(open.settingsRecords, file.settingsRecords);
     Append(open.pageList, file.pageList);
@@ -769,20 +766,41 @@ std::string WriteCustomCategories(const StringList& folders)
     return out;
 }
 
-ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines)
+ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines, bool* cutCharacter)
 {
     lines.clear();
+    if (cutCharacter)
+        *cutCharacter = false;
     if (bytes.size() > kMaxCatalogBytes)
         return ReadStatus::TooLarge;
-    size_t firstEnd = bytes.find('\n');
-    std::string_view rest = firstEnd == std::string_view::npos ? std::string_view()
-                                                               : bytes.substr(firstEnd + 1);
+    const std::string_view rest = bytes.substr(FirstLineEnd(bytes));
     if (rest.find('\0') != std::string_view::npos)
         return ReadStatus::Binary;
-    for (wxString& line : DecodeLines(rest))
-        if (line != ":")
-            lines.push_back(std::move(line));
+    lines = DecodeLines(rest, cutCharacter);
+    // ":" lines go; the others move up by swapping (wxString copies on move).
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] != ":") {
+            if (kept != i)
+                lines[kept].swap(lines[i]);
+            ++kept;
+        }
+    lines.resize(kept);
     return ReadStatus::Ok;
+}
+
+wxString DescribeCustomCategoriesStatus(ReadStatus status, const wxString& path)
+{
+    const wxString kept = " The custom categories were kept as they were.";
+    switch (status) {
+    case ReadStatus::Binary:
+        return "The file " + path + " holds binary data: it is not a custom categories file." + kept;
+    case ReadStatus::TooLarge:
+        return "The file " + path + " is too large to be a custom categories file." + kept;
+    default:
+        break;
+    }
+    return wxString();
 }
 
 }  // namespace catalog

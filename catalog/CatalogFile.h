@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace catalog {
 
@@ -93,10 +94,27 @@ wxString PublishedItemLine(const wxString& itemLine);
 // A record line of "CODE:7200" ("Exterior" pictures) with its drive path
 // rewritten; other lines unchanged.
 wxString PublishedPropertyRecord(const wxString& line);
-// A record line of "CODE:7300" in the copy; false when it is left out.
-// rootPaths: the item paths of this system ("/..."), longest first, which
-// stand in the records' owner texts where a drive path would.
-bool PublishedSettingsRecord(const wxString& line, wxString& out, const StringList& rootPaths = {});
+// The item paths of this system ("/..."), which stand in the records' owner
+// texts where a drive path would, as a set to look a text up in.
+class RootPathSet
+{
+public:
+    RootPathSet() = default;
+    explicit RootPathSet(const StringList& paths);
+    bool empty() const { return m_texts.empty(); }
+    size_t count(std::wstring_view text) const { return m_texts.count(text); }
+
+private:
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>()(s); }
+    };
+    std::unordered_set<std::wstring, Hash, std::equal_to<>> m_texts;
+};
+// A record line of "CODE:7300" in the copy; false when it is left out. An
+// item path that ends one of the line's fields becomes "Data\" and its name.
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths = {});
 // The distinct item paths of this system ("/...") of item lines, longest first.
 StringList RootItemPaths(const StringList& items);
 wxString PublishedPageLine(const wxString& line);
@@ -119,11 +137,16 @@ struct ReadResult
     ReadStatus status = ReadStatus::Ok;
     CatalogData data;
     // True when the file ended before the sections every catalog has were
-    // read in full (the company lines and the colours): a cut-off file.
+    // read in full (the company lines and the colours), or inside a
+    // character: a cut-off file.
     bool incomplete = false;
 };
 
 ReadResult ReadCatalog(std::string_view bytes);
+
+// Moves the lines of `from` that `to` does not hold yet (and are not ":") to
+// the end of `to`, in order: the custom folders of a section or a file.
+void AppendNewLines(StringList& to, StringList& from);
 
 // Applies what a file says to the open catalog `open`, item lines aside
 // (they go through the view's record builders): list sections append
@@ -158,14 +181,26 @@ wxString DecodeText(std::string_view bytes);
 // Splits decoded text into lines: LF or CR LF end a line (and are removed), a
 // lone CR stays in the line. A last line without line end counts.
 StringList SplitLines(const wxString& text);
-// File bytes to lines in one pass: the same as SplitLines(DecodeText(bytes)).
-StringList DecodeLines(std::string_view bytes);
+// File bytes to lines, each line decoded on its own (UTF-8 when it is valid
+// UTF-8, else Windows-1252). LF or CR LF end a line, a lone CR stays in the
+// line, unless the bytes hold no LF at all (CR-only line ends).
+// cutCharacter, when given, tells whether the bytes end inside a character.
+StringList DecodeLines(std::string_view bytes, bool* cutCharacter = nullptr);
+// Where the line after the first one starts: after the first LF, or after
+// the first CR in bytes without LF; the end when there is neither.
+size_t FirstLineEnd(std::string_view bytes);
 
 // ---- Custom categories file "dossum.cct"
 
 std::string WriteCustomCategories(const StringList& folders);
 // The entry lines of the file (the first line and ":" lines left out), or
 // a status other than Ok for a file that cannot be a custom categories file.
-ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines);
+// cutCharacter, when given, tells whether the file ends inside a character
+// (cut short: its last entry may be incomplete).
+ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines,
+                                bool* cutCharacter = nullptr);
+// The user's message for a custom categories file the reader refused, naming
+// the file; "" for Ok.
+wxString DescribeCustomCategoriesStatus(ReadStatus status, const wxString& path);
 
 }  // namespace catalog

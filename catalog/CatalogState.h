@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <unordered_set>
 
 namespace catalog {
 
@@ -35,6 +37,19 @@ public:
     StringList m_missingItems;
     StringList m_errorItems;
     StringList m_keywordIndex;
+
+    // The categories of m_itemCategories as a set, for a caller that adds
+    // many items in a row (a file read, a rebuild) and would otherwise search
+    // the list once per item.
+    using KnownCategories = std::unordered_set<std::wstring>;
+    KnownCategories CategorySet() const;
+
+    // The first step of adding an item: its category and sub-category go on
+    // the per-item lists. Returns true when the category was on the list
+    // before (the item joins its folder), false for a new category. known,
+    // when given, holds the list's categories and is kept up to date.
+    bool AddItemCategory(const wxString& category, const wxString& subcategory,
+                         KnownCategories* known = nullptr);
 
     // ---- Sections of the catalog file. The item lines, the category
     // wizard's pairs, the record lists and the scan counter are kept

@@ -1,4 +1,5 @@
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
@@ -180,11 +181,6 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
     return -1;
 }
 
-bool IsFullPath(const wxString& name)
-{
-    return name.find(":\\") != wxString::npos || name.StartsWith("/");
-}
-
 wxString LinePath(const wxString& line)
 {
     size_t drive = line.find(":\\");
@@ -231,24 +227,9 @@ wxString FindItemField(const StringList& lines, const wxString& category,
     return wxString();
 }
 
-wxString ExtractFileName(const wxString& path)
-{
-    size_t sep = path.find_last_of("\\/");
-    return sep == wxString::npos ? path : path.substr(sep + 1);
-}
-
 bool HasPathSeparator(const wxString& path)
 {
     return path.length() > 1 && path.find_first_of("\\/", 1) != wxString::npos;
-}
-
-wxString NativePath(const wxString& path)
-{
-    if (path.StartsWith("/"))
-        return path;
-    wxString native = path;
-    native.Replace("\\", "/");
-    return native;
 }
 
 bool FileExists(const wxString& path)
@@ -256,14 +237,14 @@ bool FileExists(const wxString& path)
     if (path.empty())
         return false;
     struct stat st;
-    return ::stat(NativePath(path).fn_str(), &st) == 0;
+    return ::stat(platform::NativePath(path).fn_str(), &st) == 0;
 }
 
 long FindFileSize(const wxString& path)
 {
     if (path.empty())
         return -1;
-    wxString native = NativePath(path);
+    wxString native = platform::NativePath(path);
     wxString found = native;
     if (native.find_first_of("*?") != wxString::npos) {
         found = wxFindFirstFile(native, wxFILE);
@@ -296,7 +277,7 @@ int CheckItemFileDate(const wxString& path)
     if (!HasPathSeparator(path))
         return 0;
     struct stat st;
-    if (::stat(NativePath(path).fn_str(), &st) != 0)
+    if (::stat(platform::NativePath(path).fn_str(), &st) != 0)
         return 1;
     return WrittenAfterThisYear(st) ? -1 : 1;
 }
@@ -304,7 +285,7 @@ int CheckItemFileDate(const wxString& path)
 ItemFileState CheckItemFile(const wxString& path)
 {
     struct stat st;
-    if (path.empty() || ::stat(NativePath(path).fn_str(), &st) != 0)
+    if (path.empty() || ::stat(platform::NativePath(path).fn_str(), &st) != 0)
         return ItemFileState::Missing;
     if (HasPathSeparator(path) && WrittenAfterThisYear(st))
         return ItemFileState::FutureDated;

@@ -83,10 +83,6 @@ private:
     std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
 };
 
-// A name that already is a full path: a drive path (":\") or a path from the
-// file system root.
-bool IsFullPath(const wxString& name);
-
 // The item path a record line gives: from the drive letter before its first
 // ":\" up to the next TAB; a line without a drive path whose path field starts
 // at the file system root gives that field; otherwise "Error File Path".
@@ -101,15 +97,9 @@ wxString LineLabel(const wxString& line);
 wxString FindItemField(const StringList& lines, const wxString& category,
                        const wxString& subcategory, const wxString& name, int field);
 
-// The part of a path after its last separator ("\" or "/").
-wxString ExtractFileName(const wxString& path);
-
 // True when the path has a separator ("\" or "/") after its first character:
 // the test that tells a file item from a folder node's name.
 bool HasPathSeparator(const wxString& path);
-
-// The path as the file system sees it.
-wxString NativePath(const wxString& path);
 
 bool FileExists(const wxString& path);
 // Size in bytes (low 32 bits) of the first file that matches the path; -1 when none.

@@ -3,8 +3,8 @@
 #include <cwchar>
 #include <string_view>
 
-StringList g_settingsRecords;
-StringList g_propertyRecords;
+RecordList g_settingsRecords;
+RecordList g_propertyRecords;
 StringList g_propertyNames;
 
 namespace records {
@@ -59,6 +59,8 @@ std::wstring_view View(const wxString& s)
     return std::wstring_view(w.data(), w.size());
 }
 
+} // namespace
+
 bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
 {
     std::size_t first = line.find(L'\t');
@@ -73,6 +75,8 @@ bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
                                                           : end - second - 1);
     return field == key;
 }
+
+namespace {
 
 bool Matches(std::wstring_view line, std::wstring_view owner, std::wstring_view key,
              KeyMatch match)
@@ -90,7 +94,13 @@ bool Matches(std::wstring_view line, std::wstring_view owner, std::wstring_view 
 
 } // namespace
 
-std::size_t FindRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
+std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const wxString& key,
+                            KeyMatch match)
+{
+    return list.Find(owner, key, match);
+}
+
+std::size_t ScanRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
                             KeyMatch match)
 {
     wxString ownerBuf, keyBuf;
@@ -146,59 +156,51 @@ wxString TabField(const wxString& line, std::size_t n)
 
 } // namespace records
 
-wxString GetRecordValue(const StringList& list, const wxString& owner, const wxString& key)
+wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key)
 {
-    const std::size_t i = records::FindRecordIndex(list, owner, key);
+    const std::size_t i = list.Find(owner, key);
     return i == records::npos ? wxString() : records::LastField(list[i]);
 }
 
-wxString SetRecordValue(StringList& list, const wxString& owner, const wxString& key,
+wxString SetRecordValue(RecordList& list, const wxString& owner, const wxString& key,
                         const wxString& value, records::KeyMatch match)
 {
-    const std::size_t i = records::FindRecordIndex(list, owner, key, match);
+    const std::size_t i = list.Find(owner, key, match);
     if (i != records::npos)
     {
         if (value.empty())
         {
             wxString old = records::LastField(list[i]);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            list.Erase(i);
             return old;
         }
-        list[i] = records::MakeRecordLine(owner, key, value);
+        list.Replace(i, records::MakeRecordLine(owner, key, value));
         return list[i];
     }
     list.push_back(records::MakeRecordLine(owner, key, value));
     return list.back();
 }
 
-wxString FindRecordLine(const StringList& list, const wxString& owner, const wxString& key,
+wxString FindRecordLine(const RecordList& list, const wxString& owner, const wxString& key,
                         records::KeyMatch match)
 {
-    const std::size_t i = records::FindRecordIndex(list, owner, key, match);
+    const std::size_t i = list.Find(owner, key, match);
     return i == records::npos ? wxString() : list[i];
 }
 
-std::size_t RemoveItemRecords(StringList& list, const wxString& text)
+std::size_t RemoveItemRecords(RecordList& list, const wxString& text)
 {
-    wxString buf;
-    const std::wstring_view t = records::View(records::OneLine(text, buf));
-    const std::size_t before = list.size();
-    std::erase_if(list, [&](const wxString& line) {
-        return records::View(line).find(t) != std::wstring_view::npos;
-    });
-    return before - list.size();
+    return list.RemoveContaining(text);
 }
 
-wxString FindRecordPrefix(const StringList& list, const wxString& text, wxString* line)
+wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString* line)
 {
-    for (const wxString& entry : list)
+    const std::size_t i = list.FindContaining(text);
+    if (i != records::npos)
     {
-        const std::size_t at = entry.find(text);
-        if (at == wxString::npos)
-            continue;
         if (line)
-            *line = entry;
-        return entry.Left(at);
+            *line = list[i];
+        return list[i].Left(list[i].find(text));
     }
     // The walk went through every line: the last one was looked at last.
     if (line && !list.empty())
@@ -217,15 +219,15 @@ bool AddPropertyName(StringList& names, const wxString& name)
     return true;
 }
 
-wxString GetPropertyRecordValue(const StringList& list, const wxString& owner, const wxString& key)
+wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key)
 {
     return GetRecordValue(list, owner, key);
 }
 
-wxString SetPropertyRecordValue(StringList& list, const wxString& owner, const wxString& key,
+wxString SetPropertyRecordValue(RecordList& list, const wxString& owner, const wxString& key,
                                 const wxString& value)
 {
-    const std::size_t i = records::FindRecordIndex(list, owner, key);
+    const std::size_t i = list.Find(owner, key);
     const wxString line = records::MakeRecordLine(owner, key, value);
     if (i == records::npos)
     {
@@ -236,6 +238,6 @@ wxString SetPropertyRecordValue(StringList& list, const wxString& owner, const w
     // breaks that is already there is left alone.
     wxString valueBuf;
     if (records::LastField(list[i]) != records::OneLine(value, valueBuf))
-        list[i] = line;
+        list.Replace(i, line);
     return list[i];
 }

@@ -6,35 +6,34 @@
 // owner text and contains the key text (two case-sensitive substring tests).
 // That is deliberate: a lookup by an item's path alone finds the records of
 // the item whose key (category + sub-category + path) holds it. The page
-// class forwards its record accessors to these functions.
-#include "platform/StringList.h"
+// class forwards its record accessors to these functions. The lists index
+// themselves (RecordList), so a lookup does not walk the whole list.
+#include "catalog/RecordList.h"
 
 #include <cstddef>
+#include <string_view>
 
 // The settings records (catalog section "CODE:7300").
-extern StringList g_settingsRecords;
+extern RecordList g_settingsRecords;
 // The property summary records (catalog section "CODE:7200").
-extern StringList g_propertyRecords;
+extern RecordList g_propertyRecords;
 // Names of the properties that have summary records.
 extern StringList g_propertyNames;
 
 namespace records {
 
-constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-// How the key text must stand in a line.
-enum class KeyMatch
-{
-    Anywhere,   // the key text occurs somewhere in the line
-    Field       // the line's key field (third TAB field) equals the key text
-};
-
 // The marker between owner and key.
 inline const char* const kMarker = "RE";
 
-// Index of the first line matching owner and key, npos when none.
-std::size_t FindRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
+// The plain walk from the head: index of the first line matching owner and
+// key, npos when none. The reference the record list's index is held to.
+std::size_t ScanRecordIndex(const StringList& list, const wxString& owner, const wxString& key,
                             KeyMatch match = KeyMatch::Anywhere);
+// Index of the first line matching owner and key, npos when none.
+std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const wxString& key,
+                            KeyMatch match = KeyMatch::Anywhere);
+// True when the line's key field (third TAB field) is the key.
+bool KeyFieldEquals(std::wstring_view line, std::wstring_view key);
 
 // The line owner TAB "RE" TAB key TAB value, with every line break of the
 // texts turned into a blank so a record stays one line in the catalog file.
@@ -53,28 +52,28 @@ wxString TabField(const wxString& line, std::size_t n);
 } // namespace records
 
 // The value (the text after the last TAB) of the first matching line; "" when none.
-wxString GetRecordValue(const StringList& list, const wxString& owner, const wxString& key);
+wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key);
 
 // Sets, replaces or removes one record. At the first match a non-empty value
 // replaces the line in place and the new line is returned; an empty value
 // removes the line and its old value is returned. Without a match the line is
 // appended (also with an empty value) and returned.
-wxString SetRecordValue(StringList& list, const wxString& owner, const wxString& key,
+wxString SetRecordValue(RecordList& list, const wxString& owner, const wxString& key,
                         const wxString& value,
                         records::KeyMatch match = records::KeyMatch::Anywhere);
 
 // The whole first matching line; "" when none.
-wxString FindRecordLine(const StringList& list, const wxString& owner, const wxString& key,
+wxString FindRecordLine(const RecordList& list, const wxString& owner, const wxString& key,
                         records::KeyMatch match = records::KeyMatch::Anywhere);
 
 // Removes every line that contains the text; returns how many went.
-std::size_t RemoveItemRecords(StringList& list, const wxString& text);
+std::size_t RemoveItemRecords(RecordList& list, const wxString& text);
 
 // The part in front of the text in the first line that holds it: for an
 // item's path, the category and sub-category that open its records' owner.
 // "" when no line holds the text. `line` receives the last line looked at
 // (the one found, else the list's last).
-wxString FindRecordPrefix(const StringList& list, const wxString& text, wxString* line = nullptr);
+wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString* line = nullptr);
 
 // ---- Property summary records: same line form, other setting rule.
 
@@ -83,10 +82,10 @@ wxString FindRecordPrefix(const StringList& list, const wxString& text, wxString
 bool AddPropertyName(StringList& names, const wxString& name);
 
 // The value of the first line holding the property name and the key; "" when none.
-wxString GetPropertyRecordValue(const StringList& list, const wxString& owner, const wxString& key);
+wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key);
 
 // Replaces the first matching line in place when its value differs, leaves it
 // when equal, else appends. An empty value is stored, never removes a line.
 // Returns the line that now holds the value.
-wxString SetPropertyRecordValue(StringList& list, const wxString& owner, const wxString& key,
+wxString SetPropertyRecordValue(RecordList& list, const wxString& owner, const wxString& key,
                                 const wxString& value);

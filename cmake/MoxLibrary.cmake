@@ -4,12 +4,21 @@
 # Files are found by glob so that adding a source needs no CMake edit.
 
 set(MOX_WARNINGS -Wall -Wextra)
+if(MOX_WERROR)
+  list(APPEND MOX_WARNINGS -Werror)
+endif()
 
 add_library(mox_options INTERFACE)
 target_compile_options(mox_options INTERFACE ${MOX_WARNINGS})
 target_include_directories(mox_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(mox_options INTERFACE
   MOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Every fault the sanitizers find stops the program, so a test fails on it.
+if(MOX_SANITIZE)
+  set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(mox_options INTERFACE ${_sanitize})
+  target_link_options(mox_options INTERFACE ${_sanitize})
+endif()
 
 # Precompiled headers built once and shared by every library of a kind.
 add_library(mox_pch_core OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_core.cpp)

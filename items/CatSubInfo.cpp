@@ -1,6 +1,6 @@
 #include "items/CatSubInfo.h"
 
-const StringList* g_pViewCustomFolders = nullptr;
+StringList* g_pViewCustomFolders = nullptr;
 
 namespace {
 // A custom folder line belongs to a category when it holds the name followed

@@ -9,8 +9,9 @@
 
 // The custom folder lines of the open catalog (":" + category + TAB + folder),
 // owned by the main view. The view points this at its list while it exists;
-// null when there is no view (the enumeration then has no custom phase).
-extern const StringList* g_pViewCustomFolders;
+// null when there is no view (the enumeration then has no custom phase, and
+// the category editors change no line).
+extern StringList* g_pViewCustomFolders;
 
 class CCatSubInfo
 {

@@ -1,4 +1,5 @@
 #include "items/CateIntro.h"
+#include "items/CategoryRules.h"
 
 #include <algorithm>
 
@@ -29,4 +30,12 @@ void CCateIntro::ClearCategoryPairs()
 {
     m_pairCategories.clear();
     m_pairSubCategories.clear();
+}
+
+int CCateIntro::AddEditedCategory(const wxString& newName, const StringList& folders, StringList& customFolders)
+{
+    const int added = AddCategory(newName);
+    for (const wxString& folder : folders)
+        customFolders.push_back(items::CustomFolderLine(newName, folder));
+    return added;
 }

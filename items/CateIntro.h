@@ -18,6 +18,11 @@ public:
     // 1 when appended, 0 otherwise.
     int AddCategory(const wxString& name);
 
+    // Takes over a category the user renamed in the category editor: the new
+    // name joins the selection, and each folder the editor listed gets a
+    // custom folder line under it. 1 when the name was added.
+    int AddEditedCategory(const wxString& newName, const StringList& folders, StringList& customFolders);
+
     // Appends one category/sub-category pair to the paired lists.
     void AddCategoryPair(const wxString& category, const wxString& subcategory);
     // Empties both paired lists together.

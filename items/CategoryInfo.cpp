@@ -3,10 +3,22 @@
 #include <algorithm>
 
 namespace {
-int AddOnce(StringList& list, const wxString& name)
+int AddOnce(StringList& list, std::unordered_set<std::wstring>& held, const wxString& name)
 {
-    if (std::find(list.begin(), list.end(), name) != list.end())
+    if (!held.insert(name.ToStdWstring()).second)
         return 0;
+    if (list.size() == list.capacity())
+    {
+        // Grow by swapping the names over: a wxString copies on move.
+        StringList bigger;
+        bigger.reserve(list.size() * 2 + 8);
+        for (wxString& entry : list)
+        {
+            bigger.emplace_back();
+            bigger.back().swap(entry);
+        }
+        list.swap(bigger);
+    }
     list.push_back(name);
     return 1;
 }
@@ -30,7 +42,7 @@ CCategoryInfo::~CCategoryInfo() = default;
 
 int CCategoryInfo::AddCategory(const wxString& name)
 {
-    return AddOnce(m_categories, name);
+    return AddOnce(m_categories, m_categorySet, name);
 }
 
 int CCategoryInfo::FirstCategory()
@@ -46,7 +58,7 @@ wxString CCategoryInfo::NextCategory()
 
 int CCategoryInfo::AddCustomCategory(const wxString& name)
 {
-    return AddOnce(m_customCategories, name);
+    return AddOnce(m_customCategories, m_customCategorySet, name);
 }
 
 int CCategoryInfo::FirstCustomCategory()
@@ -64,6 +76,8 @@ void CCategoryInfo::RemoveAll()
 {
     m_categories.clear();
     m_customCategories.clear();
+    m_categorySet.clear();
+    m_customCategorySet.clear();
     m_categoryCursor = npos;
     m_customCursor = npos;
 }

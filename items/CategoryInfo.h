@@ -5,6 +5,8 @@
 #include "platform/StringList.h"
 
 #include <cstddef>
+#include <string>
+#include <unordered_set>
 
 class CCategoryInfo
 {
@@ -37,4 +39,7 @@ private:
     std::size_t m_categoryCursor = npos;
     StringList m_customCategories;
     StringList m_categories;
+    // The same names as sets: a load adds thousands of names one by one.
+    std::unordered_set<std::wstring> m_customCategorySet;
+    std::unordered_set<std::wstring> m_categorySet;
 };

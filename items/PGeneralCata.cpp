@@ -1,6 +1,6 @@
 #include "items/PGeneralCata.h"
 
-PGeneralCata::PGeneralCata(StringList* records)
+PGeneralCata::PGeneralCata(RecordList* records)
     : m_records(records ? records : &g_settingsRecords)
 {
 }

@@ -6,11 +6,13 @@
 // functions of catalog/SettingsRecords over the settings records.
 #include "catalog/SettingsRecords.h"
 
+#include <array>
+
 class PGeneralCata
 {
 public:
     // Works on the given record list (the program's settings records by default).
-    explicit PGeneralCata(StringList* records = nullptr);
+    explicit PGeneralCata(RecordList* records = nullptr);
     virtual ~PGeneralCata();
 
     // The value (text after the last TAB) of the first line holding both
@@ -27,7 +29,66 @@ public:
     // Removes every line that contains the text.
     void RemoveItemRecords(const wxString& text);
 
-    StringList& GetRecords() const { return *m_records; }
+    RecordList& GetRecords() const { return *m_records; }
+
+    // ---- The eighteen catalog texts of one item, as the "Catalog
+    // Information" page edits them. Field numbers follow the order the
+    // item's property records are stored in: description, heading,
+    // reference number, price, sub-heading, comments, b1 to b9, bx10 to bx12.
+    static constexpr int kFieldCount = 18;
+    // The property key of field i ("ItemDesc" ... "bx12").
+    static const wxString& FieldKey(int i);
+    // The slot of field i among the view's field prefixes.
+    static int FieldPrefixSlot(int i);
+    // The member that holds field i.
+    wxString& Field(int i);
+    // Where field i stands in m_loadedValues.
+    static int LoadedSlot(int i);
+
+    // Reads the item's texts and style from the records (a missing record
+    // reads as ""), remembers the heading and sub-heading, fills every field
+    // that is still empty from its prefix and keeps the result as the loaded
+    // values. Does nothing without an item key.
+    void LoadItemFields(const std::array<wxString, kFieldCount>& prefixes);
+    // Fills only the fields that are empty from their prefixes.
+    void FillEmptyFromPrefixes(const std::array<wxString, kFieldCount>& prefixes);
+    // Stores all eighteen fields under the item key (an empty value removes
+    // its record); nothing without an item key.
+    void StoreAllFields();
+    // Stores the fields that differ from their loaded values; nothing
+    // without an item key.
+    void StoreChangedProperties();
+    // The item's background colour from its field-format record, -1 when it
+    // has none above 0.
+    int GetItemBackgroundColor();
+    // The item's background as HTML colour text, "#ffffff" when it has none.
+    wxString GetItemBackgroundHtml(const wxString& itemKey);
+    // Stores m_colour as the item's background format. False, storing
+    // nothing, while the page has no item key: a format record with an empty
+    // owner would overwrite the first one of any other item.
+    bool StoreBackgroundColor();
+    // "#" and red, green, blue in hexadecimal of a blue-green-red colour.
+    static wxString ColorToHtml(long color);
+
+    wxString m_description, m_heading, m_refNumber, m_price;
+    // The fields as they stood after loading, description, heading,
+    // reference number, price, sub-heading, comments, b1, bx10, bx11, bx12,
+    // b2 to b9.
+    std::array<wxString, kFieldCount> m_loadedValues;
+    wxString m_subheading;
+    // b1, bx10, bx11, bx12, b2 to b9.
+    std::array<wxString, 12> m_bullets;
+    wxString m_comments;
+    // The item's tree label; "" when it has none.
+    wxString m_label;
+    wxString m_loadedHeading, m_loadedSubheading;
+    wxString m_style;
+    // Owner of the item's records; "" while the item does not exist yet.
+    wxString m_itemKey;
+    int m_colour = -1;
+    unsigned char m_bColourGiven = 0;
+    // Owner of the field-format and price-table records the buttons edit.
+    wxString m_formatKey;
 
     // Scratch: the line GetRecordValue or FindRecordLine found ("" when
     // none), or what SetRecordValue returned (the line written, or the
@@ -35,5 +96,5 @@ public:
     wxString m_recordLine;
 
 private:
-    StringList* m_records;
+    RecordList* m_records;
 };

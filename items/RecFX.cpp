@@ -53,12 +53,12 @@ const std::array<wxString, RecFX::kFieldCount>& RecFX::CreatorDefaults()
     return kDefaults;
 }
 
-RecFX::RecFX(StringList* records)
+RecFX::RecFX(RecordList* records)
     : RecFX(records, CreatorDefaults(), true)
 {
 }
 
-RecFX::RecFX(StringList* records, const std::array<wxString, kFieldCount>& defaults,
+RecFX::RecFX(RecordList* records, const std::array<wxString, kFieldCount>& defaults,
              bool backgroundColorInTags)
     : m_records(records ? records : &g_settingsRecords)
     , m_backgroundColorInTags(backgroundColorInTags)

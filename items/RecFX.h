@@ -3,7 +3,7 @@
 // catalog): ten formats, each "code|size|style|colour", kept as one "FX" line
 // of the settings records. A caller builds one as a local, names the owner,
 // loads, reads or changes formats and saves.
-#include "platform/StringList.h"
+#include "catalog/RecordList.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ public:
     };
 
     // Works on the given record list (the program's settings records by default).
-    explicit RecFX(StringList* records = nullptr);
+    explicit RecFX(RecordList* records = nullptr);
     virtual ~RecFX();
 
     void SetOwner(const wxString& owner) { m_owner = owner; }
@@ -112,7 +112,7 @@ public:
 protected:
     // For a variant with other defaults (the viewer's): whether the background
     // format's colour goes into an opening tag.
-    RecFX(StringList* records, const std::array<wxString, kFieldCount>& defaults,
+    RecFX(RecordList* records, const std::array<wxString, kFieldCount>& defaults,
           bool backgroundColorInTags);
 
 private:
@@ -126,6 +126,6 @@ private:
     wxString StyleOf(Field f);
     std::int32_t ColorOf(Field f);
 
-    StringList* m_records;
+    RecordList* m_records;
     bool m_backgroundColorInTags = true;
 };

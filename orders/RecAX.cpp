@@ -32,7 +32,7 @@ bool PieceAfterSeparators(const wxString& text, int n, wxString& piece)
 }
 } // namespace
 
-RecAX::RecAX(StringList* records)
+RecAX::RecAX(RecordList* records)
     : m_records(records ? records : &g_settingsRecords)
 {
 }

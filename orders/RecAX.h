@@ -7,7 +7,7 @@
 // "AX:Ref Number>>d|Size>>s|Price>>p|" (types: "p" price, "s" text, "d" number).
 // Item value: "GENAXGEN" "-:" then per row "|" cell ... "~", an empty cell
 // written as three blanks, e.g. "GENAXGEN-:|A-100|Small|4.50~|A-101|Large|   ~".
-#include "platform/StringList.h"
+#include "catalog/RecordList.h"
 
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@ class RecAX
 {
 public:
     // Works on the given record list (the program's settings records by default).
-    explicit RecAX(StringList* records = nullptr);
+    explicit RecAX(RecordList* records = nullptr);
     virtual ~RecAX();
 
     void SetItemName(const wxString& name) { m_itemName = name; }
@@ -68,7 +68,7 @@ public:
 private:
     wxString FindLine(const wxString& owner) const;
 
-    StringList* m_records;
+    RecordList* m_records;
 };
 
 // The catalog-wide definitions owner.

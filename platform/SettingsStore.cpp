@@ -15,7 +15,13 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <cwctype>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 
@@ -87,15 +93,218 @@ std::unique_ptr<wxFileConfig> NewConfig(const wxString& text)
     return config;
 }
 
-// Loads the file; a missing file is an empty store, an unreadable one a failure.
-std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error)
+}  // namespace
+
+// ---- Checking a file before wxFileConfig parses it: wxFileConfig skips
+// lines it cannot parse (and asserts on some), which would lose values.
+
+namespace {
+
+// Blank as wxFileConfig takes it around names (the C library's test, so the
+// two agree in every locale).
+bool IsBlank(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
+
+// The end of a name or group text that may hold backslash escapes: the first
+// unescaped `stop` character; npos when there is none.
+size_t FindUnescaped(const std::wstring& line, size_t from, wchar_t stop)
 {
+    for (size_t i = from; i < line.size(); ++i) {
+        if (line[i] == L'\\') {
+            ++i;
+            continue;
+        }
+        if (line[i] == stop)
+            return i;
+    }
+    return std::wstring::npos;
+}
+
+// A name or group text as wxFileConfig takes it: a backslash keeps the
+// character after it.
+std::wstring Unescaped(std::wstring_view text)
+{
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// wxFileConfig matches group and value names without regard to case.
+std::wstring Folded(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
+// A group path as the file writes it ("A/B/C"): no empty, "." or ".." part.
+bool IsGroupPath(const std::wstring& group)
+{
+    if (group.empty())
+        return false;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = group.find(L'/', start);
+        const std::wstring part = group.substr(start, slash == std::wstring::npos ? std::wstring::npos
+                                                                                  : slash - start);
+        if (part.empty() || part == L"." || part == L"..")
+            return false;
+        if (slash == std::wstring::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
+bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem)
+{
+    text.clear();
+    problem.clear();
+    if (bytes.size() > kMaxSettingsFileBytes) {
+        problem = wxString::Format("it is larger than %zu MB", kMaxSettingsFileBytes / (1024 * 1024));
+        return false;
+    }
+    std::vector<wxString> lines;
+    const LineDecoding how = DecodeTextLines(bytes, lines);
+    if (how.cutCharacter) {
+        problem = "it ends inside a character: it was cut short";
+        return false;
+    }
+    auto bad = [&](size_t n, const wxString& what) {
+        problem = wxString::Format("line %zu: ", n + 1) + what;
+        return false;
+    };
+    std::wstring group = L"/";
+    std::unordered_map<std::wstring, std::unordered_set<std::wstring>> names;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::wstring& line = lines[n].ToStdWstring();
+        if (line.find(L'\0') != std::wstring::npos)
+            return bad(n, "it holds a NUL byte");
+        if (line.find(L'\r') != std::wstring::npos)
+            return bad(n, "it holds a stray line break");
+        size_t at = 0;
+        while (at < line.size() && IsBlank(line[at]))
+            ++at;
+        if (at == line.size() || line[at] == L';' || line[at] == L'#')
+            continue;
+        if (line[at] == L'[') {
+            const size_t close = FindUnescaped(line, at + 1, L']');
+            if (close == std::wstring::npos)
+                return bad(n, "a group header without its closing ']'");
+            size_t after = close + 1;
+            while (after < line.size() && (line[after] == L' ' || line[after] == L'\t'))
+                ++after;
+            if (after < line.size() && line[after] != L';' && line[after] != L'#')
+                return bad(n, "text after a group header");
+            const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
+            if (!IsGroupPath(name))
+                return bad(n, "a group header without a proper group name");
+            group = Folded(L"/" + name);
+            // wxFileConfig cannot take a group's header twice.
+            if (!names.emplace(group, std::unordered_set<std::wstring>()).second)
+                return bad(n, "a group header named a second time");
+            continue;
+        }
+        const size_t equals = FindUnescaped(line, at, L'=');
+        if (equals == std::wstring::npos)
+            return bad(n, "neither a group, a value nor a comment");
+        size_t nameEnd = equals;
+        while (nameEnd > at && IsBlank(line[nameEnd - 1]))
+            --nameEnd;
+        if (nameEnd == at)
+            return bad(n, "a value without a name");
+        const std::wstring_view written = std::wstring_view(line).substr(at, nameEnd - at);
+        const std::wstring name = Unescaped(written);
+        if (name.find(L'/') != std::wstring::npos || written.back() == L'\\')
+            return bad(n, "a value name that is no name");
+        // As written, each character of a value takes at most two (escapes)
+        // and the value may be quoted.
+        if (line.size() - equals - 1 > 2 * kMaxSettingChars + 2)
+            return bad(n, wxString::Format("a value longer than %zu characters", kMaxSettingChars));
+        if (!names[group].insert(Folded(name)).second)
+            return bad(n, "a value named a second time in its group");
+    }
+    text.reserve(bytes.size());
+    for (const wxString& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return true;
+}
+
+namespace {
+
+SettingsStore::DamageReporter& Reporter()
+{
+    static SettingsStore::DamageReporter reporter;
+    return reporter;
+}
+
+// Keeps the bytes of a damaged file beside it: "<file>.bad", or the first
+// free "<file>.bad.N" when an earlier, different copy is there. Gives the
+// copy's path; "" when none could be written.
+wxString KeepDamagedCopy(const wxString& filePath, const std::string& bytes)
+{
+    for (int n = 0; n < 100; ++n) {
+        const wxString copy = filePath + ".bad" + (n ? wxString::Format(".%d", n) : wxString());
+        if (wxFileName::FileExists(copy)) {
+            std::string held;
+            if (ReadFileBytes(copy, held) && held == bytes)
+                return copy;
+            continue;
+        }
+        return SaveFileAtomic(copy, bytes, nullptr, 0600) ? copy : wxString();
+    }
+    return wxString();
+}
+
+// Tells the user once per damaged file content.
+void ReportDamage(const wxString& filePath, const std::string& bytes, const wxString& problem,
+                  const wxString& copy)
+{
+    static std::mutex lock;
+    static std::set<std::pair<std::wstring, size_t>> told;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!told.emplace(filePath.ToStdWstring(), std::hash<std::string>()(bytes)).second)
+            return;
+    }
+    wxString message = "The settings file " + filePath + " is damaged (" + problem + "). ";
+    message += copy.empty() ? wxString("No copy of it could be kept, so it is left as it is; ")
+                            : "A copy of it was kept as " + copy + "; ";
+    message += "the program carries on with its default settings.";
+    if (Reporter())
+        Reporter()(message);
+    else
+        wxLogWarning("%s", message);
+}
+
+// Loads the file; a missing file is an empty store, an unreadable one a
+// failure. A damaged file reads as an empty store once a copy of it is kept;
+// when no copy can be kept, `writable` turns false so nothing replaces it.
+std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bool* writable = nullptr)
+{
+    if (writable)
+        *writable = true;
     if (!wxFileName::FileExists(filePath))
         return NewConfig(wxString());
     std::string bytes;
     if (!ReadFileBytes(filePath, bytes, &error))
         return nullptr;
-    return NewConfig(DecodeText(bytes));
+    wxString text, problem;
+    if (CheckSettingsText(bytes, text, problem))
+        return NewConfig(text);
+    const wxString copy = KeepDamagedCopy(filePath, bytes);
+    ReportDamage(filePath, bytes, problem, copy);
+    if (copy.empty() && writable) {
+        *writable = false;
+        error = "The settings file " + filePath + " is damaged and no copy of it could be kept";
+    }
+    return NewConfig(wxString());
 }
 
 // Serialises writers of other processes around read-modify-write.
@@ -131,8 +340,9 @@ bool Modify(const wxString& filePath, wxString& error, Change change)
         return false;
     }
     FileLock lock(filePath);
-    auto config = Load(filePath, error);
-    if (!config)
+    bool writable = true;
+    auto config = Load(filePath, error, &writable);
+    if (!config || !writable)
         return false;
     if (!change(*config))
         return true;   // nothing to save
@@ -198,6 +408,13 @@ const wxFileConfig* SettingsStore::Current() const
     }
     m_snapshot = now;
     return m_snapshot->config.get();
+}
+
+SettingsStore::DamageReporter SettingsStore::SetDamageReporter(DamageReporter reporter)
+{
+    DamageReporter before = std::move(Reporter());
+    Reporter() = std::move(reporter);
+    return before;
 }
 
 SettingsStore::SettingsStore() : m_filePath(DefaultFilePath()) {}
@@ -276,6 +493,10 @@ bool SettingsStore::WriteRaw(const wxString& keyPath, const wxString& name, cons
     wxString entry;
     if (!EntryPath(keyPath, name, entry)) {
         m_lastError = "Bad key path or value name";
+        return false;
+    }
+    if (raw.length() > kMaxSettingChars) {
+        m_lastError = "The value is too long to be kept in the settings";
         return false;
     }
     return Modify(m_filePath, m_lastError, [&](wxFileConfig& config) {

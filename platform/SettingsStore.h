@@ -12,12 +12,28 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class wxFileConfig;
 
 namespace platform {
+
+// Longest value (kind tag included) the store keeps: the program's texts are
+// at most 254 characters, its binary values a few hundred bytes.
+constexpr std::size_t kMaxSettingChars = 4096;
+// Largest settings file the store reads.
+constexpr std::size_t kMaxSettingsFileBytes = 4u * 1024u * 1024u;
+
+// Checks the bytes of a settings file line by line (each line UTF-8 when it
+// is valid UTF-8, else Windows-1252) and gives the text to parse. false, with
+// what is wrong and on which line in `problem`, for a file that cannot be
+// read whole: a NUL byte, too large, cut inside a character, a damaged group
+// header, a line that is neither a group, a value nor a comment, a value
+// without name, a value named twice in one group, or a value that is too long.
+bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem);
 
 enum class SettingKind { Missing, Text, Number, Binary };
 
@@ -57,6 +73,13 @@ public:
 
     // Text of the last failure (empty after success).
     const wxString& GetLastError() const { return m_lastError; }
+
+    // A damaged settings file is never written over: a copy is kept beside it
+    // (".bad"), the user is told once with this function (a warning in the
+    // log when none is set) and the store carries on with no values. Returns
+    // the one before.
+    using DamageReporter = std::function<void(const wxString& message)>;
+    static DamageReporter SetDamageReporter(DamageReporter reporter);
 
 private:
     bool ReadRaw(const wxString& keyPath, const wxString& name, wxString& raw) const;

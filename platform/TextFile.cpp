@@ -2,6 +2,8 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -132,6 +134,77 @@ std::string EncodeUtf8(const wxString& text)
 {
     const wxScopedCharBuffer buf = text.utf8_str();
     return std::string(buf.data(), buf.length());
+}
+
+// ---- Lines
+
+namespace {
+
+// Calls f(begin, length) for each line of the bytes (see DecodeTextLines).
+template<class F>
+void ForEachByteLine(std::string_view bytes, F f)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char breaker = std::memchr(begin, '\n', bytes.size()) || !std::memchr(begin, '\r', bytes.size())
+                             ? '\n' : '\r';
+    const char* start = begin;
+    while (start < end) {
+        const char* mark = static_cast<const char*>(std::memchr(start, breaker, size_t(end - start)));
+        const char* cut = mark ? mark : end;
+        if (breaker == '\n' && mark && cut != start && cut[-1] == '\r')
+            --cut;
+        f(start, size_t(cut - start), mark == nullptr);
+        start = mark ? mark + 1 : end;
+    }
+}
+
+// Length of the valid UTF-8 text before a character cut off by the end of
+// the bytes; npos when the bytes do not end that way.
+size_t BeforeCutCharacter(std::string_view bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    // A character is at most four bytes: its lead is among the last three.
+    for (size_t back = 1; back <= 3 && back <= n; ++back) {
+        const unsigned char c = s[n - back];
+        if ((c & 0xC0) == 0x80)
+            continue;   // a continuation byte: the lead is further back
+        const size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                         : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (len <= back)
+            return std::string_view::npos;
+        return IsValidUtf8(bytes.substr(0, n - back)) ? n - back : std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& lines)
+{
+    LineDecoding result;
+    lines.reserve(lines.size() + size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::wstring buffer;
+    ForEachByteLine(bytes, [&](const char* p, size_t n, bool last) {
+        const std::string_view line(p, n);
+        if (!DecodeUtf8(line, buffer)) {
+            // Cut inside a character at the very end (and not a file of the
+            // older programs, whose lines are Windows-1252): keep the text
+            // before it as UTF-8.
+            const size_t whole = last && result.windows1252Lines == 0 ? BeforeCutCharacter(line)
+                                                                       : std::string_view::npos;
+            if (whole != std::string_view::npos) {
+                DecodeUtf8(line.substr(0, whole), buffer);
+                result.cutCharacter = true;
+            } else {
+                DecodeWindows1252(line, buffer);
+                ++result.windows1252Lines;
+            }
+        }
+        lines.emplace_back(buffer.data(), buffer.size());
+    });
+    return result;
 }
 
 // ---- Catalog text mode

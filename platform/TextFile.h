@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,23 @@ wxString DecodeWindows1252(std::string_view bytes);
 // UTF-8 when valid, else Windows-1252.
 wxString DecodeText(std::string_view bytes);
 std::string EncodeUtf8(const wxString& text);
+
+// ---- Lines
+// What decoding a file line by line met.
+struct LineDecoding
+{
+    std::size_t windows1252Lines = 0;   // lines that were not valid UTF-8
+    // The bytes end inside a UTF-8 character (a file cut short): the last
+    // line holds the text before it; the cut bytes are left out.
+    bool cutCharacter = false;
+};
+// Splits bytes into lines and decodes each line on its own: a line that is
+// valid UTF-8 is UTF-8, another one Windows-1252, so one bad or cut
+// character garbles one line at most. LF and CR LF end a line (and are
+// removed); a lone CR ends a line only in bytes that hold no LF at all
+// (CR-only line ends), elsewhere it stays in the line. A last line without
+// line end counts. The lines are appended to `lines`.
+LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& lines);
 
 // ---- Catalog text mode
 // UTF-8 bytes with each LF written as CR LF.

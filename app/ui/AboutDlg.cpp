@@ -11,7 +11,7 @@
 const wxString CAboutDlg::kMakerSite = "https://www.tamberline.example/";
 
 CAboutDlg::CAboutDlg()
-    : wxDialog(nullptr, IDD, "About Moxaria (MOX) E-Catalog Creation Software", wxDefaultPosition,
+    : wxDialog(platform::DialogParent(), IDD, "About Moxaria (MOX) E-Catalog Creation Software", wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -10,7 +10,7 @@
 #include <wx/sizer.h>
 
 CAddToolDia::CAddToolDia(wxWindow* parent)
-    : wxDialog(parent, IDD, "Advance Toolbars Options")
+    : wxDialog(platform::DialogParent(parent), IDD, "Advance Toolbars Options")
 {
     m_main = new wxCheckBox(this, IDC_MAINBAR, "Display the main toolbar on the top plane");
     m_more = new wxCheckBox(this, IDC_MORETOOLS, "Add more tools");

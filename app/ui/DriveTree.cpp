@@ -8,6 +8,8 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/Launch.h"
 #include "platform/Pacing.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/DialogKit.h"
 #include "platform/ui/SingleInstance.h"
 
 #include "app/ui/MainMenu.h"
@@ -129,11 +131,14 @@ bool CDriveTreeApp::InitInstance()
     LoadRecentFileList(*m_pRecentFileList);
 
     BindCommands();
+    platform::CloseToolTipsWithDialogs();
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
     m_document = new CDriveTreeDoc;
     auto* frame = new CMainFrame;
+    // Every dialog from here on belongs to the main window.
+    SetTopWindow(frame);
     CDriveView* view = g_pMainView;
     if (!view) {
         frame->Destroy();
@@ -145,8 +150,8 @@ bool CDriveTreeApp::InitInstance()
 
     g_pApp = this;
     frame->LoadWindowPlacement();
-    SetTopWindow(frame);
     frame->Show();
+    platform::WaitUntilOnScreen(frame);
     frame->Update();
     m_instance->PublishWindow(frame);
     view->MarkCatalogUnchanged();
@@ -213,10 +218,15 @@ void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
 {
     if (view.m_catalog.m_bFirstInstall) {
         CAlertDialog::Show(kFirstRunMessage);
-        view.m_catalog.m_docPath = g_installFolder + "/SavedList";
-        view.m_catalog.m_imagePath = g_installFolder + "/Images";
-        view.m_catalog.m_catePath = g_installFolder + "/DiskCache";
-        view.m_catalog.m_catalogFolder = g_installFolder + "/DiskCache";
+        // The working folders lie below the user's documents, and exist.
+        const wxString work = platform::CatalogWorkFolder();
+        view.m_catalog.m_docPath = work + "/SavedList";
+        view.m_catalog.m_imagePath = work + "/Images";
+        view.m_catalog.m_catePath = work + "/DiskCache";
+        view.m_catalog.m_catalogFolder = work + "/DiskCache";
+        for (const wxString& folder : {view.m_catalog.m_docPath, view.m_catalog.m_imagePath,
+                                       view.m_catalog.m_catePath})
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         view.m_catalog.m_bRestoreLast = 1;
     }
     if (view.m_catalog.m_bShowIntro) {
@@ -293,23 +303,17 @@ void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
 
 void CDriveTreeApp::BindCommands()
 {
-    // Command numbers at or above 32767 are outside wx's id range: they run
-    // as the wx id number - 30000, as the frame's menus and keys send them.
     // Keys such as Ctrl+B come through the frame's accelerators as these
     // same commands, so each command has this one path.
-    const auto on = [this](int command, void (CDriveTreeApp::*handler)(wxCommandEvent&)) {
-        Bind(wxEVT_MENU, handler, this, CmdId(command));
-        MarkCommandHandled(command);  // the frame enables handled commands only
-    };
-    on(ID_APP_ABOUT, &CDriveTreeApp::OnAppAbout);
-    on(ID_HELP_CONTENTS, &CDriveTreeApp::OnHelpContents);
-    on(ID_HELP_SHORTCUTKEYS, &CDriveTreeApp::OnHelpShortcutKeys);
-    on(ID_HELP_MERGING, &CDriveTreeApp::OnHelpMerging);
-    on(ID_HELP_GLOSSARY, &CDriveTreeApp::OnHelpGlossary);
-    on(ID_INTERNET_BROWSER, &CDriveTreeApp::OnInternetBrowser);
-    on(ID_LATEST_ONLINE_HELP, &CDriveTreeApp::OnLatestOnlineHelp);
-    on(ID_RUN_DOSVIEW, &CDriveTreeApp::OnRunDosView);
-    on(ID_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_SHOW_TIP_OF_THE_DAY, &CDriveTreeApp::OnShowTipOfTheDay);
-    on(ID_FILE_PRINT_SETUP, &CDriveTreeApp::OnFilePrintSetup);
+    BindCommand(this, &CDriveTreeApp::OnAppAbout, ID_APP_ABOUT);
+    BindCommand(this, &CDriveTreeApp::OnHelpContents, ID_HELP_CONTENTS);
+    BindCommand(this, &CDriveTreeApp::OnHelpShortcutKeys, ID_HELP_SHORTCUTKEYS);
+    BindCommand(this, &CDriveTreeApp::OnHelpMerging, ID_HELP_MERGING);
+    BindCommand(this, &CDriveTreeApp::OnHelpGlossary, ID_HELP_GLOSSARY);
+    BindCommand(this, &CDriveTreeApp::OnInternetBrowser, ID_INTERNET_BROWSER);
+    BindCommand(this, &CDriveTreeApp::OnLatestOnlineHelp, ID_LATEST_ONLINE_HELP);
+    BindCommand(this, &CDriveTreeApp::OnRunDosView, ID_RUN_DOSVIEW);
+    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_TIP_OF_THE_DAY);
+    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_SHOW_TIP_OF_THE_DAY);
+    BindCommand(this, &CDriveTreeApp::OnFilePrintSetup, ID_FILE_PRINT_SETUP);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The creator's application object and its empty document.
+#include "app/ui/CommandIds.h"
 #include "platform/StringList.h"
 
 #include <wx/app.h>
@@ -22,19 +23,6 @@ public:
 class CDriveTreeApp : public wxApp
 {
 public:
-    enum {
-        ID_APP_ABOUT = 57664,
-        ID_HELP_CONTENTS = 42785,
-        ID_HELP_SHORTCUTKEYS = 32882,
-        ID_HELP_MERGING = 42782,
-        ID_HELP_GLOSSARY = 42783,
-        ID_INTERNET_BROWSER = 42784,
-        ID_LATEST_ONLINE_HELP = 32916,
-        ID_RUN_DOSVIEW = 42788,
-        ID_TIP_OF_THE_DAY = 105,
-        ID_SHOW_TIP_OF_THE_DAY = 32907,
-        ID_FILE_PRINT_SETUP = 57606,
-    };
     static const wxString kInstanceName;
     static const wxString kRegistryKey;
     static const wxString kSplashFile;
@@ -69,7 +57,7 @@ public:
     void OnFilePrintSetup(wxCommandEvent&);
 
     // Binds the application's commands (menus and keys, Ctrl+B included) on
-    // the application object and marks them handled.
+    // the application object.
     void BindCommands();
 
     // Used by the item pages for web links and the 3D plug-in check.

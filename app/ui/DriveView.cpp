@@ -1,4 +1,8 @@
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/MainMenu.h"
+#include "catalog/ItemLists.h"
+#include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
 #include "platform/TempFolder.h"
 
@@ -11,6 +15,7 @@ CDriveView* g_pMainView = nullptr;
 int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
+int g_bRepeatBulkEntry = 0;
 int g_bPaneHistory = 0;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
@@ -28,13 +33,17 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
 
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
+    g_bRepeatBulkEntry = 0;
     g_bPaneHistory = 0;
 
     InitTree();
     InitFileCommands();
+    InitCategoryCommands();
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
+    g_pItemSheetHost = this;
+    InitEntryCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -65,6 +74,8 @@ CDriveView::~CDriveView()
     delete m_treeImages;
     if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
+    if (g_pItemSheetHost == this)
+        g_pItemSheetHost = nullptr;
     if (g_pMainView == this)
         g_pMainView = nullptr;
 }
@@ -120,13 +131,7 @@ wxString CDriveView::OnUpdateWorkingPane()
     return m_lineBuffer;
 }
 
-wxString CDriveView::ColorToHtml(long color)
-{
-    const unsigned long value = static_cast<unsigned long>(color);
-    return wxString::Format("#%02X%02X%02X", static_cast<unsigned>(value & 0xFF),
-                            static_cast<unsigned>((value >> 8) & 0xFF),
-                            static_cast<unsigned>((value >> 16) & 0xFF));
-}
+wxString CDriveView::ColorToHtml(long color) { return PGeneralCata::ColorToHtml(color); }
 
 int CDriveView::RunProgram(const wxString& commandLine)
 {
@@ -136,4 +141,55 @@ int CDriveView::RunProgram(const wxString& commandLine)
         platform::StartProgram(words[0], arguments);
     }
     return 1;
+}
+
+// ---- Hooks of the item dialogs and the page writers
+
+void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
+{
+    // The command that waits for a dialog is bound the first time it
+    // is given, and so enabled from then on.
+    if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
+        BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
+    m_itemHooks = hooks;
+}
+
+int CDriveView::ChooseMoveTarget(const wxString& title)
+{
+    if (!m_itemHooks.chooseMoveTarget)
+        return 0;
+    return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
+}
+
+void CDriveView::OpenItem(const wxTreeItemId&)
+{
+    if (m_pageHooks.openItem)
+        m_pageHooks.openItem();
+}
+
+void CDriveView::OpenItemByType(const wxString& path)
+{
+    if (m_pageHooks.openItemByType)
+        m_pageHooks.openItemByType(path);
+}
+
+void CDriveView::OnViewPageThumbnail()
+{
+    if (m_pageHooks.viewPageThumbnail)
+        m_pageHooks.viewPageThumbnail(m_displayKind == "CATALOGPAGE");
+}
+
+void CDriveView::ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords)
+{
+    m_shownItemPath = path;
+    m_pageDescription = description;
+    m_pageKeywords = keywords;
+    if (m_pageHooks.showItemPage)
+        m_pageHooks.showItemPage(path, description, keywords);
+}
+
+wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
+{
+    catalog::RenamePageListItem(m_catalog.m_pageList, oldKey, newKey);
+    return wxString();
 }

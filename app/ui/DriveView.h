@@ -2,12 +2,17 @@
 // The creator's main view: the category tree, and the owner of the open
 // catalog in memory for the whole run. Dialogs and other windows reach it
 // through g_pMainView.
+#include "app/Globals.h"
 #include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
+#include "items/ItemHooks.h"
+#include "items/ItemSheetHost.h"
+#include "items/TitleScreenHost.h"
+#include "pages/PageHooks.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -20,9 +25,11 @@
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CProjectDia;
+class CWizContinue;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl, public IPaneHost
+class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -119,6 +126,12 @@ public:
     wxString LookupStateName(const wxString& text) const;
     wxString LookupStateCode(const wxString& text) const;
 
+    // ---- Hooks the item dialogs and the page writers fill when they are
+    // built. Setting the item hooks enables the commands that need them.
+    void SetItemHooks(const items::ItemHooks& hooks);
+    items::ItemHooks m_itemHooks;
+    pages::PageHooks m_pageHooks;
+
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;
     CParserDialect m_csvDialect = g_spaceDialect;
@@ -138,10 +151,35 @@ public:
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
-    // Built with item entry.
-    int EnterItemForFile(const wxString& path) override;
-    void AddItemWithProperties(const wxString& path);
     void OpenItemByType(const wxString& path) override;
+
+    // ---- Item entry (DriveViewEntry.cpp)
+    void OnNewItemEntry();
+    // One pass of the file dialog and insertion: 1 when the chosen files
+    // were inserted, 0 when the dialog or the sheet was cancelled.
+    int InsertSelectedFiles();
+    void OnNewEntry();
+    // Describes one file in the item information sheet and keeps the values
+    // in the last-entry members; 1 on OK.
+    int EnterItemForFile(const wxString& path) override;
+    // Inserts one file as an item with the last entry's values.
+    void AddItemWithProperties(const wxString& path);
+    // Bulk Item Entry: passes over the scanner image folder while another
+    // folder was chosen or more files were asked for.
+    void OnBulkItemEntry();
+    // One pass: list the folder, run the dialog, insert the selected files;
+    // the number of files found.
+    int BulkEntryFromFolder(const wxString& folder);
+    int ExpandToItem(const wxTreeItemId& node);
+    wxString GetTreeItemDescription(const wxTreeItemId& node);
+    wxString GetTreeItemKeywords(const wxTreeItemId& node);
+    int AddUnplacedPageItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                            const wxString& keywords, const wxString& description, const wxString& label);
+    // What the item information sheet reads and writes of the view.
+    int& ItemSheetStartPage() override { return m_itemSheetStartPage; }
+    int& LastCategoryIndex() override { return m_lastCategoryIndex; }
+    int& LastSubcategoryIndex() override { return m_lastSubcategoryIndex; }
+    void RequestMoreFiles() override;
 
     // ---- Catalog tree and item records
     // Builders: the arguments come as category, sub-category, path, label,
@@ -153,6 +191,14 @@ public:
     wxTreeItemId InsertItemRecord(const wxString& category, const wxString& subcategory,
                                   const wxString& path, const wxString& label,
                                   const wxString& keywords, const wxString& description);
+    // Adds an item to the open catalog, the one way every caller does: the
+    // category looked up, both per-item lists extended, and the builder for
+    // a new or a known category called. An item the builders would refuse
+    // (no category, sub-category or path) is left out altogether, so the
+    // lists stay in step with the record lines. known: see CategorySet.
+    wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                         const wxString& label, const wxString& keywords, const wxString& description,
+                         catalog::CatalogState::KnownCategories* known = nullptr);
     void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
                            const wxString& path, const wxString& label,
                            const wxString& keywords, const wxString& description);
@@ -181,7 +227,7 @@ public:
     void CopyFileOverwrite(const wxString& source, const wxString& destination);
     void CopyFileKeepExisting(const wxString& destination, const wxString& source);
     void ClosePageDesigner();
-    int ReselectMovedItem();
+    int ReselectMovedItem() override;
 
     // Moving, marking and removing items
     void OnMoveItemUp();
@@ -268,6 +314,21 @@ public:
     void SetMainWindowTitle(const wxString& title);
     wxString CustomCategoriesPath() const;
 
+    // ---- Category editors, catalog wizard, project and company data
+    // (DriveViewCategories.cpp, DriveViewWizard.cpp)
+    void OnEditCategories();          // 32772, 32784
+    void OnEditCustomCategories();    // 32898
+    void OnContinueWizard();          // 32947
+    void OnProjectProfile();          // 32894, 32785
+    void OnSetupOrderForm();          // 32778
+    void OnClearOrderForm();          // 32807
+
+    // The project dialog's title-screen choices.
+    void UseTitleScreen(const wxString& path) override;
+    int GetTitleTemplateIndex() const override { return m_catalog.m_titleTemplateIndex; }
+    void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
+    wxString GetTemplatesFolder() const override;
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -323,7 +384,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& knownCategories);
+    void InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& knownCategories);
     // Look-up aids kept only while a catalog file is read into the view:
     // the record lines by category and sub-category, the category and
     // sub-category nodes by name.
@@ -343,11 +404,23 @@ private:
     void MakeBackupCopy();
     // Binds the File menu, custom category and reorder commands.
     void InitFileCommands();
+    // Binds the category, wizard, project and company commands.
+    void InitCategoryCommands();
+    // The steps of the catalog wizard; each returns the step to go to next.
+    enum class WizardStep { Project, Company, Payment, Categories, Source, Hub, End, Stop };
+    WizardStep RunProjectStep(CProjectDia& project);
+    WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
+    // Binds the item entry commands.
+    void InitEntryCommands();
+    // The finder's text for the node's category, sub-category and item
+    // texts, after expanding the three; "" for a null node.
+    using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);
+    wxString ReadTreeItemText(const wxTreeItemId& node, TreeTextFinder find);
     // Reordering: an item record line into the work fields (its category
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.
     void TakeReorderedRecord(const wxString& line);
-    void InsertReorderedWorkRecord(const wxString& label);
+    void InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user
@@ -358,12 +431,3 @@ private:
 };
 
 extern CDriveView* g_pMainView;
-extern int g_bCatalogModified;
-extern int g_bCustomCategoriesPending;
-extern int g_bAddFilesAgain;
-extern int g_bPaneHistory;
-extern int g_scanCounter;
-extern wxString g_loadedCatalogPath;
-extern wxString g_companyName;
-extern wxString g_scanImagePath;
-extern wxString g_scanFolder;

@@ -5,11 +5,13 @@
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainMenu.h"
 #include "catalog/CatalogFile.h"
+#include "platform/ui/CommandBinding.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/Decision.h"
 #include "platform/PathUtil.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -51,8 +53,6 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
     return catalog::ReadStatus::Ok;
 }
 
-bool SameLine(const wxString& a, const wxString& b) { return a == b; }
-
 }  // namespace
 
 void CDriveView::InitFileCommands()
@@ -79,11 +79,8 @@ void CDriveView::InitFileCommands()
         {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
         {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
-        MarkCommandHandled(c.id);
-    }
+    for (const Command& c : commands)
+        BindCommand(this, c.handler, c.id);
 }
 
 // ---- Moving the open catalog to and from the file's data
@@ -101,8 +98,8 @@ catalog::CatalogData CDriveView::CollectCatalogData() const
         d.wizardFirst = m_pCategoryWizard->m_pairCategories;
         d.wizardSecond = m_pCategoryWizard->m_pairSubCategories;
     }
-    d.propertyRecords = g_propertyRecords;
-    d.settingsRecords = g_settingsRecords;
+    d.propertyRecords = g_propertyRecords.Lines();
+    d.settingsRecords = g_settingsRecords.Lines();
     d.hasCompany = true;
     d.hasShipping = !d.shippingAmounts[0].empty();
     d.hasPageColors = d.hasSectionColors = true;
@@ -174,28 +171,13 @@ void CDriveView::EmptyOpenCatalog()
     ClearItemHandles();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, std::unordered_set<std::wstring>& known)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& known)
 {
     const auto f = catalog::SplitItemLine(line);
-    const wxString& category = f[0];
-    const wxString& subcategory = f[1];
-    const wxString& path = f[2];
-    m_categoryInfo.AddCategory(category);
+    m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
-    // A line without category, sub-category or path is refused by the
-    // builders; it is left out here so the per-item lists stay in step.
-    if (category.empty() || subcategory.empty() || path.empty())
-        return;
-    // The categories met so far are kept in a set: a look-up in the per-item
-    // list would cost a pass over it for every item.
-    const bool present = !known.insert(category.ToStdWstring()).second;
-    m_catalog.m_itemCategories.push_back(category);
-    m_catalog.m_itemSubcategories.push_back(subcategory);
-    if (!present)
-        InsertItemNewCategory(category, subcategory, path, f[5], f[3], f[4]);
-    else
-        InsertItemRecord(category, subcategory, path, f[5], f[3], f[4]);
+    AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known);
 }
 
 // ---- Reader and writers
@@ -236,9 +218,9 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     Freeze();
     if (!merge)
         EmptyOpenCatalog();
-    std::unordered_set<std::wstring> knownCategories;
-    for (const wxString& category : m_catalog.m_itemCategories)
-        knownCategories.insert(category.ToStdWstring());
+    // The categories met so far are kept in a set: a look-up in the per-item
+    // list would cost a pass over it for every item.
+    catalog::CatalogState::KnownCategories knownCategories = m_catalog.CategorySet();
     {
         struct IndexScope
         {
@@ -265,8 +247,8 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         open.wizardFirst = std::move(m_pCategoryWizard->m_pairCategories);
         open.wizardSecond = std::move(m_pCategoryWizard->m_pairSubCategories);
     }
-    open.propertyRecords = std::move(g_propertyRecords);
-    open.settingsRecords = std::move(g_settingsRecords);
+    open.propertyRecords = g_propertyRecords.TakeLines();
+    open.settingsRecords = g_settingsRecords.TakeLines();
     open.scanCounter = g_scanCounter;
     const bool fileHasCompany = result.data.hasCompany;
     StringList newPropertyNames;
@@ -467,7 +449,9 @@ void CDriveView::ReopenLastCatalog()
 
 wxString CDriveView::CustomCategoriesPath() const
 {
-    return platform::NativePath(platform::JoinStoredPath(m_startFolder, "dossum.cct"));
+    // A per-user file: beside the settings, not in whatever folder the
+    // program was started from.
+    return platform::UserFilesFolder() + "/dossum.cct";
 }
 
 void CDriveView::OnSaveCustomCategories()
@@ -491,11 +475,17 @@ int CDriveView::LoadCustomCategoriesFile()
 {
     std::string bytes;
     wxString reason;
-    catalog::ReadStatus status = ReadInputFile(CustomCategoriesPath(), bytes, reason);
+    const wxString path = CustomCategoriesPath();
+    catalog::ReadStatus status = ReadInputFile(path, bytes, reason);
     StringList lines;
+    bool cutCharacter = false;
     if (status == catalog::ReadStatus::Ok && reason.empty())
-        status = catalog::ReadCustomCategories(bytes, lines);
-    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+        status = catalog::ReadCustomCategories(bytes, lines, &cutCharacter);
+    if (status != catalog::ReadStatus::Ok && status != catalog::ReadStatus::Empty) {
+        CAlertDialog::Show(catalog::DescribeCustomCategoriesStatus(status, path));
+        return 0;
+    }
+    if (!reason.empty()) {
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
@@ -505,6 +495,8 @@ int CDriveView::LoadCustomCategoriesFile()
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
+    StringList entries;
+    entries.reserve(lines.size());
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
@@ -513,10 +505,13 @@ int CDriveView::LoadCustomCategoriesFile()
             m_pCategoryWizard->m_pairSubCategories.push_back(rest);
         }
         m_categoryInfo.AddCategory(first);
-        const wxString entry = first + "\t" + rest;
-        if (std::none_of(m_catalog.m_customFolders.begin(), m_catalog.m_customFolders.end(),
-                         [&](const wxString& s) { return SameLine(s, entry); }))
-            m_catalog.m_customFolders.push_back(entry);
+        entries.push_back(first + "\t" + rest);
+    }
+    catalog::AppendNewLines(m_catalog.m_customFolders, entries);
+    if (cutCharacter) {
+        CAlertDialog::Show("Customized categories loaded, but the file " + path +
+                           " ends inside a character: its last entry may be cut short.");
+        return 1;
     }
     CAlertDialog::Show("Customized categories loaded successfully.");
     return 1;

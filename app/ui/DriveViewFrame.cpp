@@ -32,7 +32,7 @@ void CDriveView::OnAdditionalToolBars()
 void CDriveView::OnVideoFileLocation()
 {
     const wxFileName stored(m_catalog.m_videoFile);
-    wxFileDialog dialog(nullptr, "Add Video for catalog CD Multimedia button.", stored.GetPath(),
+    wxFileDialog dialog(wxGetTopLevelParent(this), "Add Video for catalog CD Multimedia button.", stored.GetPath(),
                         stored.GetFullName(),
                         "Windows Video (*.wmv)|*.wmv|AVI Video (*.avi)|*.avi|MPeg Video (*.mpg)|*.mpg|"
                         "Quick Time Movie Clip (*.mov)|*.mov|Quick Time Video (*.qt)|*.qt|"

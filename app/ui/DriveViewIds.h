@@ -1,45 +1,6 @@
 #pragma once
-// Command ids of the main view's tree and item-list commands.
-enum DriveViewCommand
-{
-    ID_MOVE_ITEM_UP = 32950,
-    ID_MOVE_ITEM_DOWN = 32951,
-    ID_MARK_ITEMS = 32808,
-    ID_UNMARK_ITEMS = 32809,
-    ID_DELETE_MARKED_ITEMS = 32811,
-    ID_REMOVE_ERROR_ITEMS = 32862,
-    ID_REMOVE_MISSING_ITEMS = 32860,
-    ID_MOVE_MARKED_ITEMS = 32810,
-    ID_EXPAND_ALL = 32794,
-    ID_COLLAPSE_ALL = 32795,
-    ID_CATEGORY_INFORMATION = 32884,
-    ID_REMOVE_SELECTED_ITEM = 42780,
-    ID_REMOVE_SELECTED_CATEGORY = 42786,
-    ID_OPEN_NEXT_ITEM = 32854,
-    ID_OPEN_PREVIOUS_ITEM = 32855,
-    ID_VERIFY_ITEM_LIST = 32791,
-    ID_RESET_ALL_LABELS = 32904,
-
-    // Catalog file commands and custom categories
-    ID_FILE_OPEN = 57601,
-    ID_REOPEN_SAVED_LIST = 32781,
-    ID_MERGE_ITEM_LISTS = 42781,
-    ID_SAVE_ITEM_LIST = 32782,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_DELETE_IMAGE_LIST = 32771,
-    ID_RECENT_FILE1 = 61226,
-    ID_RECENT_FILE2 = 61227,
-    ID_SAVE_CUSTOM_CATEGORIES = 32776,
-    ID_LOAD_CUSTOM_CATEGORIES = 32779,
-
-    // Reordering, sorting and manual delete
-    ID_REORDER_CATEGORY_FOLDERS = 32892,
-    ID_REORDER_SUBCATEGORY_FOLDERS = 32949,
-    ID_SORT_SUBCATEGORY_ITEMS = 32952,
-    ID_REORDER_PRINTING_SEQUENCE = 32922,
-    ID_MANUAL_DELETE = 32925,
-};
+// The main view's command numbers live with all the others.
+#include "app/ui/CommandIds.h"
 
 // Pictures of the tree's image strip.
 enum TreeImage

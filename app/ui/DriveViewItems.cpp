@@ -5,7 +5,9 @@
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
 #include "catalog/CatalogFile.h"
+#include "catalog/ItemLists.h"
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "items/PGeneralCata.h"
 #include "items/RecFX.h"
@@ -85,7 +87,7 @@ void CDriveView::ClearItemHandles()
 
 wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    if (itemrec::IsFullPath(name))
+    if (platform::IsAbsolutePath(name))
         return name;
     // Without a category the item's own category and sub-category are asked for.
     if (!category.empty()) {
@@ -122,7 +124,7 @@ wxString CDriveView::FindLabelIn(const StringList& records, const wxString& cate
 
 wxString CDriveView::FindItemLabel(const wxString& category, const wxString& subcategory, const wxString& path)
 {
-    return FindLabelIn(m_catalog.m_itemRecords, category, subcategory, itemrec::ExtractFileName(path));
+    return FindLabelIn(m_catalog.m_itemRecords, category, subcategory, platform::FileNamePart(path));
 }
 
 wxString CDriveView::FindReorderedItemLabel(const wxString& category, const wxString& subcategory, const wxString& name)
@@ -142,7 +144,7 @@ void CDriveView::CopyFileOverwrite(const wxString& source, const wxString& desti
     if (source.empty() || destination.empty())
         return;
     wxLogNull quiet;
-    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), true);
+    wxCopyFile(platform::NativePath(source), platform::NativePath(destination), true);
 }
 
 void CDriveView::CopyFileKeepExisting(const wxString& destination, const wxString& source)
@@ -152,7 +154,7 @@ void CDriveView::CopyFileKeepExisting(const wxString& destination, const wxStrin
     if (itemrec::FileExists(destination))
         return;
     wxLogNull quiet;
-    wxCopyFile(itemrec::NativePath(source), itemrec::NativePath(destination), false);
+    wxCopyFile(platform::NativePath(source), platform::NativePath(destination), false);
 }
 
 void CDriveView::ClosePageDesigner()
@@ -300,7 +302,7 @@ void CDriveView::RemoveListedItems(StringList& list)
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
             const wxString text = GetItemText(child);
-            const bool hit = itemrec::IsFullPath(text) ? text == path
+            const bool hit = platform::IsAbsolutePath(text) ? text == path
                                                        : GetItemFullPath(category, subcategory, text) == path;
             if (hit) {
                 RemoveItemNode(child);
@@ -356,54 +358,16 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
 
 int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)
 {
-    // The line to remove holds the sub-category and the item's full path past
-    // its first character. A node showing a label finds its path through the
-    // first line that holds the label, in the same walk: lines before that one
-    // are kept as candidates until the path is known.
-    auto holds = [&subcategory](const wxString& line, const wxString& path) {
-        return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, path, 0);
-    };
-    if (itemrec::IsFullPath(text)) {
-        for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i)
-            if (holds(m_catalog.m_itemRecords[i], text))
-                return static_cast<int>(i);
-        return -1;
+    if (!platform::IsAbsolutePath(text)) {
+        m_entryCategory = category;
+        m_entrySubcategory = subcategory;
     }
-    const wxString prefix = category + "\t" + subcategory + "\t";
-    m_entryCategory = category;
-    m_entrySubcategory = subcategory;
-    std::vector<size_t> candidates;
-    wxString fullPath;
-    bool known = false;
-    for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i) {
-        const wxString& line = m_catalog.m_itemRecords[i];
-        if (!known && line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12)) {
-            m_lineBuffer = line;
-            fullPath = itemrec::LinePath(line);
-            known = true;
-            for (size_t c : candidates)
-                if (holds(m_catalog.m_itemRecords[c], fullPath))
-                    return static_cast<int>(c);
-            candidates.clear();
-        }
-        if (!known) {
-            if (itemrec::ContainsAfter(line, subcategory, 0))
-                candidates.push_back(i);
-            continue;
-        }
-        if (holds(line, fullPath))
-            return static_cast<int>(i);
-    }
-    if (known)
-        return -1;
-    // No line holds the label: a catalog page being shown widens the search
-    // to any line; otherwise the path is empty and every line with the
-    // sub-category qualifies.
-    fullPath = GetItemFullPath(category, subcategory, text);
-    for (size_t c : candidates)
-        if (holds(m_catalog.m_itemRecords[c], fullPath))
-            return static_cast<int>(c);
-    return -1;
+    wxString labelLine;
+    const int index = catalog::FindRemovedItemLine(m_catalog.m_itemRecords, category, subcategory, text,
+                                                   m_displayKind == "CATALOGPAGE", &labelLine);
+    if (!labelLine.empty())
+        m_lineBuffer = labelLine;
+    return index;
 }
 
 bool CDriveView::HoldsItems(const wxTreeItemId& node)
@@ -731,15 +695,7 @@ void CDriveView::MoveMarkedItems()
         m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
         m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
 
-        const bool known = std::find(m_catalog.m_itemCategories.begin(), m_catalog.m_itemCategories.end(), m_workCategory) !=
-                           m_catalog.m_itemCategories.end();
-        m_catalog.m_itemCategories.push_back(m_workCategory);
-        m_catalog.m_itemSubcategories.push_back(m_workSubcategory);
-        if (known)
-            InsertItemRecord(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
-        else
-            InsertItemNewCategory(m_workCategory, m_workSubcategory, path, label, m_currentKeywords,
-                                  m_currentDescription);
+        AddItem(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
         RemoveItemNode(item);
         page.RemoveItemRecords(oldOwner);
 

@@ -2,6 +2,7 @@
 // read when the view is first shown and written when it is destroyed.
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "platform/UserFolders.h"
 
 #include <wx/toplevel.h>
 
@@ -68,10 +69,12 @@ void CDriveView::LoadProfileSettings()
         return value.empty() ? wxString(dflt) : value;
     };
 
-    m_catalog.m_docPath = reg.ReadString("DOCPATH", "C:\\");
-    m_catalog.m_imagePath = reg.ReadString("IMAGEPATH", "C:\\");
-    m_catalog.m_catePath = reg.ReadString("CATEPATH", "C:\\");
-    m_catalog.m_catalogFolder = reg.ReadString("CATLOGPATH", "C:\\");
+    // Folders default to one below the user's documents, not a drive root.
+    const wxString work = platform::CatalogWorkFolder();
+    m_catalog.m_docPath = reg.ReadString("DOCPATH", work);
+    m_catalog.m_imagePath = reg.ReadString("IMAGEPATH", work);
+    m_catalog.m_catePath = reg.ReadString("CATEPATH", work);
+    m_catalog.m_catalogFolder = reg.ReadString("CATLOGPATH", work);
     m_catalog.m_bLoadCustomCategories = flag("CKLOADCUSTOM", "0");
     m_catalog.m_bSaveCustomCategories = flag("CKSAVECUSTOM", "0");
     m_catalog.m_bRestoreLast = flag("CKRESTORELAST", "1");
@@ -79,8 +82,9 @@ void CDriveView::LoadProfileSettings()
     m_catalog.m_bSaveClient = flag("CKSAVECLIENT", "0");
     m_catalog.m_scanImagePath = reg.ReadString("SIMAGEPATH", GetTempFolder());
     m_catalog.m_cdCachePath = reg.ReadString("CDCACHEPATH", GetTempFolder());
-    m_catalog.m_catalogFileName = reg.ReadString("LASTFILE", "C:\\Untitled.mox");
-    m_catalog.m_lastFileMenuText = reg.ReadString("LASTFILE", "C:\\Untitled.mox");
+    // No catalog yet: no last file (a made-up one could not be opened).
+    m_catalog.m_catalogFileName = reg.ReadString("LASTFILE", "");
+    m_catalog.m_lastFileMenuText = reg.ReadString("LASTFILE", "");
     m_catalog.m_bRemoveScanImages = flag("CKRMSCANIMAGE", "0");
     m_catalog.m_bShowIntro = flag("SHOWINTRO", "1");
     m_catalog.m_bFirstInstall = flag("FIRSTINSTALL", "1");
@@ -119,7 +123,7 @@ void CDriveView::LoadProfileSettings()
         ReopenLastCatalog();
     if (m_applyToolBarChoices)
         m_applyToolBarChoices(m_catalog.m_bToolInsert, m_catalog.m_bToolDel, m_catalog.m_bToolDoc, m_catalog.m_bMainBar);
-    if (m_addRecentFileMenu)
+    if (m_addRecentFileMenu && !m_catalog.m_lastFileMenuText.empty())
         m_addRecentFileMenu(m_catalog.m_lastFileMenuText);
 }
 

@@ -35,9 +35,10 @@ void CDriveView::RebuildFromReorderRecords()
     ClearItemHandles();
     m_hintText = kNewOrderHint;
     const StringList lines = m_reorderRecords;
+    catalog::CatalogState::KnownCategories known;
     for (const wxString& line : lines) {
         TakeReorderedRecord(line);
-        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath));
+        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath), known);
     }
     Thaw();
 }
@@ -46,6 +47,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
 {
     m_hintText = kNewOrderHint;
     const StringList lines = records;
+    catalog::CatalogState::KnownCategories known = m_catalog.CategorySet();
     for (const wxString& line : lines) {
         wxString stripped = line;
         while (!stripped.empty() && stripped.Last() == '\n')
@@ -61,7 +63,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
         wxString label = pos == wxString::npos ? wxString() : stripped.Mid(pos);
         while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
             label.RemoveLast();
-        InsertReorderedWorkRecord(label);
+        InsertReorderedWorkRecord(label, known);
     }
 }
 
@@ -76,18 +78,9 @@ void CDriveView::TakeReorderedRecord(const wxString& line)
     m_categoryInfo.AddCategory(m_workCategory);
 }
 
-void CDriveView::InsertReorderedWorkRecord(const wxString& label)
+void CDriveView::InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known)
 {
-    const bool known = std::find(m_catalog.m_itemCategories.begin(), m_catalog.m_itemCategories.end(), m_workCategory) !=
-                       m_catalog.m_itemCategories.end();
-    m_catalog.m_itemCategories.push_back(m_workCategory);
-    m_catalog.m_itemSubcategories.push_back(m_workSubcategory);
-    if (!known)
-        InsertItemNewCategory(m_workCategory, m_workSubcategory, m_workPath, label,
-                              m_currentKeywords, m_currentDescription);
-    else
-        InsertItemRecord(m_workCategory, m_workSubcategory, m_workPath, label,
-                         m_currentKeywords, m_currentDescription);
+    AddItem(m_workCategory, m_workSubcategory, m_workPath, label, m_currentKeywords, m_currentDescription, &known);
 }
 
 void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString& subcategory)

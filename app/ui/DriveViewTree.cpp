@@ -1,9 +1,11 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
+#include "app/ResourcePath.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "orders/ui/SummeryDia.h"
@@ -11,7 +13,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
-#include <wx/stdpaths.h>
 
 #include <algorithm>
 #include <string>
@@ -54,23 +55,6 @@ void CategoryImagePair(const wxString& category, int& image, int& selected)
 }
 
 const wxColour kNewCategoryBackground(249, 211, 134);
-
-wxString FindResource(const wxString& relative)
-{
-    wxArrayString roots;
-#ifdef MOX_SOURCE_DIR
-    roots.Add(wxString(MOX_SOURCE_DIR) + "/resources");
-#endif
-    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    roots.Add(exe.GetPath() + "/resources");
-    roots.Add(exe.GetPath() + "/../resources");
-    for (const wxString& root : roots) {
-        wxString candidate = root + "/" + relative;
-        if (wxFileName::FileExists(candidate))
-            return candidate;
-    }
-    return wxString();
-}
 
 } // namespace
 
@@ -159,8 +143,8 @@ void CDriveView::InitTree()
         int id;
         void (CDriveView::*handler)();
         // The command does its whole work. Moving marked items waits for the
-        // destination choice and the category information for the category
-        // editor: their menu entries stay disabled until those exist.
+        // destination choice: its menu entry stays disabled until SetItemHooks
+        // gives that.
         bool complete = true;
     };
     static const Command commands[] = {
@@ -174,7 +158,7 @@ void CDriveView::InitTree()
         {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems, false},
         {ID_EXPAND_ALL, &CDriveView::OnExpandAll},
         {ID_COLLAPSE_ALL, &CDriveView::OnCollapseAll},
-        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation, false},
+        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation},
         {ID_REMOVE_SELECTED_ITEM, &CDriveView::OnRemoveSelectedItem},
         {ID_REMOVE_SELECTED_CATEGORY, &CDriveView::OnRemoveSelectedCategory},
         {ID_OPEN_NEXT_ITEM, &CDriveView::OnOpenNextItem},
@@ -182,12 +166,9 @@ void CDriveView::InitTree()
         {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
         {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
     };
-    for (const Command& c : commands) {
-        auto handler = c.handler;
-        Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, CmdId(c.id));
+    for (const Command& c : commands)
         if (c.complete)
-            MarkCommandHandled(c.id);
-    }
+            BindCommand(this, c.handler, c.id);
 }
 
 void CDriveView::LoadTreeImages()
@@ -195,11 +176,11 @@ void CDriveView::LoadTreeImages()
     delete m_treeImages;
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
-    wxString file = FindResource("tree/TreeImages.png");
+    const wxString file = MoxResourcePath("tree/TreeImages.png");
     // The strip is a PNG; the handler may not be registered yet.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    if (!file.empty())
+    if (wxFileName::FileExists(file))
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {
         wxImage picture;
@@ -391,6 +372,17 @@ bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& sub
     return true;
 }
 
+wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                                 const wxString& label, const wxString& keywords, const wxString& description,
+                                 catalog::CatalogState::KnownCategories* known)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return wxTreeItemId();
+    if (m_catalog.AddItemCategory(category, subcategory, known))
+        return InsertItemRecord(category, subcategory, path, label, keywords, description);
+    return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+}
+
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& labelText,
                                                const wxString& keywords, const wxString& description)
@@ -447,7 +439,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     wxString mergedPath;
     bool haveMergedPath = false;
     if (m_catalog.m_bMergeLoad) {
-        const bool lookUp = !label.empty() && !itemrec::IsFullPath(label);
+        const bool lookUp = !label.empty() && !platform::IsAbsolutePath(label);
         int found = -1;
         if (m_pLoadIndex) {
             if (m_pLoadIndex->HasLine(m_catalog.m_itemRecords, m_lineBuffer))
@@ -582,7 +574,7 @@ long CDriveView::FindFileSize(const wxString& path) { return itemrec::FindFileSi
 
 int CDriveView::CheckItemFileDate(const wxString& path) { return itemrec::CheckItemFileDate(path); }
 
-wxString CDriveView::ExtractFileName(const wxString& path) { return itemrec::ExtractFileName(path); }
+wxString CDriveView::ExtractFileName(const wxString& path) { return platform::FileNamePart(path); }
 
 wxString CDriveView::FindRecordPrefix(const wxString& text)
 {

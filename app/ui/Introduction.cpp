@@ -29,7 +29,7 @@ const Choice kChoices[] = {
 }
 
 CIntroduction::CIntroduction()
-    : wxDialog(nullptr, IDD, "Welcome to the Moxaria 2.0", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "Welcome to the Moxaria 2.0", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxHORIZONTAL);

@@ -1,7 +1,7 @@
 #include "app/ui/MainFrm.h"
 #include "catalog/ui/Decision.h"
 
-#include "app/ResourcePath.h"
+#include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DynMenu.h"
@@ -11,9 +11,11 @@
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
+#include "platform/TempFolder.h"
 #include "platform/ui/Scanner.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -41,7 +43,7 @@ const char* const kPlacementSection = "Version 1.5";
 const char* const kSplitterSection = "Splitter";
 
 enum : int { kSep = -1 };
-const wxSize kMainPictureSize(32, 44);
+const wxSize kMainPictureSize(32, 32);
 
 // The Main bar's tooltips: a title over its explanation.
 struct RichTip { int id; const char* title; const char* body; };
@@ -93,31 +95,6 @@ const std::map<int, const char*>& ButtonTips()
     return tips;
 }
 
-wxBitmap ButtonPicture(int id, const wxSize& size)
-{
-    wxImage image;
-    const wxString path = MoxResourcePath(wxString::Format("toolbar/%d.png", id));
-    if (wxFileName::FileExists(path)) {
-        EnsureImageHandlers();
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_PNG);
-    }
-    if (!image.IsOk()) {
-        image.Create(18, 18);
-        image.SetRGB(wxRect(0, 0, 18, 18), 128, 128, 128);
-    }
-    if (image.GetSize() != size) {
-        // Larger buttons show the picture enlarged to their width, centred
-        // on a clear background.
-        const int side = std::min(size.x, size.y);
-        image.Rescale(side, side * image.GetHeight() / image.GetWidth(), wxIMAGE_QUALITY_HIGH);
-        if (!image.HasAlpha())
-            image.InitAlpha();
-        image.Resize(size, wxPoint((size.x - image.GetWidth()) / 2, (size.y - image.GetHeight()) / 2));
-    }
-    return wxBitmap(image);
-}
-
 class FrameDropTarget : public wxFileDropTarget
 {
 public:
@@ -132,9 +109,6 @@ private:
     CMainFrame* m_frame;
 };
 
-// Commands the frame and the main view carry out here.
-const int kFrameCommands[] = {32798, 32799, 32789, 32786, 32942, ID_MOX_APP_EXIT,
-                              32880, 32865, 32885, 32896};
 }
 
 // A tip window in the manner of the Main bar's rich tooltips: a centred bold
@@ -199,8 +173,6 @@ CMainFrame::CMainFrame()
             g_pMainView->AddItemWithProperties(path);
     };
 
-    for (int id : kFrameCommands)
-        MarkCommandHandled(id);
     for (const MenuEntry& e : MainMenuTable())
         if (e.id)
             m_commandIds[CmdId(e.id)] = e.id;
@@ -218,8 +190,29 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
-    for (int id : kFrameCommands)
-        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, CmdId(id));
+    BindCommands();
+}
+
+void CMainFrame::BindCommands()
+{
+    BindCommand(this, &CMainFrame::OnSelectScannerSource, ID_SELECT_SCANNER_SOURCE);
+    for (int scan : {ID_ACQUIRE_TWAIN, ID_SCAN_NEW_DOCUMENT, ID_SCAN_IMAGES})
+        BindCommand(this, &CMainFrame::OnScanNewDocument, scan);
+    BindCommand(this, &CMainFrame::OnToggleItemList, ID_TOGGLE_ITEM_LIST);
+    BindCommand(this, [this] { Close(); }, ID_APP_EXIT);
+    // The main view's commands that the frame carries for it.
+    const std::pair<int, void (CDriveView::*)()> viewCommands[] = {
+        {ID_ADDITIONAL_TOOL_BARS, &CDriveView::OnAdditionalToolBars},
+        {ID_VIDEO_FILE_LOCATION, &CDriveView::OnVideoFileLocation},
+        {ID_REFRESH_DISPLAY, &CDriveView::OnRefreshDisplay},
+        {ID_DISPLAY_INTRODUCTION_SCREEN, &CDriveView::OnDisplayIntroductionScreen},
+    };
+    for (const auto& [command, handler] : viewCommands) {
+        BindCommand(this, [handler] {
+            if (g_pMainView)
+                (g_pMainView->*handler)();
+        }, command);
+    }
 }
 
 CMainFrame::~CMainFrame()
@@ -258,7 +251,7 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
 {
     auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
-    // The Main bar's pictures are 32x44 pixels, all others 18x18.
+    // The Main bar's pictures are 32 pixels square, all others 18.
     const wxSize pictureSize = which == Main ? kMainPictureSize : wxSize(18, 18);
     bar->SetToolBitmapSize(pictureSize);
     bar->SetName(caption);
@@ -282,7 +275,7 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
                 }
             }
         }
-        bar->AddTool(CmdId(id), wxEmptyString, ButtonPicture(id, pictureSize), tip);
+        bar->AddTool(CmdId(id), wxEmptyString, CommandPicture(id, pictureSize), tip);
         m_commandIds[CmdId(id)] = id;
     }
     bar->Realize();
@@ -354,9 +347,8 @@ void CMainFrame::OnCreateClient()
     m_pView = new CDriveView(m_pSplitter);
     m_pPane = new HTImage(m_pSplitter);
     m_pPane->SetHost(m_pView);
-    m_lastTreeWidth = appprofile::GetProfileInt(kSplitterSection, "Column0", 300);
-    if (m_lastTreeWidth <= 0)
-        m_lastTreeWidth = 300;
+    m_lastTreeWidth = TreeWidthToKeep(
+        appprofile::GetProfileInt(kSplitterSection, "Column0", kDefaultTreeWidth), kDefaultTreeWidth);
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
     m_mgr.AddPane(m_pSplitter, wxAuiPaneInfo().Name("client").CenterPane());
     m_mgr.Update();
@@ -407,36 +399,18 @@ void CMainFrame::ApplyToolBarChoices(int moreTools, int deleteItems, int insertI
 
 void CMainFrame::AddRecentFileMenu(const wxString& text)
 {
-    const DynMenuItem items[] = {{61226, text}, {0, wxString()}};
+    const DynMenuItem items[] = {{ID_RECENT_FILE1, text}, {0, wxString()}};
     AddPopupMenu(this, 0, 20, "Recent File", items);
 }
 
 void CMainFrame::OnToggleItemList()
 {
     if (m_pSplitter->IsSplit()) {
-        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+        m_lastTreeWidth = TreeWidthToKeep(m_pSplitter->GetSashPosition(), m_lastTreeWidth);
         m_pSplitter->Unsplit(m_pView);
     } else {
         m_pView->Show();
         m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
-    }
-}
-
-void CMainFrame::OnCommand(wxCommandEvent& event)
-{
-    auto it = m_commandIds.find(event.GetId());
-    switch (it == m_commandIds.end() ? 0 : it->second) {
-    case 32798: OnSelectScannerSource(); break;
-    case 32799:
-    case 32789:
-    case 32786: OnScanNewDocument(); break;
-    case 32942: OnToggleItemList(); break;
-    case ID_MOX_APP_EXIT: Close(); break;
-    case 32880: if (g_pMainView) g_pMainView->OnAdditionalToolBars(); break;
-    case 32865: if (g_pMainView) g_pMainView->OnVideoFileLocation(); break;
-    case 32885: if (g_pMainView) g_pMainView->OnRefreshDisplay(); break;
-    case 32896: if (g_pMainView) g_pMainView->OnDisplayIntroductionScreen(); break;
-    default: event.Skip(); break;
     }
 }
 
@@ -453,6 +427,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
+    OnShown();
     UpdateStatusPanes();
     event.Skip();
 }
@@ -475,8 +450,19 @@ void CMainFrame::UpdateStatusPanes()
 
 void CMainFrame::OnMoveOrSize()
 {
-    if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+    // Until the stored placement is applied, moves are the window manager's.
+    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen())
         m_normalRect = GetRect();
+}
+
+namespace {
+// The part of the screen windows may use (without panels and docks).
+PlacementRect VisibleArea(const wxWindow* window)
+{
+    const int n = wxDisplay::GetFromWindow(window);
+    const wxRect a = wxDisplay(n == wxNOT_FOUND ? 0u : unsigned(n)).GetClientArea();
+    return {a.x, a.y, a.width, a.height};
+}
 }
 
 int CMainFrame::LoadWindowPlacement()
@@ -504,21 +490,42 @@ int CMainFrame::LoadWindowPlacement()
     WindowPlacement p;
     const bool stored6 = PlacementFromProfile(stored, current, screen.x, screen.y, iconW, iconH, p);
     m_appliedPlacement = p;
+    const PlacementRect area = VisibleArea(this);
+    PlacementRect normal;
     if (stored6) {
         // A stored rectangle whose right or bottom edge lies left of or above
         // the kept left or top edge would give no window at all.
-        const int width = p.x2 > p.x1 ? p.x2 - p.x1 : r.width;
-        const int height = p.y2 > p.y1 ? p.y2 - p.y1 : r.height;
-        if (IsMaximized())
-            Maximize(false);
-        SetSize(p.x1, p.y1, width, height);
-        m_normalRect = wxRect(p.x1, p.y1, width, height);
+        normal = {p.x1, p.y1, p.x2 > p.x1 ? p.x2 - p.x1 : r.width, p.y2 > p.y1 ? p.y2 - p.y1 : r.height};
+    } else {
+        // Maximised over a normal rectangle of a usable size, so leaving the
+        // maximised state does not shrink the window to its smallest.
+        normal = DefaultNormalRect(area);
     }
+    normal = ClampToArea(normal, area);
+    if (IsMaximized())
+        Maximize(false);
+    SetSize(normal.x, normal.y, normal.width, normal.height);
+    m_normalRect = wxRect(normal.x, normal.y, normal.width, normal.height);
     if (IsIconized())
         Iconize(false);
-    if (ShowStateAtStart(p) == WindowPlacement::kShowMaximized)
+    const bool maximised = ShowStateAtStart(p) == WindowPlacement::kShowMaximized;
+    if (maximised)
         Maximize(true);
+    // A window manager places a new window by its own rules when it is first
+    // mapped: the stored position is applied again once the window shows.
+    m_placeOnShow = maximised ? wxRect() : m_normalRect;
     return stored6 ? 1 : 0;
+}
+
+void CMainFrame::OnShown()
+{
+    if (m_placeOnShow.IsEmpty() || !IsShownOnScreen())
+        return;
+    const wxRect place = m_placeOnShow;
+    m_placeOnShow = wxRect();
+    if (!IsMaximized() && !IsIconized() && GetRect() != place)
+        SetSize(place);
+    m_normalRect = place;
 }
 
 void CMainFrame::SaveWindowPlacement()
@@ -546,7 +553,7 @@ void CMainFrame::SaveWindowPlacement()
 void CMainFrame::SaveSplitterSizes()
 {
     if (m_pSplitter && m_pSplitter->IsSplit())
-        m_lastTreeWidth = m_pSplitter->GetSashPosition();
+        m_lastTreeWidth = TreeWidthToKeep(m_pSplitter->GetSashPosition(), m_lastTreeWidth);
     appprofile::WriteProfileInt(kSplitterSection, "Column0", m_lastTreeWidth);
 }
 
@@ -565,6 +572,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     if (g_pPreviewPane)
         g_pPreviewPane->StopNavigation();
+    // The preview page is written for this run only: none stays behind in the
+    // shared temporary folder.
+    wxRemoveFile(platform::TempFolder() + "/htmView.html");
     SaveSplitterSizes();
     Destroy();
 }

@@ -3,6 +3,7 @@
 // text panes, and the splitter with the catalog tree on the left and the
 // preview pane on the right. It also names scanned page files and hands them
 // to item entry, and offers to save the catalog when it closes.
+#include "app/Globals.h"
 #include "app/ScanNaming.h"
 #include "app/WindowPlacement.h"
 
@@ -112,14 +113,16 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    void OnCommand(wxCommandEvent& event);
+    void BindCommands();
     void OnMoveOrSize();
+    void OnShown();
     void SaveSplitterSizes();
 
     wxAuiManager m_mgr;
     std::array<CToolBar*, BarCount> m_toolBars{};
     wxRect m_normalRect;
-    int m_lastTreeWidth = 300;
+    int m_lastTreeWidth = kDefaultTreeWidth;
+    wxRect m_placeOnShow; // the stored placement, until the window shows
     wxString m_statusText[2];
     std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
     std::map<int, std::pair<wxString, wxString>> m_richTips; // wx id -> title, body
@@ -134,8 +137,3 @@ extern wxAuiToolBar* g_pDeleteItemsBar;
 extern wxAuiToolBar* g_pInsertItemsBar;
 extern wxAuiToolBar* g_pShoppingCartBar;
 
-// The scan folder (IMAGEPATH) and the running page number the catalog keeps.
-extern wxString g_scanFolder;
-extern int g_scanCounter;
-// The first company string.
-extern wxString g_companyName;

@@ -1,12 +1,7 @@
 #include "app/ui/MainMenu.h"
-
-#include "app/ResourcePath.h"
-#include "app/ui/PictureFile.h"
+#include "app/ui/ButtonPictures.h"
 
 #include <wx/accel.h>
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/tokenzr.h>
 
@@ -40,44 +35,44 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"&File", 0, "", ""},
         {"&File", 57665, "E&xit", ""},
 
-        {"&Edit", 57600, "&New Item Entry...", "Insert"},
-        {"&Edit", 32895, "E&dit Item Information", ""},
-        {"&Edit", 32903, "Assign a Label to the Item", "Ctrl+L"},
-        {"&Edit", 32919, "Assign a URL to the Item", "Ctrl+W"},
-        {"&Edit", 0, "", ""},
-        {"&Edit", 32808, "&Mark Selected Item(s)", "Ctrl+C"},
-        {"&Edit", 32809, "UnMark Selected Item(s)", "Ctrl+X"},
-        {"&Edit", 32810, "Move Mark &Item(s)", "Ctrl+M"},
-        {"&Edit", 32811, "&Delete Mark Item(s)", "Ctrl+D"},
-        {"&Edit", 32802, "M&ove Current Item ", ""},
-        {"&Edit", 0, "", ""},
-        {"&Edit", 42780, "&Remove Selected Document", "Del"},
-        {"&Edit", 42786, "Remove &Selected Category", ""},
-        {"&Edit", 32862, "Remove All Error Items From The Item List", "Alt+E"},
-        {"&Edit", 32860, "&Remove All Missing Items From Item List", "Alt+O"},
-        {"&Edit", 32925, "&Manual Delete Option", ""},
-        {"&Edit", 0, "", ""},
-        {"&Edit", 32772, "New &Category", ""},
-        {"&Edit", 32784, "&Edit Categories", ""},
-        {"&Edit", 32898, "Edit Custom Categoires", ""},
-        {"&Edit", 0, "", ""},
-        {"&Edit", 32778, "Setup Order Form", ""},
-        {"&Edit", 32807, "&Clear Order Form", ""},
+        {"E&dit", 57600, "&New Item Entry...", "Insert"},
+        {"E&dit", 32895, "E&dit Item Information", ""},
+        {"E&dit", 32903, "Assign a Label to the Item", "Ctrl+L"},
+        {"E&dit", 32919, "Assign a URL to the Item", "Ctrl+W"},
+        {"E&dit", 0, "", ""},
+        {"E&dit", 32808, "&Mark Selected Item(s)", "Ctrl+C"},
+        {"E&dit", 32809, "UnMark Selected Item(s)", "Ctrl+X"},
+        {"E&dit", 32810, "Move Mark &Item(s)", "Ctrl+M"},
+        {"E&dit", 32811, "&Delete Mark Item(s)", "Ctrl+D"},
+        {"E&dit", 32802, "M&ove Current Item ", ""},
+        {"E&dit", 0, "", ""},
+        {"E&dit", 42780, "&Remove Selected Document", "Del"},
+        {"E&dit", 42786, "Remove &Selected Category", ""},
+        {"E&dit", 32862, "Remove All Error Items From The Item List", "Alt+E"},
+        {"E&dit", 32860, "&Remove All Missing Items From Item List", "Alt+O"},
+        {"E&dit", 32925, "&Manual Delete Option", ""},
+        {"E&dit", 0, "", ""},
+        {"E&dit", 32772, "New &Category", ""},
+        {"E&dit", 32784, "&Edit Categories", ""},
+        {"E&dit", 32898, "Edit Custom Categoires", ""},
+        {"E&dit", 0, "", ""},
+        {"E&dit", 32778, "Setup Order Form", ""},
+        {"E&dit", 32807, "&Clear Order Form", ""},
 
-        {"&View", 42793, "Open &Document ", "Shift+A"},
-        {"&View", 32794, "&Expand List", "Shift+Q"},
-        {"&View", 32795, "&Collapse List", "Shift+W"},
-        {"&View", 0, "", ""},
-        {"&View", 32805, "Zoom &In", "Shift+Z"},
-        {"&View", 32806, "Zoom &Out", "Shift+X"},
-        {"&View", 32920, "Launch Item's URL", ""},
-        {"&View", 0, "", ""},
-        {"&View", 32787, "Search and Display", "Ctrl+F"},
-        {"&View", 32930, "&Look Up", ""},
-        {"&View", 32908, "Order Form", ""},
-        {"&View", 32909, "View Shopping Cart", ""},
-        {"&View", 0, "", ""},
-        {"&View", 32880, "&Additional Tool Bars", ""},
+        {"V&iew", 42793, "Open &Document ", "Shift+A"},
+        {"V&iew", 32794, "&Expand List", "Shift+Q"},
+        {"V&iew", 32795, "&Collapse List", "Shift+W"},
+        {"V&iew", 0, "", ""},
+        {"V&iew", 32805, "Zoom &In", "Shift+Z"},
+        {"V&iew", 32806, "Zoom &Out", "Shift+X"},
+        {"V&iew", 32920, "Launch Item's URL", ""},
+        {"V&iew", 0, "", ""},
+        {"V&iew", 32787, "Search and Display", "Ctrl+F"},
+        {"V&iew", 32930, "&Look Up", ""},
+        {"V&iew", 32908, "Order Form", ""},
+        {"V&iew", 32909, "View Shopping Cart", ""},
+        {"V&iew", 0, "", ""},
+        {"V&iew", 32880, "&Additional Tool Bars", ""},
 
         {"&Tools", 32774, "&New MOX Catalog Wizard", ""},
         {"&Tools", 32947, "Continue with the Catalog Wizard", ""},
@@ -152,14 +147,9 @@ wxMenuBar* BuildMainMenuBar()
             label += "\t" + wxString(e.accel);
         auto* item = new wxMenuItem(menu, CmdId(e.id), label);
         // Menu commands that have a tool bar button show its picture.
-        const wxString picture = MoxResourcePath(wxString::Format("toolbar/%d.png", e.id));
-        if (wxFileName::FileExists(picture)) {
-            EnsureImageHandlers();
-            wxLogNull quiet;
-            wxImage image(picture, wxBITMAP_TYPE_PNG);
-            if (image.IsOk())
-                item->SetBitmap(wxBitmap(image));
-        }
+        const wxBitmapBundle picture = CommandPicture(e.id, wxSize(16, 16));
+        if (picture.IsOk())
+            item->SetBitmap(picture);
         menu->Append(item);
     }
     for (const wxString& name : order)
@@ -170,17 +160,15 @@ wxMenuBar* BuildMainMenuBar()
 wxAcceleratorTable BuildMainAccelerators()
 {
     std::vector<wxAcceleratorEntry> entries;
+    for (const MenuEntry& e : MainMenuTable()) {
+        if (!e.id || !*e.accel)
+            continue;
+        wxAcceleratorEntry key;
+        if (key.FromString(wxString(e.accel)))
+            entries.emplace_back(key.GetFlags(), key.GetKeyCode(), CmdId(e.id));
+    }
     for (const KeyEntry& k : MainKeyTable())
         entries.emplace_back(k.flags, k.key, CmdId(k.id));
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }
 
-std::set<int>& HandledCommandIds()
-{
-    static std::set<int> ids;
-    return ids;
-}
-
-void MarkCommandHandled(int id) { HandledCommandIds().insert(id); }
-
-bool IsCommandHandled(int id) { return HandledCommandIds().count(id) != 0; }

@@ -1,4 +1,5 @@
 #include "app/ui/ManualRemove.h"
+#include "platform/ui/DialogKit.h"
 #include "catalog/ui/DeleteDia.h"
 
 #include <wx/button.h>
@@ -8,7 +9,7 @@
 #include <wx/stattext.h>
 
 CManualRemove::CManualRemove(wxWindow* parent)
-    : wxDialog(parent, IDD, "Manual Delete", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(parent), IDD, "Manual Delete", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

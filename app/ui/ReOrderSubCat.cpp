@@ -1,6 +1,8 @@
 #include "app/ui/ReOrderSubCat.h"
+#include "platform/ui/DialogKit.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/ReorderCat.h"
+#include "catalog/ItemLists.h"
 #include "catalog/ItemOrder.h"
 
 #include <wx/button.h>
@@ -25,7 +27,7 @@ bool HasEntryBeginning(const wxListBox* list, const wxString& text)
 }
 
 CReOrderSubCat::CReOrderSubCat(wxWindow* parent)
-    : wxDialog(parent, IDD, "Reorder sub-category folders", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(parent), IDD, "Reorder sub-category folders", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -142,22 +144,14 @@ int CReOrderSubCat::Confirm()
         return 0;
     // Each Confirm re-inserts only the lines it moved itself.
     m_newOrder.clear();
+    m_newOrder = catalog::TakeFolderLines(view->m_catalog.m_itemRecords, m_selectedCategory, GetFolders(),
+                                          [view](size_t, const wxString& line) {
+                                              view->RemoveItemHandle(line, wxTreeItemId());
+                                          });
     StringList moved;
-    for (const wxString& folder : GetFolders()) {
-        const wxString key = m_selectedCategory + "\t" + folder;
-        for (size_t i = 0; i < view->m_catalog.m_itemRecords.size();) {
-            const wxString line = view->m_catalog.m_itemRecords[i];
-            if (!line.Contains(key)) {
-                ++i;
-                continue;
-            }
-            view->RemoveItemHandle(line, wxTreeItemId());
-            view->m_catalog.m_itemRecords.erase(view->m_catalog.m_itemRecords.begin() + std::ptrdiff_t(i));
-            m_newOrder.push_back(line);
-            if (std::find(moved.begin(), moved.end(), line) == moved.end())
-                moved.push_back(line);
-        }
-    }
+    for (const wxString& line : m_newOrder)
+        if (std::find(moved.begin(), moved.end(), line) == moved.end())
+            moved.push_back(line);
     for (const wxString& line : moved)
         view->DeleteSubcategoryNode(view->GetRecordField(line, 0), view->GetRecordField(line, 1));
     if (!m_newOrder.empty())

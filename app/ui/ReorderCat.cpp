@@ -1,4 +1,5 @@
 #include "app/ui/ReorderCat.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -43,7 +44,7 @@ void MoveEntry(wxListBox* from, wxListBox* to)
 }
 
 CReorderCat::CReorderCat(wxWindow* parent)
-    : wxDialog(parent, IDD, "Reorder Option", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(parent), IDD, "Reorder Option", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

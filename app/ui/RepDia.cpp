@@ -1,9 +1,10 @@
 #include "app/ui/RepDia.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CRepDia::CRepDia(wxWindow* parent) : wxDialog(parent, IDD, "Status Report")
+CRepDia::CRepDia(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "Status Report")
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_text = new wxStaticText(this, IDC_REPORT, wxString(), wxDefaultPosition, wxSize(420, 200));

@@ -1,4 +1,5 @@
 #include "app/ui/ScanDia.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -6,7 +7,7 @@
 #include <wx/stattext.h>
 
 CScanDia::CScanDia(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Scan New Document")
+    : wxDialog(platform::DialogParent(parent), wxID_ANY, "Scan New Document")
 {
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 8));
     grid->Add(new wxStaticText(this, wxID_ANY, "Scanner:"), 0, wxALIGN_CENTER_VERTICAL);

@@ -28,7 +28,7 @@ constexpr int kBandWidth = 60;
 void ShowProblem()
 {
     wxMessageBox(CTipDlg::kProblemReading, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
-                 wxOK | wxICON_EXCLAMATION);
+                 wxOK | wxICON_EXCLAMATION, platform::DialogParent());
 }
 
 // One line of the file without its line end; false at the end of the file
@@ -106,7 +106,7 @@ wxString CTipDlg::DateText(time_t when)
 }
 
 CTipDlg::CTipDlg(wxWindow* parent, const wxString& tipsFile)
-    : wxDialog(parent, IDD, "Moxaria: Tip of the Day", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(parent), IDD, "Moxaria: Tip of the Day", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     m_bStartup = !appprofile::GetProfileInt(kSection, "StartUp", 0);
@@ -130,7 +130,8 @@ CTipDlg::CTipDlg(wxWindow* parent, const wxString& tipsFile)
     row->Add(ok);
     top->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, kMargin);
     SetSizerAndFit(top);
-    SetEscapeId(wxID_CANCEL);
+    // Escape and the close box leave without storing the start-up choice.
+    platform::EscapeCancels(this);
     Bind(wxEVT_BUTTON, &CTipDlg::OnNextTip, this, IDC_NEXTTIP);
     Bind(wxEVT_BUTTON, &CTipDlg::OnOk, this, wxID_OK);
 

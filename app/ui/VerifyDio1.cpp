@@ -1,4 +1,5 @@
 #include "app/ui/VerifyDio1.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -7,7 +8,7 @@
 #include <wx/textctrl.h>
 
 CVerifyDio1::CVerifyDio1(wxWindow* parent)
-    : wxDialog(parent, IDD, "Verify Current Image")
+    : wxDialog(platform::DialogParent(parent), IDD, "Verify Current Image")
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, "Verification Report"), 0, wxALIGN_CENTER | wxALL, 8);

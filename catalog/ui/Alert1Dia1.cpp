@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 
 CAlertDialog::CAlertDialog()
-    : wxDialog(nullptr, IDD, "A Friendly Reminder", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "A Friendly Reminder", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -22,13 +22,7 @@ CAlertDialog::CAlertDialog()
     SetSizer(top);
     // There is no Cancel button, yet Escape (like the close box) dismisses the
     // message, even one too long to be confirmed.
-    SetEscapeId(wxID_NONE);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            platform::EndDialog(this, wxID_CANCEL);
-        else
-            e.Skip();
-    });
+    platform::EscapeCancels(this);
     Bind(wxEVT_BUTTON, &CAlertDialog::OnOk, this, wxID_OK);
 }
 

@@ -7,7 +7,7 @@
 const wxString CChoiceDio::kDefaultCaption = "MOX Wizard File Capture option - Step 3 of 4";
 
 CChoiceDio::CChoiceDio()
-    : wxDialog(nullptr, IDD, "Wizard Select Item/Image Source", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "Wizard Select Item/Image Source", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

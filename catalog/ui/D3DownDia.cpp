@@ -1,4 +1,5 @@
 #include "catalog/ui/D3DownDia.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -12,7 +13,7 @@ const wxString CD3DownDia::kQuestion =
     "Would you like to download and install the 3D viewer at this time?";
 
 CD3DownDia::CD3DownDia()
-    : wxDialog(nullptr, IDD, "3D Plugin Download", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "3D Plugin Download", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

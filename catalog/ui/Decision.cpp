@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 CDecision::CDecision()
-    : wxDialog(nullptr, IDD, "New Item List", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "New Item List", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

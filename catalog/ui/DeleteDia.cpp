@@ -10,7 +10,7 @@ const wxString CDeleteDia::kText =
     "keep the item.";
 
 CDeleteDia::CDeleteDia()
-    : wxDialog(nullptr, IDD, "Delete Item?", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(platform::DialogParent(), IDD, "Delete Item?", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -2,6 +2,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/ui/PictureFile.h"
+#include "platform/ui/WebViewSetup.h"
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -16,6 +17,7 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(100, 100))
 {
     g_pPreviewPane = this;
+    platform::PrepareWebEngine();
     m_webView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_webView, 1, wxEXPAND);
@@ -23,6 +25,12 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &HTImage::OnNavigating, this);
     m_webView->Bind(wxEVT_WEBVIEW_TITLE_CHANGED, &HTImage::OnTitleChanged, this);
     m_webView->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
+        GoBackWhenLoaded();
+        e.Skip();
+    });
+    // Stopping a load ends it with an error instead: a step back waiting
+    // for that load goes then too.
+    m_webView->Bind(wxEVT_WEBVIEW_ERROR, [this](wxWebViewEvent& e) {
         GoBackWhenLoaded();
         e.Skip();
     });

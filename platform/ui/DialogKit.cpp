@@ -1,9 +1,17 @@
 #include "platform/ui/DialogKit.h"
 
+#include <wx/app.h>
+#include <wx/modalhook.h>
 #include <wx/sizer.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+#include <wx/toplevel.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <vector>
+
+#include <gtk/gtk.h>
 
 namespace platform {
 
@@ -38,12 +46,95 @@ void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
     });
 }
 
+wxWindow* DialogParent(wxWindow* requested)
+{
+    if (requested)
+        return wxGetTopLevelParent(requested);
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // A window on its way out, or another dialog standing in as the top
+    // window, is no owner for a new dialog.
+    if (!top || top->IsBeingDeleted() || wxDynamicCast(top, wxDialog))
+        return nullptr;
+    return top;
+}
+
 void EndDialog(wxDialog* dialog, int result)
 {
     if (dialog->IsModal())
         dialog->EndModal(result);
     else
         dialog->SetReturnCode(result);
+}
+
+void EscapeCancels(wxDialog* dialog)
+{
+    dialog->SetEscapeId(wxID_NONE);
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            EndDialog(dialog, wxID_CANCEL);
+        else
+            e.Skip();
+    });
+    dialog->Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent&) { EndDialog(dialog, wxID_CANCEL); });
+}
+
+namespace {
+
+// GTK keeps one tip window per display; it hides it when the pointer leaves
+// the control, which never happens when the control's dialog goes away.
+std::vector<GtkWidget*> ToolTipWindows()
+{
+    std::vector<GtkWidget*> tips;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* l = all; l; l = l->next) {
+        GtkWindow* w = GTK_WINDOW(l->data);
+        if (gtk_window_get_type_hint(w) == GDK_WINDOW_TYPE_HINT_TOOLTIP)
+            tips.push_back(GTK_WIDGET(w));
+    }
+    g_list_free(all);
+    return tips;
+}
+
+class ToolTipCloser : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog*) override { return wxID_NONE; }
+    void Exit(wxDialog*) override
+    {
+        for (GtkWidget* tip : ToolTipWindows())
+            gtk_widget_hide(tip);
+    }
+};
+
+}
+
+void WaitUntilOnScreen(wxWindow* window, int milliseconds)
+{
+    GtkWidget* widget = window->GetHandle();
+    wxStopWatch sw;
+    while (!gtk_widget_get_mapped(widget) && sw.Time() < milliseconds) {
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        wxMilliSleep(5);
+    }
+}
+
+void CloseToolTipsWithDialogs()
+{
+    static ToolTipCloser closer;
+    static bool registered = false;
+    if (!registered) {
+        closer.Register();
+        registered = true;
+    }
+}
+
+bool IsToolTipShown()
+{
+    for (GtkWidget* tip : ToolTipWindows())
+        if (gtk_widget_get_visible(tip))
+            return true;
+    return false;
 }
 
 DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
@@ -54,13 +145,20 @@ DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetFont(heading->GetFont().Bold().Scaled(1.2f));
-    auto* text = new wxStaticText(this, wxID_ANY, description);
+    auto* text = m_text = new wxStaticText(this, wxID_ANY, description);
     for (wxStaticText* t : {heading, text})
         t->SetForegroundColour(*wxWHITE);
     const int pad = std::max(4, size / 2);
     sizer->Add(heading, 0, wxLEFT | wxRIGHT | wxTOP, pad);
     sizer->Add(text, 0, wxALL, pad);
     SetSizer(sizer);
+}
+
+void DialogHeader::SetDescription(const wxString& description)
+{
+    m_description = description;
+    m_text->SetLabelText(description);
+    Layout();
 }
 
 }

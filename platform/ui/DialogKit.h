@@ -15,9 +15,29 @@ namespace platform {
 void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
                  const wxString& tooltip);
 
+// The window a dialog belongs to: the one given, else the program's main
+// window. A dialog with an owner stays in front of it under a window manager;
+// one without may open behind a maximised main window and look like a hang.
+wxWindow* DialogParent(wxWindow* requested = nullptr);
+
 // Ends a modal dialog with the given result; a dialog that is not running
 // modally (one driven directly by code) just keeps the result.
 void EndDialog(wxDialog* dialog, int result);
+
+// Waits (up to the given time) until a shown window is really on screen.
+// Under a window manager a main window maps a moment after Show(); a dialog
+// mapped before it would end up behind it.
+void WaitUntilOnScreen(wxWindow* window, int milliseconds = 3000);
+
+// Escape and the close box end the dialog with wxID_CANCEL even when it has
+// no Cancel button.
+void EscapeCancels(wxDialog* dialog);
+
+// Tool tips shown by a dialog's controls close with the dialog instead of
+// staying on screen over the next window. The program turns this on once.
+void CloseToolTipsWithDialogs();
+// Whether a tool tip is on screen.
+bool IsToolTipShown();
 
 // The band across the top of a dialog: a bold title over a description on a
 // coloured background.
@@ -28,9 +48,12 @@ public:
                  const wxColour& background, int size = 20);
     wxString GetHeaderTitle() const { return m_title; }
     wxString GetDescription() const { return m_description; }
+    // Some dialogs tell what they are for only when they open.
+    void SetDescription(const wxString& description);
 
 private:
     wxString m_title, m_description;
+    class wxStaticText* m_text = nullptr;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/PictureFile.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/dc.h>
 #include <wx/dcprint.h>
@@ -14,7 +15,7 @@
 namespace {
 void PictureMessage(const wxString& text)
 {
-    wxMessageDialog box(nullptr, text, "Moxaria (MOX) 2.0", wxOK | wxICON_EXCLAMATION);
+    wxMessageDialog box(platform::DialogParent(), text, "Moxaria (MOX) 2.0", wxOK | wxICON_EXCLAMATION);
     box.ShowModal();
 }
 

@@ -98,7 +98,15 @@ SingleInstance::SingleInstance(const wxString& name)
         m_checker.reset();
 }
 
-SingleInstance::~SingleInstance() { Unpublish(); }
+SingleInstance::~SingleInstance()
+{
+    Unpublish();
+    // Releasing the lock removes its file; the folder goes with the last copy
+    // (removing a folder that still holds another copy's lock fails).
+    m_checker.reset();
+    if (!m_folder.empty())
+        rmdir(m_folder.fn_str());
+}
 
 bool SingleInstance::IsAnotherRunning() const { return m_checker && m_checker->IsAnotherRunning(); }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace catalog;
 
 namespace {
@@ -427,11 +429,11 @@ TEST(CatalogFile, PublishedLineRewrites)
     const StringList roots = RootItemPaths({"R\tG\t/home/u/pics/a.jpg\t\t\t", "R\tG\t/home/u/pics/a.jpg.bak\t\t\t",
                                             "R\tG\tC:\\x.jpg\t\t\t"});
     EXPECT_EQ(roots, (StringList{"/home/u/pics/a.jpg.bak", "/home/u/pics/a.jpg"}));
-    ASSERT_TRUE(PublishedSettingsRecord("RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y", out, roots));
+    ASSERT_TRUE(PublishedSettingsRecord("RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y", out, RootPathSet(roots)));
     EXPECT_EQ(out, "RGData\\a.jpg\tRE\tItemDesc\tsee http://x.org/y");
-    ASSERT_TRUE(PublishedSettingsRecord("GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", out, roots));
+    ASSERT_TRUE(PublishedSettingsRecord("GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", out, RootPathSet(roots)));
     EXPECT_EQ(out, "GENREC\tRE\tDefaultBG\tData\\back.jpg");
-    EXPECT_FALSE(PublishedSettingsRecord("Other\tRE\tweblink\thttp://x.org/y", out, roots));
+    EXPECT_FALSE(PublishedSettingsRecord("Other\tRE\tweblink\thttp://x.org/y", out, RootPathSet(roots)));
     EXPECT_EQ(PublishedPropertyRecord("H\tRE\tExterior\t/home/u/front.jpg"), "H\tRE\tExterior\tData\\front.jpg");
     for (const Case& c : std::vector<Case>{
              {"00001:/home/u/a.jpg", "00001:Data\\a.jpg"},
@@ -504,5 +506,120 @@ TEST(CatalogFile, OddInputsReadWriteAndReadBackStably)
         ASSERT_EQ(again.status, ReadStatus::Ok);
         EXPECT_EQ(WriteCatalog(again.data), written);
         (void)WritePublishedCatalog(r.data, PublishOptions());
+    }
+}
+
+// Each line decodes on its own: a line that is not UTF-8 is Windows-1252 and
+// garbles nothing else; a file cut inside a character keeps the text before
+// it and is flagged incomplete; every kind of line end reads.
+TEST(CatalogFile, DamagedTextStaysInItsLine)
+{
+    const wxString cafe = wxString::FromUTF8("Caf\xC3\xA9");
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        wxString title, text;   // of the About Us section, the file's last
+        bool incomplete;
+    };
+    const std::string colours = "CODE:9200\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\nCODE:9201\r\n1\r\n2\r\n3\r\n";
+    const std::string about = kStart + colours + "CODE:125LTABOUT\r\n";
+    const std::string lf = "CODE:9200\n1\n2\n3\n4\n5\n6\n1\nCODE:9201\n1\n2\n3\nCODE:125LTABOUT\n";
+    std::string cr = lf;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    const std::vector<Case> cases = {
+        {"one Windows-1252 line among UTF-8 lines", about + "Caf\xC3\xA9\r\nCaf\xE9\r\nCaf\xC3\xA9\r\n",
+         cafe, cafe + "\n" + cafe + "\n", false},
+        {"a stray byte in one line", about + "Caf\xC3\xA9\r\nbad \xC3 byte\r\nCaf\xC3\xA9\r\n",
+         cafe, wxString::FromUTF8("bad \xC3\x83 byte\n") + cafe + "\n", false},
+        {"cut inside a character", about + "Caf\xC3\xA9\r\nCaf\xE2\x82", cafe, "Caf\n", true},
+        {"cut inside a four-byte character", about + "Caf\xC3\xA9\r\nx\xF0\x9F\x98", cafe, "x\n", true},
+        {"LF line ends", Bytes("\xE1\x10\x00\x00\n") + lf + "Caf\xC3\xA9\nB\nC\n", cafe, "B\nC\n", false},
+        {"CR-only line ends", Bytes("\xE1\x10\x00\x00\r") + cr + "Caf\xC3\xA9\rB\rC\r", cafe, "B\nC\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = ReadCatalog(c.bytes);
+        ASSERT_EQ(r.status, ReadStatus::Ok);
+        EXPECT_EQ(r.incomplete, c.incomplete);
+        EXPECT_EQ(r.data.aboutUsTitle, c.title);
+        EXPECT_EQ(r.data.aboutUsText, c.text);
+        EXPECT_EQ(r.data.sectionColors[2], 3);
+        // Saved again, the file holds what was read: no line is garbled
+        // further, and the text before a cut character is kept.
+        const ReadResult again = ReadCatalog(WriteCatalog(r.data));
+        EXPECT_FALSE(again.incomplete);
+        EXPECT_EQ(again.data.aboutUsTitle, r.data.aboutUsTitle);
+        EXPECT_EQ(again.data.aboutUsText, r.data.aboutUsText);
+    }
+}
+
+TEST(CatalogFile, CustomCategoriesFileDamage)
+{
+    const std::string head = Bytes("\x01\x00\x00\x00\r\n:\r\n");
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        ReadStatus status;
+        StringList lines;
+        bool cut;
+        const char* message;   // what the user is told, "" for a sound file
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", head + ":A\tB\r\n:C\tD\r\n", ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
+        {"LF", Bytes("\x01\x00\x00\x00\n:\n:A\tB\n:C\tD\n"), ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
+        {"CR only", Bytes("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\r"), ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
+        {"a Windows-1252 line", head + ":Caf\xE9\tB\r\n:Caf\xC3\xA9\tD\r\n", ReadStatus::Ok,
+         {wxString::FromUTF8(":Caf\xC3\xA9\tB"), wxString::FromUTF8(":Caf\xC3\xA9\tD")}, false, ""},
+        {"cut inside a character", head + ":A\tB\r\n:Caf\xC3", ReadStatus::Ok, {":A\tB", ":Caf"}, true, ""},
+        {"a NUL byte", head + Bytes(":A\tB\r\n:C\0D\r\n"), ReadStatus::Binary, {}, false,
+         "The file /x/dossum.cct holds binary data: it is not a custom categories file. "
+         "The custom categories were kept as they were."},
+        {"too large", head + std::string(kMaxCatalogBytes, 'a'), ReadStatus::TooLarge, {}, false,
+         "The file /x/dossum.cct is too large to be a custom categories file. "
+         "The custom categories were kept as they were."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringList lines{"left over"};
+        bool cut = !c.cut;
+        EXPECT_EQ(ReadCustomCategories(c.bytes, lines, &cut), c.status);
+        EXPECT_EQ(lines, c.lines);
+        if (c.status == ReadStatus::Ok) {
+            EXPECT_EQ(cut, c.cut);
+        }
+        EXPECT_EQ(DescribeCustomCategoriesStatus(c.status, "/x/dossum.cct"), wxString(c.message));
+    }
+}
+
+TEST(CatalogFile, CustomFoldersKeepEachLineOnceInOrder)
+{
+    StringList open = {":A\tB", ":C\tD"};
+    StringList file = {":C\tD", ":", ":E\tF", ":A\tB", ":E\tF", ":G\tH"};
+    AppendNewLines(open, file);
+    EXPECT_EQ(open, (StringList{":A\tB", ":C\tD", ":E\tF", ":G\tH"}));
+    const ReadResult r = ReadCatalog(File({"CODE:52", ":A\tB", ":", ":A\tB", ":C\tD", ":C\tD", "CODE:9201", "1", "2", "3"}));
+    EXPECT_EQ(r.data.customFolders, (StringList{":A\tB", ":C\tD"}));
+}
+
+// The custom categories fuzz target's property over the kinds of input it
+// explores: what reads writes and reads back to the same entries.
+TEST(CatalogFile, CustomCategoriesOddInputsReadBackStably)
+{
+    const std::vector<std::string> inputs = {
+        "", "no line end", "\r", "\n\n\n", Bytes("\x01\x00\x00\x00\r\n:\r\n:\r\n"),
+        "x\r\n\xff\xfe\r\n", "x\r\n\xc3", "x\r\nA\rB\r\n", "x\rA\rB\r", "x\r\n\t\t\r\n:A\t\tB",
+    };
+    for (const std::string& bytes : inputs) {
+        SCOPED_TRACE(bytes);
+        StringList lines;
+        ASSERT_EQ(ReadCustomCategories(bytes, lines), ReadStatus::Ok);
+        StringList again;
+        bool cut = true;
+        ASSERT_EQ(ReadCustomCategories(WriteCustomCategories(lines), again, &cut), ReadStatus::Ok);
+        EXPECT_FALSE(cut);
+        // A lone CR inside an entry stays in it and comes back as written.
+        EXPECT_EQ(again, lines);
     }
 }

@@ -175,22 +175,13 @@ TEST(ItemRecords, NameLineIndexGivesTheScansFirstLine)
     EXPECT_EQ(index.Find("Rings", "Gold", "Ring A", 12), FindLineWithName(lines, "Rings\tGold\t", "Ring A", 12));
 }
 
-TEST(ItemRecords, FullPathsAndFileNames)
+TEST(ItemRecords, PathSeparatorAfterTheFirstCharacter)
 {
-    EXPECT_TRUE(IsFullPath("C:\\a.jpg"));
-    EXPECT_TRUE(IsFullPath("/home/a.jpg"));
-    EXPECT_FALSE(IsFullPath("a label"));
-    EXPECT_FALSE(IsFullPath("Data\\a.jpg"));
-    EXPECT_EQ(ExtractFileName("C:\\p\\a.jpg"), "a.jpg");
-    EXPECT_EQ(ExtractFileName("/p/q/b.png"), "b.png");
-    EXPECT_EQ(ExtractFileName("plain"), "plain");
     EXPECT_TRUE(HasPathSeparator("C:\\a"));
     EXPECT_TRUE(HasPathSeparator("/home/a"));
     EXPECT_FALSE(HasPathSeparator("/a"));
     EXPECT_FALSE(HasPathSeparator("\\"));
     EXPECT_FALSE(HasPathSeparator("Error File Path"));
-    EXPECT_EQ(NativePath("Data\\a.jpg"), "Data/a.jpg");
-    EXPECT_EQ(NativePath("/x/a.jpg"), "/x/a.jpg");
 }
 
 TEST(ItemRecords, FileChecksAndDates)
@@ -213,6 +204,9 @@ TEST(ItemRecords, FileChecksAndDates)
     EXPECT_TRUE(FileExists(folder));
     EXPECT_FALSE(FileExists(folder + "/none.jpg"));
     EXPECT_FALSE(FileExists(""));
+    // A stored name joined to a native folder reaches the same file.
+    EXPECT_TRUE(FileExists(folder + "\\now.jpg"));
+    EXPECT_EQ(CheckItemFile(folder + "\\later.jpg"), ItemFileState::FutureDated);
     EXPECT_EQ(FindFileSize(now), 5);
     EXPECT_EQ(FindFileSize(folder + "/n*.jpg"), 5);
     EXPECT_EQ(FindFileSize(folder + "/none.jpg"), -1);

@@ -73,7 +73,7 @@ TEST(SettingsRecords, GetAndFindFirstMatch)
 
 TEST(SettingsRecords, SetAppendsReplacesInPlaceAndRemoves)
 {
-    StringList list = {Line("A", "k1", "1"), Line("B", "k1", "2"), Line("C", "k1", "3")};
+    RecordList list = {Line("A", "k1", "1"), Line("B", "k1", "2"), Line("C", "k1", "3")};
 
     // Replace in place keeps the position and returns the new line.
     EXPECT_EQ(SetRecordValue(list, "B", "k1", "two"), Line("B", "k1", "two"));
@@ -101,7 +101,7 @@ TEST(SettingsRecords, SetAppendsReplacesInPlaceAndRemoves)
 
 TEST(SettingsRecords, DuplicatesOnlyFirstIsSeen)
 {
-    StringList list = {Line("X", "Style", "Style 1"), Line("Y", "Other", "o"),
+    RecordList list = {Line("X", "Style", "Style 1"), Line("Y", "Other", "o"),
                        Line("X", "Style", "Style 2")};
     EXPECT_EQ(GetRecordValue(list, "X", "Style"), "Style 1");
     EXPECT_EQ(SetRecordValue(list, "X", "Style", "Style 4"), Line("X", "Style", "Style 4"));
@@ -115,7 +115,7 @@ TEST(SettingsRecords, DuplicatesOnlyFirstIsSeen)
 TEST(SettingsRecords, SubstringHitChangesTheEarlierLine)
 {
     // The key "Desc" is inside the value of an earlier line of the same owner.
-    StringList list = {Line("Item1", "ItemHeading", "Desc here"), Line("Item1", "Desc", "d")};
+    RecordList list = {Line("Item1", "ItemHeading", "Desc here"), Line("Item1", "Desc", "d")};
     EXPECT_EQ(GetRecordValue(list, "Item1", "Desc"), "Desc here");
     SetRecordValue(list, "Item1", "Desc", "new");
     EXPECT_EQ(list[0], Line("Item1", "Desc", "new"));
@@ -140,7 +140,7 @@ TEST(SettingsRecords, RemoveItemRecordsEverywhere)
     };
     for (const Case& c : cases)
     {
-        StringList list = c.before;
+        RecordList list = c.before;
         EXPECT_EQ(RemoveItemRecords(list, c.text), c.removed) << c.what;
         EXPECT_EQ(list, c.after) << c.what;
     }
@@ -163,7 +163,7 @@ TEST(SettingsRecords, LineBreaksInTextsNeverSplitARecord)
     };
     for (const Case& c : cases)
     {
-        StringList list;
+        RecordList list;
         SetRecordValue(list, "Own", c.key, c.value);
         ASSERT_EQ(list.size(), 1u) << c.what;
         EXPECT_EQ(list[0], "Own\tRE\t" + c.key + "\t" + c.storedValue) << c.what;
@@ -174,7 +174,7 @@ TEST(SettingsRecords, LineBreaksInTextsNeverSplitARecord)
     }
 
     // Line breaks in the owner: the record is still found by the same text.
-    StringList list;
+    RecordList list;
     SetRecordValue(list, "Rings\nGold", "ItemDesc", "d");
     EXPECT_EQ(list[0], "Rings Gold\tRE\tItemDesc\td");
     EXPECT_EQ(GetRecordValue(list, "Rings\nGold", "ItemDesc"), "d");
@@ -197,7 +197,7 @@ TEST(SettingsRecords, KeyFieldMatchIgnoresKeyTextElsewhere)
     EXPECT_EQ(records::FindRecordIndex({"no tabs AX"}, "", "AX", KeyMatch::Field), records::npos);
     EXPECT_EQ(records::FindRecordIndex({"o\tRE\tAX"}, "", "AX", KeyMatch::Field), 0u);
 
-    StringList edit = list;
+    RecordList edit = list;
     SetRecordValue(edit, "FAX", "AX", "GENAXGEN-:|1~", KeyMatch::Field);
     ASSERT_EQ(edit.size(), 4u);
     EXPECT_EQ(edit[0], list[0]);
@@ -226,16 +226,16 @@ TEST(SettingsRecords, AgreesWithPlainScanOnRandomLists)
     auto pick = [&](const StringList& from) { return from[rng() % from.size()]; };
     for (int round = 0; round < 200; ++round)
     {
-        StringList list;
+        RecordList list;
         const int n = static_cast<int>(rng() % 30);
         for (int i = 0; i < n; ++i)
             list.push_back(Line(pick(owners), pick(keys), pick(values)));
         for (int q = 0; q < 20; ++q)
         {
             const wxString owner = pick(owners), key = pick(keys), value = pick(values);
-            ASSERT_EQ(GetRecordValue(list, owner, key), OracleValue(list, owner, key));
-            const std::ptrdiff_t at = OracleIndex(list, owner, key);
-            StringList expected = list;
+            ASSERT_EQ(GetRecordValue(list, owner, key), OracleValue(list.Lines(), owner, key));
+            const std::ptrdiff_t at = OracleIndex(list.Lines(), owner, key);
+            StringList expected = list.Lines();
             if (at < 0)
                 expected.push_back(Line(owner, key, value));
             else if (value.empty())
@@ -298,7 +298,7 @@ TEST(PropertyRecords, AddPropertyNameByContainment)
 
 TEST(PropertyRecords, SetKeepsEmptyValuesAndReplacesInPlace)
 {
-    StringList list = {Line("Pine", "m_city", "Ames")};
+    RecordList list = {Line("Pine", "m_city", "Ames")};
     EXPECT_EQ(SetPropertyRecordValue(list, "Elm", "m_age", "12"), Line("Elm", "m_age", "12"));
     EXPECT_EQ(SetPropertyRecordValue(list, "Elm", "m_age", "12"), Line("Elm", "m_age", "12"));
     EXPECT_EQ(list.size(), 2u);
@@ -318,21 +318,21 @@ TEST(PropertyRecords, SetKeepsEmptyValuesAndReplacesInPlace)
 
 TEST(PropertyRecords, ContainmentReadsAnotherPropertysLine)
 {
-    StringList list;
+    RecordList list;
     SetPropertyRecordValue(list, "Oak Street", "m_address", "1 Oak Street");
     SetPropertyRecordValue(list, "Oak", "m_address", "2 Oak Lane");
     // "Oak" matched the Oak Street line: its value was replaced, no line added.
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0], Line("Oak", "m_address", "2 Oak Lane"));
 
-    StringList first = {Line("Oak Street", "m_address", "1 Oak Street")};
+    RecordList first = {Line("Oak Street", "m_address", "1 Oak Street")};
     EXPECT_EQ(GetPropertyRecordValue(first, "Oak", "m_address"), "1 Oak Street");
     // The same value leaves the other property's line alone.
     EXPECT_EQ(SetPropertyRecordValue(first, "Oak", "m_address", "1 Oak Street"), first[0]);
     EXPECT_EQ(first[0], Line("Oak Street", "m_address", "1 Oak Street"));
 
     // Line breaks never split a property line.
-    StringList lines;
+    RecordList lines;
     SetPropertyRecordValue(lines, "Elm", "m_additional", "pool\r\nsauna");
     EXPECT_EQ(lines, StringList{Line("Elm", "m_additional", "pool sauna")});
     SetPropertyRecordValue(lines, "Elm", "m_additional", "pool\r\nsauna");

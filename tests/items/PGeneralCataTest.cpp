@@ -12,7 +12,7 @@ const wxString kItem = "RingsGoldC:\\pics\\a.jpg";
 
 TEST(PGeneralCata, AccessorsWorkOnTheGivenList)
 {
-    StringList list = {Line(kItem, "ItemHeading", "Gold ring"),
+    RecordList list = {Line(kItem, "ItemHeading", "Gold ring"),
                        Line("GENFXGEN", "FX", "HC|6|norm|0000FF\tBG|2|norm|FFFFFE\n"),
                        Line(kItem, "ItemPrice", "12")};
     PGeneralCata page(&list);
@@ -47,7 +47,7 @@ TEST(PGeneralCata, AccessorsWorkOnTheGivenList)
 
 TEST(PGeneralCata, KeyFieldMatchForThePriceTable)
 {
-    StringList list = {Line("FAX MachinesInkC:\\f.jpg", "ItemDesc", "fax"),
+    RecordList list = {Line("FAX MachinesInkC:\\f.jpg", "ItemDesc", "fax"),
                        Line("FAX MachinesInkC:\\f.jpg", "AX", "GENAXGEN-:|1~")};
     PGeneralCata page(&list);
     EXPECT_EQ(page.FindRecordLine("FAX", "AX"), list[0]);

@@ -26,7 +26,7 @@ const char* const kArialOpen = "<FONT FACE=\"Arial\"";
 
 TEST(RecFX, NewCatalogAnswersFromDefaults)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     EXPECT_EQ(fx.LoadFor(kItem), "");
     EXPECT_EQ(fx.GetLine(), "");
@@ -59,7 +59,7 @@ TEST(RecFX, NewCatalogAnswersFromDefaults)
 
 TEST(RecFX, ItemFallsBackToCatalogDefaultsAndSavesItsOwnLine)
 {
-    StringList records = {FxLine("GENFXGEN",
+    RecordList records = {FxLine("GENFXGEN",
                                  "HC|4|B|255\tSC|5|norm|0\tST|2|I|0\tBT|2|norm|0\tPT|3|norm|0\t"
                                  "RF|1|norm|0\tCM|1|norm|0\tBO|1|norm|0\tBP|2|norm|0\t"
                                  "BG|2|norm|FFFFFE\n"),
@@ -89,7 +89,7 @@ TEST(RecFX, ItemFallsBackToCatalogDefaultsAndSavesItsOwnLine)
 
 TEST(RecFX, SaveTwiceRewritesOneLineEndingInLineFeed)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     fx.SetOwner("GENFXGEN");
     EXPECT_EQ(fx.Save(), DefaultValue());
@@ -113,7 +113,7 @@ TEST(RecFX, SaveTwiceRewritesOneLineEndingInLineFeed)
 
 TEST(RecFX, LookupBySubstringTakesFirstLineWithOwnerAndFX)
 {
-    StringList records = {
+    RecordList records = {
         FxLine("RingsGoldC:\\pics\\a.jpg2", "HC|7|norm|1\n"),
         FxLine(kItem, "HC|2|norm|2\n"),
     };
@@ -145,7 +145,7 @@ TEST(RecFX, SettersBuildFormats)
     };
     for (const Case& c : cases)
     {
-        StringList records;
+        RecordList records;
         RecFX fx(&records);
         (fx.*c.set)(c.size, c.style, c.color);
         EXPECT_EQ(fx.GetFormat(c.field), c.format) << c.what;
@@ -155,7 +155,7 @@ TEST(RecFX, SettersBuildFormats)
 
 TEST(RecFX, BackgroundColourRule)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     EXPECT_EQ(fx.GetBackgroundColor(), -1);          // default FFFFFE
     fx.SetBackgroundFormat(0, " ", 0x00336699);
@@ -193,7 +193,7 @@ TEST(RecFX, TagsForStylesAndFields)
     };
     for (const Case& c : cases)
     {
-        StringList records;
+        RecordList records;
         RecFX fx(&records);
         // The colour comes from the record's own format of the named field.
         for (int f = 0; f < RecFX::kFieldCount; ++f)
@@ -208,7 +208,7 @@ TEST(RecFX, TagsForStylesAndFields)
 
 TEST(RecFX, StyleGettersStoreTagsPerField)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     fx.SetSideTextFormat(3, "BU", 255);
     fx.SetPriceFormat(4, "I", 0x0000FF00);
@@ -237,7 +237,7 @@ TEST(RecFX, StyleGettersStoreTagsPerField)
 
 TEST(RecFX, FormatsOffAnswersAsIfEmpty)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     fx.SetHeaderFormat(4, "B", 255);
     fx.SetBackgroundFormat(0, " ", 77);
@@ -298,7 +298,7 @@ TEST(RecFX, WorksOnTheProgramsSettingsRecordsByDefault)
 
 TEST(RecFX, TenNamedFormatsInStorageOrder)
 {
-    StringList records;
+    RecordList records;
     RecFX fx(&records);
     struct Member { wxString RecFX::*member; RecFX::Field field; const char* creator; };
     const Member members[] = {

@@ -19,7 +19,7 @@ using Rows = std::vector<StringList>;
 
 TEST(RecAX, ColumnDefinitionsReadBack)
 {
-    StringList records = {kDefs};
+    RecordList records = {kDefs};
     RecAX ax(&records);
     ASSERT_TRUE(ax.FindItemRecord("GENAXGEN"));
     ax.SetItemName("GENAXGEN");
@@ -55,7 +55,7 @@ TEST(RecAX, ColumnListEndsWhereReadersStop)
     };
     for (const Case& c : cases)
     {
-        StringList records;
+        RecordList records;
         RecAX ax(&records);
         ax.m_value = c.value;
         EXPECT_EQ(ax.ReadColumns(), c.columns) << c.what;
@@ -98,7 +98,7 @@ TEST(RecAX, ItemTableReadsBackWithAndWithoutRowsMarker)
     };
     for (const Case& c : cases)
     {
-        StringList records = {kDefs, AxLine(kItem, c.value)};
+        RecordList records = {kDefs, AxLine(kItem, c.value)};
         RecAX ax(&records);
         ASSERT_TRUE(ax.FindItemRecord(kItem)) << c.what;
         EXPECT_EQ(ax.m_recordLine, records[1]);
@@ -106,7 +106,7 @@ TEST(RecAX, ItemTableReadsBackWithAndWithoutRowsMarker)
         EXPECT_TRUE(ax.HasRows()) << c.what;
         EXPECT_EQ(RecAX::ReadRows(ax.m_recordLine), expected) << c.what;
     }
-    StringList records = {kDefs, AxLine(kItem, kTable)};
+    RecordList records = {kDefs, AxLine(kItem, kTable)};
     RecAX ax(&records);
     ax.GetItemTable(kItem);
     EXPECT_EQ(ax.m_value, "|A-100|Small|4.50~|A-101|Large|   ~");
@@ -147,14 +147,14 @@ TEST(RecAX, RowReaderRules)
 
 TEST(RecAX, ItemWithoutTableFallsBackToDefinitions)
 {
-    StringList records = {kDefs};
+    RecordList records = {kDefs};
     RecAX ax(&records);
     EXPECT_FALSE(ax.FindItemRecord(kItem));
     EXPECT_EQ(ax.m_recordLine, "");
     EXPECT_EQ(ax.GetItemTable(kItem), kDefs);
     EXPECT_FALSE(ax.HasRows());
 
-    StringList none;
+    RecordList none;
     RecAX empty(&none);
     empty.m_value = "kept";
     EXPECT_EQ(empty.GetItemTable(kItem), "");
@@ -167,13 +167,13 @@ TEST(RecAX, KeyFieldMustBeAX)
     // Item keys and values holding the letters AX are not price tables.
     const wxString fax = "FAX MachinesInkC:\\p\\f.jpg";
     const wxString tax = "StuffC:\\p\\t.jpg";
-    StringList records = {
+    RecordList records = {
         fax + "\tRE\tItemHeading\tFAX 2000",
         tax + "\tRE\tItemDesc\tPrice without TAX",
         kDefs,
         fax + "\tRE\tTabTitle\tOptions",
     };
-    const StringList before = records;
+    const RecordList before = records;
     RecAX ax(&records);
     EXPECT_FALSE(ax.FindItemRecord(fax));
     EXPECT_FALSE(ax.FindItemRecord(tax));
@@ -195,7 +195,7 @@ TEST(RecAX, KeyFieldMustBeAX)
 
 TEST(RecAX, WriteReplacesRemovesAndCopiesToMovedItem)
 {
-    StringList records = {kDefs, AxLine(kItem, kTable)};
+    RecordList records = {kDefs, AxLine(kItem, kTable)};
     RecAX ax(&records);
 
     // Copy to a moved item.
@@ -247,7 +247,7 @@ TEST(RecAX, WritersProduceThePriceTableString)
 
 TEST(RecAX, UsesTheProgramsSettingsRecordsByDefault)
 {
-    g_settingsRecords = {kDefs};
+    g_settingsRecords = StringList{kDefs};
     RecAX ax;
     EXPECT_TRUE(ax.FindItemRecord("GENAXGEN"));
     g_settingsRecords.clear();

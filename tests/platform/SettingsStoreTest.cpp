@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
@@ -205,24 +207,134 @@ TEST(SettingsStore, AFailedWriteLosesNothing)
     EXPECT_TRUE(wxFileName::DirExists(folderAsFile));
 }
 
-TEST(SettingsStore, DamagedLinesAreSkipped)
+namespace {
+const std::string kGroup = "[Software/Tamberline/MOX/Version 2.0/Profile]";
+
+// Catches what the store tells the user while a test runs.
+struct DamageMessages
 {
-    SettingsStore store;
-    testenv::WriteFile(store.GetFilePath(),
-                       "garbage line\n[Software/Tamberline/MOX/Version 2.0/Profile]\n"
-                       "DOCPATH=text:/docs\nBAD=nokind\nHTMLCounter=number:zz\nB=binary:@@@\n"
-                       "[unclosed\n");
+    std::vector<wxString> seen;
+    SettingsStore::DamageReporter before;
+    DamageMessages()
+    {
+        before = SettingsStore::SetDamageReporter([this](const wxString& m) { seen.push_back(m); });
+    }
+    ~DamageMessages() { SettingsStore::SetDamageReporter(before); }
+};
+}
+
+// Each kind of damage: the file is never written over without a copy, the
+// user is told once what is wrong and where, and the store goes on empty.
+TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndReadAsEmpty)
+{
+    struct Case { const char* what; std::string bytes; const char* problem; };
+    const Case cases[] = {
+        {"NUL byte", kGroup + std::string("\nDOCPATH=text:/docs\n\0tail\nIMAGEPATH=text:/img\n", 46), "line 3: it holds a NUL byte"},
+        {"unclosed header", "[Software/Tamberline\nDOCPATH=text:/docs\n", "line 1: a group header without its closing ']'"},
+        {"text after header", kGroup + " junk\nDOCPATH=text:/docs\n", "line 1: text after a group header"},
+        {"empty group part", "[Software//MOX]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
+        {"dot-dot group", "[Software/..]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
+        {"group twice", kGroup + "\nDOCPATH=text:/docs\n[A]\n" + kGroup + "\nIMAGEPATH=text:/img\n",
+         "line 4: a group header named a second time"},
+        {"group twice, once escaped", "[A]\nx=text:1\n[\\A]\n", "line 3: a group header named a second time"},
+        {"value without name", kGroup + "\nDOCPATH=text:/docs\n=x\n", "line 3: a value without a name"},
+        {"line without =", kGroup + "\nDOCPATH=text:/docs\ngarbage line\n", "line 3: neither a group, a value nor a comment"},
+        {"name twice", kGroup + "\nDOCPATH=text:/docs\nDOCPATH=text:/other\n", "line 3: a value named a second time"},
+        {"value too long", kGroup + "\nDOCPATH=text:" + std::string(9000, 'x') + "\n", "line 2: a value longer than 4096"},
+        {"file too large", kGroup + "\nDOCPATH=text:/docs\n; " + std::string(5u << 20, 'c') + "\n", "it is larger than 4 MB"},
+        {"cut in a character", kGroup + "\nDOCPATH=text:/caf\xC3", "it ends inside a character"},
+        {"stray CR", kGroup + "\nDOCPATH=text:/do\rcs\n", "line 2: it holds a stray line break"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString folder = testenv::NewFolder(wxString("store ") + c.what);
+        const wxString path = folder + "/tamberline.conf";
+        testenv::WriteFile(path, c.bytes);
+        DamageMessages messages;
+        SettingsStore store(path);
+        wxString v;
+        EXPECT_FALSE(store.ReadText(kProfile, "DOCPATH", v));
+        EXPECT_FALSE(store.ReadText(kProfile, "DOCPATH", v));
+        ASSERT_EQ(messages.seen.size(), 1u);
+        EXPECT_TRUE(messages.seen[0].Contains(path)) << messages.seen[0];
+        EXPECT_TRUE(messages.seen[0].Contains(c.problem)) << messages.seen[0];
+        EXPECT_TRUE(messages.seen[0].Contains(path + ".bad")) << messages.seen[0];
+        EXPECT_EQ(testenv::ReadFile(path + ".bad"), c.bytes);
+        // Reading changed nothing on disk.
+        EXPECT_EQ(testenv::ReadFile(path), c.bytes);
+
+        // A write goes on from the defaults; the copy stays and nobody is told twice.
+        ASSERT_TRUE(store.WriteText(kProfile, "IMAGEPATH", "/img")) << store.GetLastError();
+        SettingsStore other(path);
+        ASSERT_TRUE(other.ReadText(kProfile, "IMAGEPATH", v));
+        EXPECT_EQ(v, "/img");
+        EXPECT_FALSE(other.ReadText(kProfile, "DOCPATH", v));
+        EXPECT_EQ(testenv::ReadFile(path + ".bad"), c.bytes);
+        EXPECT_EQ(messages.seen.size(), 1u);
+    }
+}
+
+TEST(SettingsStore, ADamagedFileWithoutRoomForACopyIsLeftAlone)
+{
+    const wxString folder = testenv::NewFolder("no copy");
+    const wxString path = folder + "/tamberline.conf";
+    const std::string bytes = kGroup + "\nDOCPATH=text:/docs\n=x\n";
+    testenv::WriteFile(path, bytes);
+    wxFileName::Mkdir(path + ".bad");   // the copy's place is taken by a folder
+    for (int n = 1; n < 100; ++n)
+        wxFileName::Mkdir(path + wxString::Format(".bad.%d", n));
+    DamageMessages messages;
+    SettingsStore store(path);
+    EXPECT_FALSE(store.WriteText(kProfile, "IMAGEPATH", "/img"));
+    EXPECT_FALSE(store.GetLastError().empty());
+    EXPECT_EQ(testenv::ReadFile(path), bytes);
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_TRUE(messages.seen[0].Contains("No copy")) << messages.seen[0];
+}
+
+// What a sound file may hold, each line read in its own encoding, with any
+// of the three line ends.
+TEST(SettingsStore, SoundFilesReadWhateverTheirLineEnds)
+{
+    struct Case { const char* what; std::string bytes; const char* docpath; };
+    const Case cases[] = {
+        {"LF", kGroup + "\nDOCPATH=text:/docs\n", "/docs"},
+        {"CR LF", kGroup + "\r\nDOCPATH=text:/docs\r\n", "/docs"},
+        {"CR only", kGroup + "\rDOCPATH=text:/docs\r", "/docs"},
+        {"no end at all", kGroup + "\nDOCPATH=text:/docs", "/docs"},
+        {"comments and blanks", "; made by hand\n\n" + kGroup + "  ; the profile\n  # note\nDOCPATH = text:/docs\n", "/docs"},
+        {"one Windows-1252 line", kGroup + "\nA=text:caf\xC3\xA9\nDOCPATH=text:/caf\xE9\n", "/caf\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = testenv::NewFolder(wxString("sound ") + c.what) + "/tamberline.conf";
+        testenv::WriteFile(path, c.bytes);
+        DamageMessages messages;
+        SettingsStore store(path);
+        wxString v;
+        ASSERT_TRUE(store.ReadText(kProfile, "DOCPATH", v));
+        EXPECT_EQ(v, wxString::FromUTF8(c.docpath));
+        EXPECT_TRUE(messages.seen.empty());
+        EXPECT_FALSE(wxFileName::FileExists(path + ".bad"));
+    }
+}
+
+TEST(SettingsStore, ValuesTooLongAreRefused)
+{
+    const wxString path = testenv::NewFolder("long values") + "/tamberline.conf";
+    SettingsStore store(path);
+    EXPECT_TRUE(store.WriteText(kProfile, "T", wxString('x', 254)));
+    EXPECT_FALSE(store.WriteText(kProfile, "T", wxString('x', platform::kMaxSettingChars)));
+    EXPECT_FALSE(store.GetLastError().empty());
     wxString v;
-    ASSERT_TRUE(store.ReadText(kProfile, "DOCPATH", v));
-    EXPECT_EQ(v, "/docs");
-    EXPECT_EQ(store.GetKind(kProfile, "BAD"), SettingKind::Missing);
-    std::int64_t n = 3;
-    EXPECT_FALSE(store.ReadNumber(kProfile, "HTMLCounter", n));
-    std::vector<unsigned char> b;
-    EXPECT_FALSE(store.ReadBinary(kProfile, "B", b));
-    ASSERT_TRUE(store.WriteText(kProfile, "IMAGEPATH", "/img"));
-    ASSERT_TRUE(store.ReadText(kProfile, "DOCPATH", v));
-    EXPECT_EQ(v, "/docs");
+    ASSERT_TRUE(store.ReadText(kProfile, "T", v));
+    EXPECT_EQ(v.length(), 254u);
+    // The longest value the store keeps reads back, escapes and all.
+    const wxString longest = wxString('\\', platform::kMaxSettingChars - 5);
+    ASSERT_TRUE(store.WriteText(kProfile, "T", longest));
+    SettingsStore other(path);
+    ASSERT_TRUE(other.ReadText(kProfile, "T", v));
+    EXPECT_EQ(v, longest);
 }
 
 TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
@@ -250,4 +362,51 @@ TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
     ASSERT_TRUE(wxRemoveFile(reader.GetFilePath()));
     EXPECT_FALSE(reader.ReadText(kProfile, "V", v));
     EXPECT_FALSE(reader.KeyExists(kProfile));
+}
+
+// The settings fuzz target's property over the kinds of input it explores:
+// a text is refused with a reason, or wxFileConfig reads it (no assertion)
+// and what it writes back is accepted again.
+TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
+{
+    struct Case { std::string bytes; bool accepted; };
+    const std::vector<Case> cases = {
+        {"", true},
+        {"[A]\nx=1\n[A/B]\ny=2\n[C]\n", true},
+        {"[A/B]\n[A]\nx=1\n", true},
+        {"x = \"quoted \\\" value\"\n[A]\nname\\ with\\ blank=1\n", true},
+        {"[S'irofi2\xdf\x91];\n[S'irofi2\xdf\x91];", false},   // found by the fuzzer: a header twice asserts
+        {"[A]\n[A]\n", false},
+        {"\r\t\t\v\t\t=\t\t", false},   // found by the fuzzer: a name of blanks asserts
+        {"[A]\n\f=1\n", false},
+        {"[A/pile]\n[a/Pile]\n", false},   // found by the fuzzer: names match without case
+        {"[A]\nx=1\nX=2\n", false},
+        {"[A]\n=x\n", false},
+        {"[A]\nx\\=1\n", false},
+        {"[A]\nx\\\n", false},
+        {"[A]\nx/y=1\n", false},
+        {"[]\n", false},
+        {"[.]\n", false},
+        {std::string("a=1\n\0", 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        wxString text, problem;
+        ASSERT_EQ(platform::CheckSettingsText(c.bytes, text, problem), c.accepted) << problem;
+        if (!c.accepted) {
+            EXPECT_FALSE(problem.empty());
+            continue;
+        }
+        wxStringInputStream in(text);
+        wxFileConfig config(in, wxConvUTF8);
+        wxString saved;
+        {
+            wxStringOutputStream out(&saved, wxConvUTF8);
+            ASSERT_TRUE(config.Save(out, wxConvUTF8));
+        }
+        wxString again;
+        const wxScopedCharBuffer utf8 = saved.utf8_str();
+        EXPECT_TRUE(platform::CheckSettingsText(std::string_view(utf8.data(), utf8.length()), again, problem))
+            << problem;
+    }
 }

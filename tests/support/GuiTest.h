@@ -23,6 +23,53 @@ namespace guitest {
 // Runs pending events for about the given time so windows can settle.
 void Yield(int milliseconds = 50);
 
+// wx's signal handler, once some application object set it, wakes whichever
+// application object is current through that object's own pipe, which exists
+// only once it set a handler itself. Call this for each application object
+// that becomes current, or the exit of a child process (the HTML engine's
+// helpers among them) crashes the test program.
+void PrepareForChildSignals(wxAppConsole& app);
+
+// Expects a dialog of type Dialog and answers it with a function of it that
+// fills fields, presses buttons (see Press) and returns the dialog's result.
+template<class Dialog>
+class Answer : public wxExpectModalBase<Dialog, Answer<Dialog>>
+{
+public:
+    explicit Answer(std::function<int(Dialog&)> answer) : m_answer(std::move(answer)) {}
+
+protected:
+    int OnInvoked(Dialog* dlg) const override { return m_answer(*dlg); }
+
+private:
+    std::function<int(Dialog&)> m_answer;
+};
+
+// Runs code with the given dialogs expected in this order, as wxTEST_DIALOG
+// does, for sequences longer than that macro takes.
+template<class... Expectations>
+void WithDialogs(const std::function<void()>& code, const Expectations&... expectations)
+{
+    GtestModalHook hook(__FILE__, __LINE__, "WithDialogs");
+    (hook.AddExpectation(expectations), ...);
+    code();
+    hook.CheckUnmetExpectations();
+}
+
+// Presses a button of a dialog that an expectation answers; the result the
+// dialog ended with, 0 when it stays open.
+inline int Press(wxDialog& dlg, int id)
+{
+    dlg.SetReturnCode(0);
+    wxWindow* button = dlg.FindWindow(id);
+    if (!button)
+        return 0;
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+    return dlg.GetReturnCode();
+}
+
 // Expects a dialog whose text (Text: a member or getter of the dialog) is
 // exactly the given one, and answers it with id.
 template<class Dialog, auto Text, class Expectation = wxExpectModal<Dialog>>

@@ -1,50 +1,99 @@
 #include "tests/support/TestEnv.h"
+#include "tests/support/FreshFolders.h"
+
+#include <gtest/gtest.h>
 
 #include <wx/filename.h>
-#include <wx/dir.h>
-#include <wx/utils.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
-#include <stdexcept>
+#include <string>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
-wxString g_root;
+
+std::unique_ptr<testenv::ProcessFolder> g_process;
+wxString g_root; // the running test's folder
+int g_testNumber = 0;
+
+std::vector<void (*)()>& Resets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
 }
+
+using Environment = std::map<std::string, std::string>;
+
+Environment CurrentEnvironment()
+{
+    Environment env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos)
+            env.emplace(entry.substr(0, eq), entry.substr(eq + 1));
+    }
+    return env;
+}
+
+// Puts back the variables a test changed, touching only those: threads of
+// the libraries may read the environment meanwhile.
+void RestoreEnvironment(const Environment& before)
+{
+    const Environment now = CurrentEnvironment();
+    for (const auto& entry : now)
+        if (!before.count(entry.first))
+            unsetenv(entry.first.c_str());
+    for (const auto& [name, value] : before) {
+        auto it = now.find(name);
+        if (it == now.end() || it->second != value)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
+class FreshFolderPerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_before = CurrentEnvironment();
+        g_root = wxString::Format("%s/test%d", g_process->Path(), ++g_testNumber);
+        testenv::EnterFolder(g_root);
+        testenv::ResetProgramState();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        RestoreEnvironment(m_before);
+        if (chdir(g_process->Path().utf8_str()) != 0) {}
+        testenv::RemoveFolder(g_root);
+        g_root = g_process->Path() + "/start";
+    }
+
+private:
+    Environment m_before;
+};
+
+} // namespace
 
 namespace testenv {
 
 void Setup()
 {
-    const char* base = std::getenv("MOX_TEST_TMP");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/moxtest.XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data()))
-        throw std::runtime_error("cannot create the test folder");
-    g_root = wxString::FromUTF8(buf.data());
-    for (const char* sub : {"/home", "/config", "/tmp"})
-        wxFileName::Mkdir(g_root + sub, 0700, wxPATH_MKDIR_FULL);
-    setenv("HOME", (g_root + "/home").utf8_str(), 1);
-    setenv("XDG_CONFIG_HOME", (g_root + "/config").utf8_str(), 1);
-    setenv("TMPDIR", (g_root + "/tmp").utf8_str(), 1);
-    unsetenv("TMP");
-    setenv("MOX_NO_PAUSE", "1", 1);
-    if (chdir((g_root + "/home").utf8_str()) != 0)
-        throw std::runtime_error("cannot enter the test folder");
+    g_process = std::make_unique<ProcessFolder>("moxtest");
+    g_root = g_process->Path() + "/start";
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
 }
 
-void Teardown()
-{
-    if (!g_root.empty() && !std::getenv("MOX_KEEP_TEST_FILES")) {
-        if (chdir("/") != 0) {}
-        wxFileName::Rmdir(g_root, wxPATH_RMDIR_RECURSIVE);
-    }
-}
+void Teardown() { g_process.reset(); }
 
 wxString Root() { return g_root; }
+
+wxString ProcessRoot() { return g_process->Path(); }
 
 wxString NewFolder(const wxString& name)
 {
@@ -67,5 +116,13 @@ std::string ReadFile(const wxString& path)
     s << in.rdbuf();
     return s.str();
 }
+
+void ResetProgramState()
+{
+    for (auto reset : Resets())
+        reset();
+}
+
+StateReset::StateReset(void (*reset)()) { Resets().push_back(reset); }
 
 }

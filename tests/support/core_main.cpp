@@ -5,8 +5,8 @@
 
 int main(int argc, char** argv)
 {
-    testenv::Setup();
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::Setup();
     wxInitializer wx;
     int rc = RUN_ALL_TESTS();
     testenv::Teardown();

@@ -7,13 +7,26 @@
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 #include <memory>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <map>
 
 namespace {
 class TestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        guitest::PrepareForChildSignals(*this);
+        return true;
+    }
     // A failed wx assertion fails the running test instead of showing a box.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func,
                          const wxChar* cond, const wxChar* msg) override
@@ -48,11 +61,51 @@ protected:
     void Exit(wxDialog* dialog) override { m_timers.erase(dialog); }
 
 private:
-    static constexpr int kLimitMs = 60000;
+    static constexpr int kLimitMs = 5000;
     std::map<wxDialog*, std::unique_ptr<wxTimer>> m_timers;
 };
 
+namespace {
+// The HTML engine's helper processes may outlive the program by seconds, or
+// be started while it ends; each keeps a connection to the X server that the
+// next test program needs. End this process's own children and wait for them.
+void EndChildProcesses()
+{
+    std::vector<pid_t> children;
+    if (DIR* proc = opendir("/proc")) {
+        while (dirent* entry = readdir(proc)) {
+            const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+            if (pid <= 0)
+                continue;
+            std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            // pid (name) state ppid ...: the name may hold blanks.
+            const auto close = line.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            std::istringstream rest(line.substr(close + 1));
+            char state = 0;
+            pid_t parent = 0;
+            if (rest >> state >> parent && parent == getpid())
+                children.push_back(pid);
+        }
+        closedir(proc);
+    }
+    for (pid_t pid : children)
+        kill(pid, SIGTERM);
+    for (pid_t pid : children)
+        waitpid(pid, nullptr, 0);
+}
+}
+
 namespace guitest {
+void PrepareForChildSignals(wxAppConsole& app)
+{
+    // Programs started later set their own handler in its place.
+    app.SetSignalHandler(SIGCHLD, [](int) {});
+}
+
 void Yield(int milliseconds)
 {
     wxStopWatch sw;
@@ -65,11 +118,12 @@ void Yield(int milliseconds)
 
 int main(int argc, char** argv)
 {
-    testenv::Setup();
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::Setup();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start wx (no display?)\n");
+        testenv::Teardown();
         return 2;
     }
     wxTheApp->CallOnInit();
@@ -86,6 +140,7 @@ int main(int argc, char** argv)
     wxTheApp->Yield(true);
     wxTheApp->OnExit();
     wxEntryCleanup();
+    EndChildProcesses();
     testenv::Teardown();
     return rc;
 }

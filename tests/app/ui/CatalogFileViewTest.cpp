@@ -3,8 +3,10 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
+#include "platform/ui/CommandBinding.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
@@ -166,18 +168,26 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
     }
 }
 
+// A file cut off inside its sections, or inside a character, loads with a
+// warning; the rest of the file keeps its texts and the file stays as it was.
 TEST_F(CatalogView, ACutOffFileLoadsWithAWarning)
 {
-    std::string bytes = Fixture("rings.mox");
-    bytes.resize(bytes.find("CODE:12399") + 40);  // inside the company lines
-    const wxString path = testenv::Root() + "/cut.mox";
-    testenv::WriteFile(path, bytes);
-    int result = -1;
-    wxTEST_DIALOG(result = view->LoadCatalogFile(path),
-                  wxExpectModal<CAlertDialog>("The item list " + path +
-                                              " ends early; some of its parts may be missing. Please check it before you save it."));
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
+    const std::string rings = Fixture("rings.mox");
+    const std::string cases[] = {
+        rings.substr(0, rings.find("CODE:12399") + 40),               // inside the company lines
+        rings + "CODE:125LTRETURNS\r\nCaf\xC3\xA9\r\nCaf\xC3",          // inside a character
+    };
+    for (const std::string& bytes : cases) {
+        const wxString path = testenv::Root() + "/cut.mox";
+        testenv::WriteFile(path, bytes);
+        int result = -1;
+        wxTEST_DIALOG(result = view->LoadCatalogFile(path),
+                      wxExpectModal<CAlertDialog>("The item list " + path +
+                                                  " ends early; some of its parts may be missing. Please check it before you save it."));
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
+        EXPECT_EQ(testenv::ReadFile(path), bytes);
+    }
 }
 
 TEST_F(CatalogView, AFailedSaveChangesNoNameAndKeepsTheOldFile)
@@ -388,6 +398,40 @@ TEST_F(CatalogView, CustomCategoriesFailuresAreReportedAndKeptPending)
     EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":A\tB"}));
 }
 
+// Damaged custom categories files, loaded through the menu command: the user
+// is told what is wrong with which file, and nothing is silently dropped.
+TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
+{
+    const wxString file = view->m_startFolder + "/dossum.cct";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        wxString message;
+        StringList folders;
+    };
+    const std::string head("\x01\x00\x00\x00\r\n:\r\n", 9);
+    const std::vector<Case> cases = {
+        {"CR-only line ends", std::string("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\r", 17),
+         "Customized categories loaded successfully.", {":A\tB", ":C\tD"}},
+        {"a NUL byte", head + std::string(":A\tB\r\n\0\r\n", 9),
+         "The file " + file + " holds binary data: it is not a custom categories file. "
+         "The custom categories were kept as they were.", {}},
+        {"cut inside a character", head + ":A\tB\r\n:C\tCaf\xC3",
+         "Customized categories loaded, but the file " + file +
+         " ends inside a character: its last entry may be cut short.", {":A\tB", ":C\tCaf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->m_catalog.m_customFolders.clear();
+        testenv::WriteFile(file, c.bytes);
+        wxCommandEvent load(wxEVT_MENU, CmdId(ID_LOAD_CUSTOM_CATEGORIES));
+        wxTEST_DIALOG(view->ProcessWindowEvent(load), wxExpectModal<CAlertDialog>(c.message));
+        EXPECT_EQ(view->m_catalog.m_customFolders, c.folders);
+        EXPECT_EQ(testenv::ReadFile(file), c.bytes);
+    }
+}
+
 TEST_F(CatalogView, PendingCustomCategoriesAreWrittenAtExitWithoutAMessage)
 {
     const wxString folder = testenv::NewFolder("start");
@@ -493,14 +537,8 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     auto insert = [&](const StringList& items) {
         for (const wxString& line : items) {
             const auto f = catalog::SplitItemLine(line);
-            auto& cats = reference->m_catalog.m_itemCategories;
-            const bool known = std::find(cats.begin(), cats.end(), f[0]) != cats.end();
-            cats.push_back(f[0]);
-            reference->m_catalog.m_itemSubcategories.push_back(f[1]);
-            if (known)
-                reference->InsertItemRecord(f[0], f[1], f[2], f[5], f[3], f[4]);
-            else
-                reference->InsertItemNewCategory(f[0], f[1], f[2], f[5], f[3], f[4]);
+            // Without the reader's category set: the plain look-up in the list.
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
         }
     };
     insert(first);

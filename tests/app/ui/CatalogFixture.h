@@ -1,6 +1,5 @@
 #pragma once
-// A main view in a frame, and catalogs built through the record builders
-// with the insertion protocol every caller follows.
+// A main view in a frame, and catalogs built item by item through AddItem.
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
@@ -57,13 +56,7 @@ protected:
                         const wxString& label = "", const wxString& keywords = "",
                         const wxString& description = "")
     {
-        auto& cats = view->m_catalog.m_itemCategories;
-        bool found = std::find(cats.begin(), cats.end(), category) != cats.end();
-        cats.push_back(category);
-        view->m_catalog.m_itemSubcategories.push_back(subcategory);
-        if (found)
-            return view->InsertItemRecord(category, subcategory, path, label, keywords, description);
-        return view->InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+        return view->AddItem(category, subcategory, path, label, keywords, description);
     }
 
     wxTreeItemId Top(const wxString& text)

@@ -1,21 +1,32 @@
 #include "app/ui/AddToolDia.h"
+#include "app/ResourcePath.h"
+#include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
+#include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
 #include "tests/app/ui/MainViewFixture.h"
+#include "platform/ui/DialogKit.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/artprov.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <map>
 
@@ -40,6 +51,18 @@ protected:
         if (g_pMainFrame)
             g_pMainFrame->Destroy();
         guitest::Yield(20);
+    }
+    bool CommandEnabled(int command)
+    {
+        wxMenuBar* bar = frame->GetMenuBar();
+        bar->UpdateMenus();
+        return bar->IsEnabled(CmdId(command));
+    }
+    // A command sent through the frame's menu event, as a click sends it.
+    void SendCommand(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(event);
     }
     static std::vector<int> ToolIds(wxAuiToolBar* bar)
     {
@@ -173,7 +196,7 @@ TEST_F(MainFrameTest, MainBarPicturesAreLargerThanTheOthers)
     wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
     wxAuiToolBarItem* item = bar->FindTool(CmdId(32781));
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->GetBitmapFor(bar).GetSize(), wxSize(32, 44));
+    EXPECT_EQ(item->GetBitmapFor(bar).GetSize(), wxSize(32, 32));
     wxAuiToolBarItem* other = frame->GetToolBar(CMainFrame::FileAccess)->FindTool(CmdId(57601));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->GetBitmapFor(frame->GetToolBar(CMainFrame::FileAccess)).GetSize(), wxSize(18, 18));
@@ -246,7 +269,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "&Tools", "&Help"}));
     for (const MenuEntry& e : MainMenuTable()) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
@@ -263,10 +286,15 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));     // custom categories editor: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
-    MarkCommandHandled(32791);
+    // A handler that comes later enables its command, and goes with its owner.
+    {
+        wxEvtHandler owner;
+        BindCommand(&owner, [] {}, 32898);
+        bar->UpdateMenus();
+        EXPECT_TRUE(bar->IsEnabled(CmdId(32898)));
+    }
     bar->UpdateMenus();
-    EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));
-    HandledCommandIds().erase(32791);
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32898)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
@@ -293,6 +321,54 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
+}
+
+TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
+{
+    CDriveView* view = g_pMainView;
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+
+    const wxString folder = testenv::NewFolder("items");
+    const wxString path = folder + "/a.jpg";
+    testenv::WriteFile(path, "picture");
+    ASSERT_TRUE(view->AddItem("Rings", "Gold", path, "ring", "", "").IsOk());
+    view->m_catalog.m_markedItems.push_back(view->GetItemKey(view->FindItemHandle(path)));
+
+    wxString askedTitle;
+    items::ItemHooks hooks;
+    hooks.chooseMoveTarget = [&](const wxString& title, wxString& category, wxString& subcategory, wxString&) {
+        askedTitle = title;
+        category = "Chains";
+        subcategory = "Silver";
+        return true;
+    };
+    view->SetItemHooks(hooks);
+    ASSERT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+
+    // Through the frame's menu event, as a click sends it.
+    SendCommand(ID_MOVE_MARKED_ITEMS);
+    EXPECT_EQ(askedTitle, "Please select the new category and subcategory for the Move operation.");
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Chains\tSilver\t" + path)) << view->m_catalog.m_itemRecords[0];
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+}
+
+TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
+{
+    CDriveView* view = g_pMainView;
+    view->OpenItemByType("/pics/new.jpg");
+    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
+    view->OnCatalogWizard();
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+
+    int wizardRuns = 0;
+    items::ItemHooks hooks;
+    hooks.catalogWizard = [&] { ++wizardRuns; };
+    view->SetItemHooks(hooks);
+    view->OnCatalogWizard();
+    EXPECT_EQ(wizardRuns, 1);
+    // Only the hooks given enable their commands.
+    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 }
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
@@ -386,6 +462,9 @@ TEST_F(MainFrameTest, PlacementBeyondTheRightEdgeComesBackOnScreen)
     EXPECT_EQ(frame->m_appliedPlacement.x1, screen.x - iconW);
     EXPECT_EQ(frame->m_appliedPlacement.y1, 40);
     EXPECT_EQ(frame->m_appliedPlacement.x2, screen.x + 900);
+    // The window itself lies wholly on the visible screen.
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(frame->GetRect())) << frame->GetRect().x << " " << frame->GetRect().width;
 }
 
 TEST_F(MainFrameTest, NoStoredPlacementOpensMaximised)
@@ -541,7 +620,6 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
-    MarkCommandHandled(32885);
     wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
 }
@@ -558,17 +636,45 @@ TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
     EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
 }
 
-TEST_F(MainFrameTest, ButtonsShowTheirOwnPictures)
+TEST_F(MainFrameTest, EveryButtonShowsAThemeIconOrOurOwnDrawing)
 {
-    wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::ViewItems);
-    wxAuiToolBarItem* item = bar->FindTool(CmdId(32885));
-    ASSERT_TRUE(item);
-    const wxBitmap picture = item->GetBitmapFor(bar);
-    ASSERT_TRUE(picture.IsOk());
-    EXPECT_EQ(picture.GetSize(), wxSize(18, 18));
-    // Not the grey stand-in for a missing picture file.
-    const wxImage image = picture.ConvertToImage();
-    EXPECT_FALSE(image.GetRed(9, 9) == 128 && image.GetGreen(9, 9) == 128 && image.GetBlue(9, 9) == 128);
+    // The same pixels as a bundle's bitmap at a size.
+    const auto same = [](const wxBitmap& a, const wxBitmap& b) {
+        const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+        return x.GetSize() == y.GetSize() &&
+               std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+    };
+    int themed = 0, drawn = 0;
+    for (int b = 0; b < CMainFrame::BarCount; ++b) {
+        wxAuiToolBar* bar = frame->GetToolBar(static_cast<CMainFrame::Bar>(b));
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* item = bar->FindToolByIndex(static_cast<int>(i));
+            if (item->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            const int command = item->GetId() + 30000;
+            const wxBitmap shown = item->GetBitmapFor(bar);
+            ASSERT_TRUE(shown.IsOk()) << command;
+            if (const char* name = ThemeIconName(command)) {
+                // The desktop's own icon for a standard action.
+                const wxBitmap icon = wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR, shown.GetSize())
+                                          .GetBitmap(shown.GetSize());
+                EXPECT_TRUE(icon.IsOk()) << name << " is missing from the icon theme";
+                EXPECT_TRUE(same(shown, icon)) << command << " " << name;
+                ++themed;
+            } else {
+                // Our own drawing, never a letter tile.
+                EXPECT_TRUE(wxFileExists(MoxResourcePath(wxString::Format("toolbar/%d.svg", command))))
+                    << command;
+                ++drawn;
+            }
+        }
+    }
+    EXPECT_GT(themed, 20);
+    EXPECT_GT(drawn, 20);
+    // A drawing stays sharp when the bar's scale doubles.
+    const wxBitmapBundle wizard = CommandPicture(32780, wxSize(18, 18));
+    EXPECT_EQ(wizard.GetBitmap(wxSize(36, 36)).GetSize(), wxSize(36, 36));
+    EXPECT_TRUE(wizard.GetBitmap(wxSize(36, 36)).ConvertToImage().HasAlpha());
 }
 
 TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
@@ -586,4 +692,147 @@ TEST_F(MainFrameTest, MenuCommandsShowTheirButtonPictures)
         ASSERT_TRUE(item) << command;
         EXPECT_FALSE(item->GetBitmap().IsOk()) << command;
     }
+}
+
+namespace {
+// Expects a dialog that belongs to the main window (its parent, and the window
+// GTK keeps it in front of) and closes it.
+class ExpectOwnedBy : public wxExpectModalBase<wxDialog, ExpectOwnedBy>
+{
+public:
+    ExpectOwnedBy(wxWindow* owner, const wxString& title) : m_owner(owner), m_title(title) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetTitle(), m_title);
+        EXPECT_EQ(dialog->GetParent(), m_owner) << m_title;
+        EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog->GetHandle())),
+                  GTK_WINDOW(m_owner->GetHandle())) << m_title;
+        return wxID_CANCEL;
+    }
+
+private:
+    wxWindow* m_owner;
+    wxString m_title;
+};
+}
+
+TEST_F(MainFrameTest, DialogsBelongToTheMainWindow)
+{
+    // The program's main window is the application's top window.
+    wxTheApp->SetTopWindow(frame);
+    const auto send = [this](int command) {
+        wxCommandEvent e(wxEVT_MENU, CmdId(command));
+        frame->ProcessWindowEvent(e);
+    };
+    wxTEST_DIALOG(send(32880), ExpectOwnedBy(frame, "Advance Toolbars Options"));
+    wxTEST_DIALOG(CAlertDialog::Show("Hello"), ExpectOwnedBy(frame, "A Friendly Reminder"));
+    testenv::WriteFile(testenv::Root() + "/tips/Tips.tip", "One tip.\n");
+    CTipDlg tip(nullptr, testenv::Root() + "/tips/Tips.tip");
+    wxTEST_DIALOG(tip.ShowModal(), ExpectOwnedBy(frame, "Moxaria: Tip of the Day"));
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
+{
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    appprofile::WriteProfileInt("Splitter", "Column0", 260);
+    frame->Destroy();
+    frame = new CMainFrame;
+    frame->Show();
+    guitest::Yield(50);
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 260);
+    // The window shrank and with it the tree column.
+    frame->m_pSplitter->SetSashPosition(86);
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_EQ(appprofile::GetProfileInt("Splitter", "Column0", -1), 260);
+
+    // A narrow width stored by an earlier version opens at the default.
+    appprofile::WriteProfileInt("Splitter", "Column0", 40);
+    frame = new CMainFrame;
+    EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
+}
+
+TEST_F(MainFrameTest, ToolTipOfAClosedDialogClosesWithIt)
+{
+    wxTheApp->SetTopWindow(frame);
+    platform::CloseToolTipsWithDialogs();
+    CAlertDialog alert;
+    alert.m_message = "Hello";
+    bool tipShown = false;
+    dialogdriver::RunModal(alert, [&tipShown](wxDialog& d) {
+        // The pointer rests on the button until its tip shows.
+        wxWindow* ok = d.FindWindow(wxID_OK);
+        wxUIActionSimulator mouse;
+        d.Raise();
+        guitest::Yield(100);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+        guitest::Yield(50);
+        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
+        wxStopWatch sw;
+        while (!platform::IsToolTipShown() && sw.Time() < 3000)
+            guitest::Yield(50);
+        tipShown = platform::IsToolTipShown();
+        dialogdriver::Escape(d);
+    });
+    ASSERT_TRUE(tipShown) << "the button's tool tip never showed";
+    guitest::Yield(100);
+    EXPECT_FALSE(platform::IsToolTipShown());
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+namespace {
+// Every text of a menu and its submenus.
+void MenuTexts(wxMenu* menu, std::vector<wxString>& texts)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        texts.push_back(item->GetItemLabel());
+        texts.push_back(item->GetHelp());
+        if (item->GetSubMenu())
+            MenuTexts(item->GetSubMenu(), texts);
+    }
+}
+}
+
+TEST_F(MainFrameTest, FreshProfileShowsNoWindowsDriveAnywhere)
+{
+    g_pMainView->UpdateImagePane();
+    wxTheApp->ProcessIdle();
+    std::vector<wxString> texts = {frame->GetTitle()};
+    for (int i = 0; i < frame->GetStatusBar()->GetFieldsCount(); ++i)
+        texts.push_back(frame->GetStatusBar()->GetStatusText(i));
+    for (size_t i = 0; i < frame->GetMenuBar()->GetMenuCount(); ++i)
+        MenuTexts(frame->GetMenuBar()->GetMenu(i), texts);
+    for (int b = 0; b < CMainFrame::BarCount; ++b) {
+        wxAuiToolBar* bar = frame->GetToolBar(static_cast<CMainFrame::Bar>(b));
+        for (size_t i = 0; i < bar->GetToolCount(); ++i)
+            texts.push_back(bar->FindToolByIndex(static_cast<int>(i))->GetShortHelp());
+    }
+    const catalog::CatalogState& c = g_pMainView->m_catalog;
+    for (const wxString& path : {c.m_docPath, c.m_imagePath, c.m_catePath, c.m_catalogFolder,
+                                 c.m_catalogFileName, c.m_lastFileMenuText})
+        texts.push_back(path);
+    for (const wxString& text : texts) {
+        EXPECT_FALSE(text.Contains(":\\") || text.Contains("C:/")) << text.utf8_str().data();
+    }
+}
+
+TEST_F(MainFrameTest, CustomCategoriesFileLivesWithTheUsersSettings)
+{
+    MarkCommandHandled(32776);
+    wxCommandEvent save(wxEVT_MENU, CmdId(32776));
+    frame->ProcessWindowEvent(save);
+    EXPECT_TRUE(wxFileExists(testenv::Root() + "/config/moxaria/dossum.cct"));
+    EXPECT_FALSE(wxFileExists(wxGetCwd() + "/dossum.cct")) << "not in the folder the program started in";
+}
+
+TEST_F(MainFrameTest, ClosingLeavesNoPreviewPageInTheTemporaryFolder)
+{
+    const wxString page = platform::TempFolder() + "/htmView.html";
+    ASSERT_TRUE(wxFileExists(page)) << "the introduction page is written at start";
+    frame->Close();
+    guitest::Yield(20);
+    EXPECT_FALSE(wxFileExists(page));
 }

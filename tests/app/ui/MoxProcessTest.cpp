@@ -1,6 +1,11 @@
 // Runs the real program: a second start must end with exit code 1 and ask
-// the first to come forward.
+// the first to come forward; under a real window manager the main window
+// opens where it was left and the first dialogs come up in front of it; a
+// key pressed in its window reaches its command.
+#include "app/AppProfile.h"
+#include "app/WindowPlacement.h"
 #include "app/ui/DriveTree.h"
+#include "platform/SettingsStore.h"
 #include "platform/ui/SingleInstance.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -8,27 +13,51 @@
 #include <wx/filename.h>
 #include <wx/process.h>
 #include <wx/stdpaths.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+#include <gtk/gtk.h>
 
 namespace {
 
 class Mox
 {
 public:
-    explicit Mox(const wxString& folder)
+    // Starts mox in the folder, with the arguments, on the given display
+    // (the test's own when empty).
+    explicit Mox(const wxString& folder, const std::vector<wxString>& arguments = {},
+                 const wxString& display = wxString())
     {
         wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
         exe.RemoveLastDir();
         exe.SetFullName("mox");
         const wxString path = exe.GetFullPath();
-        const wchar_t* argv[] = {path.wc_str(), nullptr};
+        std::vector<const wchar_t*> argv = {path.wc_str()};
+        for (const wxString& a : arguments)
+            argv.push_back(a.wc_str());
+        argv.push_back(nullptr);
         wxExecuteEnv env;
         env.cwd = folder;
+        if (!display.empty()) {
+            wxGetEnvMap(&env.env);
+            env.env["DISPLAY"] = display;
+        }
         m_process = new wxProcess;
         m_process->Bind(wxEVT_END_PROCESS, [this](wxProcessEvent& e) {
             m_code = e.GetExitCode();
             m_ended = true;
         });
-        m_pid = wxExecute(argv, wxEXEC_ASYNC, m_process, &env);
+        m_pid = wxExecute(argv.data(), wxEXEC_ASYNC, m_process, &env);
         if (m_pid <= 0) {
             delete m_process;
             m_ended = true;
@@ -67,6 +96,92 @@ private:
     long m_pid = 0;
     bool m_ended = false;
     int m_code = -1;
+};
+
+// An X server of the test's own: the keys it sends go to the program's
+// window alone, whatever other tests on the shared display do meanwhile.
+class PrivateDisplay
+{
+public:
+    PrivateDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                              "-nolisten", "tcp", nullptr};
+        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The server writes its display number once it accepts connections.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c;
+        while (m_pid && poll(&p, 1, 30000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            m_name = ":" + wxString(number);
+    }
+    ~PrivateDisplay()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    const wxString& Name() const { return m_name; }
+
+    // Runs xdotool on this display; its first line of output, or empty when
+    // it failed.
+    wxString Xdotool(const std::vector<std::string>& arguments) const
+    {
+        std::vector<const char*> argv = {"xdotool"};
+        for (const std::string& a : arguments)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (strncmp(*e, "DISPLAY=", 8) != 0)
+                env.push_back(*e);
+        env.push_back("DISPLAY=" + m_name.ToStdString());
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        int fds[2];
+        if (pipe(fds) != 0)
+            return wxString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, "xdotool", &actions, nullptr,
+                                         const_cast<char**>(argv.data()), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string out;
+        char buffer[256];
+        for (ssize_t n; spawned == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, size_t(n));
+        close(fds[0]);
+        int status = -1;
+        if (spawned == 0)
+            waitpid(pid, &status, 0);
+        if (status != 0)
+            return wxString();
+        return wxString(out.substr(0, out.find('\n')));
+    }
+
+private:
+    pid_t m_pid = 0;
+    wxString m_name;
 };
 
 class MoxProcessTest : public ::testing::Test
@@ -124,4 +239,275 @@ TEST_F(MoxProcessTest, TwoRealCopies)
     EXPECT_EQ(second.Code(), 1);
     EXPECT_FALSE(first.Ended()) << "the first copy keeps running";
     first.Stop();
+}
+
+namespace {
+
+// Runs a command to its end; its standard output, or empty when it failed.
+wxString Run(const wxString& command, const wxString& display)
+{
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["DISPLAY"] = display;
+    wxArrayString out, err;
+    if (wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE, &env) != 0)
+        return wxString();
+    wxString text;
+    for (const wxString& line : out)
+        text += line + "\n";
+    return text;
+}
+
+// A display of its own with a window manager on it, for the behaviour that
+// only shows when a window manager places and stacks the windows.
+class WindowManagerDisplay
+{
+public:
+    WindowManagerDisplay()
+    {
+        if (!Installed("Xvfb") || !Installed("openbox") || !Installed("xdotool"))
+            return;
+        for (int n = 200 + getpid() % 500; n < 900 && m_display.empty(); n += 97) {
+            if (wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)) ||
+                wxFileName::Exists(wxString::Format("/tmp/.X%d-lock", n)))
+                continue;
+            m_server = wxExecute(wxString::Format("Xvfb :%d -screen 0 1600x1000x24 -nolisten tcp", n),
+                                 wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
+            wxStopWatch sw;
+            while (sw.Time() < 10000 && !wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)))
+                wxMilliSleep(20);
+            if (wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)))
+                m_display = wxString::Format(":%d", n);
+        }
+        if (m_display.empty())
+            return;
+        wxExecuteEnv env;
+        wxGetEnvMap(&env.env);
+        env.env["DISPLAY"] = m_display;
+        m_wm = wxExecute("openbox", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, nullptr, &env);
+        wxStopWatch sw;
+        while (sw.Time() < 10000 && !Run("xprop -root _NET_SUPPORTING_WM_CHECK", m_display).Contains("#"))
+            wxMilliSleep(50);
+    }
+    ~WindowManagerDisplay()
+    {
+        for (long pid : {m_wm, m_server})
+            if (pid > 0)
+                wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+    }
+    bool Ready() const { return !m_display.empty() && m_wm > 0; }
+    wxString Display() const { return m_display; }
+
+    // The client area of the first shown window whose title matches, as
+    // "x y width height"; waits for it up to 20 s.
+    wxRect WindowRect(const wxString& title) const
+    {
+        wxStopWatch sw;
+        while (sw.Time() < 20000) {
+            const wxString id = Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display)
+                                    .BeforeFirst('\n');
+            if (!id.empty()) {
+                const wxString geometry = Run("xdotool getwindowgeometry --shell " + id, m_display);
+                long v[4] = {0, 0, 0, 0};
+                const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+                wxStringTokenizer lines(geometry, "\n");
+                while (lines.HasMoreTokens()) {
+                    const wxString line = lines.GetNextToken();
+                    for (int i = 0; i < 4; ++i)
+                        if (line.StartsWith(keys[i]))
+                            line.AfterFirst('=').ToLong(&v[i]);
+                }
+                if (v[2] > 1)
+                    return wxRect(v[0], v[1], v[2], v[3]);
+            }
+            wxMilliSleep(100);
+        }
+        return wxRect();
+    }
+
+    // Brings the window with the title forward and types a key into it.
+    void Type(const wxString& title, const wxString& key) const
+    {
+        const wxString id = Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display)
+                                .BeforeFirst('\n');
+        Run("xdotool windowactivate " + id, m_display);
+        Run("xdotool key " + key, m_display);
+    }
+
+    // Whether a window with the title is shown.
+    bool Shows(const wxString& title) const
+    {
+        return !Run("xdotool search --onlyvisible --name \"" + title + "\"", m_display).empty();
+    }
+
+    // The colour the display shows at a point.
+    wxColour ColourAt(const wxPoint& at) const
+    {
+        GdkDisplay* display = gdk_display_open(m_display.utf8_str());
+        if (!display)
+            return wxColour();
+        GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
+        GdkPixbuf* pixel = gdk_pixbuf_get_from_window(root, at.x, at.y, 1, 1);
+        wxColour colour;
+        if (pixel) {
+            const guchar* p = gdk_pixbuf_get_pixels(pixel);
+            colour.Set(p[0], p[1], p[2]);
+            g_object_unref(pixel);
+        }
+        gdk_display_close(display);
+        return colour;
+    }
+
+    // The titles of the shown windows, bottom to top.
+    std::vector<wxString> Stacking() const
+    {
+        std::vector<wxString> titles;
+        wxString list = Run("xprop -root _NET_CLIENT_LIST_STACKING", m_display).AfterFirst('#');
+        wxStringTokenizer ids(list, ", \n");
+        while (ids.HasMoreTokens()) {
+            const wxString id = ids.GetNextToken();
+            const wxString name = Run("xdotool getwindowname " + id, m_display).BeforeFirst('\n');
+            if (!name.empty())
+                titles.push_back(name);
+        }
+        return titles;
+    }
+
+private:
+    static bool Installed(const wxString& program)
+    {
+        wxString path;
+        wxGetEnv("PATH", &path);
+        wxStringTokenizer dirs(path, ":");
+        while (dirs.HasMoreTokens())
+            if (wxFileName::IsFileExecutable(dirs.GetNextToken() + "/" + program))
+                return true;
+        return false;
+    }
+    wxString m_display;
+    long m_server = 0;
+    long m_wm = 0;
+};
+
+class WindowManagerTest : public MoxProcessTest
+{
+protected:
+    void SetUp() override
+    {
+        MoxProcessTest::SetUp();
+        if (!m_wm.Ready())
+            GTEST_SKIP() << "no Xvfb, openbox or xdotool to run a window manager";
+        appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
+    }
+    WindowManagerDisplay m_wm;
+};
+
+}
+
+TEST_F(WindowManagerTest, MainWindowOpensWhereItWasLeft)
+{
+    // A later start (not the first) of a window left at 200,100.
+    const int values[6] = {0, 1, 200, 100, 900, 600};
+    for (int i = 0; i < 6; ++i)
+        appprofile::WriteProfileInt("Version 1.5", kPlacementEntries[i], values[i]);
+    Mox mox(m_start, {}, m_wm.Display());
+    const wxRect r = m_wm.WindowRect("Moxaria .MOX. 2.0");
+    // The client area lies right of and below the window's frame.
+    EXPECT_GE(r.x, 200);
+    EXPECT_LE(r.x, 240);
+    EXPECT_GE(r.y, 100);
+    EXPECT_LE(r.y, 160);
+    // The stored size is the frame's, decorations included.
+    EXPECT_GT(r.width, 650);
+    EXPECT_LE(r.width, 700);
+    EXPECT_GT(r.height, 400);
+    EXPECT_LE(r.height, 500);
+    mox.Stop();
+}
+
+TEST_F(WindowManagerTest, FirstRunDialogsComeUpInFrontOfTheMaximisedWindow)
+{
+    Mox mox(m_start, {}, m_wm.Display());
+    ASSERT_FALSE(m_wm.WindowRect("Tip of the Day").IsEmpty());
+    guitest::Yield(300);
+    const std::vector<wxString> stack = m_wm.Stacking();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back(), "Moxaria: Tip of the Day");
+    mox.Stop();
+}
+
+TEST_F(WindowManagerTest, FirstRunDialogsCloseWithEscapeAndThePaneShowsThePageAgain)
+{
+    Mox mox(m_start, {}, m_wm.Display());
+    // Tip of the day, first-run message and welcome dialog, each closed in turn.
+    for (const char* title : {"Tip of the Day", "A Friendly Reminder", "Welcome to the Moxaria"}) {
+        wxStopWatch sw;
+        m_wm.WindowRect(title);
+        while (m_wm.Shows(title) && sw.Time() < 10000) {
+            m_wm.Type(title, "Escape");
+            guitest::Yield(300);
+        }
+        EXPECT_FALSE(m_wm.Shows(title)) << title;
+    }
+    // The middle of the screen, where they lay, shows the page's white again.
+    const wxPoint probe(800, 600);
+    wxStopWatch sw;
+    while (m_wm.ColourAt(probe) != *wxWHITE && sw.Time() < 5000)
+        guitest::Yield(50);
+    EXPECT_EQ(m_wm.ColourAt(probe).GetRGB(), wxWHITE->GetRGB());
+    mox.Stop();
+}
+
+// The user opens a catalog on the command line and presses Ctrl+S in the
+// main window: the catalog is written back to its file.
+TEST_F(MoxProcessTest, CtrlSInTheWindowSavesTheCatalogNamedOnTheCommandLine)
+{
+    // A profile past its first start that restores nothing: no tip,
+    // first-run message, welcome dialog or message stands between the window
+    // and the key.
+    const wxString profile = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
+    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "FIRSTINSTALL", "0"));
+    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "SHOWINTRO", "0"));
+    ASSERT_TRUE(platform::SettingsStore().WriteText(profile, "CKRESTORELAST", "0"));
+    appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
+    ASSERT_TRUE(appprofile::WriteProfileInt("Tip", "StartUp", 1));
+
+    const std::string original =
+        testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/rings.mox");
+    ASSERT_FALSE(original.empty());
+    const wxString catalog = testenv::NewFolder("lists") + "/rings.mox";
+    testenv::WriteFile(catalog, original);
+    // A save writes a new file and renames it over the old one: the file's
+    // number on disk tells whether it was written.
+    const auto inode = [&catalog] {
+        struct stat st;
+        return ::stat(catalog.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+
+    PrivateDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "no private X server";
+    Mox mox(m_start, {catalog}, display.Name());
+    wxString window;
+    wxStopWatch sw;
+    while (window.empty() && !mox.Ended() && sw.Time() < 60000) {
+        window = display.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(mox.Pid()),
+                                  "--name", "rings.mox"});
+        if (window.empty())
+            guitest::Yield(100);
+    }
+    ASSERT_FALSE(window.empty()) << "the main window did not show the catalog";
+    EXPECT_EQ(inode(), before) << "opening wrote the file";
+
+    // The key through the X server, as a keyboard gives it.
+    display.Xdotool({"windowfocus", "--sync", window.ToStdString()});
+    display.Xdotool({"key", "--clearmodifiers", "ctrl+s"});
+    sw.Start();
+    while (inode() == before && !mox.Ended() && sw.Time() < 30000)
+        guitest::Yield(50);
+    EXPECT_NE(inode(), before) << "Ctrl+S did not save the catalog";
+    // What was read is written back byte for byte.
+    EXPECT_EQ(testenv::ReadFile(catalog), original);
+    EXPECT_FALSE(mox.Ended());
+    mox.Stop();
 }

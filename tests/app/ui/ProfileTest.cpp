@@ -1,5 +1,6 @@
 #include "app/ui/DriveView.h"
 #include "platform/SettingsStore.h"
+#include "platform/UserFolders.h"
 #include "platform/TempFolder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -94,10 +95,13 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     ViewInFrame w;
     w.view->OnInitialUpdate();
     CDriveView& v = *w.view;
-    EXPECT_EQ(v.m_catalog.m_docPath, "C:\\");
-    EXPECT_EQ(v.m_catalog.m_imagePath, "C:\\");
-    EXPECT_EQ(v.m_catalog.m_catePath, "C:\\");
-    EXPECT_EQ(v.m_catalog.m_catalogFolder, "C:\\");
+    // Folders below the user's documents, never a Windows drive.
+    const wxString work = testenv::Root() + "/home/Moxaria";
+    EXPECT_EQ(platform::CatalogWorkFolder(), work);
+    EXPECT_EQ(v.m_catalog.m_docPath, work);
+    EXPECT_EQ(v.m_catalog.m_imagePath, work);
+    EXPECT_EQ(v.m_catalog.m_catePath, work);
+    EXPECT_EQ(v.m_catalog.m_catalogFolder, work);
     EXPECT_EQ(v.m_catalog.m_bLoadCustomCategories, 0);
     EXPECT_EQ(v.m_catalog.m_bSaveCustomCategories, 0);
     EXPECT_EQ(v.m_catalog.m_bRestoreLast, 1);
@@ -105,8 +109,8 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     EXPECT_EQ(v.m_catalog.m_bSaveClient, 0);
     EXPECT_EQ(v.m_catalog.m_scanImagePath, platform::TempFolder());
     EXPECT_EQ(v.m_catalog.m_cdCachePath, platform::TempFolder());
-    EXPECT_EQ(v.m_catalog.m_catalogFileName, "C:\\Untitled.mox");
-    EXPECT_EQ(v.m_catalog.m_lastFileMenuText, "C:\\Untitled.mox");
+    EXPECT_EQ(v.m_catalog.m_catalogFileName, "");
+    EXPECT_EQ(v.m_catalog.m_lastFileMenuText, "");
     EXPECT_EQ(v.m_catalog.m_bRemoveScanImages, 0);
     EXPECT_EQ(v.m_catalog.m_bShowIntro, 1);
     EXPECT_EQ(v.m_catalog.m_bFirstInstall, 1);
@@ -133,17 +137,17 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     EXPECT_EQ(v.m_catalog.m_priceTableX, 0);
     EXPECT_EQ(v.m_catalog.m_priceTableY, 0);
     EXPECT_EQ(g_scanImagePath, platform::TempFolder());
-    EXPECT_EQ(g_scanFolder, "C:\\");
+    EXPECT_EQ(g_scanFolder, work);
 
     // The frame's tool bars and recent-file menu follow the profile.
     EXPECT_EQ(w.toolBars.count, 1);
     EXPECT_EQ(w.toolBars.insert + w.toolBars.del + w.toolBars.doc + w.toolBars.mainBar, 4);
-    EXPECT_EQ(w.recentMenus, std::vector<wxString>{"C:\\Untitled.mox"});
+    EXPECT_TRUE(w.recentMenus.empty()) << "no recent file before a catalog was opened";
 
     EXPECT_EQ(Stored("FIRSTINSTALL"), "<missing>");
     w.Close();
     EXPECT_EQ(Stored("FIRSTINSTALL"), "0");
-    EXPECT_EQ(Stored("DOCPATH"), "C:\\");
+    EXPECT_EQ(Stored("DOCPATH"), work);
     EXPECT_EQ(Stored("CKRESTORELAST"), "1");
     EXPECT_EQ(Stored("LASTFILE"), "") << "the path of a catalog actually opened or saved";
     EXPECT_EQ(Stored("PROJECTNAME"), "Untitled.mox");
@@ -409,7 +413,7 @@ TEST(Profile, KeyThatCannotBeCreatedIsReportedOncePerOperation)
     wxTEST_DIALOG(w = new ViewInFrame, wxExpectModal<CAlertDialog>(kKeyProblem));
     ASSERT_TRUE(w);
     wxTEST_DIALOG(w->view->OnInitialUpdate(), wxExpectModal<CAlertDialog>(kKeyProblem));
-    EXPECT_EQ(w->view->m_catalog.m_docPath, "C:\\") << "every value takes its default";
+    EXPECT_EQ(w->view->m_catalog.m_docPath, platform::CatalogWorkFolder()) << "every value takes its default";
     EXPECT_EQ(w->view->m_catalog.m_bFirstInstall, 1);
     EXPECT_EQ(w->view->m_catalog.m_projectName, "Untitled.mox");
     EXPECT_EQ(w->toolBars.count, 1);

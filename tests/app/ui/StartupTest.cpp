@@ -6,6 +6,7 @@
 #include "app/ui/Introduction.h"
 #include "app/ui/MainFrm.h"
 #include "platform/SettingsStore.h"
+#include "tests/app/ui/CreatorApp.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
@@ -13,6 +14,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobut.h>
 
@@ -99,10 +101,14 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
                       "manual to access all features of this product. To start the creation "
                       "process quickly, use the Wizard feature."),
                   wxExpectModal<CIntroduction>({wxID_OK}));
-    EXPECT_EQ(m_view->m_catalog.m_docPath, "/opt/moxaria/SavedList");
-    EXPECT_EQ(m_view->m_catalog.m_imagePath, "/opt/moxaria/Images");
-    EXPECT_EQ(m_view->m_catalog.m_catePath, "/opt/moxaria/DiskCache");
-    EXPECT_EQ(m_view->m_catalog.m_catalogFolder, "/opt/moxaria/DiskCache");
+    // The working folders lie below the user's documents and exist from now on.
+    const wxString work = testenv::Root() + "/home/Moxaria";
+    EXPECT_EQ(m_view->m_catalog.m_docPath, work + "/SavedList");
+    EXPECT_EQ(m_view->m_catalog.m_imagePath, work + "/Images");
+    EXPECT_EQ(m_view->m_catalog.m_catePath, work + "/DiskCache");
+    EXPECT_EQ(m_view->m_catalog.m_catalogFolder, work + "/DiskCache");
+    for (const char* folder : {"/SavedList", "/Images", "/DiskCache"})
+        EXPECT_TRUE(wxFileName::DirExists(work + folder)) << folder;
     EXPECT_EQ(m_view->m_catalog.m_bRestoreLast, 1);
     // OK alone does nothing: the dialog is offered again next time.
     EXPECT_EQ(m_view->m_catalog.m_bShowIntro, 1);
@@ -333,52 +339,6 @@ TEST(Startup, RecentFileListOfFourIsRead)
         EXPECT_EQ(history.GetHistoryFile(i), wxString::Format("/lists/%d.mox", i + 1));
 }
 
-namespace {
-// Runs the frame with a real application object in place of the test's own,
-// so that commands the frame leaves unhandled reach the application's
-// handlers as they do in the program.
-class WithCreatorApp
-{
-public:
-    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(new CDriveTreeApp)
-    {
-        wxApp::SetInstance(m_app);
-        m_app->BindCommands();
-        m_frame = new CMainFrame;
-        m_frame->Show();
-        guitest::Yield(20);
-    }
-    ~WithCreatorApp()
-    {
-        m_frame->Destroy();
-        guitest::Yield(20);
-        wxApp::SetInstance(m_saved);
-    }
-    // What the window does with a key: its accelerator's command, sent as
-    // the menu event the toolkit sends for it; 0 when the key has none.
-    int PressKey(int key, bool ctrl)
-    {
-        wxKeyEvent press(wxEVT_KEY_DOWN);
-        press.m_keyCode = key;
-        press.m_controlDown = ctrl;
-        const int id = m_frame->GetAcceleratorTable()->GetCommand(press);
-        if (id == wxNOT_FOUND || id == 0)
-            return 0;
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(command);
-        return id;
-    }
-    CMainFrame* Frame() { return m_frame; }
-
-private:
-    wxAppConsole* m_saved;
-    // Kept to the end of the process: the toolkit may still call back into
-    // the application object that was current when a window went away.
-    CDriveTreeApp* m_app;
-    CMainFrame* m_frame = nullptr;
-};
-}
 
 TEST(ShellCommands, CtrlBStartsTheCompanionProgramOnce)
 {
@@ -391,12 +351,12 @@ TEST(ShellCommands, CtrlBStartsTheCompanionProgramOnce)
         WithCreatorApp app;
         int commandsSeen = 0;
         app.Frame()->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { ++commandsSeen; e.Skip(); },
-                          CmdId(CDriveTreeApp::ID_RUN_DOSVIEW));
+                          CmdId(ID_RUN_DOSVIEW));
         EXPECT_EQ(app.PressKey('B', false), 0);
-        EXPECT_EQ(app.PressKey('C', true), 0);
+        EXPECT_EQ(app.PressKey('J', true), 0);
         EXPECT_FALSE(fake.Ran("DosView"));
 
-        EXPECT_EQ(app.PressKey('B', true), CmdId(CDriveTreeApp::ID_RUN_DOSVIEW));
+        EXPECT_EQ(app.PressKey('B', true), CmdId(ID_RUN_DOSVIEW));
         EXPECT_EQ(commandsSeen, 1);
         // The bare name, no arguments, found on the search path.
         EXPECT_EQ(fake.Recorded("DosView"), "0\n");
@@ -415,10 +375,10 @@ TEST(ShellCommands, CtrlBWithoutTheCompanionProgramIsSilent)
 TEST(ShellCommands, CommandNumbersMapToWxIds)
 {
     const std::vector<std::pair<int, int>> cases = {
-        {CDriveTreeApp::ID_APP_ABOUT, 27664},      {CDriveTreeApp::ID_HELP_CONTENTS, 12785},
-        {CDriveTreeApp::ID_HELP_SHORTCUTKEYS, 2882}, {CDriveTreeApp::ID_RUN_DOSVIEW, 12788},
-        {CDriveTreeApp::ID_TIP_OF_THE_DAY, 105},   {CDriveTreeApp::ID_SHOW_TIP_OF_THE_DAY, 2907},
-        {CDriveTreeApp::ID_FILE_PRINT_SETUP, 27606}, {32766, 32766},
+        {ID_APP_ABOUT, 27664},      {ID_HELP_CONTENTS, 12785},
+        {ID_HELP_SHORTCUTKEYS, 2882}, {ID_RUN_DOSVIEW, 12788},
+        {ID_TIP_OF_THE_DAY, 105},   {ID_SHOW_TIP_OF_THE_DAY, 2907},
+        {ID_FILE_PRINT_SETUP, 27606}, {32766, 32766},
     };
     for (const auto& [command, id] : cases)
         EXPECT_EQ(CmdId(command), id) << command;

@@ -106,30 +106,37 @@ TEST_F(TipTest, ReplacedFileStartsAgainAtItsFirstTip)
     EXPECT_EQ(appprofile::GetProfileString("Tip", "TimeStamp"), CTipDlg::DateText(1100000000));
 }
 
-TEST_F(TipTest, OkStoresTheStartupChoiceCancelDoesNot)
+TEST_F(TipTest, OkStoresTheStartupChoiceEscapeAndCloseBoxDoNot)
 {
+    enum Way { Ok, Escape, CloseBox };
     struct Case
     {
         bool check;
-        int button;
+        Way way;
         int stored;
     };
     const std::vector<Case> cases = {
-        {false, wxID_OK, 1},
-        {true, wxID_CANCEL, 1},  // unchanged
-        {true, wxID_OK, 0},
-        {false, wxID_CANCEL, 0},  // unchanged
+        {false, Ok, 1},
+        {true, Escape, 1},  // unchanged
+        {true, Ok, 0},
+        {false, CloseBox, 0},  // unchanged
+        {false, Escape, 0},  // unchanged
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.way);
         CTipDlg dlg(nullptr, m_file);
-        dialogdriver::RunModal(dlg, [&c](wxDialog& d) {
+        const int result = dialogdriver::RunModal(dlg, [&c](wxDialog& d) {
             auto* box = wxDynamicCast(d.FindWindow(CTipDlg::IDC_STARTUP), wxCheckBox);
             ASSERT_TRUE(box);
             EXPECT_EQ(box->GetLabel(), "&Show tips on startup");
             box->SetValue(c.check);
-            dialogdriver::Press(d, c.button);
+            switch (c.way) {
+            case Ok: dialogdriver::Press(d, wxID_OK); break;
+            case Escape: dialogdriver::Escape(d); break;
+            case CloseBox: dialogdriver::CloseBox(d); break;
+            }
         });
+        EXPECT_EQ(result, c.way == Ok ? wxID_OK : wxID_CANCEL);
         EXPECT_EQ(Profile("StartUp"), c.stored);
         CTipDlg again(nullptr, m_file);
         EXPECT_EQ(again.m_bStartup, c.stored ? 0 : 1);

@@ -31,7 +31,6 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
         view = new CDriveView(frame);
         pane = new HTImage(frame);
-        pane->SetHost(view);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(view, 1, wxEXPAND);
         sizer->Add(pane, 3, wxEXPAND);
@@ -154,9 +153,12 @@ TEST_F(HTImageTest, PictureTitleSendsThePaneBack)
     pane->ShowPreviewPage();
     ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
     pane->ShowFile(temp + "/picture.html");
-    // The page titled with a picture path is left at once.
+    // The page titled with a picture path is left at once. Whether the
+    // page shown again announces a new load depends on the browser's cache:
+    // wait for the page itself.
     ASSERT_TRUE(WaitFor([&] { return pane->m_lastAddress == "/home/ann/pics/RING.JPG"; }));
-    ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
+    ASSERT_TRUE(WaitFor([&] { return Url().EndsWith("/htmView.html") && !pane->GetWebView()->IsBusy(); }))
+        << Url();
     EXPECT_FALSE(pane->m_changePending);
 }
 

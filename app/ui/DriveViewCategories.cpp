@@ -1,0 +1,78 @@
+// The categories editor commands: the category wizard over the categories in
+// use, the custom categories editor, and the category information of the
+// selected tree node.
+#include "app/ui/DriveView.h"
+#include "app/ui/DriveViewIds.h"
+#include "app/ui/MainMenu.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "items/CategoryRules.h"
+#include "items/ui/CatDialog.h"
+#include "items/ui/CateIntroDlg.h"
+#include "items/ui/CustEdit.h"
+
+void CDriveView::OnEditCategories()
+{
+    ClosePageDesigner();
+    if (m_catalog.m_projectName.empty())
+        CAlertDialog::Show("The client's profile was not created for this image.\n"
+                           "Please remember to create the profile before saving this image.");
+    g_companyName = m_catalog.m_companyInfo[0];
+    m_categoryWizard.m_titleText = "Category Selection.";
+    m_categoryWizard.m_selectedCategories.clear();
+    for (const wxString& name : m_categoryInfo.GetCategories())
+        m_categoryWizard.AddCategory(name);
+    m_categoryWizard.m_bOpenedByEditor = 1;
+    CCateIntroDlg dialog(m_categoryWizard, this);
+    if (dialog.ShowModal() == wxID_OK)
+        for (const wxString& name : m_categoryWizard.m_selectedCategories)
+            m_categoryInfo.AddCategory(name);
+    SetFocus();
+}
+
+void CDriveView::OnEditCustomCategories()
+{
+    CCustEdit dialog(this);
+    for (const wxString& name : items::CustomFolderCategories(m_catalog.m_customFolders))
+        dialog.AddCategory(name);
+    dialog.ShowModal();
+}
+
+void CDriveView::OnCategoryInformation()
+{
+    // The category of the selected node: the node itself at the top level,
+    // else its top-level ancestor.
+    wxTreeItemId node = GetSelection();
+    if (!node.IsOk() || node == GetRootItem())
+        return;
+    while (!IsTopLevel(node))
+        node = GetItemParent(node);
+    const wxString category = GetItemText(node);
+    CCatDialog editor(this);
+    editor.m_categoryName = category;
+    editor.AddFoldersOf(category);
+    if (editor.ShowModal() == wxID_OK && editor.m_categoryName != category)
+        m_categoryWizard.AddEditedCategory(editor.m_categoryName, editor.m_subFolders, m_catalog.m_customFolders);
+}
+
+void CDriveView::InitCategoryCommands()
+{
+    struct Command
+    {
+        int id;
+        void (CDriveView::*handler)();
+    };
+    static const Command commands[] = {
+        {ID_NEW_CATEGORY, &CDriveView::OnEditCategories},
+        {ID_EDIT_CATEGORIES, &CDriveView::OnEditCategories},
+        {ID_EDIT_CUSTOM_CATEGORIES, &CDriveView::OnEditCustomCategories},
+        {ID_CATALOG_WIZARD, &CDriveView::OnCatalogWizard},
+        {ID_CATALOG_WIZARD_BUTTON, &CDriveView::OnCatalogWizard},
+        {ID_CONTINUE_WIZARD, &CDriveView::OnContinueWizard},
+        {ID_PROJECT_PROFILE, &CDriveView::OnProjectProfile},
+        {ID_PROJECT_PROFILE_BUTTON, &CDriveView::OnProjectProfile},
+        {ID_SETUP_ORDER_FORM, &CDriveView::OnSetupOrderForm},
+        {ID_CLEAR_ORDER_FORM, &CDriveView::OnClearOrderForm},
+    };
+    for (const Command& c : commands)
+        BindCommand(this, c.handler, c.id);
+}

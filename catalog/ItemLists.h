@@ -1,0 +1,34 @@
+#pragma once
+// Operations on the open catalog's item record lines that need no window:
+// the main view calls them and then brings its tree and handle table in
+// line with the result.
+#include "platform/StringList.h"
+
+#include <cstddef>
+#include <functional>
+
+namespace catalog {
+
+// Index of the record line a removed item node stands for, -1 when none.
+// text is the node's text: the item's full path, or its label. The line
+// holds the sub-category and the item's full path past its first character;
+// a label finds the full path through the first line of the category and
+// sub-category that holds it (past position 12). When no line does, a label
+// is looked up in any line if anyLine is set (a catalog page is shown);
+// otherwise every line holding the sub-category qualifies.
+// labelLine gets the line the label's path came from, if any.
+int FindRemovedItemLine(const StringList& records, const wxString& category, const wxString& subcategory,
+                        const wxString& text, bool anyLine, wxString* labelLine = nullptr);
+
+// Takes out of records every line that holds "category TAB folder", folder
+// by folder in the order given, and returns them in the order taken.
+// beforeTake is told each line and its index just before it is taken out.
+StringList TakeFolderLines(StringList& records, const wxString& category, const StringList& folders,
+                           const std::function<void(std::size_t, const wxString&)>& beforeTake = {});
+
+// The page list line that holds oldKey gets newKey in its place: the line's
+// first six characters, three blanks, newKey, then what followed the TAB
+// after oldKey. Only the first such line changes.
+void RenamePageListItem(StringList& pageList, const wxString& oldKey, const wxString& newKey);
+
+}  // namespace catalog

@@ -1,0 +1,424 @@
+#include "catalog/RecordList.h"
+
+#include "catalog/SettingsRecords.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kGram = 4;
+// Owner texts whose line sets are kept between lookups.
+constexpr std::size_t kKeptTexts = 16;
+
+std::wstring_view View(const wxString& s)
+{
+    const std::wstring& w = s.ToStdWstring();
+    return std::wstring_view(w.data(), w.size());
+}
+
+std::uint64_t GramHash(const wchar_t* p)
+{
+    // Characters are at most 21 bits; a collision only adds a candidate,
+    // which the check against the line drops.
+    std::uint64_t h = static_cast<std::uint64_t>(p[0]);
+    h = (h << 21) ^ static_cast<std::uint64_t>(p[1]);
+    h = (h << 21) ^ static_cast<std::uint64_t>(p[2]);
+    return h ^ (static_cast<std::uint64_t>(p[3]) * 0x9E3779B97F4A7C15ull);
+}
+
+// Calls f(hash) for each gram of the text that holds no TAB.
+template<class F>
+void ForEachGram(std::wstring_view text, F f)
+{
+    if (text.size() < kGram)
+        return;
+    std::size_t clean = 0;   // characters without TAB just before i
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        clean = text[i] == L'\t' ? 0 : clean + 1;
+        if (clean >= kGram)
+            f(GramHash(text.data() + i + 1 - kGram));
+    }
+}
+
+std::size_t OwnerEnd(std::wstring_view line)
+{
+    const std::size_t tab = line.find(L'\t');
+    return tab == std::wstring_view::npos ? line.size() : tab;
+}
+
+bool Contains(std::wstring_view line, std::wstring_view text)
+{
+    return line.find(text) != std::wstring_view::npos;
+}
+
+// Keeps the ascending list ascending.
+void InsertSorted(std::vector<std::uint32_t>& v, std::uint32_t x)
+{
+    auto it = std::lower_bound(v.begin(), v.end(), x);
+    if (it == v.end() || *it != x)
+        v.insert(it, x);
+}
+
+void EraseSorted(std::vector<std::uint32_t>& v, std::uint32_t x)
+{
+    auto it = std::lower_bound(v.begin(), v.end(), x);
+    if (it != v.end() && *it == x)
+        v.erase(it);
+}
+
+// A walk over the list answers owner texts the grams cannot.
+bool NeedsWalk(std::wstring_view owner)
+{
+    return owner.size() < kGram || owner.find(L'\t') != std::wstring_view::npos;
+}
+
+} // namespace
+
+RecordList::RecordList(StringList lines)
+    : m_lines(std::move(lines))
+{
+    Rebuild();
+}
+
+RecordList::RecordList(std::initializer_list<wxString> lines)
+    : m_lines(lines)
+{
+    Rebuild();
+}
+
+RecordList& RecordList::operator=(StringList lines)
+{
+    m_lines.swap(lines);
+    Rebuild();
+    return *this;
+}
+
+RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
+{
+    return *this = StringList(lines);
+}
+
+void RecordList::Rebuild()
+{
+    m_seq.clear();
+    m_ownerIds.clear();
+    m_owners.clear();
+    m_ownerGrams.clear();
+    m_restGrams.clear();
+    m_restEntries = m_staleEntries = 0;
+    m_kept.clear();
+    m_seq.reserve(m_lines.size());
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    {
+        m_seq.push_back(static_cast<std::uint32_t>(i));
+        IndexLine(static_cast<std::uint32_t>(i), View(m_lines[i]));
+    }
+    m_nextSeq = static_cast<std::uint32_t>(m_lines.size());
+}
+
+void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
+{
+    const std::size_t end = OwnerEnd(line);
+    const std::wstring_view owner = line.substr(0, end);
+    // Owner fields repeat for every record of an item: look up without copying.
+    std::uint32_t id;
+    auto found = m_ownerIds.find(std::wstring(owner));
+    if (found != m_ownerIds.end())
+        id = found->second;
+    else
+    {
+        id = static_cast<std::uint32_t>(m_owners.size());
+        m_ownerIds.emplace(std::wstring(owner), id);
+        m_owners.push_back(Owner{std::wstring(owner), {}});
+        ForEachGram(owner, [&](std::uint64_t g) {
+            auto& ids = m_ownerGrams[g];
+            if (ids.empty() || ids.back() != id)
+                ids.push_back(id);
+        });
+    }
+    Seqs& lines = m_owners[id].lines;
+    if (lines.empty() || lines.back() < seq)
+        lines.push_back(seq);
+    else
+        InsertSorted(lines, seq);
+    IndexRest(seq, line.substr(end));
+}
+
+void RecordList::IndexRest(std::uint32_t seq, std::wstring_view rest)
+{
+    ForEachGram(rest, [&](std::uint64_t g) {
+        Seqs& seqs = m_restGrams[g];
+        if (seqs.empty() || seqs.back() != seq)
+        {
+            seqs.push_back(seq);
+            ++m_restEntries;
+        }
+    });
+}
+
+void RecordList::UnindexLine(std::uint32_t seq, std::wstring_view line)
+{
+    const std::size_t end = OwnerEnd(line);
+    auto found = m_ownerIds.find(std::wstring(line.substr(0, end)));
+    if (found != m_ownerIds.end())
+        EraseSorted(m_owners[found->second].lines, seq);
+    // The gram lists keep the number; each candidate is checked anyway.
+    const std::size_t rest = line.size() - end;
+    m_staleEntries += rest >= kGram ? rest - kGram + 1 : 0;
+}
+
+void RecordList::CleanGrams()
+{
+    if (m_staleEntries > m_restEntries / 2 + 4096)
+        RebuildRestGrams();
+}
+
+void RecordList::RebuildRestGrams()
+{
+    m_restGrams.clear();
+    m_restEntries = m_staleEntries = 0;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    {
+        const std::wstring_view line = View(m_lines[i]);
+        IndexRest(m_seq[i], line.substr(OwnerEnd(line)));
+    }
+}
+
+std::size_t RecordList::PositionOf(std::uint32_t seq) const
+{
+    auto it = std::lower_bound(m_seq.begin(), m_seq.end(), seq);
+    if (it == m_seq.end() || *it != seq)
+        return records::npos;
+    return static_cast<std::size_t>(it - m_seq.begin());
+}
+
+RecordList::Seqs RecordList::Containing(std::wstring_view text) const
+{
+    Seqs out;
+    if (NeedsWalk(text))
+    {
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            if (Contains(View(m_lines[i]), text))
+                out.push_back(m_seq[i]);
+        return out;
+    }
+
+    // Owner fields that hold the text: through the gram with the fewest owners.
+    const std::vector<std::uint32_t>* fewest = nullptr;
+    bool absent = false;
+    ForEachGram(text, [&](std::uint64_t g) {
+        if (absent)
+            return;
+        auto it = m_ownerGrams.find(g);
+        if (it == m_ownerGrams.end())
+            absent = true;
+        else if (!fewest || it->second.size() < fewest->size())
+            fewest = &it->second;
+    });
+    if (!absent && fewest)
+    {
+        for (std::uint32_t id : *fewest)
+            if (Contains(m_owners[id].text, text))
+                out.insert(out.end(), m_owners[id].lines.begin(), m_owners[id].lines.end());
+    }
+
+    // Lines whose text after the owner field holds it.
+    const Seqs* rarest = nullptr;
+    absent = false;
+    ForEachGram(text, [&](std::uint64_t g) {
+        if (absent)
+            return;
+        auto it = m_restGrams.find(g);
+        if (it == m_restGrams.end())
+            absent = true;
+        else if (!rarest || it->second.size() < rarest->size())
+            rarest = &it->second;
+    });
+    if (!absent && rarest)
+    {
+        for (std::uint32_t seq : *rarest)
+        {
+            const std::size_t at = PositionOf(seq);
+            if (at == records::npos)
+                continue;
+            const std::wstring_view line = View(m_lines[at]);
+            if (Contains(line.substr(OwnerEnd(line)), text))
+                out.push_back(seq);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+const RecordList::Seqs& RecordList::KeptLines(std::wstring_view text) const
+{
+    ++m_clock;
+    for (Kept& k : m_kept)
+    {
+        if (k.text == text)
+        {
+            k.used = m_clock;
+            return k.lines;
+        }
+    }
+    Kept fresh{std::wstring(text), Containing(text), m_clock};
+    if (m_kept.size() < kKeptTexts)
+    {
+        m_kept.push_back(std::move(fresh));
+        return m_kept.back().lines;
+    }
+    auto oldest = std::min_element(m_kept.begin(), m_kept.end(),
+                                   [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    *oldest = std::move(fresh);
+    return oldest->lines;
+}
+
+void RecordList::UpdateKept(std::uint32_t seq, std::wstring_view oldLine, std::wstring_view newLine)
+{
+    for (Kept& k : m_kept)
+    {
+        const bool was = Contains(oldLine, k.text);
+        const bool is = Contains(newLine, k.text);
+        if (was == is)
+            continue;
+        if (is)
+        {
+            if (k.lines.empty() || k.lines.back() < seq)
+                k.lines.push_back(seq);
+            else
+                InsertSorted(k.lines, seq);
+        }
+        else
+            EraseSorted(k.lines, seq);
+    }
+}
+
+void RecordList::push_back(const wxString& line)
+{
+    const std::uint32_t seq = m_nextSeq++;
+    m_lines.push_back(line);
+    m_seq.push_back(seq);
+    IndexLine(seq, View(m_lines.back()));
+    // An empty old line holds only the empty text, which is never kept.
+    UpdateKept(seq, std::wstring_view(), View(m_lines.back()));
+}
+
+void RecordList::reserve(std::size_t n)
+{
+    m_lines.reserve(n);
+    m_seq.reserve(n);
+}
+
+void RecordList::clear()
+{
+    m_lines.clear();
+    Rebuild();
+}
+
+void RecordList::Replace(std::size_t i, const wxString& line)
+{
+    const std::uint32_t seq = m_seq[i];
+    wxString old = line;
+    old.swap(m_lines[i]);
+    UnindexLine(seq, View(old));
+    IndexLine(seq, View(m_lines[i]));
+    UpdateKept(seq, View(old), View(m_lines[i]));
+    CleanGrams();
+}
+
+void RecordList::Erase(std::size_t i)
+{
+    const std::uint32_t seq = m_seq[i];
+    wxString old;
+    old.swap(m_lines[i]);
+    // wxString has no move: shift by swapping, not by copying every line.
+    for (std::size_t j = i; j + 1 < m_lines.size(); ++j)
+        m_lines[j].swap(m_lines[j + 1]);
+    m_lines.pop_back();
+    m_seq.erase(m_seq.begin() + static_cast<std::ptrdiff_t>(i));
+    UnindexLine(seq, View(old));
+    UpdateKept(seq, View(old), std::wstring_view());
+    CleanGrams();
+}
+
+std::size_t RecordList::RemoveContaining(const wxString& text)
+{
+    wxString buffer;
+    const std::wstring_view t = View(records::OneLine(text, buffer));
+    if (t.empty())
+    {
+        const std::size_t n = m_lines.size();
+        clear();
+        return n;
+    }
+    const Seqs doomed = KeptLines(t);   // a copy: the kept sets change below
+    if (doomed.empty())
+        return 0;
+    // One pass from the first removed line, swapping the kept lines forward.
+    std::size_t write = PositionOf(doomed.front());
+    std::size_t next = 0;
+    for (std::size_t read = write; read < m_lines.size(); ++read)
+    {
+        const std::uint32_t seq = m_seq[read];
+        if (next < doomed.size() && doomed[next] == seq)
+        {
+            ++next;
+            UnindexLine(seq, View(m_lines[read]));
+            UpdateKept(seq, View(m_lines[read]), std::wstring_view());
+            continue;
+        }
+        if (write != read)
+        {
+            m_lines[write].swap(m_lines[read]);
+            m_seq[write] = seq;
+        }
+        ++write;
+    }
+    m_lines.resize(write);
+    m_seq.resize(write);
+    CleanGrams();
+    return doomed.size();
+}
+
+StringList RecordList::TakeLines()
+{
+    StringList out;
+    out.swap(m_lines);
+    Rebuild();
+    return out;
+}
+
+std::size_t RecordList::Find(const wxString& owner, const wxString& key, records::KeyMatch match) const
+{
+    wxString ownerBuf, keyBuf;
+    const std::wstring_view o = View(records::OneLine(owner, ownerBuf));
+    const std::wstring_view k = View(records::OneLine(key, keyBuf));
+    auto matches = [&](std::wstring_view line) {
+        return match == records::KeyMatch::Field ? records::KeyFieldEquals(line, k) : Contains(line, k);
+    };
+    if (o.empty())
+    {
+        // Every line holds the empty owner text.
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            if (matches(View(m_lines[i])))
+                return i;
+        return records::npos;
+    }
+    for (std::uint32_t seq : KeptLines(o))
+    {
+        const std::size_t at = PositionOf(seq);
+        if (matches(View(m_lines[at])))
+            return at;
+    }
+    return records::npos;
+}
+
+std::size_t RecordList::FindContaining(const wxString& text) const
+{
+    if (text.empty())
+        return m_lines.empty() ? records::npos : 0;
+    const Seqs& lines = KeptLines(View(text));
+    return lines.empty() ? records::npos : PositionOf(lines.front());
+}

@@ -1,0 +1,130 @@
+#pragma once
+// A list of record lines (owner TAB "RE" TAB key TAB value) that keeps an
+// index of itself, so that the first-match lookups of the record accessors
+// cost about the lines of one owner instead of a walk over the whole list,
+// and stay that way while records are set, appended and removed.
+//
+// Answers are exactly those of the plain walk from the head (a line matches
+// when it contains the owner text and the key text, anywhere; the first line
+// wins), odd cases included: an owner text inside another owner, inside a key
+// or inside a value, and a key text inside another key.
+//
+// How: each line gets a sequence number that grows with every append, so list
+// order is sequence order and removing a line renumbers nothing. The lines
+// that contain a query's owner text are
+//   - the lines of every distinct owner field (text before the first TAB)
+//     that contains it, found through 4-character grams of the owner fields,
+//   - plus the lines whose text after the first TAB contains it, found
+//     through 4-character grams of those texts (an owner text without TAB
+//     cannot straddle the first TAB).
+// Gram hits are candidates only: each one is checked against the line itself.
+// Gram lists of removed or changed lines are cleaned lazily, by a rebuild when
+// the stale entries outnumber the live ones. The line sets of the owner texts
+// asked last are kept and updated by each change, so the nineteen lookups of
+// one item, or the catalog-wide defaults asked for every item, are found once.
+// Owner texts that are empty, hold a TAB or are shorter than a gram are
+// answered by a walk over the list (kept the same way).
+#include "platform/StringList.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace records {
+// How the key text must stand in a line.
+enum class KeyMatch
+{
+    Anywhere,   // the key text occurs somewhere in the line
+    Field       // the line's key field (third TAB field) equals the key text
+};
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+} // namespace records
+
+class RecordList
+{
+public:
+    using const_iterator = StringList::const_iterator;
+
+    RecordList() = default;
+    // Takes the lines and builds the index in one pass.
+    RecordList(StringList lines);
+    RecordList(std::initializer_list<wxString> lines);
+    RecordList& operator=(StringList lines);
+    RecordList& operator=(std::initializer_list<wxString> lines);
+
+    // ---- Reading, as a list
+    std::size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    const wxString& operator[](std::size_t i) const { return m_lines[i]; }
+    const wxString& front() const { return m_lines.front(); }
+    const wxString& back() const { return m_lines.back(); }
+    const_iterator begin() const { return m_lines.begin(); }
+    const_iterator end() const { return m_lines.end(); }
+    const StringList& Lines() const { return m_lines; }
+    bool operator==(const RecordList& other) const { return m_lines == other.m_lines; }
+    bool operator==(const StringList& other) const { return m_lines == other; }
+
+    // ---- Changing
+    void push_back(const wxString& line);
+    void reserve(std::size_t n);
+    void clear();
+    // Replaces line i in place.
+    void Replace(std::size_t i, const wxString& line);
+    // Removes line i; the lines after it move up.
+    void Erase(std::size_t i);
+    // Removes every line that contains the text; returns how many went.
+    std::size_t RemoveContaining(const wxString& text);
+    // Hands the lines out and leaves the list empty.
+    StringList TakeLines();
+
+    // ---- Lookups (texts as stored: see records::OneLine)
+    // Index of the first line holding both texts, npos when none.
+    std::size_t Find(const wxString& owner, const wxString& key,
+                     records::KeyMatch match = records::KeyMatch::Anywhere) const;
+    // Index of the first line that contains the text, npos when none.
+    std::size_t FindContaining(const wxString& text) const;
+
+private:
+    using Seqs = std::vector<std::uint32_t>;
+    struct Owner
+    {
+        std::wstring text;
+        Seqs lines;   // ascending
+    };
+    struct Kept
+    {
+        std::wstring text;
+        Seqs lines;   // ascending: every line that contains the text
+        std::uint64_t used = 0;
+    };
+
+    void Rebuild();
+    void IndexLine(std::uint32_t seq, std::wstring_view line);
+    void UnindexLine(std::uint32_t seq, std::wstring_view line);
+    void IndexRest(std::uint32_t seq, std::wstring_view rest);
+    void RebuildRestGrams();
+    // Rebuilds the gram lists once their stale entries outnumber the live.
+    void CleanGrams();
+    std::size_t PositionOf(std::uint32_t seq) const;
+    // Every line that contains the text (no TAB, at least one gram long).
+    Seqs Containing(std::wstring_view text) const;
+    const Seqs& KeptLines(std::wstring_view text) const;
+    void UpdateKept(std::uint32_t seq, std::wstring_view oldLine, std::wstring_view newLine);
+
+    StringList m_lines;
+    Seqs m_seq;               // sequence number of each line, ascending
+    std::uint32_t m_nextSeq = 0;
+
+    std::unordered_map<std::wstring, std::uint32_t> m_ownerIds;
+    std::vector<Owner> m_owners;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
+    std::unordered_map<std::uint64_t, Seqs> m_restGrams;                          // line seqs
+    std::size_t m_restEntries = 0;
+    std::size_t m_staleEntries = 0;
+
+    mutable std::vector<Kept> m_kept;
+    mutable std::uint64_t m_clock = 0;
+};

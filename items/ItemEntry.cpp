@@ -1,0 +1,51 @@
+#include "items/ItemEntry.h"
+
+#include "catalog/ItemRecords.h"
+#include "items/PGeneralCata.h"
+
+namespace itementry {
+
+const std::array<wxString, kPropertyCount>& ItemPropertyKeys()
+{
+    static const std::array<wxString, kPropertyCount> keys = {
+        "ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments",
+        "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11", "bx12", "Style",
+    };
+    return keys;
+}
+
+wxString CleanDescription(const wxString& text)
+{
+    if (text.find_first_of("\t\n") == wxString::npos)
+        return text;
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text)
+        if (c != '\t' && c != '\n')
+            out << c;
+    return out;
+}
+
+wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    return category + subcategory + path;
+}
+
+void StoreItemProperties(PGeneralCata& records, const wxString& itemKey,
+                         const std::array<wxString, kPropertyCount>& values)
+{
+    const auto& keys = ItemPropertyKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        records.SetRecordValue(itemKey, keys[i], values[i]);
+}
+
+wxString MakeUnplacedPageLine(const wxString& category, const wxString& subcategory, const wxString& path,
+                              const wxString& keywords, const wxString& description, const wxString& label)
+{
+    wxString line = "00000:   ";
+    line << category << '\t' << subcategory << '\t' << path << '\t' << itemrec::CleanField(keywords) << '\t'
+         << itemrec::CleanField(description) << '\t' << itemrec::CleanField(label);
+    return line;
+}
+
+}  // namespace itementry

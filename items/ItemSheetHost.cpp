@@ -1,0 +1,3 @@
+#include "items/ItemSheetHost.h"
+
+IItemSheetHost* g_pItemSheetHost = nullptr;

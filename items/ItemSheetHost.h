@@ -1,0 +1,24 @@
+#pragma once
+// What the item information sheet asks of the view that shows it: the
+// remembered page and list selections, the request for
+// more files and the refresh of the item page. The creator's main view
+// implements it and sets g_pItemSheetHost; without a host the sheet keeps
+// its own values.
+#include <wx/string.h>
+
+class IItemSheetHost
+{
+public:
+    virtual int& ItemSheetStartPage() = 0;
+    virtual int& LastCategoryIndex() = 0;
+    virtual int& LastSubcategoryIndex() = 0;
+    // The add-more button: item entry asks for files again afterwards.
+    virtual void RequestMoreFiles() = 0;
+    // Shows the item's page again after its formats changed.
+    virtual int ReselectMovedItem() = 0;
+
+protected:
+    ~IItemSheetHost() = default;
+};
+
+extern IItemSheetHost* g_pItemSheetHost;

@@ -1,0 +1,35 @@
+#pragma once
+// The item information sheet: "General Information" and "Catalog
+// Information" under a title band. The caller builds it, fills its pages,
+// runs it and reads the pages when it ends with OK.
+#include "items/PGeneralCata.h"
+
+#include <wx/propdlg.h>
+
+#include <array>
+
+class CPEditDia;
+class PGeneralCataPage;
+
+class CPGSheet : public wxPropertySheetDialog
+{
+public:
+    CPGSheet(const wxString& caption, wxWindow* parent, int startPage);
+
+    CPEditDia* m_generalPage = nullptr;
+    PGeneralCataPage* m_catalogPage = nullptr;
+    // Fill empty catalog fields of an existing item when its page opens.
+    std::array<wxString, PGeneralCata::kFieldCount> m_fieldPrefixes;
+
+    // Fills the pages and opens the start page; run when the sheet is shown.
+    void OnInitDialog();
+    // What OK does before the sheet closes: each initialised page takes
+    // its controls' texts, the general page runs its OK step. Returns true.
+    bool AcceptOK();
+    // Makes the page active, initialising the catalog page on first show.
+    void ShowPage(int index);
+
+private:
+    int m_startPage = 0;
+    bool m_bInitialised = false;
+};

@@ -1,0 +1,29 @@
+#include "items/ui/ChangeSubCatName.h"
+#include "items/CategoryRules.h"
+#include "items/ui/ItemDialogKit.h"
+#include "platform/ui/DialogKit.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+CChangeSubCatName::CChangeSubCatName(wxWindow* parent)
+    : wxDialog(platform::DialogParent(parent), IDD, "Change subcategory name")
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxStaticText(this, wxID_ANY, "Please enter a new name for the subcategory:"), 0, wxALL, 10);
+    m_nameEdit = new wxTextCtrl(this, IDC_NAME, wxString(), wxDefaultPosition, wxSize(320, -1));
+    top->Add(m_nameEdit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+    itemdialog::End(this, top, {{wxID_OK, "OK", "Save change and exit"},
+                                {wxID_CANCEL, "Cancel", "Exit without saving the change."}});
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_newName = items::CleanName(m_nameEdit->GetValue());
+        itemdialog::Close(this, wxID_OK);
+    }, wxID_OK);
+}
+
+int CChangeSubCatName::ShowModal()
+{
+    m_nameEdit->ChangeValue(m_newName);
+    return wxDialog::ShowModal();
+}

@@ -1,0 +1,210 @@
+#include "items/ui/PGeneralCataPage.h"
+
+#include "catalog/ui/Alert1Dia1.h"
+#include "items/ItemSheetHost.h"
+
+#include <wx/button.h>
+#include <wx/clrpicker.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+PGeneralCataPage* g_pCatalogInfoPage = nullptr;
+
+namespace {
+// Controls of the eighteen fields, in property order.
+const int kFieldIds[PGeneralCata::kFieldCount] = {
+    1018, 1055, 1056, 1057, 1059, 1060, 1125, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013,
+};
+
+// Buttons whose dialogs (text properties, price table) are not part of the
+// program yet: shown, but disabled.
+const int kPendingButtons[] = {1149, 1151, 1150, 1107, 1109, 1110, 1152, 1111};
+
+long ToBgr(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
+wxColour FromBgr(long v) { return wxColour(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+}
+
+PGeneralCataPage::PGeneralCataPage(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    SetName("Catalog Information");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxStaticText(this, wxID_ANY,
+                              "Enter detail item information. These fields should only be use when you are "
+                              "creating a catalog, otherwise leave them blank."),
+             0, wxALL, 6);
+
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Item's Detail Info");
+    wxWindow* area = box->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(3, 4, 6);
+    grid->AddGrowableCol(1, 1);
+    struct Row { int field; const char* label; int format; };
+    const Row rows[] = {
+        {1, "Heading:", IDC_HEADING_FORMAT},       {4, "Subheading:", IDC_SUBHEADING_FORMAT},
+        {2, "Ref Number:", IDC_REFERENCE_FORMAT},  {3, "Currency and Price:", IDC_PRICE_FORMAT},
+        {5, "Comments:", IDC_COMMENTS_FORMAT},
+    };
+    for (const Row& r : rows) {
+        grid->Add(new wxStaticText(area, wxID_ANY, r.label), 0, wxALIGN_CENTER_VERTICAL);
+        m_fields[static_cast<size_t>(r.field)] = new wxTextCtrl(area, kFieldIds[r.field]);
+        grid->Add(m_fields[static_cast<size_t>(r.field)], 1, wxEXPAND);
+        grid->Add(new wxButton(area, r.format, "Format...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+    }
+    grid->Add(new wxStaticText(area, wxID_ANY, "Enter detail\ndescription\ntext without\nline breaks:"));
+    m_fields[0] = new wxTextCtrl(area, kFieldIds[0], wxString(), wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
+    grid->Add(m_fields[0], 1, wxEXPAND);
+    grid->Add(new wxButton(area, IDC_DESCRIPTION_FORMAT, "Format...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+    box->Add(grid, 0, wxEXPAND | wxALL, 4);
+
+    auto* bulletsHead = new wxBoxSizer(wxHORIZONTAL);
+    bulletsHead->Add(new wxStaticText(area, wxID_ANY, "Optional Bullet Points:"), 1, wxALIGN_CENTER_VERTICAL);
+    bulletsHead->Add(new wxButton(area, IDC_BULLET_FORMAT, "Format...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+    box->Add(bulletsHead, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    auto* bullets = new wxGridSizer(2, 4, 6);
+    for (int i = 6; i < kFieldCount; ++i) {
+        m_fields[static_cast<size_t>(i)] = new wxTextCtrl(area, kFieldIds[i]);
+        bullets->Add(m_fields[static_cast<size_t>(i)], 1, wxEXPAND);
+    }
+    box->Add(bullets, 0, wxEXPAND | wxALL, 4);
+    top->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+
+    auto* labels = new wxBoxSizer(wxHORIZONTAL);
+    const std::pair<int, const char*> labelButtons[] = {
+        {IDC_LABEL_TO_HEADING, "Label to Heading"}, {IDC_RESTORE_HEADING, "Restore Heading"},
+        {IDC_LABEL_TO_SUBHEADING, "Label to Subheading"}, {IDC_RESTORE_SUBHEADING, "Restore Subheading"},
+    };
+    for (const auto& [id, text] : labelButtons)
+        labels->Add(new wxButton(this, id, text), 0, wxRIGHT, 4);
+    top->Add(labels, 0, wxALL, 6);
+
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(new wxStaticText(this, wxID_ANY, "Background Color:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_colourPicker = new wxColourPickerCtrl(this, IDC_BACKGROUND, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    bottom->Add(m_colourPicker, 0, wxRIGHT, 12);
+    bottom->Add(new wxButton(this, IDC_PRICE_OPTIONS, "Price Options..."), 0, wxRIGHT, 4);
+    bottom->Add(new wxButton(this, IDC_PREVIEW, "Preview"), 0, wxRIGHT, 4);
+    bottom->AddStretchSpacer();
+    bottom->Add(new wxButton(this, IDC_SAVE, "Click Here To\nSave Changes"));
+    top->Add(bottom, 0, wxEXPAND | wxALL, 6);
+    SetSizer(top);
+
+    auto bind = [this](int id, void (PGeneralCataPage::*handler)()) {
+        Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    };
+    bind(IDC_SAVE, &PGeneralCataPage::OnSaveChanges);
+    bind(IDC_PREVIEW, &PGeneralCataPage::OnPreview);
+    bind(IDC_LABEL_TO_HEADING, &PGeneralCataPage::OnLabelToHeading);
+    bind(IDC_LABEL_TO_SUBHEADING, &PGeneralCataPage::OnLabelToSubheading);
+    bind(IDC_RESTORE_HEADING, &PGeneralCataPage::OnRestoreHeading);
+    bind(IDC_RESTORE_SUBHEADING, &PGeneralCataPage::OnRestoreSubheading);
+    m_colourPicker->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) { OnBackgroundColor(); });
+    for (int id : kPendingButtons)
+        FindWindow(id)->Disable();
+}
+
+void PGeneralCataPage::DoDataExchange(bool toWindow)
+{
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (toWindow)
+            m_fields[static_cast<size_t>(i)]->ChangeValue(Field(i));
+        else
+            Field(i) = m_fields[static_cast<size_t>(i)]->GetValue();
+    }
+}
+
+void PGeneralCataPage::OnInitDialog(const std::array<wxString, kFieldCount>& prefixes)
+{
+    m_bInitialised = true;
+    LoadItemFields(prefixes);
+    DoDataExchange(true);
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->ItemSheetStartPage() = 1;
+    m_colour = GetItemBackgroundColor();
+    if (m_colour > -1)
+        m_colourPicker->SetColour(FromBgr(m_colour));
+    const bool hasLabel = !m_label.empty();
+    for (int id : {IDC_LABEL_TO_HEADING, IDC_LABEL_TO_SUBHEADING, IDC_RESTORE_HEADING, IDC_RESTORE_SUBHEADING})
+        FindWindow(id)->Enable(hasLabel);
+    if (hasLabel) {
+        FindWindow(IDC_LABEL_TO_SUBHEADING)->SetToolTip("Apply this item's label to the Subheader");
+        FindWindow(IDC_LABEL_TO_HEADING)->SetToolTip("Apply this item's label to the Header");
+        FindWindow(IDC_RESTORE_SUBHEADING)->SetToolTip("Remove the label");
+        FindWindow(IDC_RESTORE_HEADING)->SetToolTip("Remove the label");
+    }
+    EnableItemButtons();
+}
+
+void PGeneralCataPage::EnableItemButtons()
+{
+    // Colour and preview belong to an item's records: a page without item
+    // key (an item being entered) has none to write them to.
+    const bool hasItem = !m_formatKey.empty();
+    m_colourPicker->Enable(hasItem);
+    FindWindow(IDC_PREVIEW)->Enable(hasItem);
+}
+
+void PGeneralCataPage::OnSaveChanges()
+{
+    DoDataExchange(false);
+    StoreAllFields();
+    OnBackgroundColor();
+}
+
+void PGeneralCataPage::OnBackgroundColor()
+{
+    if (!m_bColourGiven)
+        m_colour = static_cast<int>(ToBgr(m_colourPicker->GetColour()));
+    if (!StoreBackgroundColor())
+        return;
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->ReselectMovedItem();
+    g_pCatalogInfoPage = this;
+}
+
+void PGeneralCataPage::OnPreview()
+{
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->ItemSheetStartPage() = 1;
+    OnBackgroundColor();
+    OnSaveChanges();
+    m_style = GetRecordValue(m_itemKey, "Style");
+    if (m_style == "Default Style" || m_style == " " || m_style.empty()) {
+        m_style = GetRecordValue("GENSTYLE", "Style");
+        if (m_style.empty()) {
+            CAlertDialog::Show(wxString("Warning: The default display style is not set for this catalog.") +
+                               "\nPlease select a display style before you can preview your item in this mode." +
+                               "Please switch to the Display Style tab to select.");
+            return;
+        }
+    }
+    // The item's page in its style comes with the page writer; until then
+    // the pane shows the item's page as it stands.
+    g_pCatalogInfoPage = this;
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->ReselectMovedItem();
+}
+
+void PGeneralCataPage::OnLabelToHeading() { ApplyLabel(1); }
+
+void PGeneralCataPage::OnLabelToSubheading() { ApplyLabel(4); }
+
+void PGeneralCataPage::OnRestoreHeading() { ShowField(1, m_loadedHeading); }
+
+void PGeneralCataPage::OnRestoreSubheading() { ShowField(4, m_loadedSubheading); }
+
+void PGeneralCataPage::ApplyLabel(int field)
+{
+    if (m_label.empty()) {
+        CAlertDialog::Show("The item tree does not have a label for this product.");
+        return;
+    }
+    ShowField(field, m_label);
+}
+
+void PGeneralCataPage::ShowField(int field, const wxString& text)
+{
+    Field(field) = text;
+    m_fields[static_cast<size_t>(field)]->ChangeValue(text);
+}

@@ -1,0 +1,53 @@
+#include "items/ui/WizContinue.h"
+#include "items/ui/ItemDialogKit.h"
+#include "platform/ui/DialogKit.h"
+
+#include <wx/button.h>
+
+const CWizContinue::Step CWizContinue::kSteps[9] = {
+    {IDC_INSERTITEM, "Insert More Items", "INSERTITEM"},
+    {IDC_EDITCATE, "Edit Categories", "EDITCATE"},
+    {IDC_MAKECD, "Publish\nE-Catalog", "MAKECD"},
+    {IDC_CHANGEPROJECT, "Change Project Info", "CHANGEPROJECT"},
+    {IDC_CHANGECOMP, "Edit Company\nInfo", "CHANGECOMP"},
+    {IDC_GENHTML, "Generate HTML\nWeb Pages", "GENHTML"},
+    {IDC_BACK, "Back", "GOBACK"},
+    {IDC_FORMATPAGE, "Arrange\nPage Format", "FORMATPAGE"},
+    {IDC_EXIT, "Exit the Wizard", "CANCEL"},
+};
+
+CWizContinue::CWizContinue(wxWindow* parent)
+    : wxDialog(platform::DialogParent(parent), IDD, "Select your next options")
+{
+    auto* top = itemdialog::Begin(this, "What do you want to do next?",
+                                  "Continue to work by selecting one of these options");
+    auto* grid = new wxGridSizer(3, 6, 6);
+    for (const Step& s : kSteps) {
+        auto* button = new wxButton(this, s.id, s.caption);
+        grid->Add(button, 0, wxEXPAND);
+        const wxString keyword = s.keyword;
+        Bind(wxEVT_BUTTON, [this, keyword, id = s.id](wxCommandEvent&) {
+            m_nextStep = keyword;
+            itemdialog::Close(this, id == IDC_EXIT ? wxID_CANCEL : wxID_OK);
+        }, s.id);
+    }
+    top->Add(grid, 1, wxALL | wxEXPAND, 10);
+    SetSizerAndFit(top);
+    SetEscapeId(wxID_CANCEL);
+    // Escape and the close box leave the wizard too.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        m_nextStep = "CANCEL";
+        itemdialog::Close(this, wxID_CANCEL);
+    });
+    // Publishing, web pages and the page design tool come with their own
+    // subsystems; their steps stay disabled until then.
+    for (int id : {int(IDC_MAKECD), int(IDC_GENHTML), int(IDC_FORMATPAGE)})
+        FindWindow(id)->Disable();
+}
+
+int CWizContinue::ShowModal()
+{
+    FindWindow(IDC_BACK)->Enable(m_bWizardRunning != 0);
+    FindWindow(IDC_INSERTITEM)->Enable(m_bInsertItemAvailable);
+    return wxDialog::ShowModal();
+}

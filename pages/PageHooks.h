@@ -1,0 +1,26 @@
+#pragma once
+// What the page writers and the page-thumbnail window do for the main view.
+// They fill these hooks when they are built; until then an empty hook shows
+// nothing and leaves the view as it is.
+#include <functional>
+#include <wx/string.h>
+
+namespace pages {
+
+struct PageHooks
+{
+    // Shows the view's current item by its file type (nothing while the
+    // tree is empty).
+    std::function<void()> openItem;
+    // Shows the item of this full path by its file type: pictures as the
+    // item page in the preview pane, other files through their programs.
+    std::function<void(const wxString& path)> openItemByType;
+    // Writes the item page of this item and shows it in the preview pane.
+    std::function<void(const wxString& path, const wxString& description, const wxString& keywords)>
+        showItemPage;
+    // Shows the current catalog page in the page-thumbnail window, or closes
+    // that window when no catalog page is shown.
+    std::function<void(bool catalogPageShown)> viewPageThumbnail;
+};
+
+}  // namespace pages

@@ -1,0 +1,49 @@
+#pragma once
+#include "app/ui/DriveTree.h"
+#include "app/ui/MainFrm.h"
+#include "tests/support/GuiTest.h"
+
+// Runs the frame with a real application object in place of the test's own,
+// so that commands the frame leaves unhandled reach the application's
+// handlers as they do in the program.
+class WithCreatorApp
+{
+public:
+    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(new CDriveTreeApp)
+    {
+        wxApp::SetInstance(m_app);
+        m_app->BindCommands();
+        m_frame = new CMainFrame;
+        m_frame->Show();
+        guitest::Yield(20);
+    }
+    ~WithCreatorApp()
+    {
+        m_frame->Destroy();
+        guitest::Yield(20);
+        wxApp::SetInstance(m_saved);
+    }
+    // What the window does with a key: its accelerator's command, sent as
+    // the menu event the toolkit sends for it; 0 when the key has none.
+    int PressKey(int key, bool ctrl)
+    {
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key;
+        press.m_controlDown = ctrl;
+        const int id = m_frame->GetAcceleratorTable()->GetCommand(press);
+        if (id == wxNOT_FOUND || id == 0)
+            return 0;
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(command);
+        return id;
+    }
+    CMainFrame* Frame() { return m_frame; }
+
+private:
+    wxAppConsole* m_saved;
+    // Kept to the end of the process: the toolkit may still call back into
+    // the application object that was current when a window went away.
+    CDriveTreeApp* m_app;
+    CMainFrame* m_frame = nullptr;
+};

@@ -1,0 +1,254 @@
+// The record list's index against the plain walk from the head, on fixed,
+// random and adversarial lists, with sets, appends and removes interleaved
+// with the lookups so that every answer comes from an index kept up to date.
+#include "catalog/RecordList.h"
+
+#include "catalog/SettingsRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+// The plain first-match walk as the rule reads.
+std::size_t Oracle(const StringList& list, const wxString& owner, const wxString& key)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        if (list[i].Find(owner) != wxNOT_FOUND && list[i].Find(key) != wxNOT_FOUND)
+            return i;
+    }
+    return records::npos;
+}
+
+std::size_t OracleContaining(const StringList& list, const wxString& text)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].find(text) != wxString::npos)
+            return i;
+    return records::npos;
+}
+
+// SetRecordValue done by the plain walk on a plain list.
+void PlainSet(StringList& list, const wxString& owner, const wxString& key, const wxString& value,
+              records::KeyMatch match)
+{
+    const std::size_t i = records::ScanRecordIndex(list, owner, key, match);
+    if (i == records::npos)
+        list.push_back(records::MakeRecordLine(owner, key, value));
+    else if (value.empty())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+        list[i] = records::MakeRecordLine(owner, key, value);
+}
+
+std::size_t PlainRemove(StringList& list, const wxString& text)
+{
+    wxString buf;
+    const wxString& t = records::OneLine(text, buf);
+    return static_cast<std::size_t>(
+        std::erase_if(list, [&](const wxString& line) { return line.find(t) != wxString::npos; }));
+}
+
+// Texts chosen to trip an index: owners inside other owners, inside keys and
+// inside values; owners shorter than a gram, with a TAB or a line break; keys
+// inside keys; values that hold owners, keys and the marker.
+struct Vocabulary
+{
+    StringList owners, keys, values;
+};
+
+const Vocabulary kPlain = {
+    {"RingsGoldC:\\a.jpg", "RingsGoldC:\\a.jpg2", "Gold", "GENFXGEN", "C:\\a.jpg", "Rings", "RE",
+     "jpg", "a"},
+    {"b1", "bx10", "ItemDesc", "Desc", "FX", "AX", "RE", "Style", "b", ""},
+    {"", "x", "b1 text", "Gold", "has RingsGoldC:\\a.jpg inside", "ItemDesc", "two\tparts"},
+};
+
+const Vocabulary kAdversarial = {
+    {"GENREC", "GENRECX", "XGENREC", "ENRE", "Item", "ItemDesc", "Desc", "b10", "b1", "aaaa",
+     "aaaaaaaa", "aaa", "\tRE\t", "RE\tItem", "Ring\ns", "Ring s", "photo00012.jpg",
+     "CatSubphoto00012.jpg", "CatSubphoto000123.jpg", "Sub", "0001", "e\tb1"},
+    {"b1", "b10", "bx10", "b", "ItemDesc", "Desc", "Item", "RE", "GENREC", "aaaa", "\t", "e\tb"},
+    {"", "aaaaaaaaaaaa", "GENRECGENREC", "CatSubphoto00012.jpg", "photo000123.jpg", "b10 b1",
+     "ItemDesc\tDesc", "Ring\r\ns", "x\ty\tz", "0001000100", "Ring s Sub"},
+};
+
+wxString Pick(std::mt19937& rng, const StringList& from)
+{
+    return from[rng() % from.size()];
+}
+
+// Runs random changes and lookups on a record list and on a plain list and
+// holds them equal after every step.
+void RunAgainstPlainWalk(const Vocabulary& v, unsigned seed, int rounds, int steps)
+{
+    std::mt19937 rng(seed);
+    for (int round = 0; round < rounds; ++round)
+    {
+        StringList plain;
+        const int n = static_cast<int>(rng() % 40);
+        for (int i = 0; i < n; ++i)
+        {
+            if (rng() % 12 == 0)
+                plain.push_back(Pick(rng, v.values));   // a line of another form
+            else
+                plain.push_back(Pick(rng, v.owners) + "\tRE\t" + Pick(rng, v.keys) + "\t" + Pick(rng, v.values));
+        }
+        RecordList list(plain);
+        for (int step = 0; step < steps; ++step)
+        {
+            const wxString owner = Pick(rng, v.owners), key = Pick(rng, v.keys);
+            const auto match = rng() % 5 == 0 ? records::KeyMatch::Field : records::KeyMatch::Anywhere;
+            switch (rng() % 8)
+            {
+            case 0:
+            case 1:
+            {
+                const wxString value = rng() % 4 == 0 ? wxString() : Pick(rng, v.values);
+                SetRecordValue(list, owner, key, value, match);
+                PlainSet(plain, owner, key, value, match);
+                break;
+            }
+            case 2:
+            {
+                const wxString line = rng() % 6 == 0 ? Pick(rng, v.values)
+                                                     : records::MakeRecordLine(owner, key, Pick(rng, v.values));
+                list.push_back(line);
+                plain.push_back(line);
+                break;
+            }
+            case 3:
+            {
+                const wxString text = rng() % 2 ? owner : Pick(rng, v.values);
+                ASSERT_EQ(RemoveItemRecords(list, text), PlainRemove(plain, text));
+                break;
+            }
+            case 4:
+                if (!plain.empty())
+                {
+                    const std::size_t at = rng() % plain.size();
+                    if (rng() % 2)
+                    {
+                        list.Erase(at);
+                        plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+                    }
+                    else
+                    {
+                        const wxString line = records::MakeRecordLine(owner, key, Pick(rng, v.values));
+                        list.Replace(at, line);
+                        plain[at] = line;
+                    }
+                }
+                break;
+            default:
+                break;   // lookups only
+            }
+            ASSERT_EQ(list, plain) << "round " << round << " step " << step;
+            for (int q = 0; q < 6; ++q)
+            {
+                const wxString o = Pick(rng, v.owners), k = Pick(rng, v.keys);
+                ASSERT_EQ(list.Find(o, k), records::ScanRecordIndex(plain, o, k))
+                    << "round " << round << " step " << step << " owner [" << o << "] key [" << k << "]";
+                ASSERT_EQ(list.Find(o, k, records::KeyMatch::Field),
+                          records::ScanRecordIndex(plain, o, k, records::KeyMatch::Field))
+                    << "owner [" << o << "] key [" << k << "]";
+                if (!o.Contains("\n") && !k.Contains("\n"))
+                {
+                    ASSERT_EQ(list.Find(o, k), Oracle(plain, o, k));
+                }
+                ASSERT_EQ(list.FindContaining(o), OracleContaining(plain, o)) << "[" << o << "]";
+            }
+        }
+    }
+}
+} // namespace
+
+TEST(RecordList, AgreesWithPlainWalkOnFixedCases)
+{
+    const StringList plain = {
+        "GENFXGEN\tRE\tFX\tHC|6|norm|0000FF\tBG|2|norm|FFFFFE\n",
+        "RingsGoldC:\\a.jpg\tRE\tItemDesc\tmentions RingsGoldC:\\b.jpg and ItemPrice",
+        "RingsGoldC:\\b.jpg\tRE\tItemPrice\t5",
+        "RingsGoldC:\\a.jpg\tRE\tItemPrice\t7",
+        "a line without tabs RingsGoldC:\\b.jpg ItemPrice",
+        "RingsGoldC:\\a.jpg2\tRE\tItemPrice\t9",
+        "",
+    };
+    const RecordList list(plain);
+    struct Case { wxString owner, key; };
+    const Case cases[] = {
+        {"RingsGoldC:\\a.jpg", "ItemPrice"}, {"RingsGoldC:\\b.jpg", "ItemPrice"},
+        {"RingsGoldC:\\b.jpg", "ItemDesc"}, {"C:\\a.jpg2", "ItemPrice"}, {"a.jpg", "Price"},
+        {"GENFXGEN", "FX"}, {"FFFFFE", "HC"}, {"", "ItemPrice"}, {"Rings", ""}, {"", ""},
+        {"Gold\tRE", "Item"}, {"RE\tItemPrice", "5"}, {"nobody", "ItemPrice"},
+        {"RingsGoldC:\\a.jpg", "nokey"}, {"without tabs", "Price"}, {"Rings\nGold", "x"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(list.Find(c.owner, c.key), records::ScanRecordIndex(plain, c.owner, c.key))
+            << c.owner << " / " << c.key;
+        if (!c.owner.Contains("\n"))
+        {
+            EXPECT_EQ(list.Find(c.owner, c.key), Oracle(plain, c.owner, c.key));
+        }
+    }
+    // Asking twice (from the kept line sets) gives the same.
+    EXPECT_EQ(list.Find("RingsGoldC:\\a.jpg", "ItemPrice"), 1u);
+    EXPECT_EQ(list.Find("RingsGoldC:\\a.jpg", "ItemPrice"), 1u);
+    EXPECT_EQ(list.FindContaining("RingsGoldC:\\b.jpg"), 1u);
+}
+
+TEST(RecordList, AgreesWithPlainWalkWhileChanging)
+{
+    RunAgainstPlainWalk(kPlain, 777, 150, 60);
+}
+
+TEST(RecordList, AgreesWithPlainWalkOnAdversarialTexts)
+{
+    RunAgainstPlainWalk(kAdversarial, 4242, 150, 60);
+}
+
+// Many changes of long lines make the gram lists stale enough to be rebuilt
+// in the middle of the run; more owners are asked than line sets are kept.
+TEST(RecordList, StaysExactAcrossGramRebuildsAndManyOwners)
+{
+    std::mt19937 rng(99);
+    StringList plain;
+    RecordList list;
+    const wxString filler(L'q', 300);
+    for (int step = 0; step < 3000; ++step)
+    {
+        const wxString owner = wxString::Format("Cat%dSub/p/%d.jpg", int(rng() % 7), int(rng() % 60));
+        const wxString key = kAdversarial.keys[rng() % kAdversarial.keys.size()];
+        const wxString value = rng() % 5 == 0 ? wxString()
+                                              : filler + wxString::Format("%d", int(rng() % 60)) + owner.Left(rng() % 12);
+        SetRecordValue(list, owner, key, value);
+        PlainSet(plain, owner, key, value, records::KeyMatch::Anywhere);
+        if (step % 97 == 0)
+        {
+            const wxString text = wxString::Format("/p/%d.jpg", int(rng() % 60));
+            ASSERT_EQ(RemoveItemRecords(list, text), PlainRemove(plain, text));
+        }
+        const wxString o = wxString::Format("Cat%dSub/p/%d", int(rng() % 7), int(rng() % 60));
+        ASSERT_EQ(list.Find(o, key), records::ScanRecordIndex(plain, o, key)) << step;
+        ASSERT_EQ(list.Find(o.Mid(4), key), records::ScanRecordIndex(plain, o.Mid(4), key)) << step;
+    }
+    ASSERT_EQ(list, plain);
+}
+
+TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
+{
+    RecordList list = {"A\tRE\tk\t1", "B\tRE\tk\t2"};
+    EXPECT_EQ(list.Find("B", "k"), 1u);
+    StringList taken = list.TakeLines();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.Find("B", "k"), records::npos);
+    taken.insert(taken.begin(), "B\tRE\tk\t0");
+    list = std::move(taken);
+    EXPECT_EQ(list.Find("B", "k"), 0u);
+    list.clear();
+    EXPECT_EQ(list.Find("B", "k"), records::npos);
+    list.push_back("xB\tRE\tk\t3");
+    EXPECT_EQ(list.Find("B", "k"), 0u);
+}
