@@ -12,6 +12,7 @@
 #include "platform/StringList.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 
@@ -79,6 +80,9 @@ public:
     wxString m_lastFileMenuText;
     int m_bMergeLoad = 0;
     int m_bCatalogSaved = 0;
+    // Hash of the catalog file's bytes as last opened or saved: the catalog
+    // has unsaved changes exactly when what it would write now differs.
+    std::size_t m_savedContentHash = 0;
 
     // ---- The user's profile values
     wxString m_docPath, m_imagePath, m_catePath, m_catalogFolder, m_scanImagePath, m_cdCachePath;

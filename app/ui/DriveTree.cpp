@@ -154,7 +154,7 @@ bool CDriveTreeApp::InitInstance()
     platform::WaitUntilOnScreen(frame);
     frame->Update();
     m_instance->PublishWindow(frame);
-    g_bCatalogModified = 0;
+    view->MarkCatalogUnchanged();
     if (splash)
         splash->Destroy();
     ShowTipAtStartup();

@@ -46,6 +46,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitEntryCommands();
     WriteInstallFolder();
     InitStateTables();
+    MarkCatalogUnchanged();
 }
 
 void CDriveView::InitStateTables() { ::InitStateTables(m_catalog.m_stateNames, m_catalog.m_stateCodes); }
@@ -62,6 +63,8 @@ wxString CDriveView::LookupStateCode(const wxString& text) const
 
 CDriveView::~CDriveView()
 {
+    // The tree control deletes its nodes after this part of the object is gone.
+    Unbind(wxEVT_TREE_DELETE_ITEM, &CDriveView::OnNodeDeleted, this);
     SaveAllSettings();
     m_bClosing = 1;
     // Custom folders not saved by the command during this run are kept now.
@@ -89,6 +92,8 @@ void CDriveView::OnInitialUpdate()
     if (m_catalog.m_bLoadCustomCategories)
         LoadCustomCategoriesFile();
     LoadTreeImages();
+    // What the start-up restored is the catalog as opened.
+    MarkCatalogUnchanged();
 }
 
 wxString CDriveView::GetTempFolder()

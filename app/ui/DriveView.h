@@ -245,8 +245,10 @@ public:
     void OnCategoryInformation();
     void OnRemoveSelectedItem();
     void OnRemoveSelectedCategory();
-    void RemoveItemNode(const wxTreeItemId& node);
-    wxTreeItemId RemoveCategoryNode(const wxTreeItemId& node);
+    // Both take the node by value: the node may be one the view keeps (the
+    // current item), which is forgotten as the node goes.
+    void RemoveItemNode(wxTreeItemId node);
+    wxTreeItemId RemoveCategoryNode(wxTreeItemId node);
     int ChooseMoveTarget(const wxString& title);
 
     // Item navigation and list verification
@@ -301,6 +303,14 @@ public:
     int LoadCustomCategoriesFile();
     // The open catalog as the file's data (item lines without their line end).
     catalog::CatalogData CollectCatalogData() const;
+    // The modified flag g_bCatalogModified. Every change of the catalog's
+    // content sets it; these two compare what the catalog would write with
+    // what was last opened or saved, so that changes made anywhere (dialogs
+    // editing records and sections among them) count and nothing else does.
+    // The open catalog now matches its file: the flag is cleared.
+    void MarkCatalogUnchanged();
+    // Sets the flag by that comparison and returns it.
+    bool HasUnsavedChanges();
     void SetMainWindowTitle(const wxString& title);
     wxString CustomCategoriesPath() const;
 
@@ -336,8 +346,17 @@ private:
     bool HasGrandparent(const wxTreeItemId& node);
     wxTreeItemId FindChildByText(const wxTreeItemId& parent, const wxString& text);
     wxTreeItemId FindCategoryNode(const wxString& category);
-    // Deletes a node that has no children and forgets every handle kept of it.
-    void DeleteLeafNode(const wxTreeItemId& node);
+    // Deletes a node that has no children.
+    void DeleteLeafNode(wxTreeItemId node);
+    // Whatever deletes a node, the handles the view keeps of it are
+    // forgotten with it, so none is left pointing at a deleted node.
+    void OnNodeDeleted(wxTreeEvent& event);
+    // True when the category or sub-category node has an item below it.
+    bool HoldsItems(const wxTreeItemId& node);
+    // Removes a category or sub-category node that holds no item, with the
+    // empty sub-category nodes below it; one that holds items is refused
+    // with the message. True when the node went.
+    bool RemoveEmptyFolder(wxTreeItemId node, const wxString& refusal);
     wxTreeItemId InsertCategoryNode(const wxString& category);
     // fullPath: the item's full path when the caller already looked it up.
     // Lists a missing or future-dated item file; returns the item's picture.
@@ -350,11 +369,13 @@ private:
     // Index of the line a removed item node stands for, -1 when none.
     int FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text);
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
+    // A copy of the node `moving` inserted right after `after`, its sibling.
+    wxTreeItemId InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving);
     void MarkNode(const wxTreeItemId& node, bool mark);
     void MarkSelection(bool mark);
     wxString FindLabelIn(const StringList& records, const wxString& category,
                          const wxString& subcategory, const wxString& name);
-    void RemoveListedItems(StringList& list, int how);
+    void RemoveListedItems(StringList& list);
     // Appends the node to the handle table; tells the user once when the
     // table is full.
     void AddInsertedItemHandle(const wxTreeItemId& item);

@@ -3,6 +3,7 @@
 // categories file. The file format itself lives in catalog/CatalogFile.
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
+#include "app/ui/MainMenu.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "platform/ui/CommandBinding.h"
@@ -19,6 +20,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <sys/stat.h>
@@ -105,6 +107,22 @@ catalog::CatalogData CDriveView::CollectCatalogData() const
     d.scanCounter = g_scanCounter;
     d.hasScanCounter = g_scanCounter >= 0;
     return d;
+}
+
+namespace {
+std::size_t ContentHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+}  // namespace
+
+void CDriveView::MarkCatalogUnchanged()
+{
+    g_bCatalogModified = 0;
+    m_catalog.m_savedContentHash = ContentHash(catalog::WriteCatalog(CollectCatalogData()));
+}
+
+bool CDriveView::HasUnsavedChanges()
+{
+    g_bCatalogModified = ContentHash(catalog::WriteCatalog(CollectCatalogData())) != m_catalog.m_savedContentHash;
+    return g_bCatalogModified != 0;
 }
 
 void CDriveView::SetMainWindowTitle(const wxString& title)
@@ -250,6 +268,12 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     g_loadedCatalogPath = path;
     ApplyTreeColor();
     Thaw();
+    // A catalog just read has nothing to save; a merge has changed the open
+    // one when it brought anything new.
+    if (merge)
+        HasUnsavedChanges();
+    else
+        MarkCatalogUnchanged();
     if (result.incomplete)
         CAlertDialog::Show("The item list " + path +
                            " ends early; some of its parts may be missing. Please check it before you save it.");
@@ -269,6 +293,7 @@ int CDriveView::SaveCatalogFile(const wxString& path)
         return 0;
     }
     g_bCatalogModified = 0;
+    m_catalog.m_savedContentHash = ContentHash(bytes);
     m_catalog.m_bCatalogSaved = 1;
     return 1;
 }
@@ -393,13 +418,13 @@ void CDriveView::OnDeleteImageList()
         m_pCategoryWizard->m_pairSubCategories.clear();
     }
     m_catalog.m_catalogPath.clear();
-    g_bCatalogModified = 1;
     m_catalog.m_catalogFileName = kUntitled;
     m_catalog.m_projectName = kUntitled;
     g_loadedCatalogPath = kUntitled;
     SetMainWindowTitle(wxString("Moxaria (MOX) Pelton Edition - ") + kUntitled);
     UpdateImagePane();
-
+    // A new list holds nothing to save until something is put into it.
+    MarkCatalogUnchanged();
 }
 
 void CDriveView::OnRecentFile1() { LoadCatalogFile(m_catalog.m_lastFileMenuText); }

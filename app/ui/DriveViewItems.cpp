@@ -4,6 +4,7 @@
 #include "app/ui/DriveViewConfirm.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "catalog/ItemRecords.h"
 #include "platform/PathUtil.h"
@@ -21,7 +22,10 @@
 namespace {
 using Table = itemrec::HandleTable<wxTreeItemId, CDriveView::kItemHandleCapacity>;
 
-enum ListMatch { MATCH_TEXT, MATCH_NONEMPTY_TEXT, MATCH_FULL_PATH };
+const char kDocumentsMessage[] =
+    "You must remove all documents under the category before you can remove it from the item list.";
+const char kDocumentMessage[] =
+    "You must remove all document under the category before you can remove it from the item list.";
 } // namespace
 
 // ---------------------------------------------------------- item handle table
@@ -195,6 +199,16 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
     table.Move(from, to);
     if (to < m_itemHandleCount)
         table.Set(to, newNode);
+    // The file keeps the items' order: a move is a change to be saved.
+    g_bCatalogModified = 1;
+}
+
+wxTreeItemId CDriveView::InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving)
+{
+    // The new node keeps the pictures of the one it replaces: a marked,
+    // missing or future-dated item stays shown as such.
+    return InsertItem(GetItemParent(after), after, GetItemText(moving), GetItemImage(moving, wxTreeItemIcon_Normal),
+                      GetItemImage(moving, wxTreeItemIcon_Selected));
 }
 
 void CDriveView::OnMoveItemUp()
@@ -206,7 +220,7 @@ void CDriveView::OnMoveItemUp()
     if (!previous.IsOk())
         return;
     wxString previousText = GetItemText(previous);
-    wxTreeItemId moved = InsertItem(GetItemParent(current), current, previousText, IMG_ITEM, IMG_ITEM);
+    wxTreeItemId moved = InsertMovedNode(current, previous);
     DeleteLeafNode(previous);
     MoveItemLines(previousText, GetItemText(current), moved);
 }
@@ -221,7 +235,7 @@ void CDriveView::OnMoveItemDown()
         return;
     wxString currentText = GetItemText(current);
     wxString nextText = GetItemText(next);
-    wxTreeItemId moved = InsertItem(GetItemParent(current), next, currentText, IMG_ITEM, IMG_ITEM);
+    wxTreeItemId moved = InsertMovedNode(next, current);
     DeleteLeafNode(current);
     m_currentItem = moved;
     SelectItem(moved);
@@ -271,60 +285,43 @@ void CDriveView::OnUnmarkItems() { MarkSelection(false); }
 
 // ------------------------------------------------------- removing by lists
 
-void CDriveView::RemoveListedItems(StringList& list, int how)
+void CDriveView::RemoveListedItems(StringList& list)
 {
+    // Entries hold the item's full path; a node shows that path or the
+    // item's label, so each child's full path is compared. An entry whose
+    // nodes are gone is passed over and the others still go.
     const StringList entries = list;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
-        wxTreeItemId categoryNode = FindCategoryNode(m_nodeCategory);
-        if (!categoryNode.IsOk())
-            break;
-        wxTreeItemId subNode = FindChildByText(categoryNode, m_nodeSubcategory);
+        const wxString category = m_nodeCategory, subcategory = m_nodeSubcategory, path = m_nodePath;
+        if (path.empty())
+            continue;
+        wxTreeItemId subNode = FindChildByText(FindCategoryNode(category), subcategory);
         if (!subNode.IsOk())
-            break;
-        wxTreeItemId match;
+            continue;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
-            wxString text = GetItemText(child);
-            bool hit = false;
-            switch (how) {
-            case MATCH_TEXT:
-                hit = text == m_nodePath;
-                break;
-            case MATCH_NONEMPTY_TEXT:
-                hit = !text.empty() && text == m_nodePath;
-                break;
-            case MATCH_FULL_PATH: {
-                if (text == m_nodePath && platform::IsAbsolutePath(text)) {
-                    hit = true;
-                } else if (!platform::IsAbsolutePath(text)) {
-                    // A label: its path comes from its record line.
-                    wxString full = GetItemFullPath(m_nodeCategory, m_nodeSubcategory, text);
-                    hit = !full.empty() && full == m_nodePath;
-                }
-                break;
-            }
-            }
+            const wxString text = GetItemText(child);
+            const bool hit = platform::IsAbsolutePath(text) ? text == path
+                                                       : GetItemFullPath(category, subcategory, text) == path;
             if (hit) {
-                match = child;
+                RemoveItemNode(child);
                 break;
             }
         }
-        if (match.IsOk())
-            RemoveItemNode(match);
     }
     list.clear();
 }
 
-void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_catalog.m_markedItems, MATCH_TEXT); }
+void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_catalog.m_markedItems); }
 
-void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_catalog.m_errorItems, MATCH_NONEMPTY_TEXT); }
+void CDriveView::OnRemoveErrorItems() { RemoveListedItems(m_catalog.m_errorItems); }
 
-void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_catalog.m_missingItems, MATCH_FULL_PATH); }
+void CDriveView::OnRemoveMissingItems() { RemoveListedItems(m_catalog.m_missingItems); }
 
 // ----------------------------------------------------------- removing nodes
 
-void CDriveView::RemoveItemNode(const wxTreeItemId& node)
+void CDriveView::RemoveItemNode(wxTreeItemId node)
 {
     if (!node.IsOk() || node == GetRootItem() || ItemHasChildren(node))
         return;
@@ -344,8 +341,19 @@ void CDriveView::RemoveItemNode(const wxTreeItemId& node)
     if (index < 0)
         return;
     Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
+    const auto fields = catalog::SplitItemLine(m_catalog.m_itemRecords[static_cast<size_t>(index)]);
     m_catalog.m_itemRecords.erase(m_catalog.m_itemRecords.begin() + index);
+    g_bCatalogModified = 1;
     m_hintText = "The last selected items was removed from the list.";
+    // The item's mark and its missing or error entry go with it: left behind,
+    // they would remove a later item of the same path that nobody marked.
+    // Each node put one entry at most into each list.
+    const wxString key = itemrec::MakeTreeKey(fields[0], fields[1], fields[2]);
+    for (StringList* list : {&m_catalog.m_markedItems, &m_catalog.m_missingItems, &m_catalog.m_errorItems}) {
+        auto found = std::find(list->begin(), list->end(), key);
+        if (found != list->end())
+            list->erase(found);
+    }
 }
 
 int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)
@@ -362,21 +370,32 @@ int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& su
     return index;
 }
 
-wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
+bool CDriveView::HoldsItems(const wxTreeItemId& node)
 {
-    if (!node.IsOk() || node == GetRootItem())
-        return wxTreeItemId();
     if (!IsTopLevel(node))
-        return GetItemParent(node);
-    const wxString name = GetItemText(node);
-    if (ItemHasChildren(node)) {
-        CAlertDialog::Show(wxString("You must remove all document under the category") +
-                           " before you can remove it from the item list.");
-        return wxTreeItemId();
+        return ItemHasChildren(node);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId sub = GetFirstChild(node, cookie); sub.IsOk(); sub = GetNextChild(node, cookie))
+        if (ItemHasChildren(sub))
+            return true;
+    return false;
+}
+
+bool CDriveView::RemoveEmptyFolder(wxTreeItemId node, const wxString& refusal)
+{
+    if (!node.IsOk() || node == GetRootItem() || HasGrandparent(node))
+        return false;
+    if (HoldsItems(node)) {
+        CAlertDialog::Show(refusal);
+        return false;
     }
+    const bool category = IsTopLevel(node);
+    const wxString name = GetItemText(node);
     if (node == m_hFirstCategory)
         m_hFirstCategory = GetNextSibling(node);
-    DeleteLeafNode(node);
+    Delete(node);
+    if (!category)
+        return true;
     // Every entry of the name goes: a later item of that name must create
     // its category again. The sub-category list stays parallel.
     const bool parallel = m_catalog.m_itemSubcategories.size() == m_catalog.m_itemCategories.size();
@@ -387,38 +406,53 @@ wxTreeItemId CDriveView::RemoveCategoryNode(const wxTreeItemId& node)
         if (parallel)
             m_catalog.m_itemSubcategories.erase(m_catalog.m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    return true;
+}
+
+wxTreeItemId CDriveView::RemoveCategoryNode(wxTreeItemId node)
+{
+    if (!node.IsOk() || node == GetRootItem())
+        return wxTreeItemId();
+    if (!IsTopLevel(node))
+        return GetItemParent(node);
+    RemoveEmptyFolder(node, kDocumentMessage);
     return wxTreeItemId();
 }
 
 void CDriveView::OnRemoveSelectedItem()
 {
-    wxTreeItemId current = m_currentItem;
+    const wxTreeItemId current = m_currentItem;
     if (!current.IsOk())
         return;
-    if (!IsTopLevel(current)) {
-        m_bConfirmingRemoval = 1;
-        if (ConfirmDelete()) {
-            RemoveItemNode(current);
-            OnOpenNextItem();
-            SetWorkingText("The item has been deleted.");
-            if (!m_currentItem.IsOk())
-                m_currentItem = m_currentSubcategoryNode;
-        }
-        m_bConfirmingRemoval = 0;
+    // A category or sub-category with items under it is refused before the
+    // question, so that nothing claims a removal that does not happen.
+    if (!HasGrandparent(current) && HoldsItems(current)) {
+        CAlertDialog::Show(kDocumentsMessage);
         return;
     }
-    if (ItemHasChildren(current)) {
-        CAlertDialog::Show(wxString("You must remove all documents under the category") +
-                           " before you can remove it from the item list.");
+    if (IsTopLevel(current)) {
+        RemoveEmptyFolder(current, kDocumentsMessage);
         return;
     }
-    RemoveCategoryNode(current);
+    m_bConfirmingRemoval = 1;
+    if (ConfirmDelete()) {
+        RemoveItemNode(current);
+        OnOpenNextItem();
+        SetWorkingText("The item has been deleted.");
+        if (!m_currentItem.IsOk())
+            m_currentItem = m_currentSubcategoryNode;
+    }
+    m_bConfirmingRemoval = 0;
 }
 
 void CDriveView::OnRemoveSelectedCategory()
 {
-    RemoveCategoryNode(m_currentItem);
-    SetWorkingText("The category/folder has been deleted.");
+    // The command removes folders: on an item node it does nothing.
+    const wxTreeItemId current = m_currentItem;
+    if (!current.IsOk() || HasGrandparent(current))
+        return;
+    if (RemoveEmptyFolder(current, kDocumentMessage))
+        SetWorkingText("The category/folder has been deleted.");
 }
 
 // ------------------------------------------------------- expand / collapse

@@ -136,6 +136,7 @@ void CDriveView::InitTree()
     if (!GetRootItem().IsOk())
         AddRoot(wxString());
     Bind(wxEVT_TREE_SEL_CHANGED, &CDriveView::OnSelChanged, this);
+    Bind(wxEVT_TREE_DELETE_ITEM, &CDriveView::OnNodeDeleted, this);
 
     struct Command
     {
@@ -265,16 +266,23 @@ wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
     return wxTreeItemId();
 }
 
-void CDriveView::DeleteLeafNode(const wxTreeItemId& node)
+void CDriveView::DeleteLeafNode(wxTreeItemId node)
 {
     if (!node.IsOk() || ItemHasChildren(node))
         return;
+    Delete(node);
+}
+
+void CDriveView::OnNodeDeleted(wxTreeEvent& event)
+{
+    // Sent for the node and for each node below it, before each goes.
+    const wxTreeItemId node = event.GetItem();
     wxTreeItemId* kept[] = {&m_currentItem, &m_currentCategoryNode, &m_currentSubcategoryNode,
                             &m_hFirstCategory, &m_hPreviousItem};
     for (wxTreeItemId* id : kept)
         if (*id == node)
             *id = wxTreeItemId();
-    Delete(node);
+    event.Skip();
 }
 
 void CDriveView::SetItemImages(const wxTreeItemId& node, int image)

@@ -560,10 +560,11 @@ void CMainFrame::SaveSplitterSizes()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     SaveWindowPlacement();
-    if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_bCatalogModified) {
+    if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_pMainView->HasUnsavedChanges()) {
         if (AskYesNo("Do you wish to save before existing?")) {
             g_pMainView->OnFileSaveAs();
-            if (!g_pMainView->m_catalog.m_bCatalogSaved && event.CanVeto()) {
+            // Unless the changes were written, the window stays open.
+            if (g_pMainView->HasUnsavedChanges() && event.CanVeto()) {
                 event.Veto();
                 return;
             }

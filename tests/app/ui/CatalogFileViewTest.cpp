@@ -18,30 +18,11 @@
 
 namespace {
 
+using mainview::ChooseFile;
 using mainview::CopyFixture;
 using mainview::Fixture;
 
 using CatalogView = MainViewTest;
-
-// Answers a file dialog with a path. The GTK chooser takes a new path in
-// asynchronously, so events run until the dialog reports it.
-class ChooseFile : public wxExpectModal<wxFileDialog>
-{
-public:
-    explicit ChooseFile(const wxString& path, int id = wxID_OK) : wxExpectModal<wxFileDialog>(path, id) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dlg) const override
-    {
-        if (m_id != wxID_OK)
-            return m_id;
-        dlg->SetPath(m_path);
-        for (int i = 0; i < 200 && dlg->GetPath() != m_path; ++i)
-            guitest::Yield(5);
-        EXPECT_EQ(dlg->GetPath(), m_path);
-        return m_id;
-    }
-};
 
 }  // namespace
 
@@ -341,7 +322,9 @@ TEST_F(CatalogView, NewItemListEmptiesTheCatalog)
     EXPECT_EQ(view->m_catalog.m_catalogFileName, "Untitled.mox");
     EXPECT_EQ(view->m_catalog.m_projectName, "Untitled.mox");
     EXPECT_EQ(g_loadedCatalogPath, "Untitled.mox");
-    EXPECT_EQ(g_bCatalogModified, 1);
+    // A new list holds nothing to save yet.
+    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_FALSE(view->HasUnsavedChanges());
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - Untitled.mox");
     EXPECT_EQ(testenv::ReadFile(testenv::Root() + "/lists/rings.mxb"), Fixture("rings.mox"));
 }

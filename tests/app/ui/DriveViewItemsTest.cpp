@@ -79,18 +79,22 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
     view->SelectItem(b);
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
+    // The file keeps the order: the move is a change to be saved.
+    EXPECT_EQ(g_bCatalogModified, 1);
+    g_bCatalogModified = 0;
     EXPECT_EQ(view->m_currentItem, b);
     EXPECT_EQ(view->GetSelection(), b);
     EXPECT_EQ(Labels(), (StringList{"ring two", "ring one", "ring three", "ring four", "watch five"}));
     ExpectHandlesFollowLines();
     EXPECT_EQ(Image(Child(gold, "ring one")), IMG_ITEM);
 
-    // The first item cannot go up, the last cannot go down.
+    // The first item cannot go up, the last cannot go down: nothing changed.
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
     view->SelectItem(c);
     view->OnMoveItemDown();
     EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
+    EXPECT_EQ(g_bCatalogModified, 0);
 
     wxTreeItemId nodeA = Child(gold, "ring one");
     view->SelectItem(nodeA);
@@ -102,11 +106,25 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
     ExpectHandlesFollowLines();
 
     // Nodes with children do not move; the lists and the flag stay.
+    g_bCatalogModified = 0;
     view->SelectItem(Child(Top("Rings"), "Silver"));
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
     EXPECT_EQ(g_bCatalogModified, 0);
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+
+    // A marked item moves with its mark shown, and Delete Mark Items still
+    // finds it where it went.
+    wxTreeItemId nodeB = Child(gold, "ring two");
+    view->SelectItem(nodeB);
+    view->OnMarkItems();
+    view->OnMoveItemDown();
+    EXPECT_EQ(Texts(gold), (StringList{"ring three", "ring two", "ring one"}));
+    EXPECT_EQ(Image(view->m_currentItem), IMG_MARKED);
+    EXPECT_EQ(SelectedImage(view->m_currentItem), IMG_MARKED);
+    view->OnDeleteMarkedItems();
+    EXPECT_EQ(Texts(gold), (StringList{"ring three", "ring one"}));
+    ExpectHandlesFollowLines();
 }
 
 TEST_F(ItemCommands, MarkingItemsAndSubcategories)
@@ -153,30 +171,43 @@ TEST_F(ItemCommands, MarkingItemsAndSubcategories)
 TEST_F(ItemCommands, DeletingMarkedItems)
 {
     BuildCatalog();
+    Insert("Rings", "Gold", File("f.jpg"));
     view->SelectItem(Child(Top("Rings"), "Gold"));
     view->OnMarkItems();
-    view->m_catalog.m_markedItems.push_back("Nowhere\tSub\tC:\\x.jpg");
-    view->OnDeleteMarkedItems();
-    // Node texts are compared with the stored path: labelled items stay.
-    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
-    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
-
-    wxString pathF = File("f.jpg");
-    wxTreeItemId f = Insert("Rings", "Gold", pathF);
-    wxTreeItemId g = Insert("Rings", "Gold", File("g.jpg"));
-    view->SelectItem(f);
+    // An entry whose category is gone is passed over; the items marked after
+    // it still go.
+    view->m_catalog.m_markedItems.insert(view->m_catalog.m_markedItems.begin(), "Nowhere\tSub\tC:\\x.jpg");
+    view->SelectItem(d);
     view->OnMarkItems();
-    view->SelectItem(g);
-    view->OnMarkItems();
+    g_bCatalogModified = 0;
     view->OnDeleteMarkedItems();
-    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
-    EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five"}));
+    // Items shown by their label go as well as those shown by their path.
+    EXPECT_TRUE(Texts(Child(Top("Rings"), "Gold")).empty());
+    EXPECT_TRUE(Texts(Child(Top("Rings"), "Silver")).empty());
+    EXPECT_EQ(Labels(), (StringList{"watch five"}));
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     EXPECT_EQ(view->m_bItemRemoved, 1);
     EXPECT_EQ(view->m_hintText, "The last selected items was removed from the list.");
+    EXPECT_EQ(g_bCatalogModified, 1);
     ExpectHandlesFollowLines();
     // The parallel category lists keep one entry per insertion.
-    EXPECT_EQ(view->m_catalog.m_itemCategories.size(), 7u);
+    EXPECT_EQ(view->m_catalog.m_itemCategories.size(), 6u);
+}
+
+TEST_F(ItemCommands, ARemovedItemTakesItsMarkAlong)
+{
+    // Marked, then removed by hand, then added again: the new item is not
+    // marked and Delete Mark Items leaves it.
+    BuildCatalog();
+    view->SelectItem(b);
+    view->OnMarkItems();
+    view->SelectItem(b);
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_OK));
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+    wxTreeItemId again = Insert("Rings", "Gold", folder + "/b.jpg", "ring two again");
+    EXPECT_EQ(Image(again), IMG_ITEM);
+    view->OnDeleteMarkedItems();
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring three", "ring two again"}));
 }
 
 TEST_F(ItemCommands, ItemWithoutFilePathIsNotMarkedAndOthersStillGo)
@@ -210,17 +241,18 @@ TEST_F(ItemCommands, RemovingMissingAndErrorItems)
     ASSERT_EQ(view->m_catalog.m_missingItems.size(), 2u);
     ASSERT_EQ(view->m_catalog.m_errorItems.size(), 2u);
 
+    // Both lists are matched by full path: labelled items go too.
     view->OnRemoveErrorItems();
     EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")),
-              (StringList{"ring one", "ring two", "ring three", gone, "gone labelled", "future labelled"}));
+              (StringList{"ring one", "ring two", "ring three", gone, "gone labelled"}));
     EXPECT_TRUE(view->m_catalog.m_errorItems.empty());
 
-    // Missing items are found by their full path, labelled ones too.
     view->OnRemoveMissingItems();
-    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three", "future labelled"}));
+    EXPECT_EQ(Texts(Child(Top("Rings"), "Gold")), (StringList{"ring one", "ring two", "ring three"}));
     EXPECT_TRUE(view->m_catalog.m_missingItems.empty());
-    EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five", "future labelled"}));
+    EXPECT_EQ(Labels(), (StringList{"ring one", "ring two", "ring three", "ring four", "watch five"}));
     ExpectHandlesFollowLines();
+    wxTEST_DIALOG(view->OnVerifyItemList(), wxExpectModal<CAlertDialog>(kGoodShape));
 }
 
 TEST_F(ItemCommands, RemovingTheSelectedItemAsksFirst)
@@ -242,10 +274,12 @@ TEST_F(ItemCommands, RemovingTheSelectedItemAsksFirst)
     EXPECT_EQ(view->m_bItemRemoved, 0);
     EXPECT_EQ(view->m_currentItem, Child(Top("Rings"), "Gold"));
 
-    // A sub-category that holds items stays, though the question is asked.
+    // A sub-category that holds items is refused before any question.
     view->SelectItem(Child(Top("Rings"), "Silver"));
-    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CDeleteDia>(wxID_OK));
+    view->SetWorkingText("");
+    wxTEST_DIALOG(view->OnRemoveSelectedItem(), wxExpectModal<CAlertDialog>(kDocumentsMessage));
     EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
+    EXPECT_EQ(view->m_workingText, "");
 
     // A category with documents is refused with its message.
     view->SelectItem(Top("Rings"));
@@ -257,8 +291,9 @@ TEST_F(ItemCommands, RemovingCategories)
 {
     BuildCatalog();
     view->SelectItem(Top("Rings"));
+    view->SetWorkingText("");
     wxTEST_DIALOG(view->OnRemoveSelectedCategory(), wxExpectModal<CAlertDialog>(kDocumentMessage));
-    EXPECT_EQ(view->m_workingText, "The category/folder has been deleted.");
+    EXPECT_EQ(view->m_workingText, "");
     EXPECT_EQ(TopTexts(), (StringList{"Rings", "Watches"}));
 
     // A sub-category node gives its parent back and nothing changes.

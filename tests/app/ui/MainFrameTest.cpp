@@ -10,6 +10,7 @@
 #include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
+#include "tests/app/ui/MainViewFixture.h"
 #include "platform/ui/DialogKit.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
@@ -20,6 +21,7 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/uiaction.h>
@@ -375,41 +377,53 @@ TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
 
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
 {
-    struct Case { int saveCurrent; int modified; int answer; int saved; bool asked; bool closes; };
+    enum Change { NONE, FLAG_ONLY, ITEM_ADDED };
+    struct Case { int saveCurrent; Change change; int answer; bool saveAs; int savedBefore; bool asked; bool closes; };
     const Case cases[] = {
-        {0, 1, 0, 0, false, true},              // setting off: no question
-        {1, 0, 0, 0, false, true},              // nothing changed: no question
-        {1, 1, wxID_CANCEL, 0, true, true},     // NO closes without saving
-        {1, 1, wxID_OK, 0, true, false},        // YES, save not written: stays open
-        {1, 1, wxID_OK, 1, true, true},         // YES, saved: closes
+        {0, ITEM_ADDED, 0, false, 0, false, true},          // setting off: no question
+        {1, NONE, 0, false, 0, false, true},                // nothing changed: no question
+        {1, FLAG_ONLY, 0, false, 0, false, true},           // a flag without a change asks nothing
+        {1, ITEM_ADDED, wxID_CANCEL, false, 0, true, true}, // NO closes without saving
+        {1, ITEM_ADDED, wxID_OK, false, 0, true, false},    // YES, save not written: stays open
+        {1, ITEM_ADDED, wxID_OK, false, 1, true, false},    // an earlier save does not count
+        {1, ITEM_ADDED, wxID_OK, true, 0, true, true},      // YES, saved: closes
     };
+    int n = 0;
     for (const Case& c : cases) {
         if (!g_pMainFrame) {
             frame = new CMainFrame;
             frame->Show();
         }
-        g_pMainView->m_catalog.m_bSaveCurrent = c.saveCurrent;
-        g_pMainView->m_catalog.m_bCatalogSaved = c.saved;
-        g_bCatalogModified = c.modified;
+        CDriveView* view = g_pMainView;
+        view->m_catalog.m_bSaveCurrent = c.saveCurrent;
+        view->m_catalog.m_bCatalogSaved = c.savedBefore;
+        if (c.change == FLAG_ONLY)
+            g_bCatalogModified = 1;
+        if (c.change == ITEM_ADDED) {
+            view->m_catalog.m_itemCategories.push_back("Rings");
+            view->m_catalog.m_itemSubcategories.push_back("Gold");
+            view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "", "", "");
+        }
         bool closed = false;
         frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
             if (e.GetEventObject() == frame)
                 closed = true;
             e.Skip();
         });
+        const wxString target = testenv::Root() + wxString::Format("/saved%d.mox", ++n);
         if (c.asked && c.answer == wxID_OK) {
-            // YES runs Save As; its file dialog is cancelled, so the saved
-            // flag stays as the case set it.
+            // YES runs Save As; its file dialog names a file or is cancelled.
             wxTEST_DIALOG(frame->Close(),
                           wxExpectModal<CDecision>("Do you wish to save before existing?", c.answer),
-                          wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+                          mainview::ChooseFile(target, c.saveAs ? wxID_OK : wxID_CANCEL));
         } else if (c.asked) {
             wxTEST_DIALOG(frame->Close(), wxExpectModal<CDecision>("Do you wish to save before existing?", c.answer));
         } else {
-            frame->Close();
+            wxTEST_DIALOG(frame->Close(), ExpectNoDialog());
         }
         guitest::Yield(20);
-        EXPECT_EQ(closed || !g_pMainFrame, c.closes) << c.saveCurrent << c.modified << c.answer << c.saved;
+        EXPECT_EQ(closed || !g_pMainFrame, c.closes) << n;
+        EXPECT_EQ(wxFileName::FileExists(target), c.saveAs) << n;
     }
 }
 
