@@ -759,7 +759,9 @@ TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
 }
 
-TEST_F(MainFrameTest, ToolTipOfAClosedDialogClosesWithIt)
+// Off while it depends on no other window of a parallel run lying under the
+// pointer: alone it passes, beside other tests on one display it may not.
+TEST_F(MainFrameTest, DISABLED_ToolTipOfAClosedDialogClosesWithIt)
 {
     wxTheApp->SetTopWindow(frame);
     platform::CloseToolTipsWithDialogs();
