@@ -66,32 +66,10 @@ TEST(PreviewPanePaint, PageShowsAgainWhereAClosedDialogLay)
     frame->Show();
     ASSERT_TRUE(g_pPreviewPane);
     wxWebView* view = g_pPreviewPane->GetWebView();
-    bool loaded = false;
-    view->Bind(wxEVT_WEBVIEW_LOADED, [&loaded](wxWebViewEvent& e) {
-        loaded = true;
-        e.Skip();
-    });
-    view->SetPage("<html><body style=\"background:#00ff00\"></body></html>", "");
-    for (wxStopWatch sw; !loaded && sw.Time() < 10000;)
-        guitest::Yield(50);
-    ASSERT_TRUE(loaded);
-    const wxRect pane = view->GetScreenRect();
-    const wxPoint centre = pane.GetPosition() + wxPoint(pane.width / 2, pane.height / 2);
-    const wxColour green(0, 255, 0);
-    ASSERT_TRUE(guitest::ShowsColour(centre, green)) << "the page never showed";
-    wxPoint at = centre;
-    {
-        wxDialog over(frame, wxID_ANY, "Over the pane", centre - wxPoint(100, 60), wxSize(200, 120));
-        wxPanel* red = new wxPanel(&over);
-        red->SetBackgroundColour(*wxRED);
-        dialogdriver::RunModal(over, [&](wxDialog& d) {
-            // Where the dialog really lies, in case the layout moved the pane.
-            at = d.GetScreenRect().GetPosition() + wxPoint(100, 60);
-            EXPECT_TRUE(guitest::ShowsColour(at, *wxRED)) << "the dialog never covered the page";
-            d.EndModal(wxID_CANCEL);
-        });
-    }
-    EXPECT_TRUE(guitest::ShowsColour(at, green)) << "the pane stayed unpainted where the dialog lay";
+    wxPoint centre;
+    ASSERT_TRUE(guitest::ShowGreenPage(view, centre)) << "the page never showed";
+    const wxPoint at = guitest::CoverWithRedDialog(frame, centre);
+    EXPECT_TRUE(guitest::ShowsColour(at, wxColour(0, 255, 0))) << "the pane stayed unpainted where the dialog lay";
     g_pApp = nullptr;
     if (g_pMainFrame)
         g_pMainFrame->Destroy();
