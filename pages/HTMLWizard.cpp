@@ -57,13 +57,9 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
          << "</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
          << "<body text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
-    const auto& colors = m_view.pageColors;
-    m_backgroundColor = ColorOr(colors[0], "#666666");
-    m_sideTextColor = ColorOr(colors[1], "#FFFFFF");
-    m_bottomTextColor = ColorOr(colors[2], "#FFFFFF");
-    m_priceColor = ColorOr(colors[3], "#FF0000");
-    m_headingBarColor = ColorOr(colors[4], "#3366FF");
-    m_headingColor = ColorOr(colors[5], "#FFFFFF");
+    static const char* const kItemPageDefaults[6] = {"#666666", "#FFFFFF", "#FFFFFF",
+                                                     "#FF0000", "#3366FF", "#FFFFFF"};
+    SetPageColors(kItemPageDefaults);
 
     page << "<body text=\"#000000\" bgcolor=\"" << m_backgroundColor
          << "\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
@@ -168,15 +164,22 @@ wxString HTMLWizard::FormatBulletPoints(const wxString& owner)
     return list;
 }
 
+void HTMLWizard::SetPageColors(const char* const defaults[6])
+{
+    wxString HTMLWizard::* const members[6] = {
+        &HTMLWizard::m_backgroundColor, &HTMLWizard::m_sideTextColor,
+        &HTMLWizard::m_bottomTextColor, &HTMLWizard::m_priceColor,
+        &HTMLWizard::m_headingBarColor, &HTMLWizard::m_headingColor,
+    };
+    for (std::size_t k = 0; k < 6; ++k)
+        this->*members[k] = ColorOr(m_view.pageColors[k], defaults[k]);
+}
+
 void HTMLWizard::LoadPageColors()
 {
-    const auto& colors = m_view.pageColors;
-    m_backgroundColor = ColorOr(colors[0], "#FFFFFF");
-    m_sideTextColor = ColorOr(colors[1], "#000000");
-    m_bottomTextColor = ColorOr(colors[2], "#000000");
-    m_priceColor = ColorOr(colors[3], "#FF0000");
-    m_headingBarColor = ColorOr(colors[4], "#FFFFFF");
-    m_headingColor = ColorOr(colors[5], "#0000FF");
+    static const char* const kLayoutDefaults[6] = {"#FFFFFF", "#000000", "#000000",
+                                                   "#FF0000", "#FFFFFF", "#0000FF"};
+    SetPageColors(kLayoutDefaults);
     m_commentColor = ColorOr(m_view.commentColor, "#000000");
     m_referenceColor = ColorOr(m_view.referenceColor, "#000000");
     m_bulletColor = ColorOr(m_view.bulletColor, "#000000");

@@ -121,12 +121,23 @@ private:
     struct LayoutParts;
 
     wxString Record(const wxString& owner, const char* key) const;
+    // The six page-colour members from the view's page colours 1 to 6, each
+    // -1 giving its default.
+    void SetPageColors(const char* const defaults[6]);
     // The owner a layout reads: the one the item page asks for, else the
     // view's current item key, else m_itemKey.
     wxString LayoutOwner() const;
     // Common preparation of the six layouts.
     LayoutParts PrepareLayout(int style, const wxString& itemPath);
     wxString PictureElement(int style, const LayoutParts& parts) const;
+    // Pieces several layouts share: the heading and sub-heading table of
+    // styles 1 and 2; the description in its paragraph; the picture with the
+    // comments, price and item number under it.
+    wxString HeadingTable(const LayoutParts& parts) const;
+    wxString Description(const LayoutParts& parts, const char* paragraph) const;
+    // The sub-heading row of styles 3 and 4, left out while it is empty.
+    wxString SubheadingRow(const LayoutParts& parts, const char* rowOpen) const;
+    wxString PictureWithPrice(int style, const LayoutParts& parts, const char* afterPrice) const;
     // m_bulletOpenTag, the owner's bullet points, m_bulletCloseTag.
     wxString BulletBlock(const LayoutParts& parts);
 

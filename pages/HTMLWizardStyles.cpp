@@ -163,19 +163,46 @@ wxString HTMLWizard::BulletBlock(const LayoutParts& parts)
     return m_bulletOpenTag + FormatBulletPoints(parts.owner) + m_bulletCloseTag;
 }
 
-wxString HTMLWizard::FormatStyle1Item(const wxString& itemPath, const wxString&, const wxString&)
+wxString HTMLWizard::HeadingTable(const LayoutParts& p) const
 {
-    const LayoutParts p = PrepareLayout(1, itemPath);
     wxString html;
     html << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=\"100%\">";
     html << "<TR><TD VALIGN=\"TOP\">" << p.Block(kHeading, m_heading) << "</TR>";
     html << "<TR><TD VALIGN=\"TOP\">" << p.Block(kSubheading, m_subheading) << "</TR>";
     html << "</TABLE>" << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=1 WIDTH=\"100%\">";
-    html << "<TR><TD WIDTH=\"60%\" VALIGN=\"TOP\">" << p.tags[kDescription].open << "<P>"
-         << m_description << "</P>" << p.tags[kDescription].close << BulletBlock(p) << "</TD>";
-    html << "<TD WIDTH=\"40%\" VALIGN=\"TOP\" HEIGHT=100>" << PictureElement(1, p)
-         << p.Block(kComments, m_comments) << "<br>" << p.Block(kPrice, m_price) << "<br>"
-         << p.Block(kNumber, m_referenceNumber) << "</TD>";
+    return html;
+}
+
+wxString HTMLWizard::SubheadingRow(const LayoutParts& p, const char* rowOpen) const
+{
+    if (m_subheading.empty())
+        return wxString();
+    return rowOpen + p.Block(kSubheading, m_subheading) + "</TR>";
+}
+
+wxString HTMLWizard::Description(const LayoutParts& p, const char* paragraph) const
+{
+    wxString html;
+    html << p.tags[kDescription].open << "<" << paragraph << ">" << m_description << "</"
+         << paragraph << ">" << p.tags[kDescription].close;
+    return html;
+}
+
+wxString HTMLWizard::PictureWithPrice(int style, const LayoutParts& p, const char* afterPrice) const
+{
+    return PictureElement(style, p) + p.Block(kComments, m_comments) + "<br>"
+        + p.Block(kPrice, m_price) + afterPrice + p.Block(kNumber, m_referenceNumber);
+}
+
+wxString HTMLWizard::FormatStyle1Item(const wxString& itemPath, const wxString&, const wxString&)
+{
+    const LayoutParts p = PrepareLayout(1, itemPath);
+    wxString html;
+    html << HeadingTable(p);
+    html << "<TR><TD WIDTH=\"60%\" VALIGN=\"TOP\">" << Description(p, "P") << BulletBlock(p)
+         << "</TD>";
+    html << "<TD WIDTH=\"40%\" VALIGN=\"TOP\" HEIGHT=100>" << PictureWithPrice(1, p, "<br>")
+         << "</TD>";
     html << "</TR>" << "</TABLE>";
     return html;
 }
@@ -184,15 +211,11 @@ wxString HTMLWizard::FormatStyle2Item(const wxString& itemPath, const wxString&,
 {
     const LayoutParts p = PrepareLayout(2, itemPath);
     wxString html;
-    html << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=\"100%\">";
-    html << "<TR><TD VALIGN=\"TOP\">" << p.Block(kHeading, m_heading) << "</TR>";
-    html << "<TR><TD VALIGN=\"TOP\">" << p.Block(kSubheading, m_subheading) << "</TR>";
-    html << "</TABLE>" << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=1 WIDTH=\"100%\">";
-    html << "<TR><TD WIDTH=\"50%\" VALIGN=\"TOP\" HEIGHT=350>" << PictureElement(2, p)
-         << p.Block(kComments, m_comments) << "<br>" << p.Block(kPrice, m_price) << "<br>"
-         << p.Block(kNumber, m_referenceNumber) << "</TD>";
-    html << "<TD WIDTH=\"50%\" VALIGN=\"TOP\" HEIGHT=206>" << p.tags[kDescription].open << "<P>"
-         << m_description << "</P>" << p.tags[kDescription].close << BulletBlock(p) << "</TD>";
+    html << HeadingTable(p);
+    html << "<TR><TD WIDTH=\"50%\" VALIGN=\"TOP\" HEIGHT=350>" << PictureWithPrice(2, p, "<br>")
+         << "</TD>";
+    html << "<TD WIDTH=\"50%\" VALIGN=\"TOP\" HEIGHT=206>" << Description(p, "P") << BulletBlock(p)
+         << "</TD>";
     html << "</TR>" << "</TABLE>" << "</P>";
     return html;
 }
@@ -204,9 +227,7 @@ wxString HTMLWizard::FormatStyle3Item(const wxString& itemPath, const wxString&,
     html << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=1 WIDTH=\"100%\">";
     html << "<TR><TD WIDTH=\"62%\" VALIGN=\"TOP\" HEIGHT=26>" << p.Block(kHeading, m_heading);
     html << "<TD WIDTH=\"38%\" VALIGN=\"TOP\" ROWSPAN=3 HEIGHT=26>" << PictureElement(3, p);
-    if (!m_subheading.empty())
-        html << "<TR><TD WIDTH=\"62%\" VALIGN=\"TOP\" HEIGHT=25>"
-             << p.Block(kSubheading, m_subheading) << "</TR>";
+    html << SubheadingRow(p, "<TR><TD WIDTH=\"62%\" VALIGN=\"TOP\" HEIGHT=25>");
     html << "<TR><TD WIDTH=\"62%\" VALIGN=\"TOP\" HEIGHT=188>"
          << p.Block(kDescription, m_description) << BulletBlock(p) << "<br><br>"
          << p.Block(kPrice, m_price) << "<br>" << p.Block(kNumber, m_referenceNumber) << "<BR>"
@@ -220,17 +241,13 @@ wxString HTMLWizard::FormatStyle4Item(const wxString& itemPath, const wxString&,
     const LayoutParts p = PrepareLayout(4, itemPath);
     wxString html;
     html << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=1 WIDTH=\"100%\">";
-    html << "<TR><TD WIDTH=\"35%\" VALIGN=\"TOP\" ROWSPAN=3 HEIGHT=20>" << PictureElement(4, p)
-         << p.Block(kComments, m_comments) << "<br>" << p.Block(kPrice, m_price) << "</b><br>"
-         << p.Block(kNumber, m_referenceNumber) << "</TD>";
+    html << "<TR><TD WIDTH=\"35%\" VALIGN=\"TOP\" ROWSPAN=3 HEIGHT=20>"
+         << PictureWithPrice(4, p, "</b><br>") << "</TD>";
     html << "<TD WIDTH=\"65%\" VALIGN=\"TOP\" HEIGHT=20>" << p.Block(kHeading, m_heading)
          << "</TR>";
-    if (!m_subheading.empty())
-        html << "<TR><TD WIDTH=\"65%\" VALIGN=\"TOP\" HEIGHT=30>"
-             << p.Block(kSubheading, m_subheading) << "</TR>";
-    html << "<TR><TD WIDTH=\"65%\" VALIGN=\"TOP\" HEIGHT=230>" << p.tags[kDescription].open
-         << "<p>" << m_description << "</p>" << p.tags[kDescription].close << BulletBlock(p)
-         << "</TD>";
+    html << SubheadingRow(p, "<TR><TD WIDTH=\"65%\" VALIGN=\"TOP\" HEIGHT=30>");
+    html << "<TR><TD WIDTH=\"65%\" VALIGN=\"TOP\" HEIGHT=230>" << Description(p, "p")
+         << BulletBlock(p) << "</TD>";
     html << "</TR>" << "</TABLE>";
     return html;
 }
@@ -244,9 +261,8 @@ wxString HTMLWizard::FormatStyle5Item(const wxString& itemPath, const wxString&,
     if (!m_subheading.empty())
         html << "<br>" << p.Block(kSubheading, m_subheading);
     html << "</TD></TR>";
-    html << "<TR><TD WIDTH=\"33%\" VALIGN=\"TOP\" ROWSPAN=2 HEIGHT=38>"
-         << p.tags[kDescription].open << "<p>" << m_description << "</p>"
-         << p.tags[kDescription].close << "</TD>";
+    html << "<TR><TD WIDTH=\"33%\" VALIGN=\"TOP\" ROWSPAN=2 HEIGHT=38>" << Description(p, "p")
+         << "</TD>";
     html << "<TD WIDTH=\"32%\" VALIGN=\"TOP\" ROWSPAN=2 HEIGHT=38>" << PictureElement(5, p)
          << p.Block(kComments, m_comments) << "</TD>";
     html << "<TD WIDTH=\"35%\" VALIGN=\"TOP\" HEIGHT=38>" << p.Block(kPrice, m_price) << "<BR>"
@@ -266,8 +282,7 @@ wxString HTMLWizard::FormatStyle6Item(const wxString& itemPath, const wxString&,
     html << "<TR><TD WIDTH=\"47%\" VALIGN=\"TOP\" HEIGHT=288>" << p.tags[kSubheading].open
          << "<P>" << m_subheading << "</P>" << p.tags[kSubheading].close << "</B>"
          << PictureElement(6, p) << p.Block(kComments, m_comments) << "</TD>";
-    html << "<TD WIDTH=\"100%\" VALIGN=\"TOP\" HEIGHT=288>" << p.tags[kDescription].open << "<p>"
-         << m_description << "</p>" << p.tags[kDescription].close << BulletBlock(p)
+    html << "<TD WIDTH=\"100%\" VALIGN=\"TOP\" HEIGHT=288>" << Description(p, "p") << BulletBlock(p)
          << "<BR><BR>" << p.Block(kPrice, m_price) << "<br>"
          << p.Block(kNumber, m_referenceNumber) << "</TD>";
     html << "</TR>" << "</TABLE>";

@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace catalog {
+class CatalogState;
+}
+
 namespace pages {
 
 struct PageViewValues
@@ -37,5 +41,9 @@ struct PageViewValues
     // Set while the formatted pages are exported as web pages.
     bool htmlExportActive = false;
 };
+
+// Takes what the open catalog keeps of these values: the page colours, the
+// cart template, the HTML header and footer and the border flag.
+void TakeCatalogValues(PageViewValues& view, const catalog::CatalogState& catalog);
 
 }  // namespace pages

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <array>
 
 namespace {
 
@@ -58,26 +58,60 @@ struct Tags
         bulletOpen, bulletClose, commentOpen, commentClose, numberOpen, numberClose;
 };
 
-// The tags of kFormats (each opening tag ends with the format's colour digits
-// and the writer's "\">").
+// Tags from the item's formats: each group's opening tag (ending with the
+// colour digits, the writer adds "\">") and closing tag, in the order
+// heading, sub-heading, description, price, bullets, comments, item number.
+// The layout adds "</TD>" to the heading in style 1 and the sub-heading in
+// styles 1 to 4.
+Tags RecordTags(int style, const std::array<const char*, 7>& open,
+                const std::array<const char*, 7>& close)
+{
+    auto o = [&](int g) { return wxString(open[g]) + "\">"; };
+    Tags t;
+    t.headOpen = o(0);
+    t.headClose = wxString(close[0]) + (style == 1 ? "</TD>" : "");
+    t.subOpen = o(1);
+    t.subClose = wxString(close[1]) + (style <= 4 ? "</TD>" : "");
+    t.descOpen = o(2);
+    t.descClose = close[2];
+    t.priceOpen = o(3);
+    t.priceClose = close[3];
+    t.bulletOpen = o(4);
+    t.bulletClose = close[4];
+    t.commentOpen = o(5);
+    t.commentClose = close[5];
+    t.numberOpen = o(6);
+    t.numberClose = close[6];
+    return t;
+}
+
+// The tags of kFormats.
 Tags FormatTags(int style)
 {
-    Tags t;
-    t.headOpen = "<B><FONT FACE=\"Arial\" Size=7 color=\"ff0000\">";
-    t.headClose = style == 1 ? "</FONT></B></TD>" : "</FONT></B>";
-    t.subOpen = "<I><FONT FACE=\"Arial\" Size=6 color=\"00ff00\">";
-    t.subClose = style <= 4 ? "</FONT></I></TD>" : "</FONT></I>";
-    t.descOpen = "<U><FONT FACE=\"Verdana\" Size=5 color=\"0000ff\">";
-    t.descClose = "</FONT></U>";
-    t.priceOpen = "<B><I><FONT FACE=\"Arial\" Size=4 color=\"010000\">";
-    t.priceClose = "</FONT></I></B>";
-    t.numberOpen = "<FONT FACE=\"Arial\" Size=3 color=\"020000\">";
-    t.numberClose = "</FONT>";
-    t.commentOpen = "<FONT FACE=\"Arial\" Size=2 color=\"030000\">";
-    t.commentClose = "</FONT>";
-    t.bulletOpen = "<FONT FACE=\"Arial\" Size=1 color=\"040000\">";
-    t.bulletClose = "</FONT>";
-    return t;
+    return RecordTags(style,
+                      {"<B><FONT FACE=\"Arial\" Size=7 color=\"ff0000",
+                       "<I><FONT FACE=\"Arial\" Size=6 color=\"00ff00",
+                       "<U><FONT FACE=\"Verdana\" Size=5 color=\"0000ff",
+                       "<B><I><FONT FACE=\"Arial\" Size=4 color=\"010000",
+                       "<FONT FACE=\"Arial\" Size=1 color=\"040000",
+                       "<FONT FACE=\"Arial\" Size=2 color=\"030000",
+                       "<FONT FACE=\"Arial\" Size=3 color=\"020000"},
+                      {"</FONT></B>", "</FONT></I>", "</FONT></U>", "</FONT></I></B>", "</FONT>",
+                       "</FONT>", "</FONT>"});
+}
+
+// The tags of the built-in formats (every colour part reads as 0).
+Tags BuiltInTags(int style)
+{
+    return RecordTags(style,
+                      {"<FONT FACE=\"Arial\" Size=6 color=\"000000",
+                       "<FONT FACE=\"Arial\" Size=5 color=\"000000",
+                       "<FONT FACE=\"Verdana\" Size=2 color=\"000000",
+                       "<FONT FACE=\"Arial\" Size=3 color=\"000000",
+                       "<FONT FACE=\"Arial\" Size=2 color=\"000000",
+                       "<FONT FACE=\"Arial\" Size=1 color=\"000000",
+                       "<FONT FACE=\"Arial\" Size=1 color=\"000000"},
+                      {"</FONT>", "</FONT>", "</FONT>", "</FONT>", "</FONT>", "</FONT>", "</FONT>"});
 }
 
 // The layouts' own tags, with the view colours of DefaultTagView.
@@ -277,17 +311,7 @@ TEST(DisplayStyles, ItemWithoutRecordsKeepsEveryTag)
         view.currentItemKey = kItem;
         FakeMeasure measure;
         HTMLWizard writer(records, view, &measure);
-        Tags t;
-        t.headOpen = "<FONT FACE=\"Arial\" Size=6 color=\"000000\">";
-        t.headClose = style == 1 ? "</FONT></TD>" : "</FONT>";
-        t.subOpen = "<FONT FACE=\"Arial\" Size=5 color=\"000000\">";
-        t.subClose = style <= 4 ? "</FONT></TD>" : "</FONT>";
-        t.descOpen = "<FONT FACE=\"Verdana\" Size=2 color=\"000000\">";
-        t.priceOpen = "<FONT FACE=\"Arial\" Size=3 color=\"000000\">";
-        t.numberOpen = "<FONT FACE=\"Arial\" Size=1 color=\"000000\">";
-        t.commentOpen = t.numberOpen;
-        t.bulletOpen = "<FONT FACE=\"Arial\" Size=2 color=\"000000\">";
-        t.descClose = t.priceClose = t.numberClose = t.commentClose = t.bulletClose = "</FONT>";
+        const Tags t = BuiltInTags(style);
         const wxString html = writer.FormatItemInStyle(StyleName(style), kPath, "", "");
         EXPECT_EQ(html, Layout(style, t, Texts(), Picture(style, kPath, kPath, "100", "150", false)))
             << style;

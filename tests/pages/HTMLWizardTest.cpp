@@ -1,5 +1,6 @@
 #include "pages/HTMLWizard.h"
 
+#include "catalog/CatalogState.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -370,4 +371,24 @@ TEST(HTMLWizard, CopyItemFileReplacesTheTargetAndIgnoresFailures)
     writer.CopyItemFile("", folder + "/d.jpg");
     writer.CopyItemFile(folder + "/a.jpg", "");
     EXPECT_FALSE(wxFileExists(folder + "/d.jpg"));
+}
+
+TEST(HTMLWizard, ViewValuesTakenFromTheOpenCatalog)
+{
+    catalog::CatalogState catalog;
+    catalog.m_pageColors = {1, 2, 3, 4, 5, 6};
+    catalog.m_cartTemplate = "<cart %PRICE>";
+    catalog.m_htmlHeader = "<hd>";
+    catalog.m_htmlFooter = "<ft>";
+    catalog.m_bBorders = 0;
+    pages::PageViewValues view;
+    view.currentItemKey = kKey;
+    pages::TakeCatalogValues(view, catalog);
+
+    RecordList records = ItemRecords({{"ItemPrice", "$5"}});
+    HTMLWizard writer(records, view);
+    const wxString page = writer.ItemPageText(kPath, "", "T");
+    EXPECT_NE(page.Find("bgcolor=\"#010000\" link="), wxNOT_FOUND);
+    EXPECT_NE(page.Find("> <hd><table CELLSPACING=0 COLS=2>"), wxNOT_FOUND);
+    EXPECT_TRUE(page.EndsWith("<br><br><cart $5><ft>"));
 }
