@@ -11,7 +11,6 @@ extern int g_bCustomCategoriesPending;
 // dialog again.
 extern int g_bAddFilesAgain;
 extern int g_bRepeatBulkEntry;
-extern int g_bPaneHistory;
 // The catalog path last loaded ("Untitled.mox" after New).
 extern wxString g_loadedCatalogPath;
 // The first company string of the open catalog.

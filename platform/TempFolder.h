@@ -4,4 +4,12 @@
 namespace platform {
 // The folder for temporary files: TMPDIR, else TMP, else /tmp.
 wxString TempFolder();
+
+// A folder of this process's own inside TempFolder(), readable and writable
+// by the user alone (0700), made at first use and made again when the
+// temporary folder changed or the folder went. Preview pages live here, so no
+// other user can put a page of theirs in their place; the folders go when the
+// process ends. TempFolder() itself
+// when no folder can be made there.
+wxString PrivateTempFolder();
 }

@@ -4,6 +4,8 @@
 #include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
+#include "pages/PageText.h"
+#include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
 
 #include "platform/Launch.h"
@@ -16,7 +18,6 @@ int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
 int g_bRepeatBulkEntry = 0;
-int g_bPaneHistory = 0;
 
 CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -34,7 +35,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_bCustomCategoriesPending = 1;
     g_bAddFilesAgain = 0;
     g_bRepeatBulkEntry = 0;
-    g_bPaneHistory = 0;
+    g_bSearchShown = 0;
 
     InitTree();
     InitFileCommands();
@@ -44,6 +45,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     InitEntryCommands();
+    InitPageCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -131,7 +133,7 @@ wxString CDriveView::OnUpdateWorkingPane()
     return m_lineBuffer;
 }
 
-wxString CDriveView::ColorToHtml(long color) { return PGeneralCata::ColorToHtml(color); }
+wxString CDriveView::ColorToHtml(long color) { return pages::ColorToHtml(color); }
 
 int CDriveView::RunProgram(const wxString& commandLine)
 {
@@ -161,11 +163,6 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 
-void CDriveView::OpenItem(const wxTreeItemId&)
-{
-    if (m_pageHooks.openItem)
-        m_pageHooks.openItem();
-}
 
 void CDriveView::OpenItemByType(const wxString& path)
 {
@@ -177,15 +174,6 @@ void CDriveView::OnViewPageThumbnail()
 {
     if (m_pageHooks.viewPageThumbnail)
         m_pageHooks.viewPageThumbnail(m_displayKind == "CATALOGPAGE");
-}
-
-void CDriveView::ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords)
-{
-    m_shownItemPath = path;
-    m_pageDescription = description;
-    m_pageKeywords = keywords;
-    if (m_pageHooks.showItemPage)
-        m_pageHooks.showItemPage(path, description, keywords);
 }
 
 wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)

@@ -13,6 +13,7 @@
 #include "items/ItemSheetHost.h"
 #include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
+#include "pages/PageViewValues.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -105,11 +106,19 @@ public:
     void* m_pPageDesigner = nullptr;
     unsigned char m_bPageDesignerOpen = 0;
 
-    // ---- 5. Display state
-    wxString m_displayKind = "PICTURE";
-    double m_zoom = 0.5;
-    double m_pictureWidth = 286.0;
-    double m_pictureHeight = 366.0;
+    // ---- 5. Display state. The values the page writers read live in
+    // m_pageView; the names below are the view's own for them.
+    pages::PageViewValues m_pageView;
+    wxString& m_displayKind = m_pageView.displayKind;
+    double& m_zoomFactor = m_pageView.zoomFactor;
+    double& m_pictureWidth = m_pageView.pictureWidth;
+    double& m_pictureHeight = m_pageView.pictureHeight;
+    // The picture size as the last item page wrote it.
+    wxString m_pictureWidthText = "186", m_pictureHeightText = "266";
+    // The item of the last item page: asked for (m_lastItem...) and shown
+    // (m_shownItem..., with m_shownItemPath).
+    wxString m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords;
+    wxString m_shownItemDescription, m_shownItemKeywords, m_shownItemKey;
     int m_bPrinting = 0;
     int m_bReportShown = 0;
     int m_bStatusRefresh = 0;
@@ -261,7 +270,19 @@ public:
     // Services of the page subsystems these operations call
     void OpenItem(const wxTreeItemId& node);
     void OnViewPageThumbnail();
+    // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
+    void WriteItemPreviewPage(const wxString& path, const wxString& description, const wxString& keywords);
+    void OnZoomIn() override;   // 32805
+    void OnZoomOut() override;  // 32806
+    void RedisplayItemPage(const wxString& description, const wxString& keywords);
+    bool ComputeZoomedPictureSize(const wxString& path);
+    // The cart comes with the order side; until then the page is only
+    // shown again.
+    void AddToShoppingCart(int link) override;
+    // The folder of the preview pages: the pane's, private to this process.
+    wxString GetPreviewFolder();
+    void InitPageCommands();
     wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
     // The part in front of the text in the first settings record line that

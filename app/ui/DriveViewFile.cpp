@@ -10,6 +10,7 @@
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/Decision.h"
+#include "pages/ui/HTImage.h"
 #include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 #include "platform/UserFolders.h"
@@ -146,6 +147,8 @@ void CDriveView::EmptyOpenCatalog()
     DeleteAllItems();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
+    // Search results of the catalog before are gone: no Back and Forward.
+    g_bSearchShown = 0;
     catalog::ClearItemLists(m_catalog);
     m_catalog.m_customFolders.clear();
     g_propertyRecords.clear();
@@ -160,7 +163,7 @@ void CDriveView::EmptyOpenCatalog()
     for (wxString& s : m_catalog.m_shippingAmounts)
         s.clear();
     m_displayKind = "PICTURE";
-    m_zoom = 0.5;
+    m_zoomFactor = 0.5;
     m_hintText.clear();
     ClearItemHandles();
 }
@@ -208,6 +211,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         SetMainWindowTitle("Moxaria (MOX) 2.0 - " + path);
     }
 
+    g_bSearchShown = 0;
     const bool merge = m_catalog.m_bMergeLoad != 0;
     Freeze();
     if (!merge)

@@ -63,26 +63,3 @@ void CDriveView::OnDisplayIntroductionScreen()
         ShowIntroductionPage(screen);
     }
 }
-
-void CDriveView::ShowIntroductionPage(const wxString& picturePath)
-{
-    const wxString picture = wxFileSystem::FileNameToURL(wxFileName(picturePath));
-    wxString page;
-    page << "<html><head><meta charset=\"utf-8\"><title>ltest</title></head>\n"
-         << "<body style=\"margin:0;font-family:sans-serif\">\n"
-         << "<div style=\"text-align:center;padding:16px\"><img src=\"" << picture << "\"></div>\n"
-         << "<div style=\"background:#2e7d32;color:white;padding:8px 16px\">"
-         << "Save time by using the Wizard feature to create your item list.</div>\n"
-         << "<div style=\"background:#1565c0;color:white;padding:8px 16px\">"
-         << "Use the Insert Items button to add new items to your list.</div>\n"
-         << "<div style=\"background:#ef6c00;color:white;padding:8px 16px\">"
-         << "Right-click an item in the list to see what you can do with it.</div>\n"
-         << "</body></html>\n";
-    const wxString path = GetTempFolder() + "/htmView.html";
-    wxFFile file(path, "wb");
-    if (!file.IsOpened() || !file.Write(page, wxConvUTF8))
-        return;
-    file.Close();
-    if (g_pPreviewPane)
-        g_pPreviewPane->ShowPreviewPage();
-}

@@ -424,10 +424,17 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     // Commands of the menu and the bars whose handler is not there yet stay
     // disabled rather than doing nothing when chosen.
     auto it = m_commandIds.find(event.GetId());
-    if (it != m_commandIds.end())
-        event.Enable(IsCommandHandled(it->second));
-    else
+    if (it == m_commandIds.end()) {
         event.Skip();
+        return;
+    }
+    event.Enable(IsCommandHandled(it->second));
+    // A view that keeps its own state for the command (the pane's Back and
+    // Forward) has the last word.
+    if (IsCommandHandled(it->second))
+        for (wxWindow* view : {static_cast<wxWindow*>(g_pMainView), static_cast<wxWindow*>(g_pPreviewPane)})
+            if (view && view->GetEventHandler()->ProcessEventLocally(event))
+                break;
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)

@@ -1,6 +1,7 @@
 #include "pages/ui/HTImage.h"
 
 #include "platform/TempFolder.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/ui/PictureFile.h"
 #include "platform/ui/WebViewSetup.h"
 
@@ -8,10 +9,25 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/sizer.h>
+#include <wx/uri.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+
 HTImage* g_pPreviewPane = nullptr;
+int g_bSearchShown = 0;
+
+namespace {
+constexpr int kGoBackCommand = 32917;
+constexpr int kGoForwardCommand = 32918;
+// Own navigations remembered at most; one never reported by the browser
+// drops out in time.
+constexpr size_t kOwnNavigationsKept = 8;
+
+// The same address however the browser escaped it.
+wxString Unescaped(const wxString& url) { return wxURI::Unescape(url); }
+}
 
 HTImage::HTImage(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(100, 100))
@@ -34,6 +50,12 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
         GoBackWhenLoaded();
         e.Skip();
     });
+    // The frame offers its commands to the pane too, so Back and Forward
+    // work whichever window has the focus.
+    BindCommand(this, &HTImage::OnGoBack, kGoBackCommand);
+    BindCommand(this, &HTImage::OnGoForward, kGoForwardCommand);
+    for (int command : {kGoBackCommand, kGoForwardCommand})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(g_bSearchShown != 0); }, CmdId(command));
 }
 
 HTImage::~HTImage()
@@ -44,18 +66,72 @@ HTImage::~HTImage()
 
 wxString HTImage::GetTempFolder()
 {
-    return platform::TempFolder();
+    return platform::PrivateTempFolder();
+}
+
+void HTImage::ExpectOwnNavigation(const wxString& url)
+{
+    m_ownNavigations.push_back(Unescaped(url));
+    if (m_ownNavigations.size() > kOwnNavigationsKept)
+        m_ownNavigations.erase(m_ownNavigations.begin());
+}
+
+bool HTImage::IsOwnNavigation(const wxString& url)
+{
+    auto it = std::find(m_ownNavigations.begin(), m_ownNavigations.end(), Unescaped(url));
+    if (it == m_ownNavigations.end())
+        return false;
+    m_ownNavigations.erase(it);
+    return true;
 }
 
 void HTImage::Navigate(const wxString& url)
 {
     wxBusyCursor wait;
+    ExpectOwnNavigation(url);
     m_webView->LoadURL(url);
 }
 
 void HTImage::ShowPreviewPage()
 {
     ShowFile(GetTempFolder() + "/htmView.html");
+}
+
+void HTImage::ShowPreviewPageX()
+{
+    ShowFile(GetTempFolder() + "/htmViewx.html");
+}
+
+void HTImage::ExpectHistoryStep(const wxVector<wxSharedPtr<wxWebViewHistoryItem>>& history)
+{
+    // The page next to the current one is at one end of the list, which end
+    // depending on the engine: both are the program's.
+    if (history.empty())
+        return;
+    ExpectOwnNavigation(history.front()->GetUrl());
+    if (history.size() > 1)
+        ExpectOwnNavigation(history.back()->GetUrl());
+}
+
+void HTImage::GoBackInHistory()
+{
+    if (!m_webView->CanGoBack())
+        return;
+    ExpectHistoryStep(m_webView->GetBackwardHistory());
+    m_webView->GoBack();
+}
+
+void HTImage::OnGoBack()
+{
+    GoBackInHistory();
+}
+
+void HTImage::OnGoForward()
+{
+    if (!m_webView->CanGoForward())
+        return;
+    ExpectHistoryStep(m_webView->GetForwardHistory());
+    m_webView->GoForward();
 }
 
 void HTImage::ShowFile(const wxString& path)
@@ -88,8 +164,7 @@ void HTImage::GoBackWhenLoaded()
     if (!m_bBackPending || m_webView->IsBusy())
         return; // the loaded event comes later
     m_bBackPending = false;
-    if (m_webView->CanGoBack())
-        m_webView->GoBack();
+    GoBackInHistory();
 }
 
 void HTImage::OnTitleChange(const wxString& title)
@@ -126,20 +201,23 @@ bool HTImage::GetPictureSize(const wxString& path, double& width, double& height
 
 void HTImage::OnZoomLink(bool zoomIn)
 {
-    // Zooming the picture belongs to the item page writer; until it is there
-    // the page is only shown again.
-    (void)zoomIn;
-    if (m_pHost)
-        m_pHost->OnRefreshDisplay();
+    m_webView->Stop();
+    if (!m_pHost)
+        return;
+    if (zoomIn)
+        m_pHost->OnZoomIn();
+    else
+        m_pHost->OnZoomOut();
+    m_pHost->OnRefreshDisplay();
 }
 
-void HTImage::OnAddToCartLink(int quantity)
+void HTImage::OnAddToCartLink(int link)
 {
-    // The shopping cart belongs to the order side; until it is there the page
-    // is only shown again.
-    (void)quantity;
-    if (m_pHost)
-        m_pHost->OnRefreshDisplay();
+    m_webView->Stop();
+    if (!m_pHost)
+        return;
+    m_pHost->AddToShoppingCart(link);
+    m_pHost->OnRefreshDisplay();
 }
 
 void HTImage::OnChangeLink(const wxString& address)
@@ -158,6 +236,10 @@ void HTImage::OnNavigating(wxWebViewEvent& event)
     if (url == wxWebViewDefaultURLStr)
         return;
     m_lastAddress = url;
+    // The link names are the program's own only in links the user clicks:
+    // a page or file the program opens may hold such a name in its path.
+    if (IsOwnNavigation(url))
+        return;
     const PaneLink link = ClassifyPaneLink(url);
     if (link == PaneLink::None)
         return;

@@ -9,7 +9,13 @@
 
 #include <wx/panel.h>
 
+#include <vector>
+
+#include <wx/sharedptr.h>
+#include <wx/vector.h>
+
 class wxWebView;
+class wxWebViewHistoryItem;
 class wxWebViewEvent;
 
 class HTImage : public wxPanel
@@ -24,6 +30,7 @@ public:
     // Each navigation shows the wait cursor while it is started; a failing
     // navigation shows the browser's own error page.
     void ShowPreviewPage();                  // the current preview page "htmView.html"
+    void ShowPreviewPageX();                 // the second preview page "htmViewx.html"
     void ShowFile(const wxString& path);     // a file of the disk
     void NavigateUrl(const wxString& url);   // a web address or a page path, unchanged
     void StopNavigation();
@@ -38,8 +45,13 @@ public:
 
     // Handlers of the program's own links.
     void OnZoomLink(bool zoomIn);
-    void OnAddToCartLink(int quantity);
+    void OnAddToCartLink(int link);
     void OnChangeLink(const wxString& address);
+
+    // The browser's history, offered while search results have been shown
+    // (g_bSearchShown).
+    void OnGoBack();
+    void OnGoForward();
 
     wxWebView* GetWebView() const { return m_webView; }
 
@@ -54,6 +66,14 @@ public:
 
 private:
     void Navigate(const wxString& url);
+    // Notes a navigation the program starts, so that its address is never
+    // read as one of the program's own links: only links the user clicks
+    // are.
+    void ExpectOwnNavigation(const wxString& url);
+    bool IsOwnNavigation(const wxString& url);
+    void ExpectHistoryStep(const wxVector<wxSharedPtr<wxWebViewHistoryItem>>& history);
+    void GoBackInHistory();
+    std::vector<wxString> m_ownNavigations;
     void OnNavigating(wxWebViewEvent& event);
     void OnTitleChanged(wxWebViewEvent& event);
     void GoBackOneStep();
@@ -65,3 +85,6 @@ private:
 };
 
 extern HTImage* g_pPreviewPane;
+// Set while search results have been shown since the last catalog was loaded,
+// deleted or imported: the pane's Back and Forward are offered only then.
+extern int g_bSearchShown;

@@ -15,6 +15,12 @@ public:
     // Starts item entry for a file the page links to; 1 when an item was
     // entered.
     virtual int EnterItemForFile(const wxString& path) = 0;
+    // The zoom links of the item page: the page again, the picture larger
+    // or smaller.
+    virtual void OnZoomIn() = 0;
+    virtual void OnZoomOut() = 0;
+    // The cart links of the item page (1 or 2: which link was clicked).
+    virtual void AddToShoppingCart(int link) = 0;
 
 protected:
     ~IPaneHost() = default;

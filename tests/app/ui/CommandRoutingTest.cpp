@@ -43,6 +43,9 @@ protected:
     {
         app = std::make_unique<WithCreatorApp>();
         frame = app->Frame();
+        // Back and Forward are offered only after a search: here every
+        // command with a handler is to be enabled.
+        g_bSearchShown = 1;
         guitest::Yield(50);
     }
     void TearDown() override { app.reset(); }

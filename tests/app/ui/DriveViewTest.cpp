@@ -8,7 +8,7 @@ TEST(DriveView, FreshViewHasTheStartValues)
     auto* view = new CDriveView(frame);
     EXPECT_EQ(g_pMainView, view);
     EXPECT_EQ(view->m_displayKind, "PICTURE");
-    EXPECT_DOUBLE_EQ(view->m_zoom, 0.5);
+    EXPECT_DOUBLE_EQ(view->m_zoomFactor, 0.5);
     EXPECT_DOUBLE_EQ(view->m_pictureWidth, 286.0);
     EXPECT_DOUBLE_EQ(view->m_pictureHeight, 366.0);
     for (long c : view->m_catalog.m_pageColors) EXPECT_EQ(c, -1);

@@ -38,7 +38,7 @@ protected:
         sizer->Add(pane, 3, wxEXPAND);
         frame->SetSizer(sizer);
         frame->Show();
-        temp = platform::TempFolder();
+        temp = pane->GetTempFolder();
         pane->GetWebView()->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
             loaded = e.GetURL();
             e.Skip();

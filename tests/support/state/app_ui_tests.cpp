@@ -24,7 +24,7 @@ void ResetCreatorGlobals()
     g_bCustomCategoriesPending = 0;
     g_bAddFilesAgain = 0;
     g_bRepeatBulkEntry = 0;
-    g_bPaneHistory = 0;
+    g_bSearchShown = 0;
     g_scanCounter = -1;
     g_loadedCatalogPath.clear();
     g_companyName.clear();

@@ -1,0 +1,216 @@
+#include "pages/ItemPreviewPage.h"
+
+#include "catalog/SettingsRecords.h"
+#include "items/RecFX.h"
+#include "pages/HTMLWizard.h"
+#include "pages/PageText.h"
+
+namespace pages {
+
+namespace {
+
+const char* const kDefaultColors[6] = {"#FFFFFF", "#000000", "#000000",
+                                       "#FF0000", "#FFFFFF", "#0000FF"};
+const char* const kBodyLinks = "\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
+
+wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
+
+}  // namespace
+
+wxString PageColorText(const PageViewValues& view, int k)
+{
+    const long color = view.pageColors[static_cast<size_t>(k - 1)];
+    return color == -1 ? wxString(kDefaultColors[k - 1]) : ColorToHtml(color);
+}
+
+bool ComputeZoomedPictureSize(PageViewValues& view, IPictureMeasure* measure, const wxString& path)
+{
+    double width = 0, height = 0;
+    if (!measure || !measure->GetPictureSize(path, width, height)) {
+        // Scaling what the last picture left would shrink the page at each
+        // step: a picture that cannot be read gets the fallback size.
+        view.pictureWidth = kFallbackPictureWidth;
+        view.pictureHeight = kFallbackPictureHeight;
+        return true;
+    }
+    width *= view.zoomFactor;
+    height *= view.zoomFactor;
+    bool whole = true;
+    if (width > 800) {
+        width = 800;
+        whole = false;
+    }
+    if (height > 900) {
+        height = 900;
+        whole = false;
+    }
+    view.pictureWidth = width;
+    view.pictureHeight = height;
+    return whole;
+}
+
+void ZoomInStep(PageViewValues& view)
+{
+    if (view.zoomFactor < 1.0)
+        view.zoomFactor += 0.2;
+    if (view.pictureWidth < 800 && view.pictureHeight < 900) {
+        view.pictureWidth += 200;
+        view.pictureHeight += 200;
+    }
+}
+
+void ZoomOutStep(PageViewValues& view)
+{
+    if (view.zoomFactor > 0.3)
+        view.zoomFactor -= 0.2;
+    if (view.pictureWidth > 286 && view.pictureHeight > 367) {
+        view.pictureWidth -= 200;
+        view.pictureHeight -= 200;
+    }
+}
+
+bool HasZoomablePictureType(const wxString& path)
+{
+    for (const char* type : {".bmp", ".jpg", ".gif", ".JPG", ".BMP"})
+        if (path.Find(type) >= 2)
+            return true;
+    return false;
+}
+
+wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
+                             const ItemPageInput& input)
+{
+    const wxString& P = input.picturePath;
+    view.displayKind = "PICTURE";
+    if (view.zoomFactor > 1.0)
+        view.zoomFactor = 0.9;
+    else if (view.zoomFactor < 0)
+        view.zoomFactor = 0.2;
+    if (measure)
+        ComputeZoomedPictureSize(view, measure, P);
+    const wxString W = WholeText(view.pictureWidth);
+    const wxString E = WholeText(view.pictureHeight);
+    const wxString& F = input.dataFolder;
+
+    wxString page;
+    page << "<html> <head> "
+         << "<title>ltest</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
+         << "<table WIDTH=\"100%\" BGCOLOR=\"#3366FF\" >"
+         << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << input.hintText
+         << "</font></font></td></tr> </table><br>"
+         << "<body text=\"#000000" << kBodyLinks;
+
+    if (!view.currentItemKey.Contains(P))
+        view.currentItemKey << P;
+    const wxString& key = view.currentItemKey;
+
+    std::array<wxString, 6> text;
+    for (int k = 1; k <= 6; ++k)
+        text[static_cast<size_t>(k - 1)] = PageColorText(view, k);
+    const wxString plainBackground = text[0];
+    RecFX formats(&records);
+    formats.LoadFor(key);
+    const std::int32_t itemBackground = formats.GetBackgroundColor();
+    if (itemBackground >= 0)
+        text[0] = ColorToHtml(itemBackground);
+
+    const wxString backgroundPicture = GetRecordValue(records, "GENREC", "DefaultBG");
+    if (backgroundPicture.empty() || text[0] != plainBackground)
+        page << "<body text=\"#000000\" bgcolor=\"" << text[0] << kBodyLinks;
+    else
+        page << "<body text=\"#000000\" background=\"" << backgroundPicture << kBodyLinks;
+
+    const wxString side = GetRecordValue(records, key, "ItemDesc");
+    const wxString price = GetRecordValue(records, key, "ItemPrice");
+    const wxString heading = GetRecordValue(records, key, "ItemHeading");
+    wxString style = GetRecordValue(records, key, "Style");
+
+    bool styleFound = style.Contains("Style");
+    if (!style.Contains("Style") || style == "Default Style") {
+        const wxString catalogStyle = GetRecordValue(records, "GENSTYLE", "Style");
+        if (!catalogStyle.empty()) {
+            style = catalogStyle;
+            styleFound = true;
+        }
+    }
+
+    if (styleFound && style != "Default Style") {
+        // The two zoom links of this layout are left open, as pages have
+        // always had them.
+        page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F
+             << "ZoomIn.bmp\" BORDER=0 height=24 width=105>"
+             << "<a href=\"ZoomOut\"><img SRC=\"file://" << F
+             << "ZoomOut.bmp\" BORDER=0 height=24 width=105><p>";
+        HTMLWizard styled(records, view, measure);
+        page << styled.FormatItemInStyle(style, P, input.description, input.keywords);
+    } else {
+        page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F
+             << "ZoomIn.bmp\" BORDER=0 height=24 width=105></a>"
+             << "<a href=\"ZoomOut\"><img SRC=\"file://" << F
+             << "ZoomOut.bmp\" BORDER=0 height=24 width=105></a><p>";
+        if (!heading.empty())
+            page << "<table COLS=1 BGCOLOR=\"" << text[4] << "\"" << " WIDTH=" << W << " >"
+                 << "<tr><td><font color=\"" << text[5] << "\"><font size=-1>" << heading
+                 << "</font></font></td></tr> </table>";
+        page << (view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
+                                  : "<table CELLSPACING=0 COLS=2>");
+        page << "<tr>" << "<td " << " WIDTH=\"" << W << " HEIGHT=" << E << "\">"
+             << "<a href=\"@@@1" << P << "\"><img SRC=\"" << P << "\" BORDER=0 height=" << E
+             << " WIDTH=" << W << "> </a>" << "</td>";
+        HTMLWizard bullets(records, view, measure);
+        page << "<td VALIGN=top>" << "<font color=" << text[1] << ">" << side << "<br>"
+             << bullets.FormatBulletPoints(key) << "</font></td></tr>";
+        page << "<tr>" << "<td><font color=\"" << text[2] << "\">" << input.description
+             << "</font></td>";
+        if (!price.empty())
+            page << "<td VALIGN=bottom><font color=\"" << text[3] << "\"><b>" << price
+                 << "</B></font>" << "</td></tr>";
+        else
+            page << "<td></font></td>";
+        page << "</tr>" << "</table>";
+    }
+
+    if (!price.empty()) {
+        page << "<table COLS=2>" << "<td VALIGN=top><font color=\"" << text[3] << "\"></font>"
+             << "<a href=\"addcart\"><img SRC=\"file://" << F << "addcart2.jpg\" height=17 width=67>"
+             << "</td>" << "<td VALIGN=bottom><font color=\"" << text[3] << "\">" << "</font>"
+             << "</td></tr></table>";
+        if (input.priceTableHtml)
+            page << input.priceTableHtml(key);
+    }
+    page << "<br><br>" << " <br></body></html> ";
+    return page;
+}
+
+wxString IntroductionPageText(long pageBackground, const wxString& picturePath, int width,
+                              int height)
+{
+    const wxString digits =
+        pageBackground == -1 ? wxString("FFFFFF") : ColorToHtml(pageBackground).Mid(1);
+    wxString page;
+    page << "<html> <head>    <meta http-equiv=\"Content-Type\" content=\"text/html; "
+            "charset=iso-8859-1\">    <meta name=\"Author\" content=\"CONTACT\"> <meta "
+            "name=\"GENERATOR\" content=\"Mozilla/4.79 [en] (Win98; U) [Netscape]\"> "
+         << "<body text=\"#000000\" bgcolor=\"#" << digits << "\"> "
+         << " <img SRC=\"" << "file://" << picturePath << "\" BORDER=0 " << "height="
+         << wxString::Format("%d", height) << " width=" << wxString::Format("%d", width)
+         << "><br><br>";
+    struct Bar { const char* color; const char* hint; };
+    static const Bar bars[] = {
+        {"#3366FF", "Save time by using the Wizard feature to create your item list."},
+        {"#0FA272", "Add new items into your list by using the Insert Item feature."},
+        {"#2322FF", "Once you have all your items organized, create a complete copy of all the "
+                    "items on a CD."},
+    };
+    for (const Bar& bar : bars) {
+        page << "<table WIDTH=\"100%\" BGCOLOR=\"" << bar.color << "\" >"
+             << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << bar.hint;
+        if (&bar != &bars[2])
+            page << "</font></font></td></tr> </table></body></html> ";
+        else
+            page << "</font></font></td></tr> </table></body> " << "<p></html>";
+    }
+    return page;
+}
+
+}  // namespace pages

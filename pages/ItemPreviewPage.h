@@ -1,0 +1,63 @@
+#pragma once
+// The item preview page the main view shows for a selected picture item, the
+// zoom steps that change its picture size, and the introduction page shown
+// instead of an item. Plain text building: the view writes the files and
+// tells the preview pane.
+//
+// Pieces are appended in a fixed order with nothing between them; texts from
+// the records go in as stored (they may hold the user's own mark-up).
+#include "catalog/RecordList.h"
+#include "pages/PageViewValues.h"
+#include "pages/PictureMeasure.h"
+
+#include <functional>
+
+namespace pages {
+
+// Page colour text k (1 to 6) of the view: its colour through ColorToHtml,
+// or the item page's default while it is -1.
+wxString PageColorText(const PageViewValues& view, int k);
+
+// Measures the picture and scales it by the zoom factor into the view's
+// picture width and height, a width above 800 cut to 800 and a height above
+// 900 to 900, each on its own. True when neither was cut. A picture that
+// cannot be measured takes the fallback size, unscaled.
+bool ComputeZoomedPictureSize(PageViewValues& view, IPictureMeasure* measure, const wxString& path);
+
+// One step of the zoom commands on the factor and the display size.
+void ZoomInStep(PageViewValues& view);
+void ZoomOutStep(PageViewValues& view);
+
+// True when the text holds one of the picture kinds the zoom commands and
+// the "already shown" rule know (".bmp", ".jpg", ".gif", ".JPG", ".BMP")
+// at position 2 or more.
+bool HasZoomablePictureType(const wxString& path);
+
+struct ItemPageInput
+{
+    wxString picturePath;
+    wxString description;
+    wxString keywords;
+    // The blue band's one-line hint.
+    wxString hintText;
+    // The folder of the page-button pictures, ending in "/".
+    wxString dataFolder;
+    // Background picture record lookups and the item's bullet points and
+    // display style go through the records given to ItemPreviewPageText.
+    // The item's price options table; none = no table.
+    std::function<wxString(const wxString& itemKey)> priceTableHtml;
+};
+
+// The item page of the picture. Normalises the zoom factor, measures the
+// picture (when a measure is given), sets the display kind "PICTURE" and
+// makes the view's current item key the whole item key (category,
+// sub-category and path). The caller writes the text to "htmView.html".
+wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
+                             const ItemPageInput& input);
+
+// The introduction page: the picture at its natural size over three hint
+// bars, on page colour 1 (white while it is -1).
+wxString IntroductionPageText(long pageBackground, const wxString& picturePath, int width,
+                              int height);
+
+}  // namespace pages
