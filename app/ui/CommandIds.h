@@ -31,6 +31,7 @@ enum CommandId : int
     ID_VIDEO_FILE_LOCATION = 32865,
     ID_REFRESH_DISPLAY = 32885,
     ID_DISPLAY_INTRODUCTION_SCREEN = 32896,
+    ID_SET_SEARCH_TABLE_COLORS = 32962,
 
     // Main view: the tree and the item list
     ID_MOVE_ITEM_UP = 32950,

@@ -44,6 +44,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     InitEntryCommands();
+    BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -165,12 +166,6 @@ void CDriveView::OpenItem(const wxTreeItemId&)
 {
     if (m_pageHooks.openItem)
         m_pageHooks.openItem();
-}
-
-void CDriveView::OpenItemByType(const wxString& path)
-{
-    if (m_pageHooks.openItemByType)
-        m_pageHooks.openItemByType(path);
 }
 
 void CDriveView::OnViewPageThumbnail()

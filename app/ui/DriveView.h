@@ -152,6 +152,11 @@ public:
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
     void OpenItemByType(const wxString& path) override;
+    void OnSetSearchTableColors();     // 32962
+    void SetTreeBkColor(long color);
+    // The background picture chooser of the page design tools; the section
+    // colour dialog offers pictures once it is given.
+    std::function<bool(wxString& picture)> m_chooseBackgroundPicture;
 
     // ---- Item entry (DriveViewEntry.cpp)
     void OnNewItemEntry();
@@ -273,6 +278,11 @@ public:
     // Starts a program from a command line, split into its words (quotes
     // group, no shell); a program that cannot start is ignored. Always 1.
     static int RunProgram(const wxString& commandLine);
+    // Opens a document of a kind the program does not show itself with the
+    // desktop's default application: 1 when it was handed over, else 0.
+    int OpenPdfOrOfficeDocument(const wxString& path, int dotPosition);
+    // 1 when the 3D viewer plug-in for ".ipx" files is installed.
+    int CheckPluginInstalled();
 
     // Builds the tree pictures from the strip of fifteen 16-pixel images.
     void LoadTreeImages();
@@ -282,6 +292,9 @@ public:
     StringList m_reorderRecords;
     StringList m_searchResults;
     wxString m_shownPicture, m_previousPicture;
+    // The path a pane link handed over, and the same joined to the install
+    // folder when it was relative (OpenItemByType).
+    wxString m_linkPath, m_linkFullPath;
     wxString m_shownOwnerPrefix, m_previousOwnerPrefix;
     wxString m_pageKeywords, m_pageDescription;
     CCateIntro m_categoryWizard;

@@ -12,6 +12,7 @@ public:
     WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(new CDriveTreeApp)
     {
         wxApp::SetInstance(m_app);
+        guitest::PrepareForChildSignals(*m_app);
         m_app->BindCommands();
         m_frame = new CMainFrame;
         m_frame->Show();
