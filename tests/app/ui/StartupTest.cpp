@@ -98,7 +98,7 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
     wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                   wxExpectModal<CAlertDialog>(
                       "This is your first time running the Moxaria.\n\nPlease read your user "
-                      "manual to access all features of this product. To start the creation "
+                      "manual (Help on MOX in the Help menu) to access all features of this product. To start the creation "
                       "process quickly, use the Wizard feature."),
                   wxExpectModal<CIntroduction>({wxID_OK}));
     // The working folders lie below the user's documents and exist from now on.
