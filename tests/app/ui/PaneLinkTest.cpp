@@ -291,7 +291,9 @@ TEST_F(PaneLinkTest, SectionColoursKeepOnlyRealColoursAndTheTreeFollows)
     bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
     ASSERT_TRUE(bar->FindTool(CmdId(ID_SET_SEARCH_TABLE_COLORS)));
     EXPECT_TRUE(bar->GetToolEnabled(CmdId(ID_SET_SEARCH_TABLE_COLORS)));
+    view->OnInitialUpdate();
     view->m_catalog.m_sectionColors = {-1, 0x336699, -1};
+    view->MarkCatalogUnchanged();
     const auto pick = [](CSectionColor& d, int section, const wxColour& colour) {
         d.GetPicker(section)->SetColour(colour);
     };
@@ -320,6 +322,8 @@ TEST_F(PaneLinkTest, SectionColoursKeepOnlyRealColoursAndTheTreeFollows)
                   }));
     EXPECT_EQ(view->m_catalog.m_sectionColors[0], 8836089);
     EXPECT_EQ(view->GetBackgroundColour(), wxColour(249, 211, 134));
+    // The colours belong to the catalog: it has changes to save.
+    EXPECT_TRUE(view->HasUnsavedChanges());
 }
 
 TEST_F(PaneLinkTest, BackgroundPicturesAreKeptAsSettingsRecords)
