@@ -3,7 +3,7 @@
 // introduction screen.
 #include "app/ui/DriveView.h"
 
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/AddToolDia.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
