@@ -269,6 +269,19 @@ TEST_F(ItemEntryTest, CancelledSheetInsertsNothingAndKeepsTheLastEntry)
     EXPECT_EQ(view->m_itemHandleCount, 0);
 }
 
+TEST_F(ItemEntryTest, WhilePrintingTheSheetIsRefusedAndNothingIsInserted)
+{
+    view->m_bPrinting = 1;
+    view->m_entryKeywords = "before";
+    const wxString path = File("a.jpg");
+    wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path, File("b.jpg")}),
+                  wxExpectModal<CAlertDialog>("Please wait for the printer dialog."));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+    EXPECT_TRUE(g_settingsRecords.empty());
+    EXPECT_EQ(view->m_entryKeywords, "before");
+    EXPECT_EQ(view->m_itemHandleCount, 0);
+}
+
 TEST_F(ItemEntryTest, TheFiveThousandthItemGoesInAndLaterOnesAreSkippedSilently)
 {
     view->m_catalog.m_customFolders = {":Rings\tGold"};
