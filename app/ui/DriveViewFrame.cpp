@@ -4,7 +4,7 @@
 // search and index tables.
 #include "app/ui/DriveView.h"
 
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/AddToolDia.h"
 #include "app/ui/VideoDia.h"
 #include "catalog/ui/SectionColor.h"

@@ -1,5 +1,5 @@
 #include "app/ui/AddToolDia.h"
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
