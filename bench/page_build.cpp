@@ -2,7 +2,8 @@
 // items a page, each item with its "Style" and size records.
 //
 // The figure to compare (ratio from one run):
-//   BM_BuildAllPages/5000 <= 5.5x BM_BuildAllPages/1000 (linear in the list)
+//   BM_BuildAllPages/5000 <= 5.5x BM_BuildAllPages/1000 (linear in the list:
+//   the pages grow 84 -> 417, 4.96x)
 // Nothing here touches the disk.
 #include "catalog/SettingsRecords.h"
 #include "design/PageEngine.h"
@@ -70,3 +71,4 @@ void BM_BuildAllPages(benchmark::State& state)
 BENCHMARK(BM_BuildAllPages)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+

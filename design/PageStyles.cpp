@@ -113,10 +113,17 @@ wxString StartTag(int style, int slot)
 
 int StyleNumber(const wxString& text)
 {
-    for (int style = 1; style <= kStyleCount; ++style)
-        if (text == wxString::Format("Style %d", style))
-            return style;
-    return 0;
+    // "Style " and one or two digits without a leading zero, nothing more.
+    static const wxString word = "Style ";
+    if (!text.StartsWith(word) || text.length() < 7 || text.length() > 8)
+        return 0;
+    int style = 0;
+    for (size_t i = word.length(); i < text.length(); ++i) {
+        if (!wxIsdigit(text[i]) || (i == word.length() && text[i] == '0'))
+            return 0;
+        style = style * 10 + (text[i] - '0');
+    }
+    return style <= kStyleCount ? style : 0;
 }
 
 }  // namespace pagestyles

@@ -260,7 +260,9 @@ TEST(PageStyles, SlotsPerStyle)
     EXPECT_EQ(pagestyles::SlotCount(19), 0);
     EXPECT_EQ(pagestyles::StyleNumber("Style 18"), 18);
     EXPECT_EQ(pagestyles::StyleNumber("Style 19"), 0);
-    EXPECT_EQ(pagestyles::StyleNumber("Style 1 "), 0);
+    for (const char* other : {"Style 1 ", "Style 01", "Style 0", "Style ", "style 2", " Style 2", "Style 2x"})
+        EXPECT_EQ(pagestyles::StyleNumber(other), 0) << other;
+    EXPECT_EQ(pagestyles::StyleNumber("Style 9"), 9);
     EXPECT_EQ(pagestyles::StartTag(2, 5), "");
 }
 
