@@ -26,23 +26,13 @@ void PageEngine::ResetLists()
 
 void PageEngine::LoadPageListLine(const wxString& line)
 {
-    if (pagelist::IsUnplacedLine(line)) {
-        m_unplacedRecords.push_back(pagelist::UnplacedRecord(line));
-        return;
-    }
-    m_pageList.push_back(line);
+    pagelist::LoadLine(line, {m_pageList, m_unplacedRecords, m_placedEntries});
     PageListChanged();
-    wxString placed;
-    if (pagelist::PlacedText(line, placed))
-        m_placedEntries.push_back(placed);
 }
 
 bool PageEngine::AddUnplacedRecord(const wxString& record)
 {
-    if (record.empty())
-        return false;
-    m_unplacedRecords.push_back(pagelist::OneLine(record));
-    return true;
+    return pagelist::AddUnplaced(record, m_unplacedRecords);
 }
 
 bool PageEngine::AddCatalogItem(const wxString& name)
@@ -234,15 +224,8 @@ bool PageEngine::BuildPageHtml(const wxString& filePath)
 
 void PageEngine::OnOK()
 {
-    StringList* view = m_host.ViewPageList();
-    if (!view)
-        return;
-    view->clear();
-    for (const wxString& line : m_pageList)
-        if (!line.empty())
-            view->push_back(line);
-    for (const wxString& record : m_unplacedRecords)
-        view->push_back(pagelist::MakeUnplacedLine(record));
+    if (StringList* view = m_host.ViewPageList())
+        *view = pagelist::WriteBack(m_pageList, m_unplacedRecords);
 }
 
 void PageEngine::WriteStyleLayer(int style, const wxString& entryText, int slot)

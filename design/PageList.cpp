@@ -1,5 +1,7 @@
 #include "design/PageList.h"
 
+#include "catalog/ItemRecords.h"
+
 namespace pagelist {
 
 namespace {
@@ -98,21 +100,12 @@ StyleText SplitStyleText(const wxString& line)
 
 wxString GetField(const wxString& text, int n)
 {
-    if (text.empty() || n < 0)
-        return wxString();
-    size_t start = 0;
-    for (int i = 0; i < n; ++i) {
-        const size_t tab = text.find('\t', start);
-        if (tab == wxString::npos)
-            return wxString();
-        start = tab + 1;
-    }
-    size_t end = text.find('\t', start);
-    if (end == wxString::npos)
-        end = text.length();
-    while (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\t'))
+    wxString field = itemrec::GetRecordField(text, n);
+    size_t end = field.length();
+    while (end > 0 && (field[end - 1] == '\n' || field[end - 1] == '\r' || field[end - 1] == '\t'))
         --end;
-    return text.substr(start, end - start);
+    field.Truncate(end);
+    return field;
 }
 
 wxString ShownName(const wxString& record)
@@ -122,6 +115,38 @@ wxString ShownName(const wxString& record)
 }
 
 bool IsBlankEntry(const wxString& text) { return text.StartsWith(kBlankText) && text.find('\t') == wxString::npos; }
+
+void LoadLine(const wxString& line, const WorkingLists& lists)
+{
+    if (IsUnplacedLine(line)) {
+        lists.unplaced.push_back(UnplacedRecord(line));
+        return;
+    }
+    lists.pageLines.push_back(line);
+    wxString placed;
+    if (PlacedText(line, placed))
+        lists.placed.push_back(placed);
+}
+
+bool AddUnplaced(const wxString& record, StringList& unplaced)
+{
+    if (record.empty())
+        return false;
+    unplaced.push_back(OneLine(record));
+    return true;
+}
+
+StringList WriteBack(const StringList& pageLines, const StringList& unplaced)
+{
+    StringList out;
+    out.reserve(pageLines.size() + unplaced.size());
+    for (const wxString& line : pageLines)
+        if (!line.empty())
+            out.push_back(line);
+    for (const wxString& record : unplaced)
+        out.push_back(MakeUnplacedLine(record));
+    return out;
+}
 
 long LastPageNumber(const StringList& lines)
 {

@@ -78,6 +78,22 @@ wxString ShownName(const wxString& record);
 // True for the text of a blank slot, which has no record behind it.
 bool IsBlankEntry(const wxString& text);
 
+// The lists a reader keeps while it edits the page list.
+struct WorkingLists
+{
+    StringList& pageLines;  // every line that is not an unplaced line, in order
+    StringList& unplaced;   // the records of the unplaced lines, in order
+    StringList& placed;     // what each page line holds behind its prefix (PlacedText)
+};
+// Takes one line of the view's page list into the lists.
+void LoadLine(const wxString& line, const WorkingLists& lists);
+// Appends a non-empty record (as a page line holds it) to the unplaced
+// records; false for an empty one.
+bool AddUnplaced(const wxString& record, StringList& unplaced);
+// The page list written back: the non-empty page lines in their order, then
+// an unplaced line for each unplaced record.
+StringList WriteBack(const StringList& pageLines, const StringList& unplaced);
+
 // The last formatted page: the highest page number among the style lines
 // (lines with ":  S" after position 4; their first five characters read as
 // the number), 0 when there are none. The highest, not the last in list

@@ -113,22 +113,12 @@ int CPageDialog::AllowedCount(int format)
 
 bool CPageDialog::AddUnplacedRecord(const wxString& record)
 {
-    if (record.empty())
-        return false;
-    m_unplacedRecords.push_back(pagelist::OneLine(record));
-    return true;
+    return pagelist::AddUnplaced(record, m_unplacedRecords);
 }
 
 void CPageDialog::LoadPageListLine(const wxString& line)
 {
-    if (pagelist::IsUnplacedLine(line)) {
-        m_unplacedRecords.push_back(pagelist::UnplacedRecord(line));
-        return;
-    }
-    m_workingList.push_back(line);
-    wxString placed;
-    if (pagelist::PlacedText(line, placed))
-        m_placedRecords.push_back(placed);
+    pagelist::LoadLine(line, {m_workingList, m_unplacedRecords, m_placedRecords});
 }
 
 int CPageDialog::ShowModal()
@@ -330,28 +320,33 @@ void CPageDialog::SwapWithNeighbour(int row, int step)
         std::iter_swap(pa, pb);
 }
 
-void CPageDialog::MoveUp()
+int CPageDialog::MovableRow()
 {
     const int row = m_holder->GetSelection();
-    if (m_holder->IsEmpty() || row == wxNOT_FOUND) {
-        if (row != wxNOT_FOUND)
-            m_holder->SetSelection(row);
-        return;
-    }
+    if (m_holder->IsEmpty() || row == wxNOT_FOUND)
+        return wxNOT_FOUND;
     const wxString text = m_holder->GetString(unsigned(row));
     if (text.empty())
-        return;
+        return wxNOT_FOUND;
     if (text.Contains(pagelist::kBlankText)) {
         m_band->ShowMessage("You can not move a blank item.",
                             "Remove the blank item or move the actual item into the correct position.",
                             Colour(kBandConfirm));
-        return;
+        return wxNOT_FOUND;
     }
+    return row;
+}
+
+void CPageDialog::MoveUp()
+{
+    const int row = MovableRow();
+    if (row == wxNOT_FOUND)
+        return;
     if (row == 0) {
         m_holder->SetSelection(wxNOT_FOUND);
         return;
     }
-    m_holder->Insert(text, unsigned(row - 1));
+    m_holder->Insert(m_holder->GetString(unsigned(row)), unsigned(row - 1));
     m_holder->Delete(unsigned(row + 1));
     m_holder->SetSelection(row - 1);
     SwapWithNeighbour(row, -1);
@@ -359,21 +354,10 @@ void CPageDialog::MoveUp()
 
 void CPageDialog::MoveDown()
 {
-    const int row = m_holder->GetSelection();
-    if (m_holder->IsEmpty() || row == wxNOT_FOUND)
+    const int row = MovableRow();
+    if (row == wxNOT_FOUND || row + 1 >= int(m_holder->GetCount()))
         return;
-    const wxString text = m_holder->GetString(unsigned(row));
-    if (text.empty())
-        return;
-    if (text.Contains(pagelist::kBlankText)) {
-        m_band->ShowMessage("You can not move a blank item.",
-                            "Remove the blank item or move the actual item into the correct position.",
-                            Colour(kBandConfirm));
-        return;
-    }
-    if (row + 1 >= int(m_holder->GetCount()))
-        return;
-    m_holder->Insert(text, unsigned(row + 2));
+    m_holder->Insert(m_holder->GetString(unsigned(row)), unsigned(row + 2));
     m_holder->Delete(unsigned(row));
     m_holder->SetSelection(row + 1);
     SwapWithNeighbour(row, +1);
@@ -447,11 +431,6 @@ void CPageDialog::Accept()
             return;
         }
     }
-    m_viewPageList.clear();
-    for (const wxString& line : m_workingList)
-        if (!line.empty())
-            m_viewPageList.push_back(line);
-    for (const wxString& record : m_unplacedRecords)
-        m_viewPageList.push_back(pagelist::MakeUnplacedLine(record));
+    m_viewPageList = pagelist::WriteBack(m_workingList, m_unplacedRecords);
     platform::EndDialog(this, wxID_OK);
 }

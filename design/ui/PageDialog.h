@@ -82,6 +82,9 @@ private:
     // rows past the page's lines give npos).
     size_t EntryLineOfRow(int row) const;
     void SwapWithNeighbour(int row, int step);
+    // The selected holder row when it holds an item that can move; tells
+    // why a blank slot cannot.
+    int MovableRow();
     void NormalBand();
     void Warn(const wxString& title, const wxString& description);
     bool HolderFull();
