@@ -156,6 +156,28 @@ void WaitUntilOnScreen(wxWindow* window, int milliseconds)
     }
 }
 
+bool IsPlacedOnScreen(wxWindow* window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window->GetHandle());
+    return gdk && gdk_window_is_viewable(gdk) &&
+           !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+wxPoint FramePosition(wxWindow* window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window->GetHandle());
+    if (!gdk)
+        return window->GetPosition();
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    return wxPoint(frame.x, frame.y);
+}
+
+void MoveFrameTo(wxWindow* window, const wxPoint& topLeft)
+{
+    gtk_window_move(GTK_WINDOW(window->GetHandle()), topLeft.x, topLeft.y);
+}
+
 void CloseToolTipsWithDialogs()
 {
     static ToolTipCloser closer;

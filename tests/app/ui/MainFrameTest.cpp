@@ -759,36 +759,6 @@ TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
 }
 
-// Off while it depends on no other window of a parallel run lying under the
-// pointer: alone it passes, beside other tests on one display it may not.
-TEST_F(MainFrameTest, DISABLED_ToolTipOfAClosedDialogClosesWithIt)
-{
-    wxTheApp->SetTopWindow(frame);
-    platform::CloseToolTipsWithDialogs();
-    CAlertDialog alert;
-    alert.m_message = "Hello";
-    bool tipShown = false;
-    dialogdriver::RunModal(alert, [&tipShown](wxDialog& d) {
-        // The pointer rests on the button until its tip shows.
-        wxWindow* ok = d.FindWindow(wxID_OK);
-        wxUIActionSimulator mouse;
-        d.Raise();
-        guitest::Yield(100);
-        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
-        guitest::Yield(50);
-        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
-        wxStopWatch sw;
-        while (!platform::IsToolTipShown() && sw.Time() < 3000)
-            guitest::Yield(50);
-        tipShown = platform::IsToolTipShown();
-        dialogdriver::Escape(d);
-    });
-    ASSERT_TRUE(tipShown) << "the button's tool tip never showed";
-    guitest::Yield(100);
-    EXPECT_FALSE(platform::IsToolTipShown());
-    wxTheApp->SetTopWindow(nullptr);
-}
-
 namespace {
 // Every text of a menu and its submenus.
 void MenuTexts(wxMenu* menu, std::vector<wxString>& texts)
