@@ -1,29 +1,21 @@
 // Building every formatted page of a page list in memory: style 17, twelve
-// items a page, each item with its "Style" and size records.
+// items a page, each item with its "Style" and size records, laid out by
+// the item page writer's display styles.
 //
 // The figure to compare (ratio from one run):
 //   BM_BuildAllPages/5000 <= 5.5x BM_BuildAllPages/1000 (linear in the list:
 //   the pages grow 84 -> 417, 4.96x)
 // Nothing here touches the disk.
 #include "catalog/SettingsRecords.h"
+#include "design/ItemPageWriter.h"
 #include "design/PageEngine.h"
+#include "design/PageViewHost.h"
 
 #include "bench/WxBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Stands for the item layout, so that the figure is the engine's own.
-struct ShortWriter : PageItemWriter
-{
-    wxString FormatItemInStyle(const wxString& style, const wxString& path, const wxString&,
-                               const wxString&) override
-    {
-        return style + path;
-    }
-    void ExportItemPage(const wxString&) override {}
-};
 
 wxString Record(int item)
 {
@@ -53,8 +45,9 @@ void Fill(PageEngine& engine, int items)
 
 void BM_BuildAllPages(benchmark::State& state)
 {
-    PageEngineHost host;
-    ShortWriter writer;
+    pages::PageViewValues view;
+    PageViewHost host(view, nullptr);
+    ItemPageWriter writer(g_settingsRecords, view, host);
     PageEngine engine(host, writer);
     Fill(engine, static_cast<int>(state.range(0)));
     const long last = engine.GetLastPageNumber();

@@ -1,5 +1,7 @@
 #include "design/HeaderTextProperties.h"
 
+#include "pages/PageText.h"
+
 wxString HeaderTextProperties::GetPropertyField(const wxString& text, int n)
 {
     m_scratch.clear();
@@ -76,10 +78,8 @@ wxString HeaderTextProperties::MakeClosingTags(const wxString& style)
 
 wxString HeaderTextProperties::ColorToHex(long color)
 {
-    if (color == -1)
-        return wxString();
-    const wxString bgr = wxString::Format("%06lx", static_cast<unsigned long>(color) & 0xffffffUL);
-    return bgr.Mid(4, 2) + bgr.Mid(2, 2) + bgr.Mid(0, 2);
+    // The page colour text without its "#".
+    return color == -1 ? wxString() : pages::ColorToHtml(color).Mid(1);
 }
 
 wxString HeaderTextProperties::BuildTextProperties(long size, const wxString& style, long color)

@@ -3,7 +3,7 @@
 #include "design/HeaderTextProperties.h"
 #include "design/PageStyles.h"
 #include "items/PGeneralCata.h"
-#include "platform/TextFile.h"
+#include "pages/PageText.h"
 
 const wxString PageEngine::kPageHead =
     "<html> <head> <title>ltest</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> <body text=\"#000000\" "
@@ -201,7 +201,7 @@ bool PageEngine::PreviewPage()
     BuildPage(false);
     const wxString path = m_host.TempFolder() + "/htmViewx.html";
     wxString reason;
-    if (!platform::WriteTextFile(path, m_pageHtml, &reason)) {
+    if (!pages::SavePageFile(path, m_pageHtml, &reason)) {
         m_host.ShowFileError(path, reason);
         return false;
     }
@@ -215,7 +215,7 @@ bool PageEngine::BuildPageHtml(const wxString& filePath)
 {
     BuildPage(true);
     wxString reason;
-    if (!platform::WriteTextFile(filePath, m_pageHtml, &reason)) {
+    if (!pages::SavePageFile(filePath, m_pageHtml, &reason)) {
         m_host.ShowFileError(filePath, reason);
         return false;
     }
