@@ -76,6 +76,7 @@ enum CommandId : int
     ID_REORDER_SUBCATEGORY_FOLDERS = 32949,
     ID_SORT_SUBCATEGORY_ITEMS = 32952,
     ID_REORDER_PRINTING_SEQUENCE = 32922,
+    ID_ARRANGE_CATALOG_PAGES = 32927,
     ID_MANUAL_DELETE = 32925,
 
     // Main view: categories, the catalog wizard, project and company data

@@ -45,6 +45,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pItemSheetHost = this;
     InitEntryCommands();
     BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
+    InitPageCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

@@ -104,6 +104,9 @@ public:
     unsigned char m_bWizardBack = 0;
     void* m_pPageDesigner = nullptr;
     unsigned char m_bPageDesignerOpen = 0;
+    // The page organisation dialog's format: 0 four, 1 six, 2 twelve items
+    // a page. Kept while the program runs, never saved.
+    int m_pageFormat = 0;
 
     // ---- 5. Display state
     wxString m_displayKind = "PICTURE";
@@ -172,6 +175,8 @@ public:
     // Bulk Item Entry: passes over the scanner image folder while another
     // folder was chosen or more files were asked for.
     void OnBulkItemEntry();
+    // "Arrange Catalog Pages": the page organisation dialog.
+    void OnArrangeCatalogPages();
     // One pass: list the folder, run the dialog, insert the selected files;
     // the number of files found.
     int BulkEntryFromFolder(const wxString& folder);
@@ -425,6 +430,8 @@ private:
     WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
     // Binds the item entry commands.
     void InitEntryCommands();
+    // Binds the page design commands.
+    void InitPageCommands();
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);
