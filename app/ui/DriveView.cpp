@@ -45,7 +45,9 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     InitEntryCommands();
+    BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     InitPageCommands();
+    InitPreviewCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -133,7 +135,7 @@ wxString CDriveView::OnUpdateWorkingPane()
     return m_lineBuffer;
 }
 
-wxString CDriveView::ColorToHtml(long color) { return pages::ColorToHtml(color); }
+wxString CDriveView::ColorToHtml(long color) { return PGeneralCata::ColorToHtml(color); }
 
 int CDriveView::RunProgram(const wxString& commandLine)
 {
@@ -163,12 +165,6 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 
-
-void CDriveView::OpenItemByType(const wxString& path)
-{
-    if (m_pageHooks.openItemByType)
-        m_pageHooks.openItemByType(path);
-}
 
 void CDriveView::OnViewPageThumbnail()
 {

@@ -3,7 +3,7 @@
 // page shown instead of an item.
 #include "app/ui/DriveView.h"
 
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/CommandIds.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -59,7 +59,7 @@ bool IsUsableItemPath(const wxString& path)
 
 }  // namespace
 
-void CDriveView::InitPageCommands()
+void CDriveView::InitPreviewCommands()
 {
     BindCommand(this, &CDriveView::OnZoomIn, ID_ZOOM_IN);
     BindCommand(this, &CDriveView::OnZoomOut, ID_ZOOM_OUT);

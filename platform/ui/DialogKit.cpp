@@ -202,7 +202,7 @@ DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
 {
     SetBackgroundColour(background);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, wxID_ANY, title);
+    auto* heading = m_heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetFont(heading->GetFont().Bold().Scaled(1.2f));
     auto* text = m_text = new wxStaticText(this, wxID_ANY, description);
     for (wxStaticText* t : {heading, text})
@@ -218,6 +218,15 @@ void DialogHeader::SetDescription(const wxString& description)
     m_description = description;
     m_text->SetLabelText(description);
     Layout();
+}
+
+void DialogHeader::ShowMessage(const wxString& title, const wxString& description, const wxColour& background)
+{
+    m_title = title;
+    m_heading->SetLabelText(title);
+    SetBackgroundColour(background);
+    SetDescription(description);
+    Refresh();
 }
 
 }

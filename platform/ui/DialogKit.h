@@ -94,9 +94,14 @@ public:
     wxString GetDescription() const { return m_description; }
     // Some dialogs tell what they are for only when they open.
     void SetDescription(const wxString& description);
+    // Tool dialogs tell hints and refusals in the band: a new title and
+    // description on a colour that tells their kind.
+    void ShowMessage(const wxString& title, const wxString& description, const wxColour& background);
+    wxColour GetBandColour() const { return GetBackgroundColour(); }
 
 private:
     wxString m_title, m_description;
+    class wxStaticText* m_heading = nullptr;
     class wxStaticText* m_text = nullptr;
 };
 

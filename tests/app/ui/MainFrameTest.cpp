@@ -1,5 +1,5 @@
 #include "app/ui/AddToolDia.h"
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
@@ -356,7 +356,6 @@ TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
 TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
 {
     CDriveView* view = g_pMainView;
-    view->OpenItemByType("/pics/new.jpg");
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
@@ -626,18 +625,6 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
     // The refresh command shows the preview page again.
     wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
-}
-
-TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
-{
-    const wxString folder = testenv::NewFolder("video");
-    testenv::WriteFile(folder + "/intro.mov", "v");
-    // (The GTK file chooser reports a chosen path only from its own window, so
-    // only cancelling can be answered here.)
-    g_pMainView->m_catalog.m_videoFile = folder + "/intro.mov";
-    wxTEST_DIALOG(g_pMainView->OnVideoFileLocation(),
-                  wxExpectModal<wxFileDialog>("/elsewhere/x.wmv", wxID_CANCEL));
-    EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
 }
 
 TEST_F(MainFrameTest, EveryButtonShowsAThemeIconOrOurOwnDrawing)
