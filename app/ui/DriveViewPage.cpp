@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 #include "platform/ui/CommandBinding.h"
 
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 namespace {
@@ -26,7 +27,8 @@ public:
     explicit PaneMeasure(HTImage* pane) : m_pane(pane) {}
     bool GetPictureSize(const wxString& path, double& width, double& height) override
     {
-        return m_pane->GetPictureSize(path, width, height);
+        // A missing picture is the opener's to report, not the loader's.
+        return wxFileName::FileExists(path) && m_pane->GetPictureSize(path, width, height);
     }
 
 private:

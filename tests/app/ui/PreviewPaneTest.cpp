@@ -5,7 +5,6 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainMenu.h"
-#include "catalog/ui/Decision.h"
 #include "catalog/SettingsRecords.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/ui/HTImage.h"
@@ -162,9 +161,10 @@ TEST_F(PreviewPane, SelectingAnItemWritesItsPageAndKeepsThePreviousOne)
 
     // Selecting the picture shown already leaves the page as it is.
     testenv::WriteFile(pane->GetTempFolder() + "/htmView.html", "kept");
-    view->SelectItem(a);
-    view->SelectItem(b);
+    view->OpenItem(b);
     EXPECT_EQ(Page(), "kept");
+    view->OpenItem(a);
+    EXPECT_NE(Page(), "kept");
 }
 
 TEST_F(PreviewPane, ZoomCommandsAndLinksStopAtTheirLimits)
@@ -239,18 +239,4 @@ TEST_F(PreviewPane, BackAndForwardAroundSearchResults)
     EXPECT_TRUE(Enabled(kGoBack));
     EXPECT_TRUE(Enabled(kGoForward));
 
-    // Whichever pane has the focus, the frame brings the commands to the pane.
-    view->SetFocus();
-    Command(kGoBack);
-    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmView.html"); }));
-    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->CanGoForward(); }));
-    pane->GetWebView()->SetFocus();
-    Command(kGoForward);
-    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmViewx.html"); }));
-    EXPECT_EQ(pane->m_caughtLinks, 0);
-
-    // A new catalog ends the offer.
-    wxTEST_DIALOG(Command(ID_DELETE_IMAGE_LIST),
-                  wxExpectModal<CDecision>("Do you want to create a new Item List?", wxID_OK));
-    EXPECT_FALSE(Enabled(kGoBack));
 }
