@@ -11,6 +11,7 @@
 #include "tests/app/ui/CreatorApp.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/webview.h>
@@ -83,11 +84,12 @@ protected:
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }
+    // Back and Forward are buttons of the main tool bar.
     bool Enabled(int command)
     {
-        wxMenuBar* bar = frame->GetMenuBar();
-        bar->UpdateMenus();
-        return bar->IsEnabled(CmdId(command));
+        wxAuiToolBar* bar = frame->GetToolBar(CMainFrame::Main);
+        bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+        return bar->GetToolEnabled(CmdId(command));
     }
     // A link of the page clicked by the user, as the browser reports it.
     bool Click(const wxString& url)
@@ -239,4 +241,13 @@ TEST_F(PreviewPane, BackAndForwardAroundSearchResults)
     EXPECT_TRUE(Enabled(kGoBack));
     EXPECT_TRUE(Enabled(kGoForward));
 
+    // Whichever pane has the focus, the frame brings the commands to the pane.
+    view->SetFocus();
+    Command(kGoBack);
+    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmView.html"); }));
+    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->CanGoForward(); }));
+    pane->GetWebView()->SetFocus();
+    Command(kGoForward);
+    ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmViewx.html"); }));
+    EXPECT_EQ(pane->m_caughtLinks, 0);
 }
