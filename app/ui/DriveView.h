@@ -286,6 +286,10 @@ public:
     void OnZoomIn() override;   // 32805
     void OnZoomOut() override;  // 32806
     void RedisplayItemPage(const wxString& description, const wxString& keywords);
+    // The zoom commands' new page for the selected item when it is a
+    // picture; false, with the refusal as the hint when one is given, when
+    // the selection names no usable item path.
+    bool RedisplayZoomedItem(const char* refusal);
     bool ComputeZoomedPictureSize(const wxString& path);
     // The cart comes with the order side; until then the page is only
     // shown again.

@@ -129,21 +129,28 @@ void CDriveView::RedisplayItemPage(const wxString& description, const wxString& 
     m_currentOwnerPrefix = FindRecordPrefix(m_lastItemPicture);
 }
 
+bool CDriveView::RedisplayZoomedItem(const char* refusal)
+{
+    const wxString path = m_currentItem.IsOk()
+                              ? GetItemFullPath(wxString(), wxString(), GetItemText(m_currentItem))
+                              : wxString();
+    if (!IsUsableItemPath(path)) {
+        if (refusal)
+            m_hintText = refusal;
+        return false;
+    }
+    if (pages::HasZoomablePictureType(path))
+        RedisplayItemPage(GetTreeItemDescription(m_currentItem), GetTreeItemKeywords(m_currentItem));
+    return true;
+}
+
 void CDriveView::OnZoomIn()
 {
     if (!m_hFirstCategory.IsOk())
         return;
     m_hintText = "To move the item to another folder, select the item and hit the enter key.";
     pages::ZoomInStep(m_pageView);
-    const wxString path = m_currentItem.IsOk()
-                              ? GetItemFullPath(wxString(), wxString(), GetItemText(m_currentItem))
-                              : wxString();
-    if (!IsUsableItemPath(path)) {
-        m_hintText = "The cursor must be on a valid picture item in order to zoom.";
-        return;
-    }
-    if (pages::HasZoomablePictureType(path))
-        RedisplayItemPage(GetTreeItemDescription(m_currentItem), GetTreeItemKeywords(m_currentItem));
+    RedisplayZoomedItem("The cursor must be on a valid picture item in order to zoom.");
 }
 
 void CDriveView::OnZoomOut()
@@ -152,13 +159,7 @@ void CDriveView::OnZoomOut()
         return;
     m_hintText = "You may also press Shift + X to Zoom out or Shift + Z to Zoom in.";
     pages::ZoomOutStep(m_pageView);
-    const wxString path = m_currentItem.IsOk()
-                              ? GetItemFullPath(wxString(), wxString(), GetItemText(m_currentItem))
-                              : wxString();
-    if (!IsUsableItemPath(path))
-        return;
-    if (pages::HasZoomablePictureType(path))
-        RedisplayItemPage(GetTreeItemDescription(m_currentItem), GetTreeItemKeywords(m_currentItem));
+    RedisplayZoomedItem(nullptr);
 }
 
 void CDriveView::AddToShoppingCart(int)

@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include <functional>
+#include <wx/stopwatch.h>
 
 class GtestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GtestModalHook
@@ -22,6 +23,19 @@ public:
 namespace guitest {
 // Runs pending events for about the given time so windows can settle.
 void Yield(int milliseconds = 50);
+
+// Runs events until the condition holds; false when it never did within the
+// limit.
+inline bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
+{
+    wxStopWatch sw;
+    while (!condition()) {
+        if (sw.Time() > limitMs)
+            return false;
+        Yield(10);
+    }
+    return true;
+}
 
 // wx's signal handler, once some application object set it, wakes whichever
 // application object is current through that object's own pipe, which exists

@@ -23,16 +23,7 @@ namespace {
 constexpr int kGoBack = 32917;
 constexpr int kGoForward = 32918;
 
-bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
-{
-    wxStopWatch sw;
-    while (!condition()) {
-        if (sw.Time() > limitMs)
-            return false;
-        guitest::Yield(10);
-    }
-    return true;
-}
+using guitest::WaitFor;
 
 class PreviewPane : public ::testing::Test
 {

@@ -13,17 +13,7 @@
 #include <functional>
 
 namespace {
-// Runs events until the condition holds; false when it never did.
-bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
-{
-    wxStopWatch sw;
-    while (!condition()) {
-        if (sw.Time() > limitMs)
-            return false;
-        guitest::Yield(10);
-    }
-    return true;
-}
+using guitest::WaitFor;
 
 class HTImageTest : public ::testing::Test
 {
