@@ -5,11 +5,13 @@
 
 #include "platform/ResourcePath.h"
 #include "app/ui/CommandIds.h"
+#include "catalog/LinkedFileType.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
+#include "platform/Launch.h"
 #include "platform/PathUtil.h"
 #include "platform/TempFolder.h"
 #include "platform/TextFile.h"
@@ -197,9 +199,38 @@ void CDriveView::OpenItem(const wxTreeItemId& node)
     // A path from the root of a Windows drive ("\name") names no file here.
     if (path.StartsWith("\\"))
         return;
-    if (pages::HasZoomablePictureType(path) && path == m_shownItemPath)
+    if (catalog::IsKeptPicture(path) && path == m_shownItemPath)
         return;
     const wxString full = platform::IsAbsolutePath(path) ? path : platform::JoinStoredPath(m_installFolder, path);
-    if (pages::HasZoomablePictureType(path) || path.Find(".GIF") >= 2)
+    const wxString native = platform::NativePath(full);
+    const wxString lower = path.Lower();
+    switch (catalog::ClassifyLinkedFile(path)) {
+    case catalog::LinkedFileGroup::Picture:
         ShowItemPage(full, GetTreeItemDescription(node), GetTreeItemKeywords(node));
+        break;
+    case catalog::LinkedFileGroup::Text:
+        platform::OpenWithDefaultApplication(native);
+        break;
+    case catalog::LinkedFileGroup::Document:
+        m_displayKind = "PLUGIN";
+        if (catalog::IsPluginFile(path) && !CheckPluginInstalled())
+            return;
+        // The pane's engine shows web pages; the other kinds of the group go
+        // to the desktop's program for them.
+        if ((lower.EndsWith(".htm") || lower.EndsWith(".html")) && g_pPreviewPane)
+            g_pPreviewPane->ShowFile(native);
+        else
+            platform::OpenWithDefaultApplication(native);
+        break;
+    case catalog::LinkedFileGroup::Other:
+        if (OpenPdfOrOfficeDocument(full, catalog::ExtensionDot(path)) >= 1 || IsFolderNode(node))
+            break;
+        CAlertDialog::Show(wxString("Sorry, you can not open this type of file") +
+                           " within MOX. Please use the file's native application to file");
+        break;
+    case catalog::LinkedFileGroup::None:
+        CAlertDialog::Show(wxString("Sorry, you can not open this type of file") +
+                           " within MOX. Please use the file's native application to open the file.");
+        break;
+    }
 }

@@ -6,9 +6,11 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainMenu.h"
 #include "catalog/SettingsRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/ui/HTImage.h"
 #include "tests/app/ui/CreatorApp.h"
+#include "tests/support/FakePrograms.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
@@ -241,4 +243,36 @@ TEST_F(PreviewPane, BackAndForwardAroundSearchResults)
     Command(kGoForward);
     ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmViewx.html"); }));
     EXPECT_EQ(pane->m_caughtLinks, 0);
+}
+
+TEST_F(PreviewPane, ItemsOpenByTheKindOfTheirFileName)
+{
+    FakePrograms fake;
+    fake.Add("xdg-open");
+    // A dot in a folder name says nothing of the file's kind.
+    const wxString dotted = testenv::NewFolder("ann.lee");
+    auto file = [&](const wxString& name) {
+        const wxString path = dotted + "/" + name;
+        testenv::WriteFile(path, "<html><head><title>ltest</title></head><body>x</body></html>");
+        return path;
+    };
+    const wxString text = file("notes.txt"), movie = file("clip.avi"), sheet = file("sheet.xls");
+    const wxString page = file("page.html"), bare = file("README");
+    struct Case { wxString path; bool opened; const char* kind; };
+    const Case cases[] = {{text, true, "PICTURE"}, {movie, true, "PLUGIN"}, {sheet, true, "PLUGIN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.utf8_string());
+        std::remove((fake.Folder() + "/xdg-open.args").fn_str());
+        view->SelectItem(Item("Files", c.path));
+        ASSERT_TRUE(WaitFor([&] { return !fake.Recorded("xdg-open").empty(); }));
+        EXPECT_EQ(fake.Recorded("xdg-open"), "1\n" + c.path.utf8_string() + "\n");
+        EXPECT_EQ(view->m_displayKind, c.kind);
+    }
+
+    view->SelectItem(Item("Files", page));
+    ASSERT_TRUE(WaitFor([&] { return Loaded("/page.html"); }));
+
+    wxTEST_DIALOG(view->SelectItem(Item("Files", bare)),
+                  wxExpectModal<CAlertDialog>("Sorry, you can not open this type of file within MOX. "
+                                              "Please use the file's native application to open the file."));
 }
