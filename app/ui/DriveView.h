@@ -279,6 +279,8 @@ public:
 
     // Services of the page subsystems these operations call
     void OpenItem(const wxTreeItemId& node);
+    // Set while OpenItemByType selects the item it opened.
+    bool m_bOpeningLinkedItem = false;
     void OnViewPageThumbnail();
     // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);

@@ -69,7 +69,10 @@ void CDriveView::OpenItemByType(const wxString& path)
     }
     const wxTreeItemId node = FindItemHandle(path);
     if (node.IsOk()) {
+        // The file is open already: the selection must not open it again.
+        m_bOpeningLinkedItem = true;
         SelectItem(node);
+        m_bOpeningLinkedItem = false;
         m_currentItem = node;
         SetFocus();
     }

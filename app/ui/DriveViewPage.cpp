@@ -11,6 +11,7 @@
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
+#include "pages/ui/ImagePictureMeasure.h"
 #include "platform/Launch.h"
 #include "platform/PathUtil.h"
 #include "platform/TempFolder.h"
@@ -29,8 +30,13 @@ public:
     explicit PaneMeasure(HTImage* pane) : m_pane(pane) {}
     bool GetPictureSize(const wxString& path, double& width, double& height) override
     {
-        // A missing picture is the opener's to report, not the loader's.
-        return wxFileName::FileExists(path) && m_pane->GetPictureSize(path, width, height);
+        // A missing or unreadable picture gets the fallback size without the
+        // loader's message at every selection: the opener reports missing
+        // files, and the page shows what the browser makes of the rest.
+        double w = 0, h = 0;
+        if (!wxFileName::FileExists(path) || !pages::ImagePictureMeasure().GetPictureSize(path, w, h))
+            return false;
+        return m_pane->GetPictureSize(path, width, height);
     }
 
 private:
@@ -185,17 +191,17 @@ void CDriveView::ShowIntroductionPage(const wxString& picturePath)
 
 void CDriveView::OpenItem(const wxTreeItemId& node)
 {
-    if (!m_hFirstCategory.IsOk() || !node.IsOk())
+    if (!m_hFirstCategory.IsOk() || !node.IsOk() || m_bOpeningLinkedItem)
         return;
     ClosePageDesigner();
     const wxString path = GetItemFullPath(wxString(), wxString(), GetItemText(node));
     // Category and sub-category nodes name no file.
     if (path.find_first_of("\\/") == wxString::npos)
         return;
-    if (!FileExists(path) && !IsFolderNode(node)) {
-        CAlertDialog::Show(wxString("Sorry, this file is missing or may have been renamed") + " by another user.");
+    // A missing file opens nothing; the list's verification tells the user
+    // which files went.
+    if (!FileExists(path) && !IsFolderNode(node))
         return;
-    }
     // A path from the root of a Windows drive ("\name") names no file here.
     if (path.StartsWith("\\"))
         return;
