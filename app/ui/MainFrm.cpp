@@ -593,9 +593,15 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     if (g_pPreviewPane)
         g_pPreviewPane->StopNavigation();
-    // The preview page is written for this run only: none stays behind in the
-    // shared temporary folder.
-    wxRemoveFile(platform::TempFolder() + "/htmView.html");
+    // The preview pages are written for this run only: none stays behind,
+    // nor their private folder (unless it fell back to the shared one).
+    if (g_pMainView) {
+        const wxString folder = g_pMainView->GetPreviewFolder();
+        wxRemoveFile(folder + "/htmView.html");
+        wxRemoveFile(folder + "/htmViewx.html");
+        if (folder != platform::TempFolder())
+            wxRmdir(folder);
+    }
     SaveSplitterSizes();
     Destroy();
 }

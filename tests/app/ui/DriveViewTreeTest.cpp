@@ -1,6 +1,7 @@
 // Catalogs built through the record builders: lines, nodes, pictures, the
 // parallel lists and the item handle table.
 #include "tests/app/ui/CatalogFixture.h"
+#include "tests/app/ui/MainViewFixture.h"
 
 #include "app/ui/DriveViewIds.h"
 
@@ -396,8 +397,11 @@ TEST_F(CatalogTree, SelectionChangeSetsTheCurrentCategoryAndSubcategory)
     EXPECT_EQ(view->m_entrySubcategory, "Gold");
     EXPECT_EQ(view->m_currentCategoryNode, rings);
     EXPECT_EQ(view->m_currentSubcategoryNode, gold);
-    EXPECT_EQ(view->m_hintText, "Rings - Gold");
-    EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold");
+    // The hint goes into the item page written for the selection, and the
+    // page adds the picture to the owner of the item's records.
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains("Rings - Gold"));
+    EXPECT_EQ(view->m_hintText, "");
+    EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold" + a);
 
     view->SelectItem(silver);
     EXPECT_EQ(view->m_entrySubcategory, "Silver");
@@ -480,17 +484,19 @@ TEST_F(CatalogTree, ReselectMovedItemShowsTheCurrentItemAgain)
     view->m_pageDescription = "desc";
     EXPECT_EQ(view->ReselectMovedItem(), 1);
     EXPECT_EQ(view->m_nodePath, folder + "/a.jpg");
-    EXPECT_EQ(view->m_shownPicture, "before.jpg");
-    EXPECT_EQ(view->m_shownOwnerPrefix, "RingsGold");
     EXPECT_EQ(view->m_currentKeywords, "kw");
     EXPECT_EQ(view->m_currentDescription, "desc");
     EXPECT_EQ(view->GetSelection(), item);
-    EXPECT_EQ(view->m_hintText,
-              "Items were moved into new positions because of changes. You may press the [Enter] key to change "
-              "the next item in this folder.");
+    // The item's page is shown again, with the hint of the move in its band.
+    EXPECT_EQ(view->m_shownPicture, folder + "/a.jpg");
+    EXPECT_EQ(view->m_shownOwnerPrefix, "RingsGold" + folder + "/a.jpg");
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(
+        "Items were moved into new positions because of changes. You may press the [Enter] key to change "
+        "the next item in this folder."));
+    EXPECT_EQ(view->m_hintText, "");
     // The selection change took the item's category and sub-category.
     EXPECT_EQ(view->m_entryCategory, "Rings");
-    EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold");
+    EXPECT_EQ(view->m_currentOwnerPrefix, "RingsGold" + folder + "/a.jpg");
 }
 
 TEST_F(CatalogTree, FindRecordPrefixReadsTheSettingsRecords)

@@ -619,7 +619,7 @@ TEST_F(MainFrameTest, DroppedFilesGoToItemEntry)
 
 TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
 {
-    const wxString page = wxString::FromUTF8(testenv::ReadFile(platform::TempFolder() + "/htmView.html"));
+    const wxString page = wxString::FromUTF8(testenv::ReadFile(g_pMainView->GetPreviewFolder() + "/htmView.html"));
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
     EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
     // The refresh command shows the preview page again.
@@ -793,9 +793,13 @@ TEST_F(MainFrameTest, CustomCategoriesFileLivesWithTheUsersSettings)
 
 TEST_F(MainFrameTest, ClosingLeavesNoPreviewPageInTheTemporaryFolder)
 {
-    const wxString page = platform::TempFolder() + "/htmView.html";
+    // The pages live in a private folder of their own under the temporary one.
+    const wxString folder = g_pMainView->GetPreviewFolder();
+    EXPECT_TRUE(folder.StartsWith(platform::TempFolder() + "/")) << folder;
+    const wxString page = folder + "/htmView.html";
     ASSERT_TRUE(wxFileExists(page)) << "the introduction page is written at start";
     frame->Close();
     guitest::Yield(20);
     EXPECT_FALSE(wxFileExists(page));
+    EXPECT_FALSE(wxDirExists(folder));
 }

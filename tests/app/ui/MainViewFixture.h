@@ -6,6 +6,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 
@@ -15,6 +16,16 @@
 namespace mainview {
 
 // The bytes of a sample catalog in tests/fixtures/catalog.
+// The text of the item or introduction page the view wrote last for the pane.
+inline wxString ShownPreviewPage(CDriveView* view)
+{
+    wxString text;
+    wxFile file;
+    if (file.Open(view->GetPreviewFolder() + "/htmView.html"))
+        file.ReadAll(&text, wxConvISO8859_1);
+    return text;
+}
+
 inline std::string Fixture(const char* name)
 {
     return testenv::ReadFile(wxString(MOX_SOURCE_DIR) + "/tests/fixtures/catalog/" + name);

@@ -72,7 +72,8 @@ TEST_F(ReorderView, CategoriesTakeTheNewOrder)
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_itemHandleCount, 4);
-    EXPECT_EQ(view->m_hintText, kHint);
+    // The rebuilt tree shows its item with the hint in the page's band.
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
     // Keywords and descriptions come back as they were.
     EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
 
@@ -144,7 +145,8 @@ TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
-    EXPECT_EQ(view->m_hintText, kHint);
+    // The rebuilt tree shows its item with the hint in the page's band.
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
 }
 
 TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
