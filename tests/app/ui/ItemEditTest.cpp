@@ -16,6 +16,7 @@
 #include "items/ui/RenameOneFile.h"
 #include "items/ui/Rlabel.h"
 #include "items/ui/WebLinkDia.h"
+#include "tests/app/ui/FrameFixture.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -35,15 +36,6 @@ namespace {
 const wxString kMovedHint = "Items were moved into new positions because of changes. You may press the [Enter] "
                             "key to change the next item in this folder.";
 
-void Click(wxListBox* list, const wxString& text)
-{
-    ASSERT_TRUE(list->SetStringSelection(text)) << text;
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(list->GetSelection());
-    list->ProcessWindowEvent(event);
-}
-
 void Type(wxWindow* window, int id, const wxString& text)
 {
     auto* control = wxDynamicCast(window->FindWindow(id), wxTextCtrl);
@@ -56,34 +48,17 @@ wxString Line(const wxString& owner, const wxString& key, const wxString& value)
     return owner + "\tRE\t" + key + "\t" + value;
 }
 
-class ItemEditTest : public ::testing::Test
+class ItemEditTest : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        g_bCatalogModified = 0;
-        g_settingsRecords.clear();
-        frame = new CMainFrame;
-        frame->Show();
-        view = g_pMainView;
-        folder = testenv::NewFolder("edit");
+        FrameTest::SetUp();
         view->m_catalog.m_customFolders = {items::CustomFolderLine("Rings", "Gold"),
                                            items::CustomFolderLine("Chains", "Silver")};
-        guitest::Yield(20);
     }
-    void TearDown() override
-    {
-        if (g_pMainFrame)
-            g_pMainFrame->Destroy();
-        guitest::Yield(20);
-    }
+    wxString FolderName() const override { return "edit"; }
 
-    wxString File(const wxString& name)
-    {
-        const wxString path = folder + "/" + name;
-        testenv::WriteFile(path, "picture");
-        return path;
-    }
     wxTreeItemId Add(const wxString& category, const wxString& subcategory, const wxString& path,
                      const wxString& label = wxString())
     {
@@ -94,19 +69,16 @@ protected:
         view->SelectItem(node);
         view->m_currentItem = node;
     }
-    void Command(int id)
+    // A labelled ring with records, selected, and a Chains / Silver
+    // folder to move it to; the ring's path.
+    wxString RingToMove()
     {
-        wxCommandEvent event(wxEVT_MENU, CmdId(id));
-        frame->ProcessWindowEvent(event);
-    }
-    // The lines of the settings records owned by exactly this key.
-    StringList RecordsOf(const wxString& key)
-    {
-        StringList lines;
-        for (const wxString& line : g_settingsRecords)
-            if (line.StartsWith(key + "\t"))
-                lines.push_back(line);
-        return lines;
+        const wxString path = File("a.jpg");
+        Add("Rings", "Gold", path, "Ring A");
+        Add("Chains", "Silver", File("b.jpg"));
+        GiveRecords(itementry::MakeItemKey("Rings", "Gold", path));
+        Select(NodeAt("Rings", "Gold", "Ring A"));
+        return path;
     }
     // The records of an item about to move: properties, own formats, a
     // price table with rows and a web link.
@@ -146,9 +118,6 @@ protected:
         return s.IsOk() ? ChildNamed(s, text) : wxTreeItemId();
     }
 
-    CMainFrame* frame = nullptr;
-    CDriveView* view = nullptr;
-    wxString folder;
 };
 
 // Ends the sheet with OK after the fill.
@@ -210,8 +179,8 @@ TEST_F(ItemEditTest, ChangingTheCategoryMovesTheItemWithItsLabelRecordsAndPageEn
     Select(NodeAt("Rings", "Gold", "Ring A"));
     wxTEST_DIALOG(Command(ID_EDIT_ITEM_DETAILS), Sheet([](CPGSheet& sheet) {
         CPEditDia& general = *sheet.m_generalPage;
-        Click(general.GetCategoryList(), "Chains");
-        Click(general.GetSubcategoryList(), "Silver");
+        guitest::ChooseLine(general.GetCategoryList(), "Chains");
+        guitest::ChooseLine(general.GetSubcategoryList(), "Silver");
         // A price typed in the sheet is what the moved item keeps.
         sheet.ShowPage(1);
         sheet.m_catalogPage->FieldControl(3)->SetValue("$12");
@@ -242,8 +211,8 @@ TEST_F(ItemEditTest, AMovedDocumentShowsNoItemPage)
     Select(NodeAt("Rings", "Gold", path));
     view->m_shownItemPath = "before";
     wxTEST_DIALOG(Command(ID_EDIT_ITEM_INFORMATION), Sheet([](CPGSheet& sheet) {
-        Click(sheet.m_generalPage->GetCategoryList(), "Chains");
-        Click(sheet.m_generalPage->GetSubcategoryList(), "Silver");
+        guitest::ChooseLine(sheet.m_generalPage->GetCategoryList(), "Chains");
+        guitest::ChooseLine(sheet.m_generalPage->GetSubcategoryList(), "Silver");
     }));
     EXPECT_TRUE(NodeAt("Chains", "Silver", path).IsOk());
     EXPECT_EQ(view->m_shownItemPath, "before");
@@ -268,12 +237,8 @@ TEST_F(ItemEditTest, TheSeventhRunAndThenEverySixthSavesTheCatalog)
 
 TEST_F(ItemEditTest, MoveCurrentItemCarriesLabelAndRecordsAndTakesTheTypedTexts)
 {
-    const wxString path = File("a.jpg");
-    Add("Rings", "Gold", path, "Ring A");
-    Add("Chains", "Silver", File("b.jpg"));
+    const wxString path = RingToMove();
     const wxString oldKey = itementry::MakeItemKey("Rings", "Gold", path);
-    GiveRecords(oldKey);
-    Select(NodeAt("Rings", "Gold", "Ring A"));
     wxTEST_DIALOG(Command(ID_MOVE_CURRENT_ITEM), Answer<CEditDialog>([&](CEditDialog& d) {
         d.OnInitDialog();
         EXPECT_EQ(d.GetTitle(), "MOX Item Selection");
@@ -281,8 +246,8 @@ TEST_F(ItemEditTest, MoveCurrentItemCarriesLabelAndRecordsAndTakesTheTypedTexts)
         EXPECT_EQ(d.m_chosenSubcategory, "Gold");
         EXPECT_EQ(wxDynamicCast(d.FindWindow(CEditDialog::IDC_FILE_NAME), wxTextCtrl)->GetValue(), path);
         EXPECT_FALSE(d.FindWindow(CEditDialog::IDC_ADD_NEXT)->IsEnabled());
-        Click(d.GetCategoryList(), "Chains");
-        Click(d.GetSubcategoryList(), "Silver");
+        guitest::ChooseLine(d.GetCategoryList(), "Chains");
+        guitest::ChooseLine(d.GetSubcategoryList(), "Silver");
         Type(&d, CEditDialog::IDC_KEYWORDS, "moved");
         return Press(d, wxID_OK);
     }));
@@ -302,12 +267,8 @@ TEST_F(ItemEditTest, MoveCurrentItemCarriesLabelAndRecordsAndTakesTheTypedTexts)
 
 TEST_F(ItemEditTest, MoveMarkedItemsAsksTheItemSelectionDialog)
 {
-    const wxString path = File("a.jpg");
-    Add("Rings", "Gold", path, "Ring A");
-    Add("Chains", "Silver", File("b.jpg"));
+    const wxString path = RingToMove();
     const wxString oldKey = itementry::MakeItemKey("Rings", "Gold", path);
-    GiveRecords(oldKey);
-    Select(NodeAt("Rings", "Gold", "Ring A"));
     Command(ID_MARK_ITEMS);
     ASSERT_EQ(view->m_catalog.m_markedItems.size(), 1u);
     wxTEST_DIALOG(Command(ID_MOVE_MARKED_ITEMS), Answer<CEditDialog>([&](CEditDialog& d) {
@@ -315,8 +276,8 @@ TEST_F(ItemEditTest, MoveMarkedItemsAsksTheItemSelectionDialog)
         EXPECT_EQ(d.GetTitle(), "Please select the new category and subcategory for the Move operation.");
         // The node shows a label, no file path.
         EXPECT_EQ(d.m_fileName, "All Mark Items.");
-        Click(d.GetCategoryList(), "Chains");
-        Click(d.GetSubcategoryList(), "Silver");
+        guitest::ChooseLine(d.GetCategoryList(), "Chains");
+        guitest::ChooseLine(d.GetSubcategoryList(), "Silver");
         return Press(d, wxID_OK);
     }));
     EXPECT_TRUE(NodeAt("Chains", "Silver", "Ring A").IsOk());
@@ -344,10 +305,6 @@ TEST_F(ItemEditTest, LabelsAreSetOnItemsOnly)
     }));
     EXPECT_EQ(view->GetItemText(a), "Ring A ");
 
-    Select(view->GetItemParent(a));
-    wxTEST_DIALOG(Command(ID_ASSIGN_LABEL),
-                  wxExpectModal<CAlertDialog>("You can not label a category or subcategory.\nUse the Category "
-                                              "Editor to add a new category with the name that you need."));
 }
 
 TEST_F(ItemEditTest, WebLinksAreCheckedStoredAsTypedAndRemovedWhenBlank)
@@ -376,10 +333,26 @@ TEST_F(ItemEditTest, WebLinksAreCheckedStoredAsTypedAndRemovedWhenBlank)
                                     "reference to this item."));
     EXPECT_TRUE(RecordsOf(key).empty());
 
-    Select(view->GetItemParent(a));
-    wxTEST_DIALOG(Command(ID_ASSIGN_WEB_LINK),
-                  wxExpectModal<CAlertDialog>("You can not assign a web link to a folder.\nWeb Link can only be "
-                                              "assigned to individual items."));
+}
+
+TEST_F(ItemEditTest, FoldersGetNoLabelOrWebLinkAndLaunchNothing)
+{
+    const wxTreeItemId a = Add("Rings", "Gold", File("a.jpg"));
+    const wxTreeItemId folders[] = {view->GetItemParent(a), view->GetItemParent(view->GetItemParent(a))};
+    const StringList records = view->m_catalog.m_itemRecords;
+    for (const wxTreeItemId& node : folders) {
+        Select(node);
+        wxTEST_DIALOG(Command(ID_ASSIGN_LABEL),
+                      wxExpectModal<CAlertDialog>("You can not label a category or subcategory.\nUse the Category "
+                                                  "Editor to add a new category with the name that you need."));
+        wxTEST_DIALOG(Command(ID_ASSIGN_WEB_LINK),
+                      wxExpectModal<CAlertDialog>("You can not assign a web link to a folder.\nWeb Link can only be "
+                                                  "assigned to individual items."));
+        Command(ID_LAUNCH_WEB_LINK);
+        EXPECT_EQ(view->GetItemWebLink(), "");
+    }
+    EXPECT_EQ(view->m_catalog.m_itemRecords, records);
+    EXPECT_TRUE(g_settingsRecords.empty());
 }
 
 TEST_F(ItemEditTest, RenamingOneFileMovesItsLineToTheEnd)

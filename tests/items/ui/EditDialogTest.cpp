@@ -12,16 +12,6 @@ using guitest::Answer;
 using guitest::Press;
 
 namespace {
-// Selects the line by text and sends the list's selection event.
-void Click(wxListBox* list, const wxString& text)
-{
-    ASSERT_TRUE(list->SetStringSelection(text)) << text;
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(list->GetSelection());
-    list->ProcessWindowEvent(event);
-}
-
 StringList Lines(const wxListBox* list)
 {
     StringList lines;
@@ -79,8 +69,8 @@ TEST_F(EditDialogTest, FinishChoosesWhatIsSelectedAndKeepsAClickedSubcategory)
         {"nothing selected: the first line", "", "", nullptr, "Chains", ""},
         {"sub-category clicked, then another category", "Rings", "",
          [](CEditDialog& d) {
-             Click(d.GetSubcategoryList(), "Gold");
-             Click(d.GetCategoryList(), "Chains");
+             guitest::ChooseLine(d.GetSubcategoryList(), "Gold");
+             guitest::ChooseLine(d.GetCategoryList(), "Chains");
          },
          "Chains", "Gold"},
     };
