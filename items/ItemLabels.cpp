@@ -41,12 +41,16 @@ UrlCheck CheckUrl(const wxString& url, wxString& fullUrl)
     if (url.empty())
         return UrlCheck::Blank;
     wxString address = url;
-    if (!address.Contains("http://") && !address.Contains("https://"))
+    const wxString typed = url.Lower();
+    if (!typed.Contains("http://") && !typed.Contains("https://"))
         address = "http://" + address;
     if (address.length() < 8)
         return UrlCheck::Bad;
     const size_t dot = address.find('.', 1);
     if (dot == wxString::npos)
+        return UrlCheck::Bad;
+    const wxString lower = address.Lower();
+    if (!lower.StartsWith("http://") && !lower.StartsWith("https://"))
         return UrlCheck::Bad;
     fullUrl = address;
     return UrlCheck::Good;

@@ -20,7 +20,9 @@ int FindLabelLine(const StringList& records, const wxString& category, const wxS
 wxString ReplaceLabel(const wxString& line, const wxString& label);
 
 // A typed web address: blank (it removes the item's link), bad, or good with
-// the address to open (a scheme put in front when it has none).
+// the address to open (a scheme put in front when it has none). Only web
+// pages are opened: an address that does not then begin with "http://" or
+// "https://" (a script or a local file named in a catalog) is bad.
 enum class UrlCheck { Blank, Bad, Good };
 UrlCheck CheckUrl(const wxString& url, wxString& fullUrl);
 

@@ -104,5 +104,12 @@ void CDriveView::OnLaunchWebLink()
         CAlertDialog::Show("This item does not have a URL assigned.");
         return;
     }
-    ShowInPane(url);
+    // A link is kept as typed, often without its scheme; the pane opens
+    // the completed address, and web pages only.
+    wxString address;
+    if (itemlabel::CheckUrl(url, address) != itemlabel::UrlCheck::Good) {
+        CAlertDialog::Show("Bad URL Format, Please try again.");
+        return;
+    }
+    ShowInPane(address);
 }

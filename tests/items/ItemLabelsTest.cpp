@@ -50,6 +50,9 @@ TEST(ItemLabels, AddressCheck)
         {"http://", UrlCheck::Bad, ""},
         {"example", UrlCheck::Bad, ""},
         {".x", UrlCheck::Good, "http://.x"},   // the dot is past the added scheme
+        {"javascript:go('http://a.b')", UrlCheck::Bad, ""},
+        {"file:///etc/http://x.y", UrlCheck::Bad, ""},
+        {"HTTPS://Example.org", UrlCheck::Good, "HTTPS://Example.org"},
     };
     for (const Case& c : cases) {
         wxString full = "stale";

@@ -314,6 +314,10 @@ TEST_F(ItemEditTest, WebLinksAreCheckedStoredAsTypedAndRemovedWhenBlank)
     const wxString key = itementry::MakeItemKey("Rings", "Gold", path);
     Select(a);
     wxTEST_DIALOG(Command(ID_LAUNCH_WEB_LINK), wxExpectModal<CAlertDialog>("This item does not have a URL assigned."));
+    // A link read from a catalog that is no web page is not opened.
+    g_settingsRecords.push_back(Line(key, "weblink", "javascript:go('http://a.b')"));
+    wxTEST_DIALOG(Command(ID_LAUNCH_WEB_LINK), wxExpectModal<CAlertDialog>("Bad URL Format, Please try again."));
+    g_settingsRecords.clear();
 
     wxTEST_DIALOG(Command(ID_ASSIGN_WEB_LINK), Answer<CWebLinkDia>([](CWebLinkDia& d) {
         d.m_urlEdit->SetValue("example");
