@@ -16,6 +16,7 @@
 #include "items/ui/PGeneralCataPage.h"
 #include "platform/ui/CommandBinding.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -99,7 +100,10 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     const wxTreeItemId node = AddItem(newCategory, newSubcategory, path, label, keywords, description);
     if (!node.IsOk())
         return node;
+    // The item moved, it was not removed: the next-item command still runs.
+    const int removed = m_bItemRemoved;
     RemoveItemNode(item);
+    m_bItemRemoved = removed;
     RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
                        itemrec::MakeTreeKey(newCategory, newSubcategory, path) + "\t");
     itemmove::MoveItemRecords(g_settingsRecords, itementry::MakeItemKey(oldCategory, oldSubcategory, path),
