@@ -8,6 +8,7 @@
 #include "catalog/SettingsRecords.h"
 #include "items/CategoryRules.h"
 #include "items/ItemEntry.h"
+#include "items/RecFX.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
 #include "items/ui/EditDialog.h"
@@ -20,6 +21,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -201,6 +203,23 @@ TEST_F(ItemEditTest, ChangingTheCategoryMovesTheItemWithItsLabelRecordsAndPageEn
         << view->m_catalog.m_pageList[0];
     EXPECT_EQ(view->m_hintText, kMovedHint);
     EXPECT_EQ(view->m_shownItemPath, path);
+}
+
+TEST_F(ItemEditTest, AFormatChosenInTheSheetMovesWithTheItem)
+{
+    const wxString path = RingToMove();
+    wxTEST_DIALOG(Command(ID_EDIT_ITEM_DETAILS), Sheet([](CPGSheet& sheet) {
+        guitest::ChooseLine(sheet.m_generalPage->GetCategoryList(), "Chains");
+        guitest::ChooseLine(sheet.m_generalPage->GetSubcategoryList(), "Silver");
+        sheet.ShowPage(1);
+        sheet.m_catalogPage->GetColourPicker()->SetColour(wxColour(10, 20, 30));
+        sheet.m_catalogPage->OnBackgroundColor();
+    }));
+    ASSERT_TRUE(NodeAt("Chains", "Silver", "Ring A").IsOk());
+    EXPECT_TRUE(RecordsOf(itementry::MakeItemKey("Rings", "Gold", path)).empty());
+    RecFX formats;
+    ASSERT_FALSE(formats.LoadFor(itementry::MakeItemKey("Chains", "Silver", path)).empty());
+    EXPECT_EQ(formats.GetBackgroundColor(), (30 << 16) | (20 << 8) | 10);
 }
 
 TEST_F(ItemEditTest, AMovedDocumentShowsNoItemPage)
