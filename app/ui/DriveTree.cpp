@@ -1,6 +1,6 @@
 #include "app/ui/DriveTree.h"
 #include "app/AppProfile.h"
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/Introduction.h"
