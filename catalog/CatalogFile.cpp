@@ -4,7 +4,9 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
+#include <vector>
 #include <climits>
 #include <cstring>
 
@@ -528,23 +530,47 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 
 void AppendNewLines(StringList& to, StringList& from)
 {
-    // Reserved first, the texts of `to` stay where they are, so the set can
-    // hold views of them instead of copies.
+    // An open-addressed table of indexes into `to`, twice as large as it can
+    // get: one allocation in all, and a probe touches one slot and compares a
+    // text only when the hashes match.
     to.reserve(to.size() + from.size());
-    std::unordered_set<std::wstring_view> held;
-    held.reserve(to.size() + from.size());
-    auto view = [](const wxString& s) {
-        const std::wstring& w = s.ToStdWstring();
-        return std::wstring_view(w.data(), w.size());
+    std::size_t slots = 16;
+    while (slots < 2 * (to.size() + from.size()))
+        slots *= 2;
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t line = SIZE_MAX;
     };
-    for (const wxString& line : to)
-        held.insert(view(line));
+    std::vector<Slot> table(slots);
+    const std::size_t mask = slots - 1;
+    auto hashOf = [](const wxString& s) {
+        const std::wstring& w = s.ToStdWstring();
+        return std::hash<std::wstring_view>()(std::wstring_view(w.data(), w.size()));
+    };
+    // The slot holding an equal line, or the empty slot where it would go.
+    auto find = [&](const wxString& line, std::size_t hash) -> Slot& {
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = table[i];
+            if (slot.line == SIZE_MAX || (slot.hash == hash && to[slot.line] == line))
+                return slot;
+        }
+    };
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        const std::size_t hash = hashOf(to[i]);
+        Slot& slot = find(to[i], hash);
+        if (slot.line == SIZE_MAX)
+            slot = {hash, i};
+    }
     for (wxString& line : from) {
-        if (line == ":" || held.count(view(line)))
+        if (line == ":")
             continue;
+        const std::size_t hash = hashOf(line);
+        Slot& slot = find(line, hash);
+        if (slot.line != SIZE_MAX)
+            continue;
+        slot = {hash, to.size()};
         to.emplace_back();
         to.back().swap(line);
-        held.insert(view(to.back()));
     }
 }
 

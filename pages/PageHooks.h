@@ -12,9 +12,6 @@ struct PageHooks
     // Shows the view's current item by its file type (nothing while the
     // tree is empty).
     std::function<void()> openItem;
-    // Shows the item of this full path by its file type: pictures as the
-    // item page in the preview pane, other files through their programs.
-    std::function<void(const wxString& path)> openItemByType;
     // Writes the item page of this item and shows it in the preview pane.
     std::function<void(const wxString& path, const wxString& description, const wxString& keywords)>
         showItemPage;

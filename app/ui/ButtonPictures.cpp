@@ -1,5 +1,5 @@
 #include "app/ui/ButtonPictures.h"
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 
 #include <wx/artprov.h>
 #include <wx/filename.h>

@@ -31,6 +31,7 @@ enum CommandId : int
     ID_VIDEO_FILE_LOCATION = 32865,
     ID_REFRESH_DISPLAY = 32885,
     ID_DISPLAY_INTRODUCTION_SCREEN = 32896,
+    ID_SET_SEARCH_TABLE_COLORS = 32962,
 
     // Main view: the tree and the item list
     ID_MOVE_ITEM_UP = 32950,
@@ -75,6 +76,7 @@ enum CommandId : int
     ID_REORDER_SUBCATEGORY_FOLDERS = 32949,
     ID_SORT_SUBCATEGORY_ITEMS = 32952,
     ID_REORDER_PRINTING_SEQUENCE = 32922,
+    ID_ARRANGE_CATALOG_PAGES = 32927,
     ID_MANUAL_DELETE = 32925,
 
     // Main view: categories, the catalog wizard, project and company data

@@ -1,5 +1,6 @@
 #include "app/ui/DriveTree.h"
 #include "app/AppProfile.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/Introduction.h"
@@ -10,6 +11,7 @@
 #include "platform/Pacing.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/DialogKit.h"
+#include "platform/ui/ProgressWnd.h"
 #include "platform/ui/SingleInstance.h"
 
 #include "app/ui/MainMenu.h"
@@ -31,8 +33,9 @@ const wxString CDriveTreeApp::kRegistryKey = "Tamberline\\MOX\\Version 2.0";
 const wxString CDriveTreeApp::kSplashFile = "setup.bmp";
 const wxString CDriveTreeApp::kFirstRunMessage =
     wxString("This is your first time running the Moxaria.\n\n") +
-    "Please read your user manual to access all features of this product. " +
+    "Please read your user manual (Help on MOX in the Help menu) to access all features of this product. " +
     "To start the creation process quickly, use the Wizard feature.";
+const wxString CDriveTreeApp::kHelpContents = "index.html";
 const wxString CDriveTreeApp::kOnlineHelpAddress = "https://www.tamberline.example/moxhelp";
 const wxString CDriveTreeApp::kPluginDownloadAddress =
     "https://www.tamberline.example/3dviewer-plugin";
@@ -127,6 +130,7 @@ bool CDriveTreeApp::InitInstance()
     platform::Pause(kSplashMilliseconds);
 
     appprofile::SetRegistryKey(kRegistryKey);
+    KeepProgressPositionInProfile();
     m_pRecentFileList = std::make_unique<wxFileHistory>(kRecentFiles);
     LoadRecentFileList(*m_pRecentFileList);
 
@@ -159,11 +163,10 @@ bool CDriveTreeApp::InitInstance()
         splash->Destroy();
     ShowTipAtStartup();
 
-    // Help files lie in "ehelp" below the start folder and open with the
-    // desktop's default application (there is no system help viewer to name).
+    // The user guide's pages lie in the resources beside the program and
+    // open with the desktop's default application (the web browser).
     g_installFolder = view->GetStartFolder();
-    m_helpFolder = g_installFolder + "/ehelp/";
-    m_helpCommandLine = BuildHelpCommandLine(g_installFolder);
+    m_helpCommandLine = BuildHelpCommandLine();
 
     FirstRunAndWelcome(*view);
     return true;
@@ -178,10 +181,21 @@ int CDriveTreeApp::ExitInstance()
     return 1;
 }
 
-wxString CDriveTreeApp::BuildHelpCommandLine(const wxString& installFolder)
+void CDriveTreeApp::KeepProgressPositionInProfile()
 {
-    return installFolder + "/ehelp/";
+    CProgressWnd::SetPositionStore(
+        {[](int& x, int& y) {
+             x = appprofile::GetProfileInt("Settings", "X", -1);
+             y = appprofile::GetProfileInt("Settings", "Y", -1);
+             return true;
+         },
+         [](int x, int y) {
+             appprofile::WriteProfileInt("Settings", "X", x);
+             appprofile::WriteProfileInt("Settings", "Y", y);
+         }});
 }
+
+wxString CDriveTreeApp::BuildHelpCommandLine() { return MoxResourcePath("help") + "/"; }
 
 void CDriveTreeApp::StartHelp(const wxString& helpCommandLine, const wxString& topic)
 {
@@ -270,16 +284,16 @@ void CDriveTreeApp::OnAppAbout(wxCommandEvent&)
     about.ShowModal();
 }
 
-void CDriveTreeApp::OnHelpContents(wxCommandEvent&) { StartHelp(m_helpCommandLine, "cate.chm"); }
+void CDriveTreeApp::OnHelpContents(wxCommandEvent&) { StartHelp(m_helpCommandLine, kHelpContents); }
 
 void CDriveTreeApp::OnHelpShortcutKeys(wxCommandEvent&)
 {
-    StartHelp(m_helpCommandLine, "shortcut.chm");
+    StartHelp(m_helpCommandLine, "shortcuts.html");
 }
 
-void CDriveTreeApp::OnHelpMerging(wxCommandEvent&) { StartHelp(m_helpCommandLine, "merging"); }
+void CDriveTreeApp::OnHelpMerging(wxCommandEvent&) { StartHelp(m_helpCommandLine, "merging.html"); }
 
-void CDriveTreeApp::OnHelpGlossary(wxCommandEvent&) { StartHelp(m_helpCommandLine, "Glossary"); }
+void CDriveTreeApp::OnHelpGlossary(wxCommandEvent&) { StartHelp(m_helpCommandLine, "glossary.html"); }
 
 void CDriveTreeApp::OnInternetBrowser(wxCommandEvent&) { platform::StartBrowser(); }
 

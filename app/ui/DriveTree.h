@@ -70,11 +70,15 @@ public:
                                  const wxString& tipsFile = wxString());
 
     // Start-up steps that need only the main view.
-    // The help folder below the start folder; the help command is that
-    // folder followed directly by the topic.
-    static wxString BuildHelpCommandLine(const wxString& installFolder);
+    // The user guide's folder in the program's resources; the help command
+    // is that folder followed directly by the topic's page.
+    static wxString BuildHelpCommandLine();
+    static const wxString kHelpContents;
     // Opens a help topic with the desktop's default application.
     static void StartHelp(const wxString& helpCommandLine, const wxString& topic);
+    // The progress window of long jobs keeps its place in the profile,
+    // "Settings" X and Y.
+    static void KeepProgressPositionInProfile();
     // A catalog named on the command line is read as Open would read it.
     static void ProcessCommandLine(const StringList& arguments, CDriveView& view);
     // False for an embedded or automation start.
@@ -87,7 +91,6 @@ public:
     static void ActOnWelcome(int result, CDriveView& view);
 
     wxString m_helpCommandLine;
-    wxString m_helpFolder;
     std::unique_ptr<wxFileHistory> m_pRecentFileList;
 
 private:

@@ -45,6 +45,8 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pItemSheetHost = this;
     InitEntryCommands();
     InitEditCommands();
+    BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
+    InitPageCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -166,12 +168,6 @@ void CDriveView::OpenItem(const wxTreeItemId&)
 {
     if (m_pageHooks.openItem)
         m_pageHooks.openItem();
-}
-
-void CDriveView::OpenItemByType(const wxString& path)
-{
-    if (m_pageHooks.openItemByType)
-        m_pageHooks.openItemByType(path);
 }
 
 void CDriveView::OnViewPageThumbnail()

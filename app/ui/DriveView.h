@@ -107,6 +107,9 @@ public:
     unsigned char m_bWizardBack = 0;
     void* m_pPageDesigner = nullptr;
     unsigned char m_bPageDesignerOpen = 0;
+    // The page organisation dialog's format: 0 four, 1 six, 2 twelve items
+    // a page. Kept while the program runs, never saved.
+    int m_pageFormat = 0;
 
     // ---- 5. Display state
     wxString m_displayKind = "PICTURE";
@@ -155,6 +158,11 @@ public:
     void OnDisplayIntroductionScreen(); // 32896
     void ShowIntroductionPage(const wxString& picturePath);
     void OpenItemByType(const wxString& path) override;
+    void OnSetSearchTableColors();     // 32962
+    void SetTreeBkColor(long color);
+    // The background picture chooser of the page design tools; the section
+    // colour dialog offers pictures once it is given.
+    std::function<bool(wxString& picture)> m_chooseBackgroundPicture;
 
     // ---- Item entry (DriveViewEntry.cpp)
     void OnNewItemEntry();
@@ -170,6 +178,8 @@ public:
     // Bulk Item Entry: passes over the scanner image folder while another
     // folder was chosen or more files were asked for.
     void OnBulkItemEntry();
+    // "Arrange Catalog Pages": the page organisation dialog.
+    void OnArrangeCatalogPages();
     // One pass: list the folder, run the dialog, insert the selected files;
     // the number of files found.
     int BulkEntryFromFolder(const wxString& folder);
@@ -323,6 +333,11 @@ public:
     // Starts a program from a command line, split into its words (quotes
     // group, no shell); a program that cannot start is ignored. Always 1.
     static int RunProgram(const wxString& commandLine);
+    // Opens a document of a kind the program does not show itself with the
+    // desktop's default application: 1 when it was handed over, else 0.
+    int OpenPdfOrOfficeDocument(const wxString& path, int dotPosition);
+    // 1 when the 3D viewer plug-in for ".ipx" files is installed.
+    int CheckPluginInstalled();
 
     // Builds the tree pictures from the strip of fifteen 16-pixel images.
     void LoadTreeImages();
@@ -332,6 +347,9 @@ public:
     StringList m_reorderRecords;
     StringList m_searchResults;
     wxString m_shownPicture, m_previousPicture;
+    // The path a pane link handed over, and the same joined to the install
+    // folder when it was relative (OpenItemByType).
+    wxString m_linkPath, m_linkFullPath;
     wxString m_shownOwnerPrefix, m_previousOwnerPrefix;
     wxString m_pageKeywords, m_pageDescription;
     CCateIntro m_categoryWizard;
@@ -478,6 +496,8 @@ private:
     void RunGroupRename(const wxString& caption, bool (CDriveView::*rename)(const wxString&));
     // The owner of the current item's records, "" for a folder node.
     wxString CurrentItemOwner();
+    // Binds the page design commands.
+    void InitPageCommands();
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);

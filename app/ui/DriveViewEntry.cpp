@@ -14,6 +14,7 @@
 #include "items/ui/CLoadScanDia.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
+#include "items/ui/DisplayStyle.h"
 #include "items/ui/ItemFileDialog.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "pages/ui/HTImage.h"
@@ -103,7 +104,7 @@ int CDriveView::EnterItemForFile(const wxString& path)
     m_entryDescription = itementry::CleanDescription(general.m_description);
     for (int i = 0; i < PGeneralCata::kFieldCount; ++i)
         m_entryProperties[static_cast<size_t>(i)] = catalog.Field(i);
-    m_entryProperties[PGeneralCata::kFieldCount] = catalog.m_style;
+    m_entryProperties[PGeneralCata::kFieldCount] = sheet.m_stylePage->m_selectedStyle;
     if (general.m_bAddMore) {
         g_bRepeatBulkEntry = 1;
         g_bAddFilesAgain = 1;

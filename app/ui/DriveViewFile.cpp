@@ -134,11 +134,8 @@ void CDriveView::SetMainWindowTitle(const wxString& title)
 
 void CDriveView::ApplyTreeColor()
 {
-    if (m_catalog.m_sectionColors[0] > 100) {
-        wxColour colour;
-        colour.Set(static_cast<unsigned long>(m_catalog.m_sectionColors[0]));
-        SetBackgroundColour(colour);
-    }
+    if (m_catalog.m_sectionColors[0] > 100)
+        SetTreeBkColor(m_catalog.m_sectionColors[0]);
 }
 
 void CDriveView::EmptyOpenCatalog()

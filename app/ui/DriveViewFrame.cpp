@@ -1,14 +1,16 @@
 // The main view's commands that belong with the main frame and the preview
-// pane: the tool bar options, the catalog video, refreshing the pane and the
-// introduction screen.
+// pane: the tool bar options, the catalog video, refreshing the pane, the
+// introduction screen and the background colours of the item list and the
+// search and index tables.
 #include "app/ui/DriveView.h"
 
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/AddToolDia.h"
+#include "app/ui/VideoDia.h"
+#include "catalog/ui/SectionColor.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/ffile.h>
@@ -31,16 +33,9 @@ void CDriveView::OnAdditionalToolBars()
 
 void CDriveView::OnVideoFileLocation()
 {
-    const wxFileName stored(m_catalog.m_videoFile);
-    wxFileDialog dialog(wxGetTopLevelParent(this), "Add Video for catalog CD Multimedia button.", stored.GetPath(),
-                        stored.GetFullName(),
-                        "Windows Video (*.wmv)|*.wmv|AVI Video (*.avi)|*.avi|MPeg Video (*.mpg)|*.mpg|"
-                        "Quick Time Movie Clip (*.mov)|*.mov|Quick Time Video (*.qt)|*.qt|"
-                        "Quick Time VR (*.qtv)|*.qtv|Quick Time Virtual Reality (*.qtvr)|*.qtvr|"
-                        "All Other Files (*.*)|*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    CVideoDia dialog(wxGetTopLevelParent(this));
     if (dialog.ShowModal() == wxID_OK)
-        m_catalog.m_videoFile = dialog.GetPath();
+        m_catalog.m_videoFile = dialog.m_videoFile;
 }
 
 void CDriveView::OnRefreshDisplay()
@@ -85,4 +80,18 @@ void CDriveView::ShowIntroductionPage(const wxString& picturePath)
     file.Close();
     if (g_pPreviewPane)
         g_pPreviewPane->ShowPreviewPage();
+}
+
+void CDriveView::SetTreeBkColor(long color)
+{
+    SetBackgroundColour(wxColour(static_cast<unsigned long>(color)));
+    Refresh();
+}
+
+void CDriveView::OnSetSearchTableColors()
+{
+    CSectionColor dialog(wxGetTopLevelParent(this), m_catalog.m_sectionColors, g_settingsRecords);
+    dialog.m_setTreeBkColor = [this](long color) { SetTreeBkColor(color); };
+    dialog.m_choosePicture = m_chooseBackgroundPicture;
+    dialog.ShowModal();
 }

@@ -1,6 +1,6 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainMenu.h"
 #include "app/ui/DriveViewIds.h"

@@ -127,11 +127,14 @@ CDriveView::WizardStep CDriveView::RunProjectStep(CProjectDia& project)
 CDriveView::WizardStep CDriveView::RunHubStep(CWizContinue& hub, bool inWizard)
 {
     hub.m_bWizardRunning = m_bWizardRunning;
-    // Outside the wizard "Insert More Items" runs the multi-file insert of
-    // item entry, which is not there yet.
-    hub.m_bInsertItemAvailable = inWizard;
     hub.ShowModal();
     const wxString step = hub.m_nextStep;
+    // Outside the wizard "Insert More Items" is the multi-file insert, after
+    // which the hub is done; inside, it leads back to the item source.
+    if (step == "INSERTITEM" && !inWizard) {
+        OnNewItemEntry();
+        return WizardStep::End;
+    }
     if (step == "GOBACK" || step == "INSERTITEM")
         return WizardStep::Source;
     if (step == "EDITCATE")
@@ -191,9 +194,6 @@ void CDriveView::OnCatalogWizard()
         case WizardStep::Source: {
             CChoiceDio source;
             source.m_caption = "Insert Items (images, documents, files...)";
-            // Item entry of new files is not there yet: its choice stays
-            // disabled.
-            source.FindWindow(CChoiceDio::IDC_GETFILES)->Disable();
             const int result = source.ShowModal();
             if (source.m_bBack) {
                 step = WizardStep::Categories;
@@ -205,6 +205,8 @@ void CDriveView::OnCatalogWizard()
                         g_pMainFrame->OnScanNewDocument();
                     return;
                 }
+                if (source.m_choice == 2)
+                    OnNewEntry();
                 step = WizardStep::Hub;
             } else {
                 step = WizardStep::Hub;

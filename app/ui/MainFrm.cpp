@@ -7,6 +7,7 @@
 #include "app/ui/DynMenu.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainMenu.h"
+#include "platform/ui/DialogKit.h"
 #include "platform/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -185,7 +186,11 @@ CMainFrame::CMainFrame()
     m_pView->OnInitialUpdate();
 
     m_normalRect = GetRect();
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) { OnMoveOrSize(); e.Skip(); });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+        OnShown();
+        OnMoveOrSize();
+        e.Skip();
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) { OnMoveOrSize(); e.Skip(); });
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
@@ -519,13 +524,22 @@ int CMainFrame::LoadWindowPlacement()
 
 void CMainFrame::OnShown()
 {
-    if (m_placeOnShow.IsEmpty() || !IsShownOnScreen())
+    // The manager places a new window by its own rules when it maps it, and
+    // that may come after GTK reports the window shown: wait until it really
+    // is on screen, then put it where it was left (a few tries, in case the
+    // manager moves it once more).
+    if (m_placeOnShow.IsEmpty() || !IsShownOnScreen() || !platform::IsPlacedOnScreen(this))
         return;
     const wxRect place = m_placeOnShow;
-    m_placeOnShow = wxRect();
-    if (!IsMaximized() && !IsIconized() && GetRect() != place)
-        SetSize(place);
-    m_normalRect = place;
+    if (IsMaximized() || IsIconized() || platform::FramePosition(this) == place.GetPosition() ||
+        ++m_placeTries > 3) {
+        m_placeOnShow = wxRect();
+        m_normalRect = place;
+        return;
+    }
+    if (GetSize() != place.GetSize())
+        SetSize(place.GetSize());
+    platform::MoveFrameTo(this, place.GetPosition());
 }
 
 void CMainFrame::SaveWindowPlacement()

@@ -123,6 +123,7 @@ private:
     wxRect m_normalRect;
     int m_lastTreeWidth = kDefaultTreeWidth;
     wxRect m_placeOnShow; // the stored placement, until the window shows
+    int m_placeTries = 0;  // moves made to put the window back there
     wxString m_statusText[2];
     std::map<int, int> m_commandIds; // wx id -> command of the menu and the bars
     std::map<int, std::pair<wxString, wxString>> m_richTips; // wx id -> title, body

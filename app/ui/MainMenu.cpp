@@ -90,6 +90,7 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"&Tools|Rename Item's &Picture File", 32815, "&All Items Using Subfolder Names", ""},
         {"&Tools|Rename Item's &Picture File", 32856, "Items Under &Subfolders Only", ""},
         {"&Tools|Rename Item's &Picture File", 32814, "Rename Mark &Items only", ""},
+        {"&Tools", 32927, "Arrange Catalog Pages", ""},
         {"&Tools", 32936, "&Advance Page Design", ""},
         {"&Tools", 32900, "Set &Default Layout Colors", ""},
         {"&Tools", 32865, "&Video File Location", "Alt+K"},

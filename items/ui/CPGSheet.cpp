@@ -2,6 +2,7 @@
 
 #include "items/ItemSheetHost.h"
 #include "items/ui/CPEditDia.h"
+#include "items/ui/DisplayStyle.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "platform/ui/DialogKit.h"
 
@@ -14,8 +15,10 @@ CPGSheet::CPGSheet(const wxString& caption, wxWindow* parent, int startPage) : m
     Create(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_generalPage = new CPEditDia(GetBookCtrl());
     m_catalogPage = new PGeneralCataPage(GetBookCtrl());
+    m_stylePage = new DisplayStyle(GetBookCtrl());
     GetBookCtrl()->AddPage(m_generalPage, "General Information", true);
     GetBookCtrl()->AddPage(m_catalogPage, "Catalog Information", false);
+    GetBookCtrl()->AddPage(m_stylePage, "Display Style", false);
     GetInnerSizer()->Insert(0,
                             new platform::DialogHeader(this, "Item Information Sheet",
                                                        "Enter detail information about this item or picture below. "
@@ -31,8 +34,8 @@ CPGSheet::CPGSheet(const wxString& caption, wxWindow* parent, int startPage) : m
             EndModal(wxID_OK);
     }, wxID_OK);
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
-        if (m_bInitialised && e.GetSelection() == 1 && !m_catalogPage->IsInitialised())
-            m_catalogPage->OnInitDialog(m_fieldPrefixes);
+        if (m_bInitialised)
+            InitialisePage(e.GetSelection());
         e.Skip();
     });
 }
@@ -49,8 +52,7 @@ void CPGSheet::OnInitDialog()
 
 void CPGSheet::ShowPage(int index)
 {
-    if (index == 1 && !m_catalogPage->IsInitialised())
-        m_catalogPage->OnInitDialog(m_fieldPrefixes);
+    InitialisePage(index);
     if (index >= 0 && index < static_cast<int>(GetBookCtrl()->GetPageCount()))
         GetBookCtrl()->ChangeSelection(static_cast<size_t>(index));
 }
@@ -61,5 +63,15 @@ bool CPGSheet::AcceptOK()
     m_generalPage->OnOK();
     if (m_catalogPage->IsInitialised())
         m_catalogPage->DoDataExchange(false);
+    if (m_stylePage->IsInitialised())
+        m_stylePage->OnOK();
     return true;
+}
+
+void CPGSheet::InitialisePage(int index)
+{
+    if (index == 1 && !m_catalogPage->IsInitialised())
+        m_catalogPage->OnInitDialog(m_fieldPrefixes);
+    else if (index == 2 && !m_stylePage->IsInitialised())
+        m_stylePage->OnInitDialog();
 }

@@ -48,6 +48,5 @@ CWizContinue::CWizContinue(wxWindow* parent)
 int CWizContinue::ShowModal()
 {
     FindWindow(IDC_BACK)->Enable(m_bWizardRunning != 0);
-    FindWindow(IDC_INSERTITEM)->Enable(m_bInsertItemAvailable);
     return wxDialog::ShowModal();
 }

@@ -27,6 +27,4 @@ public:
     wxString m_nextStep;
     // Set by the caller: Back is there only while the wizard runs.
     int m_bWizardRunning = 0;
-    // Steps whose commands are not there yet stay disabled.
-    bool m_bInsertItemAvailable = true;
 };

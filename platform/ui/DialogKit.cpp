@@ -156,6 +156,28 @@ void WaitUntilOnScreen(wxWindow* window, int milliseconds)
     }
 }
 
+bool IsPlacedOnScreen(wxWindow* window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window->GetHandle());
+    return gdk && gdk_window_is_viewable(gdk) &&
+           !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+wxPoint FramePosition(wxWindow* window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window->GetHandle());
+    if (!gdk)
+        return window->GetPosition();
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    return wxPoint(frame.x, frame.y);
+}
+
+void MoveFrameTo(wxWindow* window, const wxPoint& topLeft)
+{
+    gtk_window_move(GTK_WINDOW(window->GetHandle()), topLeft.x, topLeft.y);
+}
+
 void CloseToolTipsWithDialogs()
 {
     static ToolTipCloser closer;
@@ -180,7 +202,7 @@ DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
 {
     SetBackgroundColour(background);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, wxID_ANY, title);
+    auto* heading = m_heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetFont(heading->GetFont().Bold().Scaled(1.2f));
     auto* text = m_text = new wxStaticText(this, wxID_ANY, description);
     for (wxStaticText* t : {heading, text})
@@ -196,6 +218,15 @@ void DialogHeader::SetDescription(const wxString& description)
     m_description = description;
     m_text->SetLabelText(description);
     Layout();
+}
+
+void DialogHeader::ShowMessage(const wxString& title, const wxString& description, const wxColour& background)
+{
+    m_title = title;
+    m_heading->SetLabelText(title);
+    SetBackgroundColour(background);
+    SetDescription(description);
+    Refresh();
 }
 
 }

@@ -61,6 +61,18 @@ void EndDialog(wxDialog* dialog, int result);
 // mapped before it would end up behind it.
 void WaitUntilOnScreen(wxWindow* window, int milliseconds = 3000);
 
+// Whether the window manager has placed and mapped a top-level window: GTK
+// calls a window mapped as soon as it asks for it, before the manager has
+// decided where it goes.
+bool IsPlacedOnScreen(wxWindow* window);
+
+// The top-left corner of a top-level window's frame (decorations included) as
+// the X server has it now, which may differ from the position wx last heard of.
+wxPoint FramePosition(wxWindow* window);
+
+// Moves a top-level window's frame to the given top-left corner.
+void MoveFrameTo(wxWindow* window, const wxPoint& topLeft);
+
 // Escape and the close box end the dialog with wxID_CANCEL even when it has
 // no Cancel button.
 void EscapeCancels(wxDialog* dialog);
@@ -82,9 +94,14 @@ public:
     wxString GetDescription() const { return m_description; }
     // Some dialogs tell what they are for only when they open.
     void SetDescription(const wxString& description);
+    // Tool dialogs tell hints and refusals in the band: a new title and
+    // description on a colour that tells their kind.
+    void ShowMessage(const wxString& title, const wxString& description, const wxColour& background);
+    wxColour GetBandColour() const { return GetBackgroundColour(); }
 
 private:
     wxString m_title, m_description;
+    class wxStaticText* m_heading = nullptr;
     class wxStaticText* m_text = nullptr;
 };
 

@@ -30,6 +30,10 @@ void Yield(int milliseconds = 50);
 // helpers among them) crashes the test program.
 void PrepareForChildSignals(wxAppConsole& app);
 
+// After another application object was current for a while: lets the
+// current one ask the toolkit for idle time again (see gui_main.cpp).
+void ResumeIdle();
+
 // Expects a dialog of type Dialog and answers it with a function of it that
 // fills fields, presses buttons (see Press) and returns the dialog's result.
 template<class Dialog>

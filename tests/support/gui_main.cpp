@@ -106,6 +106,19 @@ void PrepareForChildSignals(wxAppConsole& app)
     app.SetSignalHandler(SIGCHLD, [](int) {});
 }
 
+void ResumeIdle()
+{
+    // The toolkit's idle callback clears the pending-source mark of whichever
+    // object is current when it runs; one idle pass of our own clears the
+    // mark of this one and, once nothing more is asked for, leaves it clear
+    // so that the next event asks for a new source.
+    auto* app = dynamic_cast<wxApp*>(wxApp::GetInstance());
+    if (!app)
+        return;
+    for (int pass = 0; pass < 100 && app->DoIdle(); ++pass) {
+    }
+}
+
 void Yield(int milliseconds)
 {
     wxStopWatch sw;

@@ -12,10 +12,12 @@
 #include "items/ui/CatDialog.h"
 #include "items/ui/CateIntroDlg.h"
 #include "items/ui/ChangeSubCatName.h"
+#include "items/ui/CPEditDia.h"
 #include "items/ui/CustEdit.h"
 #include "items/ui/NewAIDialog.h"
 #include "items/ui/ProjectDia.h"
 #include "items/ui/WizContinue.h"
+#include "tests/app/ui/ItemEntryDialogs.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -277,6 +279,78 @@ TEST_F(CatalogWizardTest, WholeWizardWithBackAtEachStep)
     EXPECT_EQ(view->m_categoryWizard.GetPairCount(), 0u);
     EXPECT_EQ(g_propertyRecords, (StringList{"Residential\t987\t", "Resturant Menu\t987\t"}));
     EXPECT_EQ(view->m_bWizardRunning, 0);
+}
+
+// The wizard's item step and the hub's "Insert More Items": the file dialog
+// and the item information sheet, as item entry runs them.
+TEST_F(CatalogWizardTest, ItemStepAndInsertMoreItemsEnterItems)
+{
+    const wxString folder = testenv::NewFolder("pictures");
+    const wxString first = folder + "/house.jpg", second = folder + "/flat.jpg", third = folder + "/barn.jpg";
+    for (const wxString& path : {first, second, third})
+        testenv::WriteFile(path, "picture");
+    // The item information sheet: category Residential.
+    auto describe = [](const wxString& caption) {
+        return wxExpectModal<CPGSheet>([caption](CPGSheet& sheet) {
+            CPEditDia& general = *sheet.m_generalPage;
+            EXPECT_EQ(general.m_caption, caption);
+            Select(general.GetCategoryList(), "Residential");
+            general.FillSubcategoryList();
+        });
+    };
+    auto hub = [](int button, bool backEnabled) {
+        return Answer<CWizContinue>([button, backEnabled](CWizContinue& d) {
+            EXPECT_EQ(d.FindWindow(CWizContinue::IDC_BACK)->IsEnabled(), backEnabled);
+            EXPECT_TRUE(d.FindWindow(CWizContinue::IDC_INSERTITEM)->IsEnabled());
+            Press(d, button);
+            return button == CWizContinue::IDC_EXIT ? wxID_CANCEL : wxID_OK;
+        });
+    };
+    guitest::WithDialogs([&] { Command(ID_CATALOG_WIZARD); },
+        Answer<CProjectDia>([](CProjectDia& d) {
+            d.Field(CProjectDia::IDC_NAME)->SetValue("Homes");
+            return Press(d, wxID_OK);
+        }),
+        wxExpectModal<CAlertDialog>(CNewAIDialog::kFirstTimeMessage),
+        Answer<CNewAIDialog>([](CNewAIDialog& d) {
+            d.Field(CNewAIDialog::IDC_COMPANY)->SetValue("Acme");
+            return Press(d, wxID_OK);
+        }),
+        Answer<CCreditCards>([](CCreditCards& d) { return Press(d, wxID_OK); }),
+        Answer<CCateIntroDlg>([](CCateIntroDlg& d) {
+            Press(d, CCateIntroDlg::IDC_RESIDENTIAL);
+            return Press(d, wxID_OK);
+        }),
+        SaveEditor(),
+        wxExpectModal<CChoiceDio>(CChoiceDio::IDC_GETFILES),
+        wxExpectModal<CItemFileDialog>({first}),
+        describe("MOX Wizard Item Entry - Step 4 of 4"),
+        // Inside the wizard, "Insert More Items" leads back to the item source.
+        hub(CWizContinue::IDC_INSERTITEM, true),
+        wxExpectModal<CChoiceDio>(CChoiceDio::IDC_GETFILES),
+        wxExpectModal<CItemFileDialog>({second}),
+        describe("MOX Wizard Item Entry - Step 4 of 4"),
+        hub(CWizContinue::IDC_EXIT, true));
+
+    EXPECT_EQ(view->m_bWizardRunning, 0);
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Residential\t"));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].Contains("\t" + first + "\t"));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[1].Contains("\t" + second + "\t"));
+    EXPECT_EQ(view->m_itemHandleCount, 2);
+    EXPECT_EQ(view->GetItemText(view->m_itemHandles[1]), second);
+    EXPECT_EQ(view->m_categoryInfo.GetCategories(), StringList{"Residential"});
+
+    // From the menu's "Continue with the Catalog Wizard": no Back, and
+    // "Insert More Items" is the multi-file insert, after which the hub ends.
+    guitest::WithDialogs([&] { Command(ID_CONTINUE_WIZARD); },
+        hub(CWizContinue::IDC_INSERTITEM, false),
+        wxExpectModal<CItemFileDialog>({third}),
+        describe(""));  // the page's own title, not the wizard's
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[2].StartsWith("Residential\t"));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[2].Contains("\t" + third + "\t"));
+    EXPECT_EQ(view->m_itemHandleCount, 3);
 }
 
 TEST_F(CatalogWizardTest, WizardAsksAgainForAProjectNameStartingWithADigit)

@@ -3,15 +3,20 @@
 #include "app/ui/MainFrm.h"
 #include "tests/support/GuiTest.h"
 
+#include <memory>
+
 // Runs the frame with a real application object in place of the test's own,
 // so that commands the frame leaves unhandled reach the application's
 // handlers as they do in the program.
 class WithCreatorApp
 {
 public:
-    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(new CDriveTreeApp)
+    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(std::make_unique<CDriveTreeApp>())
     {
-        wxApp::SetInstance(m_app);
+        wxApp::SetInstance(m_app.get());
+        // Helper processes of the HTML engine end while this object is the
+        // current application: their exit signal needs its wake-up pipe.
+        guitest::PrepareForChildSignals(*m_app);
         m_app->BindCommands();
         m_frame = new CMainFrame;
         m_frame->Show();
@@ -21,6 +26,13 @@ public:
     {
         m_frame->Destroy();
         guitest::Yield(20);
+        wxApp::SetInstance(m_saved);
+        // The toolkit's idle source that ran while the creator's object was
+        // current was cleared on that object, not on the test's: the test's
+        // would think one still pending and never ask for idle time again.
+        guitest::ResumeIdle();
+        // Its destructor also clears the current application.
+        m_app.reset();
         wxApp::SetInstance(m_saved);
     }
     // What the window does with a key: its accelerator's command, sent as
@@ -42,8 +54,6 @@ public:
 
 private:
     wxAppConsole* m_saved;
-    // Kept to the end of the process: the toolkit may still call back into
-    // the application object that was current when a window went away.
-    CDriveTreeApp* m_app;
+    std::unique_ptr<CDriveTreeApp> m_app;
     CMainFrame* m_frame = nullptr;
 };

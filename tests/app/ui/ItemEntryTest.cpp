@@ -9,9 +9,11 @@
 #include "items/ui/CLoadScanDia.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
+#include "items/ui/DisplayStyle.h"
 #include "items/ui/ItemFileDialog.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "tests/app/ui/FrameFixture.h"
+#include "tests/app/ui/ItemEntryDialogs.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -22,51 +24,6 @@
 
 #include <functional>
 #include <vector>
-
-// Chooses the given files in the item entry's file dialog (Cancel when none).
-template<>
-class wxExpectModal<CItemFileDialog> : public wxExpectModalBase<CItemFileDialog>
-{
-public:
-    explicit wxExpectModal(std::vector<wxString> paths = {}) : m_paths(std::move(paths)) {}
-
-protected:
-    int OnInvoked(CItemFileDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetMessage(), "Insert from 1 to 10 items at a time from the directory below:");
-        for (const wxString& p : m_paths)
-            dlg->m_paths.Add(p);
-        return m_paths.empty() ? wxID_CANCEL : wxID_OK;
-    }
-
-private:
-    std::vector<wxString> m_paths;
-};
-
-// Fills the item information sheet as a user would and ends it with id.
-template<>
-class wxExpectModal<CPGSheet> : public wxExpectModalBase<CPGSheet>
-{
-public:
-    using Fill = std::function<void(CPGSheet&)>;
-    explicit wxExpectModal(Fill fill, int id = wxID_OK) : m_fill(std::move(fill)), m_id(id) {}
-
-protected:
-    int OnInvoked(CPGSheet* sheet) const override
-    {
-        EXPECT_EQ(sheet->GetTitle(), "Edit Item Entry");
-        sheet->OnInitDialog();
-        if (m_fill)
-            m_fill(*sheet);
-        if (m_id == wxID_OK)
-            sheet->AcceptOK();
-        return m_id;
-    }
-
-private:
-    Fill m_fill;
-    int m_id;
-};
 
 // Looks at the bulk entry's rows and ends the dialog with id after the fill.
 template<>
@@ -203,6 +160,33 @@ TEST_F(ItemEntryTest, ThreeFilesAreDescribedOnceAndInsertedInOrder)
     EXPECT_TRUE(view->m_catalog.m_pageList.empty());
 }
 
+TEST_F(ItemEntryTest, TheStylePickedOnTheSheetIsTheNewItemsStyleRecord)
+{
+    view->m_catalog.m_customFolders = {":Rings\tGold"};
+    // Another item's style, which a page without an owner could overwrite.
+    const wxString otherStyle = "RingsSilver/x.jpg\tRE\tStyle\tStyle 5";
+    struct Case { int button; const char* style; };  // button 0: the page is never opened
+    const Case cases[] = {{0, ""}, {3, "Style 3"}, {6, "Style 6"}, {DisplayStyle::IDC_RESET, "Default Style"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        g_settingsRecords = {otherStyle};
+        const wxString path = File(wxString::Format("style%d.jpg", c.button));
+        wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path}),
+                      wxExpectModal<CPGSheet>([&](CPGSheet& sheet) {
+                          DescribeRing(sheet);
+                          if (c.button == 0)
+                              return;
+                          sheet.ShowPage(2);
+                          guitest::Press(sheet, c.button == DisplayStyle::IDC_RESET
+                                                    ? c.button : DisplayStyle::IDC_STYLE1 + c.button - 1);
+                      }));
+        const StringList records = RecordsOf("RingsGold" + path);
+        ASSERT_EQ(records.size(), 19u);
+        EXPECT_EQ(records[18], Record("RingsGold" + path, 18, c.style));
+        EXPECT_EQ(g_settingsRecords.front(), otherStyle);
+    }
+}
+
 TEST_F(ItemEntryTest, WithoutCategoryTheItemIsUnassigned)
 {
     const wxString path = File("a.jpg");
@@ -242,6 +226,19 @@ TEST_F(ItemEntryTest, CancelledSheetInsertsNothingAndKeepsTheLastEntry)
     const wxString path = File("a.jpg");
     wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path, File("b.jpg")}),
                   wxExpectModal<CPGSheet>(nullptr, wxID_CANCEL));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+    EXPECT_TRUE(g_settingsRecords.empty());
+    EXPECT_EQ(view->m_entryKeywords, "before");
+    EXPECT_EQ(view->m_itemHandleCount, 0);
+}
+
+TEST_F(ItemEntryTest, WhilePrintingTheSheetIsRefusedAndNothingIsInserted)
+{
+    view->m_bPrinting = 1;
+    view->m_entryKeywords = "before";
+    const wxString path = File("a.jpg");
+    wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path, File("b.jpg")}),
+                  wxExpectModal<CAlertDialog>("Please wait for the printer dialog."));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(g_settingsRecords.empty());
     EXPECT_EQ(view->m_entryKeywords, "before");

@@ -1,5 +1,5 @@
 #include "app/ui/AddToolDia.h"
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
@@ -357,7 +357,6 @@ TEST_F(MainFrameTest, MoveCommandAsksItsHook)
 TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
 {
     CDriveView* view = g_pMainView;
-    view->OpenItemByType("/pics/new.jpg");
     view->SetItemHooks(items::ItemHooks());
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
@@ -629,18 +628,6 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));
 }
 
-TEST_F(MainFrameTest, CancelledVideoChoiceKeepsTheStoredFile)
-{
-    const wxString folder = testenv::NewFolder("video");
-    testenv::WriteFile(folder + "/intro.mov", "v");
-    // (The GTK file chooser reports a chosen path only from its own window, so
-    // only cancelling can be answered here.)
-    g_pMainView->m_catalog.m_videoFile = folder + "/intro.mov";
-    wxTEST_DIALOG(g_pMainView->OnVideoFileLocation(),
-                  wxExpectModal<wxFileDialog>("/elsewhere/x.wmv", wxID_CANCEL));
-    EXPECT_EQ(g_pMainView->m_catalog.m_videoFile, folder + "/intro.mov");
-}
-
 TEST_F(MainFrameTest, EveryButtonShowsAThemeIconOrOurOwnDrawing)
 {
     // The same pixels as a bundle's bitmap at a size.
@@ -758,36 +745,6 @@ TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
     appprofile::WriteProfileInt("Splitter", "Column0", 40);
     frame = new CMainFrame;
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
-}
-
-// Off while it depends on no other window of a parallel run lying under the
-// pointer: alone it passes, beside other tests on one display it may not.
-TEST_F(MainFrameTest, DISABLED_ToolTipOfAClosedDialogClosesWithIt)
-{
-    wxTheApp->SetTopWindow(frame);
-    platform::CloseToolTipsWithDialogs();
-    CAlertDialog alert;
-    alert.m_message = "Hello";
-    bool tipShown = false;
-    dialogdriver::RunModal(alert, [&tipShown](wxDialog& d) {
-        // The pointer rests on the button until its tip shows.
-        wxWindow* ok = d.FindWindow(wxID_OK);
-        wxUIActionSimulator mouse;
-        d.Raise();
-        guitest::Yield(100);
-        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
-        guitest::Yield(50);
-        mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
-        wxStopWatch sw;
-        while (!platform::IsToolTipShown() && sw.Time() < 3000)
-            guitest::Yield(50);
-        tipShown = platform::IsToolTipShown();
-        dialogdriver::Escape(d);
-    });
-    ASSERT_TRUE(tipShown) << "the button's tool tip never showed";
-    guitest::Yield(100);
-    EXPECT_FALSE(platform::IsToolTipShown());
-    wxTheApp->SetTopWindow(nullptr);
 }
 
 namespace {

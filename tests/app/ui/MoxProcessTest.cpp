@@ -371,9 +371,7 @@ protected:
 
 }
 
-// Off until the position is kept under this window manager: the window
-// still opens where the manager puts it (the size is kept).
-TEST_F(WindowManagerTest, DISABLED_MainWindowOpensWhereItWasLeft)
+TEST_F(WindowManagerTest, MainWindowOpensWhereItWasLeft)
 {
     // A later start (not the first) of a window left at 200,100.
     const int values[6] = {0, 1, 200, 100, 900, 600};

@@ -98,7 +98,7 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
     wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                   wxExpectModal<CAlertDialog>(
                       "This is your first time running the Moxaria.\n\nPlease read your user "
-                      "manual to access all features of this product. To start the creation "
+                      "manual (Help on MOX in the Help menu) to access all features of this product. To start the creation "
                       "process quickly, use the Wizard feature."),
                   wxExpectModal<CIntroduction>({wxID_OK}));
     // The working folders lie below the user's documents and exist from now on.
@@ -281,21 +281,27 @@ TEST(Startup, EmbeddedOrAutomationStartWantsNoSplash)
     EXPECT_FALSE(CDriveTreeApp::WantsSplash({"/Automation"}));
 }
 
-TEST(ShellCommands, HelpTopicsOpenWithTheDefaultApplication)
+TEST(ShellCommands, HelpTopicsOpenTheUserGuideWithTheDefaultApplication)
 {
     FakePrograms fake;
     fake.Add("xdg-open");
-    const wxString install = testenv::NewFolder("install dir");
-    const wxString help = CDriveTreeApp::BuildHelpCommandLine(install);
-    EXPECT_EQ(help, install + "/ehelp/");
-    for (const char* topic : {"cate.chm", "shortcut.chm", "merging", "Glossary"})
-        testenv::WriteFile(help + topic, "help");
-    for (const char* topic : {"cate.chm", "shortcut.chm", "merging", "Glossary"}) {
-        SCOPED_TRACE(topic);
+    const wxString help = CDriveTreeApp::BuildHelpCommandLine();
+    EXPECT_TRUE(help.EndsWith("/resources/help/")) << help;
+    for (const wxString& topic : {CDriveTreeApp::kHelpContents, wxString("shortcuts.html"), wxString("merging.html"),
+                                 wxString("glossary.html")}) {
+        SCOPED_TRACE(topic.ToStdString());
+        // Each topic is a page of the guide, and every link of a page leads
+        // to another page that is there.
+        const wxString page = wxString::FromUTF8(testenv::ReadFile(help + topic));
+        EXPECT_TRUE(page.Contains("<h1>")) << page;
         std::remove((fake.Folder() + "/xdg-open.args").fn_str());
         CDriveTreeApp::StartHelp(help, topic);
-        EXPECT_EQ(fake.Recorded("xdg-open"),
-                  "1\n" + std::string((help + topic).utf8_str()) + "\n");
+        EXPECT_EQ(fake.Recorded("xdg-open"), "1\n" + std::string((help + topic).utf8_str()) + "\n");
+    }
+    const wxString contents = wxString::FromUTF8(testenv::ReadFile(help + CDriveTreeApp::kHelpContents));
+    for (size_t at = contents.find("href=\""); at != wxString::npos; at = contents.find("href=\"", at + 1)) {
+        const wxString target = contents.Mid(at + 6).BeforeFirst('"');
+        EXPECT_TRUE(wxFileName::FileExists(help + target)) << target;
     }
 }
 

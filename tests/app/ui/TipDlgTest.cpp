@@ -1,6 +1,7 @@
 #include "app/AppProfile.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/TipDlg.h"
+#include "platform/ResourcePath.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -227,7 +228,7 @@ TEST_F(TipTest, EmbeddedStartDoesNotTouchTheTips)
 
 TEST_F(TipTest, ShippedTipsFileHasTips)
 {
-    const wxString shipped = wxString(MOX_SOURCE_DIR) + "/resources/Tips.tip";
+    const wxString shipped = MoxResourcePath("Tips.tip");
     ASSERT_TRUE(wxFileName::FileExists(shipped));
     CTipDlg dlg(nullptr, shipped);
     EXPECT_FALSE(dlg.m_tipText.empty());

@@ -1,6 +1,7 @@
 #include "app/ui/DriveView.h"
 #include "items/ui/CPGSheet.h"
 #include "pages/ui/HTImage.h"
+#include "platform/ResourcePath.h"
 #include "platform/TempFolder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -170,7 +171,7 @@ TEST_F(HTImageTest, PictureTitleSendsThePaneBack)
 
 TEST_F(HTImageTest, PictureSizeOfARealPicture)
 {
-    const wxString png = wxString(MOX_SOURCE_DIR) + "/resources/intro.png";
+    const wxString png = MoxResourcePath("intro.png");
     wxClientDC dc(pane);
     const wxSize ppi = dc.GetPPI();
     double width = -1, height = -1;

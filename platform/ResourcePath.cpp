@@ -1,4 +1,4 @@
-#include "app/ResourcePath.h"
+#include "platform/ResourcePath.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>

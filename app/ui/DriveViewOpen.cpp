@@ -1,0 +1,90 @@
+// Opening the file behind a link of the preview pane by its kind, and
+// selecting the item that owns it.
+#include "app/ui/DriveView.h"
+
+#include "catalog/LinkedFileType.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "pages/ui/HTImage.h"
+#include "platform/Launch.h"
+#include "platform/PathUtil.h"
+
+namespace {
+
+bool IsWebPage(const wxString& path)
+{
+    const wxString lower = path.Lower();
+    return lower.EndsWith(".htm") || lower.EndsWith(".html");
+}
+
+}
+
+void CDriveView::OpenItemByType(const wxString& path)
+{
+    if (!m_hFirstCategory.IsOk())
+        return;
+    if (m_displayKind == "CATALOGPAGE")
+        m_shownPicture.clear();
+    if (path.find_first_of("\\/") == wxString::npos)
+        return;
+    if (!FileExists(path) && !IsFolderNode(m_currentItem)) {
+        CAlertDialog::Show(catalog::kMissingFileMessage);
+        return;
+    }
+    // A root-relative Windows path ("\name") names no file here: only the
+    // item that holds it is selected.
+    if (!path.StartsWith("\\")) {
+        if (catalog::IsKeptPicture(path) && path == m_shownPicture)
+            return;
+        m_currentOwnerPrefix = FindRecordPrefix(path);
+        m_linkPath = path;
+        // A relative path is one of the open catalog's own files.
+        m_linkFullPath = platform::IsAbsolutePath(path) ? path : platform::JoinStoredPath(m_installFolder, path);
+        switch (catalog::ClassifyLinkedFile(path)) {
+        case catalog::LinkedFileGroup::Picture:
+            ShowItemPage(m_linkFullPath, wxString(), wxString());
+            break;
+        case catalog::LinkedFileGroup::Document:
+            if (catalog::IsPluginFile(path) && !CheckPluginInstalled())
+                return;
+            // The pane shows web pages; the other documents of the group
+            // (office, media, tif) are kinds the pane's engine cannot show.
+            if (IsWebPage(path) && g_pPreviewPane)
+                g_pPreviewPane->ShowFile(platform::NativePath(m_linkFullPath));
+            else
+                platform::OpenWithDefaultApplication(platform::NativePath(m_linkFullPath));
+            break;
+        case catalog::LinkedFileGroup::Text:
+            platform::OpenWithDefaultApplication(platform::NativePath(m_linkFullPath));
+            break;
+        case catalog::LinkedFileGroup::Other:
+            if (OpenPdfOrOfficeDocument(m_linkFullPath, catalog::ExtensionDot(path)) >= 1 ||
+                IsFolderNode(m_currentItem))
+                break;
+            [[fallthrough]];
+        case catalog::LinkedFileGroup::None:
+            CAlertDialog::Show(wxString("Sorry, you can not open this type of document") +
+                               " within MOX. Please use the document's native program");
+            return;
+        }
+    }
+    const wxTreeItemId node = FindItemHandle(path);
+    if (node.IsOk()) {
+        SelectItem(node);
+        m_currentItem = node;
+        SetFocus();
+    }
+}
+
+int CDriveView::OpenPdfOrOfficeDocument(const wxString& path, int dotPosition)
+{
+    if (dotPosition < 1)
+        return 0;
+    return platform::OpenWithDefaultApplication(platform::NativePath(path)) ? 1 : 0;
+}
+
+int CDriveView::CheckPluginInstalled()
+{
+    // The 3D viewer plug-in exists for the Windows programs only; its files
+    // are left unopened.
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "design/ItemPageWriter.h"
+
+#include "design/PageList.h"
+#include "pages/PageNames.h"
+#include "pages/PageText.h"
+
+ItemPageWriter::ItemPageWriter(RecordList& records, pages::PageViewValues& view, PageEngineHost& errors,
+                               pages::IPictureMeasure* measure)
+    : m_records(records), m_view(view), m_errors(errors), m_measure(measure)
+{
+}
+
+wxString ItemPageWriter::FormatItemInStyle(const wxString& style, const wxString& path, const wxString& description,
+                                           const wxString& keywords)
+{
+    HTMLWizard writer(m_records, m_view, m_measure);
+    return writer.FormatItemInStyle(style, path, description, keywords);
+}
+
+void ItemPageWriter::ExportItemPage(const wxString& entryText)
+{
+    if (!m_view.htmlExportActive || pagelist::IsBlankEntry(entryText))
+        return;
+    const wxString savedKind = m_view.displayKind;
+    m_view.displayKind = "PICTURE";
+    const wxString path = pagelist::GetField(entryText, 2);
+    const wxString label = pagelist::GetField(entryText, 5);
+    if (!label.empty())
+        m_view.currentItemLabel = label;
+
+    const wxString pageName = pages::ItemOwnPageName(path);
+    const wxString fileName = pages::SafeFileName(pages::ExtractFileName(path));
+    if (!pageName.empty() && !fileName.empty()) {
+        HTMLWizard writer(m_records, m_view, m_measure);
+        const wxString pageBase = m_exportFolder + "/" + pageName.BeforeLast('.');
+        writer.WriteItemPage(pageBase, path, pagelist::GetField(entryText, 4), pagelist::GetField(entryText, 3),
+                             [this](const wxString& file, const wxString& page) {
+                                 wxString reason;
+                                 if (pages::SavePageFile(file, page, &reason))
+                                     return true;
+                                 m_errors.ShowFileError(file, reason);
+                                 return false;
+                             });
+        writer.CopyItemFile(path, m_exportFolder + "/" + fileName);
+    }
+    m_view.displayKind = savedKind;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Colour texts of pages, and page text as the bytes of its file.
+#include <wx/string.h>
+
+#include <string>
+
+namespace pages {
+
+// "#" and six lower-case hexadecimal digits in red, green, blue order of a
+// Windows colour value (blue in the high byte); "" for -1.
+wxString ColorToHtml(long color);
+
+// The page as ISO-8859-1 bytes, which the pages declare: every character
+// beyond it becomes a numeric character reference ("&#8364;"), so texts in
+// any script survive.
+std::string EncodeHtmlLatin1(const wxString& page);
+
+// Writes a page file (created or replaced, atomically) in ISO-8859-1 as
+// above. False with a text for the user in reason when it cannot be written.
+bool SavePageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
+
+}  // namespace pages

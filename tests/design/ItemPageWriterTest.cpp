@@ -1,0 +1,98 @@
+// The page engine with the real item writer: the layouts inside the layers
+// and the item pages of the formatted-page export.
+#include "catalog/SettingsRecords.h"
+#include "design/ItemPageWriter.h"
+#include "design/PageEngine.h"
+#include "design/PageViewHost.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <set>
+
+namespace {
+
+class ItemPageWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        exportFolder = testenv::NewFolder("export");
+        pictures = testenv::NewFolder("pictures");
+        writer.m_exportFolder = exportFolder;
+    }
+    wxString Record(const wxString& name, const wxString& label = "Label")
+    {
+        return "Cat\tSub\t" + pictures + "/" + name + "\tkeys\tdescription\t" + label;
+    }
+    std::set<wxString> ExportedFiles() const
+    {
+        std::set<wxString> names;
+        wxDir dir(exportFolder);
+        wxString name;
+        for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+            names.insert(name);
+        return names;
+    }
+
+    wxString exportFolder, pictures;
+    pages::PageViewValues view;
+    StringList viewList;
+    PageViewHost host{view, &viewList};
+    ItemPageWriter writer{g_settingsRecords, view, host};
+    PageEngine engine{host, writer};
+};
+
+TEST_F(ItemPageWriterTest, LayersHoldTheItemsDisplayStyleLayout)
+{
+    const wxString plain = Record("plain.jpg");
+    const wxString styled = Record("styled.jpg");
+    SetRecordValue(g_settingsRecords, "CatSub" + pictures + "/styled.jpg", "Style", "Default Style");
+    for (const wxString& line : {wxString("00001:  S2|Style 6"), "00001:   " + plain, "00001:   " + styled})
+        engine.LoadPageListLine(line);
+    host.m_printPageNumbers = false;
+
+    HTMLWizard alone(g_settingsRecords, view);
+    view.currentItemKey = "CatSub" + pictures + "/plain.jpg";
+    const wxString layout = alone.FormatItemInStyle("Style 1", pictures + "/plain.jpg", "description", "keys");
+    ASSERT_GT(layout.length(), 1u);
+    EXPECT_EQ(engine.BuildPage(),
+              PageEngine::kPageHead +
+                  "<div id=\"Layer1\" style=\"position:absolute; left:3px; top:33px; width:285px; height:668px; "
+                  "z-index:1\">" +
+                  layout +
+                  "</div><div id=\"Layer2\" style=\"position:absolute; left:293px; top:33px; width:281px; "
+                  "height:669px; z-index:2\"> </div>" +
+                  PageEngine::kPageTail);
+    EXPECT_EQ(view.currentItemKey, "CatSub" + pictures + "/styled.jpg");
+}
+
+TEST_F(ItemPageWriterTest, ExportWritesItemPagesAndFilesInsideTheFolder)
+{
+    testenv::WriteFile(pictures + "/Chair.jpg", "chair");
+    testenv::WriteFile(pictures + "/a:b.jpg", "odd");
+    for (const wxString& line : {wxString("00001:  S5|Style 16"), "00001:   " + Record("Chair.jpg", "Chair"),
+                                 wxString("00001:   [__]"), "00001:   " + Record("a:b.jpg", ""),
+                                 "00001:   " + Record("..", "")})
+        engine.LoadPageListLine(line);
+
+    // Without the export flag only the page is written.
+    ASSERT_TRUE(engine.BuildPageHtml(exportFolder + "/Page1.htm"));
+    EXPECT_EQ(ExportedFiles(), (std::set<wxString>{"Page1.htm"}));
+
+    view.htmlExportActive = true;
+    view.displayKind = "CATALOGPAGE";
+    ASSERT_TRUE(engine.BuildPageHtml(exportFolder + "/Page1.htm"));
+    EXPECT_EQ(ExportedFiles(),
+              (std::set<wxString>{"Page1.htm", "ChaCChair.htm", "Chair.jpg", "a_baa_b.htm", "a_b.jpg"}));
+    EXPECT_EQ(testenv::ReadFile(exportFolder + "/Chair.jpg"), "chair");
+    EXPECT_EQ(view.displayKind, "CATALOGPAGE");
+    EXPECT_EQ(view.currentItemLabel, "Chair");
+    // Nothing was written beside the folder.
+    EXPECT_FALSE(wxFileName::FileExists(testenv::Root() + "/..htm"));
+    EXPECT_FALSE(wxFileName::FileExists(pictures + "/...htm"));
+}
+
+}  // namespace
