@@ -12,6 +12,7 @@
 #include "items/PGeneralCata.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
+#include "items/ui/DisplayStyle.h"
 #include "items/ui/EditDialog.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "platform/ui/CommandBinding.h"
@@ -203,6 +204,7 @@ void CDriveView::EditItem(CPGSheet& sheet, wxTreeItemId item)
 
     const wxString itemKey = itementry::MakeItemKey(oldCategory, oldSubcategory, oldPath);
     catalog.m_itemKey = itemKey;
+    sheet.m_stylePage->m_owner = itemKey;
     catalog.m_label = FindItemLabel(oldCategory, oldSubcategory, oldPath);
     sheet.m_fieldPrefixes = m_catalog.m_fieldPrefixes;
     m_itemPropertiesBefore = ReadItemProperties(itemKey);
