@@ -184,3 +184,16 @@ int CCatSubInfo::AddSubCategory(const wxString& category, const wxString& name)
     m_template.push_back(name);
     return 1;
 }
+
+bool AddFolderPairs(CCatSubInfo& table, const StringList& categories, const StringList& subcategories)
+{
+    if (categories.empty() || subcategories.empty())
+        return false;
+    for (auto c = categories.begin(), s = subcategories.begin(); c != categories.end() && s != subcategories.end();
+         ++c, ++s) {
+        if (c->empty() || s->empty())
+            break;
+        table.AddSubCategory(*c, *s);
+    }
+    return true;
+}

@@ -44,3 +44,8 @@ private:
     wxString m_category;
     int m_found = 0;
 };
+
+// Adds category / sub-category pairs given in two lists kept in step (the
+// category wizard's) to the table, up to the end of either list or the first
+// empty name; false when either list is empty.
+bool AddFolderPairs(CCatSubInfo& table, const StringList& categories, const StringList& subcategories);

@@ -145,10 +145,14 @@ wxString HTMLWizard::FormatItemInStyle(const wxString& style, const wxString& it
         &HTMLWizard::FormatStyle3Item, &HTMLWizard::FormatStyle4Item,
         &HTMLWizard::FormatStyle5Item, &HTMLWizard::FormatStyle6Item,
     };
-    for (int i = 0; i < 6; ++i)
-        if (style == wxString::Format("Style %d", i + 1))
-            return (this->*kLayouts[i])(itemPath, description, keywords);
-    return " ";
+    // Exactly "Style 1" to "Style 6"; any other text has no layout.
+    if (style.length() != 7 || !style.StartsWith("Style "))
+        return " ";
+    const wxUniChar::value_type digit = style[6].GetValue();
+    if (digit < '1' || digit > '6')
+        return " ";
+    const Layout layout = kLayouts[digit - '1'];
+    return (this->*layout)(itemPath, description, keywords);
 }
 
 wxString HTMLWizard::FormatBulletPoints(const wxString& owner)

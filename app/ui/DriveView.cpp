@@ -45,6 +45,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     InitEntryCommands();
+    InitEditCommands();
     BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     InitPageCommands();
     InitPreviewCommands();

@@ -20,12 +20,15 @@
 
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <array>
 #include <functional>
 #include <string>
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CEditDialog;
+class CPGSheet;
 class CProjectDia;
 class CWizContinue;
 namespace catalog { struct CatalogData; }
@@ -270,6 +273,53 @@ public:
     wxTreeItemId RemoveCategoryNode(wxTreeItemId node);
     int ChooseMoveTarget(const wxString& title);
 
+    // ---- Editing items (DriveViewEdit.cpp)
+    // The item detail editor: the item information sheet on the current item.
+    void OnEditItemDetails();
+    void OnMoveCurrentItem();
+    // Moves the item node to the category and sub-category (empty names
+    // become the unassigned ones) with its label, texts, page-list entry and
+    // records; returns the new node. An invalid node when the new place
+    // refuses the item, which then stays where it was, unchanged.
+    wxTreeItemId MoveItemNode(wxTreeItemId item, const wxString& oldCategory, const wxString& oldSubcategory,
+                              const wxString& path, const wxString& category, const wxString& subcategory,
+                              const wxString& label, const wxString& keywords, const wxString& description);
+
+    // ---- Labels and web links (DriveViewLabels.cpp)
+    void OnAssignLabel();      // 32903
+    void OnAssignWebLink();    // 32919
+    void OnLaunchWebLink();    // 32920
+    // The current item's web link; "" for a folder or an item without one.
+    wxString GetItemWebLink();
+
+    // ---- New file names for item files (DriveViewRename.cpp)
+    void OnRenameSelectedItem();       // 32891
+    void OnRenameAllItems();           // 32815
+    void OnRenameSubcategoryItems();   // 32856
+    void OnRenameMarkedItems();        // 32814
+    bool RenameSelectedItemFile(const wxString& name);
+    // The new full path, "" when nothing was renamed.
+    wxString RenameItemFile(const wxString& name, const wxString& oldPath, const wxString& subcategory,
+                            const wxString& category);
+    bool RenameSubcategoryItems(const wxString& pattern);
+    bool RenameAllItems(const wxString& pattern);
+    bool RenameMarkedItems(const wxString& pattern);
+    wxString RenameFileToSubcategoryName(const wxString& pattern, const wxString& path,
+                                         const wxString& subcategory, const wxString& category);
+    // Moves the item's record line to the end of the list under its new
+    // path; node takes the handle slot of the moved line.
+    void ReplaceRenamedItemRecord(const wxString& category, const wxString& subcategory, const wxString& label,
+                                  const wxString& oldPath, const wxString& newPath,
+                                  const wxTreeItemId& node = wxTreeItemId());
+    int m_renameCounter = 1;
+    // The node a group rename is renaming: it takes the moved line's handle.
+    wxTreeItemId m_renamingNode;
+
+    // ---- The tree's context menu (DriveViewEdit.cpp)
+    // Builds the menu for the current node; the caller shows it.
+    wxMenu* BuildContextMenu();
+    void ShowContextMenu(wxWindow* window, const wxPoint& screenPoint);
+
     // Item navigation and list verification
     void OnOpenNextItem();
     void OnOpenPreviousItem();
@@ -458,6 +508,22 @@ private:
     WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
     // Binds the item entry commands.
     void InitEntryCommands();
+    // Binds the item editing commands and gives the move target hook.
+    void InitEditCommands();
+    // The detail editor's work on a file item, with its sheet built.
+    void EditItem(CPGSheet& sheet, wxTreeItemId item);
+    // The item page after an edit, the hint and (select) the node selected.
+    void ShowEditedItem(const wxString& path, bool select);
+    void PrepareItemSelection(CEditDialog& dialog, const wxTreeItemId& item);
+    // The item selection dialog as the move target choice.
+    bool RunMoveTargetDialog(const wxString& title, wxString& category, wxString& subcategory, wxString& path);
+    // The group renames' walk over one sub-category's items; only marked
+    // ones when onlyMarked.
+    void RenameSubcategoryNodes(const wxString& pattern, const wxTreeItemId& categoryNode,
+                                const wxTreeItemId& subNode, bool onlyMarked);
+    void RunGroupRename(const wxString& caption, bool (CDriveView::*rename)(const wxString&));
+    // The owner of the current item's records, "" for a folder node.
+    wxString CurrentItemOwner();
     // Binds the page design commands.
     void InitPageCommands();
     // The finder's text for the node's category, sub-category and item

@@ -10,8 +10,6 @@
 #include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "items/PGeneralCata.h"
-#include "items/RecFX.h"
-#include "orders/RecAX.h"
 #include "catalog/ui/Alert1Dia1.h"
 
 #include <wx/filefn.h>
@@ -652,11 +650,6 @@ void CDriveView::OnMoveMarkedItems()
 
 void CDriveView::MoveMarkedItems()
 {
-    // The properties that travel with a moved item, in the order they are kept.
-    static const char* const kCarried[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
-                                           "Comments", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9",
-                                           "bx10", "bx11", "bx12", "Style"};
-    PGeneralCata page;
     const StringList entries = m_catalog.m_markedItems;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
@@ -671,16 +664,6 @@ void CDriveView::MoveMarkedItems()
         if (!subNode.IsOk())
             break;
 
-        const wxString oldOwner = oldCategory + GetItemText(subNode) + path;
-        m_itemPropertiesBefore.clear();
-        for (const char* key : kCarried)
-            m_itemPropertiesBefore.push_back(page.GetRecordValue(oldOwner, key));
-        RecFX formats;
-        formats.LoadFor(oldOwner);
-        RecAX priceTable;
-        priceTable.GetItemTable(oldOwner);
-        const bool hasRows = priceTable.HasRows();
-
         wxTreeItemId item;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
@@ -694,23 +677,8 @@ void CDriveView::MoveMarkedItems()
             continue;
         m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
         m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
-
-        AddItem(m_workCategory, m_workSubcategory, path, label, m_currentKeywords, m_currentDescription);
-        RemoveItemNode(item);
-        page.RemoveItemRecords(oldOwner);
-
-        const wxString newOwner = m_workCategory + m_workSubcategory + path;
-        RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
-                           itemrec::MakeTreeKey(m_workCategory, m_workSubcategory, path) + "\t");
-        for (size_t i = 0; i < m_itemPropertiesBefore.size(); ++i)
-            if (!m_itemPropertiesBefore[i].empty())
-                page.SetRecordValue(newOwner, kCarried[i], m_itemPropertiesBefore[i]);
-        formats.SetOwner(newOwner);
-        formats.Save();
-        if (hasRows) {
-            priceTable.SetItemName(newOwner);
-            priceTable.Write();
-        }
+        MoveItemNode(item, oldCategory, oldSubcategory, path, m_workCategory, m_workSubcategory, label,
+                     m_currentKeywords, m_currentDescription);
     }
     m_catalog.m_markedItems.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "items/CateIntro.h"
 #include "items/ItemSheetHost.h"
+#include "items/ui/ItemDialogKit.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -86,14 +87,7 @@ bool CPEditDia::AddCategoryName(const wxString& name)
 
 void CPEditDia::AddWizardSubcategories(const CCateIntro& wizard)
 {
-    auto category = wizard.m_pairCategories.begin();
-    auto subcategory = wizard.m_pairSubCategories.begin();
-    for (; category != wizard.m_pairCategories.end() && subcategory != wizard.m_pairSubCategories.end();
-         ++category, ++subcategory) {
-        if (category->empty() || subcategory->empty())
-            break;
-        m_catSubInfo.AddSubCategory(*category, *subcategory);
-    }
+    AddFolderPairs(m_catSubInfo, wizard.m_pairCategories, wizard.m_pairSubCategories);
 }
 
 void CPEditDia::DoDataExchange(bool toWindow)
@@ -115,23 +109,8 @@ void CPEditDia::OnInitDialog()
     m_categoryList->Clear();
     for (const wxString& name : m_categoryNames)
         m_categoryList->Append(name);
-    // Custom folders whose category is not listed yet, by the text before
-    // the TAB; a category that begins like a listed one (any case) is there.
-    if (g_pViewCustomFolders) {
-        for (const wxString& line : *g_pViewCustomFolders) {
-            wxString name = line.BeforeFirst('\t');
-            while (name.StartsWith(":"))
-                name.Remove(0, 1);
-            if (name.empty())
-                continue;
-            bool listed = false;
-            const wxString lower = name.Lower();
-            for (unsigned i = 0; i < m_categoryList->GetCount() && !listed; ++i)
-                listed = m_categoryList->GetString(i).Lower().StartsWith(lower);
-            if (!listed)
-                m_categoryList->Append(name);
-        }
-    }
+    // Custom folders whose category is not listed yet.
+    itemdialog::AppendCustomCategories(m_categoryList);
     m_title->SetLabel(m_caption.empty() ? wxString("MOX Item Selection") : m_caption);
     if (m_bEditingItem == 1)
         m_addMoreButton->Disable();

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+class wxListBox;
+
 namespace itemdialog {
 
 struct ButtonSpec
@@ -25,6 +27,11 @@ wxBoxSizer* Begin(wxDialog* dialog, const wxString& title, const wxString& descr
 // Cancel when there is one.
 void End(wxDialog* dialog, wxBoxSizer* top, std::initializer_list<ButtonSpec> buttons,
          int orient = wxHORIZONTAL);
+
+// Appends the categories of the open catalog's custom folders that the list
+// does not hold yet: a name counts as listed when a line begins with it, in
+// any letter case.
+void AppendCustomCategories(wxListBox* list);
 
 // Ends the dialog with result, also when it is driven without a modal loop.
 void Close(wxDialog* dialog, int result);

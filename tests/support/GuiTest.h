@@ -88,6 +88,17 @@ inline int Press(wxDialog& dlg, int id)
     return dlg.GetReturnCode();
 }
 
+// Selects a list box line by its text and sends the selection event, as a
+// click does.
+inline void ChooseLine(wxListBox* list, const wxString& text)
+{
+    ASSERT_TRUE(list->SetStringSelection(text)) << text;
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(list->GetSelection());
+    list->ProcessWindowEvent(event);
+}
+
 // Expects a dialog whose text (Text: a member or getter of the dialog) is
 // exactly the given one, and answers it with id.
 template<class Dialog, auto Text, class Expectation = wxExpectModal<Dialog>>

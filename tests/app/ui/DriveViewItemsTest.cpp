@@ -534,10 +534,9 @@ TEST_F(ItemCommands, CommandsReachTheViewByTheirIds)
     for (int id : {ID_MOVE_ITEM_UP, ID_MOVE_ITEM_DOWN, ID_MARK_ITEMS, ID_UNMARK_ITEMS, ID_DELETE_MARKED_ITEMS,
                    ID_REMOVE_ERROR_ITEMS, ID_REMOVE_MISSING_ITEMS, ID_EXPAND_ALL, ID_COLLAPSE_ALL,
                    ID_REMOVE_SELECTED_ITEM, ID_REMOVE_SELECTED_CATEGORY, ID_OPEN_NEXT_ITEM,
-                   ID_OPEN_PREVIOUS_ITEM, ID_VERIFY_ITEM_LIST, ID_RESET_ALL_LABELS, ID_CATEGORY_INFORMATION})
+                   ID_OPEN_PREVIOUS_ITEM, ID_VERIFY_ITEM_LIST, ID_RESET_ALL_LABELS, ID_CATEGORY_INFORMATION,
+                   ID_MOVE_MARKED_ITEMS})
         EXPECT_TRUE(IsCommandHandled(id)) << id;
-    // Its dialog is not there yet: the entry stays disabled.
-    EXPECT_FALSE(IsCommandHandled(ID_MOVE_MARKED_ITEMS));
     wxCommandEvent mark(wxEVT_MENU, CmdId(ID_MARK_ITEMS));
     view->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);

@@ -12,6 +12,7 @@
 #include "items/ui/DisplayStyle.h"
 #include "items/ui/ItemFileDialog.h"
 #include "items/ui/PGeneralCataPage.h"
+#include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/ItemEntryDialogs.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -50,37 +51,11 @@ private:
 
 namespace {
 
-class ItemEntryTest : public ::testing::Test
+class ItemEntryTest : public FrameTest
 {
 protected:
-    void SetUp() override
-    {
-        g_bCatalogModified = 0;
-        g_settingsRecords.clear();
-        frame = new CMainFrame;
-        frame->Show();
-        view = g_pMainView;
-        folder = testenv::NewFolder("entry");
-        guitest::Yield(20);
-    }
-    void TearDown() override
-    {
-        if (g_pMainFrame)
-            g_pMainFrame->Destroy();
-        guitest::Yield(20);
-    }
+    wxString FolderName() const override { return "entry"; }
 
-    wxString File(const wxString& name)
-    {
-        const wxString path = folder + "/" + name;
-        testenv::WriteFile(path, "picture");
-        return path;
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, CmdId(id));
-        frame->ProcessWindowEvent(event);
-    }
     // Picks the category and then clicks the sub-category, by text.
     static void Choose(CPEditDia& page, const wxString& category, const wxString& subcategory)
     {
@@ -97,23 +72,11 @@ protected:
         ASSERT_TRUE(control) << id;
         control->SetValue(text);
     }
-    // Lines of the settings records owned by the item key, in order.
-    StringList RecordsOf(const wxString& key)
-    {
-        StringList lines;
-        for (const wxString& line : g_settingsRecords)
-            if (line.StartsWith(key + "\t"))
-                lines.push_back(line);
-        return lines;
-    }
     static wxString Record(const wxString& key, int i, const wxString& value)
     {
         return key + "\tRE\t" + itementry::ItemPropertyKeys()[static_cast<size_t>(i)] + "\t" + value;
     }
 
-    CMainFrame* frame = nullptr;
-    CDriveView* view = nullptr;
-    wxString folder;
 };
 
 // The sheet answer of most cases: Rings / Gold, keywords, a description

@@ -323,10 +323,11 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
-TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
+TEST_F(MainFrameTest, MoveCommandAsksItsHook)
 {
     CDriveView* view = g_pMainView;
-    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
+    // The item selection dialog is the view's own hook.
+    EXPECT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 
     const wxString folder = testenv::NewFolder("items");
     const wxString path = folder + "/a.jpg";
@@ -356,9 +357,9 @@ TEST_F(MainFrameTest, MoveCommandWaitsForItsHook)
 TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
 {
     CDriveView* view = g_pMainView;
+    view->SetItemHooks(items::ItemHooks());
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-    EXPECT_FALSE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
 
     int asked = 0;
     items::ItemHooks hooks;
@@ -367,7 +368,7 @@ TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
         return false;
     };
     view->SetItemHooks(hooks);
-    // The hook given enables its command; a cancelled choice moves nothing.
+    // A cancelled choice moves nothing.
     EXPECT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
     EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
     EXPECT_EQ(asked, 1);

@@ -1,0 +1,73 @@
+#include "items/ItemRecordsMove.h"
+
+#include "catalog/SettingsRecords.h"
+#include "items/ItemEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+wxString Line(const wxString& owner, const wxString& key, const wxString& value)
+{
+    return owner + "\tRE\t" + key + "\t" + value;
+}
+const wxString kOld = "RingsGold/pics/a.jpg";
+const wxString kNew = "ChainsSilver/pics/a.jpg";
+const wxString kFormats = "H|3|Bold|255\tS|2|Default|0\n";
+const wxString kRows = "GENAXGEN-:|A-100|Small|4.50~";
+}  // namespace
+
+TEST(ItemRecordsMove, CarriesPropertiesFormatsAndPriceTableAndDropsTheRest)
+{
+    RecordList list = {
+        Line("GENFXGEN", "FX", "defaults"),
+        Line(kOld, "ItemHeading", "Gold ring"),
+        Line(kOld, "weblink", "example.org"),
+        Line(kOld, "FX", kFormats),
+        Line(kOld, "Style", "Classic"),
+        Line(kOld, "b1", ""),
+        Line(kOld, "AX", kRows),
+        // Another item whose key holds the moved one's: its records stay.
+        Line(kOld + ".bak", "ItemHeading", "other"),
+        // Left under the new key by an item that stood there before.
+        Line(kNew, "ItemHeading", "stale"),
+    };
+    const itemmove::MovedRecords moved = itemmove::MoveItemRecords(list, kOld, kNew);
+    EXPECT_EQ(moved.properties, 2);
+    EXPECT_TRUE(moved.formats);
+    EXPECT_TRUE(moved.priceTable);
+    EXPECT_EQ(moved.dropped, 2);   // the web link and the empty b1
+    const StringList expected = {
+        Line("GENFXGEN", "FX", "defaults"),
+        Line(kOld + ".bak", "ItemHeading", "other"),
+        Line(kNew, "ItemHeading", "Gold ring"),
+        Line(kNew, "Style", "Classic"),
+        Line(kNew, "FX", kFormats),
+        Line(kNew, "AX", kRows),
+    };
+    EXPECT_EQ(list.Lines(), expected);
+    // The index answers from the moved lines.
+    EXPECT_EQ(GetRecordValue(list, kNew, "ItemHeading"), "Gold ring");
+    EXPECT_EQ(GetRecordValue(list, kOld, "weblink"), "");
+}
+
+TEST(ItemRecordsMove, PriceTableWithoutRowsAndCatalogDefaultsStayBehind)
+{
+    // No own formats: the item keeps following the catalog's defaults.
+    RecordList list = {Line("GENFXGEN", "FX", kFormats), Line(kOld, "AX", "GENAXGEN-:"),
+                       Line(kOld, "ItemPrice", "$12")};
+    const itemmove::MovedRecords moved = itemmove::MoveItemRecords(list, kOld, kNew);
+    EXPECT_FALSE(moved.formats);
+    EXPECT_FALSE(moved.priceTable);
+    const StringList expected = {Line("GENFXGEN", "FX", kFormats), Line(kNew, "ItemPrice", "$12")};
+    EXPECT_EQ(list.Lines(), expected);
+}
+
+TEST(ItemRecordsMove, EqualOrEmptyKeysChangeNothing)
+{
+    const RecordList before = {Line(kOld, "ItemHeading", "Gold ring")};
+    for (const auto& [from, to] : {std::pair<wxString, wxString>{kOld, kOld}, {"", kNew}, {kOld, ""}}) {
+        RecordList list = before;
+        itemmove::MoveItemRecords(list, from, to);
+        EXPECT_EQ(list, before) << from << " -> " << to;
+    }
+}
