@@ -18,6 +18,7 @@
 #include "items/ui/Rlabel.h"
 #include "items/ui/WebLinkDia.h"
 #include "tests/app/ui/FrameFixture.h"
+#include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -162,7 +163,9 @@ TEST_F(ItemEditTest, KeywordsChangeTheRecordInPlaceAndOkWithoutChangeChangesNoth
               itemrec::BuildRecordLine("Rings", "Gold", path, "", "gold ring", "A ringof gold"));
     EXPECT_EQ(view->m_currentItem, a);
     EXPECT_EQ(view->FindItemHandle(path), a);
-    EXPECT_EQ(view->m_hintText, kMovedHint);
+    // The hint shows in the band of the item's page, written again.
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kMovedHint));
+    EXPECT_EQ(view->m_hintText, "");
     EXPECT_EQ(view->m_shownItemPath, path);
 }
 
@@ -201,7 +204,9 @@ TEST_F(ItemEditTest, ChangingTheCategoryMovesTheItemWithItsLabelRecordsAndPageEn
     ASSERT_EQ(view->m_catalog.m_pageList.size(), 1u);
     EXPECT_TRUE(view->m_catalog.m_pageList[0].StartsWith("00007:   Chains\tSilver\t" + path + "\t"))
         << view->m_catalog.m_pageList[0];
-    EXPECT_EQ(view->m_hintText, kMovedHint);
+    // The hint shows in the band of the item's page, written again.
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kMovedHint));
+    EXPECT_EQ(view->m_hintText, "");
     EXPECT_EQ(view->m_shownItemPath, path);
 }
 
