@@ -7,7 +7,6 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/gdicmn.h>
-#include <wx/stopwatch.h>
 #include <wx/webview.h>
 
 #include <gtest/gtest.h>
@@ -32,9 +31,8 @@ inline wxColour ScreenColour(const wxPoint& at)
 inline ::testing::AssertionResult ShowsColour(const wxPoint& at, const wxColour& colour)
 {
     wxColour seen;
-    for (wxStopWatch sw; sw.Time() < 5000; guitest::Yield(50))
-        if ((seen = ScreenColour(at)) == colour)
-            return ::testing::AssertionSuccess();
+    if (WaitFor([&] { return (seen = ScreenColour(at)) == colour; }, 5000))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the screen shows " << seen.GetAsString(wxC2S_HTML_SYNTAX).utf8_str();
 }
 
@@ -49,8 +47,7 @@ inline ::testing::AssertionResult ShowGreenPage(wxWebView* view, wxPoint& centre
     };
     view->Bind(wxEVT_WEBVIEW_LOADED, onLoaded);
     view->SetPage("<html><body style=\"background:#00ff00\"></body></html>", "");
-    for (wxStopWatch sw; !loaded && sw.Time() < 10000;)
-        Yield(50);
+    WaitFor([&loaded] { return loaded; }, 10000);
     view->Unbind(wxEVT_WEBVIEW_LOADED, onLoaded);
     if (!loaded)
         return ::testing::AssertionFailure() << "the page never loaded";
