@@ -12,7 +12,6 @@
 #include "tests/support/ScreenPixels.h"
 
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 #include <wx/webview.h>
 #include <wx/uiaction.h>
 
@@ -39,10 +38,7 @@ TEST(ToolTip, TipOfAClosedDialogClosesWithIt)
             mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
             guitest::Yield(50);
             mouse.MouseMove(ok->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
-            wxStopWatch sw;
-            while (!platform::IsToolTipShown() && sw.Time() < 3000)
-                guitest::Yield(50);
-            tipShown = platform::IsToolTipShown();
+            tipShown = guitest::WaitFor([] { return platform::IsToolTipShown(); }, 3000);
             dialogdriver::Escape(d);
         });
         EXPECT_TRUE(tipShown) << "the button's tool tip never showed";
