@@ -83,6 +83,7 @@ TEST_F(CompanyPages, CommandsSitInTheLookUpMenu)
 
 TEST_F(CompanyPages, SaveKeepsTheTextsAndCancelLeavesThem)
 {
+    view->m_chooseCompanyBackground = nullptr;
     for (const auto& [command, kind] : kEdits) {
         SCOPED_TRACE(command);
         Title(kind) = "Old title";
