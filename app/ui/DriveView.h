@@ -14,6 +14,8 @@
 #include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
 #include "pages/PageViewValues.h"
+#include "pages/CompanyPage.h"
+#include "pages/ui/InformationDia.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -27,6 +29,7 @@
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CCreditCards;
 class CEditDialog;
 class CPGSheet;
 class CProjectDia;
@@ -430,6 +433,20 @@ public:
     void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
     wxString GetTemplatesFolder() const override;
 
+    // ---- The About Us and return policy pages, payment options
+    // (DriveViewCompany.cpp)
+    void OnEditAboutUs();                 // 32963
+    void OnEditReturnPolicy();            // 32964
+    void OnDisplayAboutUsPage();          // 32965
+    void OnDisplayReturnPolicyPage();     // 32966
+    void OnCreditAndTaxRequirements();    // 32958
+    // Runs the payment dialog on the catalog's payment flags and VAT text,
+    // which it takes back on OK; returns the dialog's result.
+    int RunPaymentOptions(CCreditCards& dialog);
+    // The background picture dialog of the company information dialog's
+    // "Preview\nPage"; the button stays disabled while this is empty.
+    BackgroundPictureChooser m_chooseCompanyBackground;
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -531,6 +548,10 @@ private:
     wxString CurrentItemOwner();
     // Binds the page design commands.
     void InitPageCommands();
+    // Binds the company page and payment commands.
+    void InitCompanyPageCommands();
+    void EditCompanyPage(pages::CompanyPageKind kind);
+    void DisplayCompanyPage(pages::CompanyPageKind kind);
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);
