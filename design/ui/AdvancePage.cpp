@@ -340,54 +340,46 @@ void CAdvancePage::RemovePageEntry()
     PreviewPage();
 }
 
-void CAdvancePage::OnMoveUp()
+int CAdvancePage::MovableRow()
 {
     const int row = m_pageEntries->GetSelection();
     if (row == wxNOT_FOUND) {
         WarnNothingSelected();
-        return;
+        return wxNOT_FOUND;
     }
     const wxString text = m_pageEntries->GetString(unsigned(row));
     if (text.empty())
-        return;
+        return wxNOT_FOUND;
     if (Contains(text, pagelist::kBlankText)) {
         ShowBand("You can not move a blank item.",
                  "Remove the blank item or move the actual item into the correct position.", kBandConfirm);
-        return;
+        return wxNOT_FOUND;
     }
-    if (row == 0)
-        return;
-    m_pageEntries->Insert(text, unsigned(row - 1));
-    m_pageEntries->Delete(unsigned(row + 1));
-    m_pageEntries->SetSelection(row - 1);
-    pagelist::SwapEntries(Lists(), m_engine.m_currentPage, row, -1);
+    return row;
+}
+
+void CAdvancePage::MoveRow(int row, int step)
+{
+    m_pageEntries->Insert(m_pageEntries->GetString(unsigned(row)), unsigned(step < 0 ? row - 1 : row + 2));
+    m_pageEntries->Delete(unsigned(step < 0 ? row + 1 : row));
+    m_pageEntries->SetSelection(row + step);
+    pagelist::SwapEntries(Lists(), m_engine.m_currentPage, row, step);
     m_engine.PageListChanged();
     PreviewPage();
 }
 
+void CAdvancePage::OnMoveUp()
+{
+    const int row = MovableRow();
+    if (row != wxNOT_FOUND && row > 0)
+        MoveRow(row, -1);
+}
+
 void CAdvancePage::OnMoveDown()
 {
-    const int row = m_pageEntries->GetSelection();
-    if (row == wxNOT_FOUND) {
-        WarnNothingSelected();
-        return;
-    }
-    const wxString text = m_pageEntries->GetString(unsigned(row));
-    if (text.empty())
-        return;
-    if (Contains(text, pagelist::kBlankText)) {
-        ShowBand("You can not move a blank item.",
-                 "Remove the blank item or move the actual item into the correct position.", kBandConfirm);
-        return;
-    }
-    if (row + 1 >= int(m_pageEntries->GetCount()))
-        return;
-    m_pageEntries->Insert(text, unsigned(row + 2));
-    m_pageEntries->Delete(unsigned(row));
-    m_pageEntries->SetSelection(row + 1);
-    pagelist::SwapEntries(Lists(), m_engine.m_currentPage, row, +1);
-    m_engine.PageListChanged();
-    PreviewPage();
+    const int row = MovableRow();
+    if (row != wxNOT_FOUND && row + 1 < int(m_pageEntries->GetCount()))
+        MoveRow(row, +1);
 }
 
 // ---------------------------------------------------- sizes and display style

@@ -136,6 +136,11 @@ public:
 
 private:
     void Resize(double factor, int direction);
+    // The selected page-list row when it holds an item that can move; tells
+    // why nothing or a blank slot cannot.
+    int MovableRow();
+    // Moves the row one up (step -1) or down (+1), its line and record too.
+    void MoveRow(int row, int step);
     // The record of the selected page-list row; false (after telling why
     // when nothing is selected) for none, an empty row or a blank slot.
     bool SelectedItemRecord(wxString& record);
