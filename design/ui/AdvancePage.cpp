@@ -266,15 +266,21 @@ void CAdvancePage::FillPageList()
 
 // ------------------------------------------------------------ placing items
 
+int CAdvancePage::SelectedRow(wxListBox* list)
+{
+    if (list->IsEmpty())
+        return wxNOT_FOUND;
+    const int row = list->GetSelection();
+    if (row == wxNOT_FOUND)
+        WarnNothingSelected();
+    return row;
+}
+
 void CAdvancePage::PlaceSelectedItem()
 {
-    if (m_itemList->IsEmpty())
+    const int row = SelectedRow(m_itemList);
+    if (row == wxNOT_FOUND)
         return;
-    const int row = m_itemList->GetSelection();
-    if (row == wxNOT_FOUND) {
-        WarnNothingSelected();
-        return;
-    }
     m_engine.m_allowedCount = m_engine.ShowAllowedItemCount();
     if (long(m_pageEntries->GetCount()) >= m_engine.m_allowedCount) {
         ShowBand("Maximum Items Per Page Warning", "You can not fit additional items on this page.", kBandWarning);
@@ -311,13 +317,9 @@ void CAdvancePage::PlaceSelectedItem()
 
 void CAdvancePage::RemovePageEntry()
 {
-    if (m_pageEntries->IsEmpty())
+    const int row = SelectedRow(m_pageEntries);
+    if (row == wxNOT_FOUND)
         return;
-    const int row = m_pageEntries->GetSelection();
-    if (row == wxNOT_FOUND) {
-        WarnNothingSelected();
-        return;
-    }
     const wxString text = m_pageEntries->GetString(unsigned(row));
     if (text.empty())
         return;

@@ -145,6 +145,9 @@ private:
     // when nothing is selected) for none, an empty row or a blank slot.
     bool SelectedItemRecord(wxString& record);
     void WarnNothingSelected();
+    // The list's selected row; wxNOT_FOUND for an empty list, and (after
+    // telling the user) when nothing is selected.
+    int SelectedRow(wxListBox* list);
     // The page's style, as its style line gives it ("" without one).
     wxString CurrentStyleName();
     void ShowStylePicture();
