@@ -2,6 +2,8 @@
 
 #include "catalog/ItemRecords.h"
 
+#include <algorithm>
+
 namespace pagelist {
 
 namespace {
@@ -146,6 +148,91 @@ StringList WriteBack(const StringList& pageLines, const StringList& unplaced)
     for (const wxString& record : unplaced)
         out.push_back(MakeUnplacedLine(record));
     return out;
+}
+
+void InsertAfterPage(StringList& pageLines, long page, const wxString& line)
+{
+    const wxString prefix = PagePrefix(page);
+    bool seen = false;
+    for (size_t i = 0; i < pageLines.size(); ++i) {
+        if (Contains(pageLines[i], prefix))
+            seen = true;
+        else if (seen) {
+            pageLines.insert(pageLines.begin() + std::ptrdiff_t(i), line);
+            return;
+        }
+    }
+    pageLines.push_back(line);
+}
+
+std::size_t EntryLineOfRow(const StringList& pageLines, long page, int row)
+{
+    int seen = 0;
+    for (size_t i = 0; i < pageLines.size(); ++i) {
+        const wxString& line = pageLines[i];
+        if (IsHeaderLineOf(line, page) || !IsEntryLineOf(line, page))
+            continue;
+        if (seen++ == row)
+            return i;
+    }
+    return wxString::npos;
+}
+
+bool RemoveEntry(const WorkingLists& lists, long page, int row, const wxString& text)
+{
+    StringList& lines = lists.pageLines;
+    const size_t lineAt = EntryLineOfRow(lines, page, row);
+    if (text == kBlankText) {
+        if (lineAt != wxString::npos && IsBlankLineOf(lines[lineAt], page))
+            lines.erase(lines.begin() + std::ptrdiff_t(lineAt));
+        return false;
+    }
+    // The row's own line on this page gives its record; another item of the
+    // same name elsewhere stays where it is.
+    wxString record;
+    bool found = false;
+    if (lineAt != wxString::npos && ShownName(lines[lineAt]) == text) {
+        record = EntryText(lines[lineAt]);
+        lines.erase(lines.begin() + std::ptrdiff_t(lineAt));
+        found = true;
+    }
+    StringList& placed = lists.placed;
+    auto at = std::find(placed.begin(), placed.end(), record);
+    if (!found)
+        at = std::find_if(placed.begin(), placed.end(),
+                          [&](const wxString& r) { return r.find(text, 5) != wxString::npos; });
+    if (at != placed.end()) {
+        if (!found) {
+            record = *at;
+            const wxString line = MakeItemLine(page, record);
+            const auto own = std::find_if(lines.begin(), lines.end(),
+                                          [&](const wxString& l) { return Contains(l, line); });
+            if (own != lines.end())
+                lines.erase(own);
+        }
+        placed.erase(at);
+        found = true;
+    }
+    if (found)
+        lists.unplaced.push_back(record);
+    return found;
+}
+
+void SwapEntries(const WorkingLists& lists, long page, int row, int step)
+{
+    StringList& lines = lists.pageLines;
+    const size_t a = EntryLineOfRow(lines, page, row);
+    const size_t b = EntryLineOfRow(lines, page, row + step);
+    if (a == wxString::npos || b == wxString::npos)
+        return;
+    std::swap(lines[a], lines[b]);
+    const wxString recordA = EntryText(lines[b]);
+    const wxString recordB = EntryText(lines[a]);
+    StringList& placed = lists.placed;
+    const auto pa = std::find(placed.begin(), placed.end(), recordA);
+    const auto pb = std::find(placed.begin(), placed.end(), recordB);
+    if (pa != placed.end() && pb != placed.end())
+        std::iter_swap(pa, pb);
 }
 
 long LastPageNumber(const StringList& lines)

@@ -94,6 +94,25 @@ bool AddUnplaced(const wxString& record, StringList& unplaced);
 // an unplaced line for each unplaced record.
 StringList WriteBack(const StringList& pageLines, const StringList& unplaced);
 
+// Editing one page's entries as a tool shows them: a list of rows, one per
+// item or blank-slot line of the page, in list order (header and style lines
+// are no rows).
+// Inserts the line after the page's run of lines (before the first line
+// after one of the page that is not the page's), else at the end.
+void InsertAfterPage(StringList& pageLines, long page, const wxString& line);
+// The index of the line that shows as row `row` of the page; npos when none.
+std::size_t EntryLineOfRow(const StringList& pageLines, long page, int row);
+// Takes the entry shown as row `row` (showing `text`) off the page. A blank
+// slot's line is removed. An item's line is removed and its record moves
+// from the placed records to the end of the unplaced ones: the row's own
+// line gives the record; failing that, the first placed record that holds
+// the text from its sixth character on. True when a record moved (the caller
+// then lists the item as unplaced again).
+bool RemoveEntry(const WorkingLists& lists, long page, int row, const wxString& text);
+// Swaps row `row` of the page with row `row + step` in the page lines, and
+// their records in the placed records, where the item is looked up.
+void SwapEntries(const WorkingLists& lists, long page, int row, int step);
+
 // The last formatted page: the highest page number among the style lines
 // (lines with ":  S" after position 4; their first five characters read as
 // the number), 0 when there are none. The highest, not the last in list

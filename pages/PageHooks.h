@@ -1,5 +1,5 @@
 #pragma once
-// What the page writers and the page-thumbnail window do for the main view.
+// What the page writers do for the main view.
 // They fill these hooks when they are built; until then an empty hook shows
 // nothing and leaves the view as it is.
 #include <functional>
@@ -15,9 +15,6 @@ struct PageHooks
     // Writes the item page of this item and shows it in the preview pane.
     std::function<void(const wxString& path, const wxString& description, const wxString& keywords)>
         showItemPage;
-    // Shows the current catalog page in the page-thumbnail window, or closes
-    // that window when no catalog page is shown.
-    std::function<void(bool catalogPageShown)> viewPageThumbnail;
 };
 
 }  // namespace pages

@@ -76,7 +76,7 @@ CDriveView::~CDriveView()
     // Custom folders not saved by the command during this run are kept now.
     if (g_bCustomCategoriesPending)
         OnSaveCustomCategories();
-    m_pPageDesigner = nullptr;
+    ClosePageWindows();
     delete m_treeImages;
     if (g_pViewCustomFolders == &m_catalog.m_customFolders)
         g_pViewCustomFolders = nullptr;
@@ -167,12 +167,6 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 
-
-void CDriveView::OnViewPageThumbnail()
-{
-    if (m_pageHooks.viewPageThumbnail)
-        m_pageHooks.viewPageThumbnail(m_displayKind == "CATALOGPAGE");
-}
 
 wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
 {

@@ -6,6 +6,7 @@
 #include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
+#include "design/PageDesignHost.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
@@ -32,11 +33,14 @@ class CDriveTreeDoc;
 class CCreditCards;
 class CEditDialog;
 class CPGSheet;
+class CAdvancePage;
+class CThumbNail;
 class CProjectDia;
 class CWizContinue;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost
+class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
+                   public IPageDesignHost
 {
 public:
     explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -276,6 +280,29 @@ public:
     wxTreeItemId RemoveCategoryNode(wxTreeItemId node);
     int ChooseMoveTarget(const wxString& title);
 
+    // ---- Page design: the page-design tool and the page commands
+    // (DriveViewPages.cpp)
+    void OnAdvancePageDesign();   // 32936
+    void OnResetCatalogPages();   // 32929
+    void OnSetFieldPrefixes();    // 32924
+    // The current item's detail editor, then the page-design tool again.
+    void EditItemFromPageDesign();
+    // The page designer and the thumbnail window go with the view.
+    void ClosePageWindows();
+    CAdvancePage* PageDesigner() const;
+    // The view's current formatted page, handed to the page designer.
+    long m_currentPageNumber = 1;
+    CThumbNail* m_pThumbNail = nullptr;
+    StringList& DesignPageList() override { return m_catalog.m_pageList; }
+    pages::PageViewValues& DesignViewValues() override { return m_pageView; }
+    long& DesignPageNumber() override { return m_currentPageNumber; }
+    pages::IPictureMeasure* DesignPictureMeasure() override;
+    wxString DesignPreviewFolder() override { return GetPreviewFolder(); }
+    void ShowDesignedPage(const wxString& path) override;
+    void EditDesignedItem(const wxString& path) override;
+    void PrintDesignedPage() override;
+    void PageDesignerClosed() override { m_bPageDesignerOpen = 1; }
+
     // ---- Editing items (DriveViewEdit.cpp)
     // The item detail editor: the item information sheet on the current item.
     void OnEditItemDetails();
@@ -339,7 +366,7 @@ public:
     // Shows a file in the pane when its engine can, else hands it to the
     // desktop's application for its kind.
     void ShowFileOrOpen(const wxString& nativePath);
-    void OnViewPageThumbnail();
+    void OnViewPageThumbnail() override;  // 32943
     // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
     void WriteItemPreviewPage(const wxString& path, const wxString& description, const wxString& keywords);

@@ -1,12 +1,23 @@
-// The main view's page design commands.
+// The main view's page design commands: arranging pages, the page-design
+// tool it keeps for the run, clearing the page sequence, the current-page
+// thumbnail and the field prefixes.
 #include "app/ui/CommandIds.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/ThumbNail.h"
+#include "design/ui/AdvancePage.h"
 #include "design/ui/PageDialog.h"
+#include "pages/ui/HTImage.h"
+#include "pages/ui/ImagePictureMeasure.h"
 #include "platform/ui/CommandBinding.h"
+#include "publish/ui/PreFixDia.h"
 
 void CDriveView::InitPageCommands()
 {
     BindCommand(this, &CDriveView::OnArrangeCatalogPages, ID_ARRANGE_CATALOG_PAGES);
+    BindCommand(this, &CDriveView::OnResetCatalogPages, ID_RESET_CATALOG_PAGES);
+    BindCommand(this, &CDriveView::OnAdvancePageDesign, ID_ADVANCE_PAGE_DESIGN);
+    BindCommand(this, &CDriveView::OnViewPageThumbnail, ID_VIEW_PAGE_THUMBNAIL);
+    BindCommand(this, &CDriveView::OnSetFieldPrefixes, ID_SET_FIELD_PREFIXES);
 }
 
 void CDriveView::OnArrangeCatalogPages()
@@ -21,4 +32,138 @@ void CDriveView::OnArrangeCatalogPages()
             dialog.LoadPageListLine(line);
     }
     dialog.ShowModal();
+}
+
+void CDriveView::OnResetCatalogPages() { m_catalog.m_pageList.clear(); }
+
+// ------------------------------------------------------ the page designer
+
+CAdvancePage* CDriveView::PageDesigner() const
+{
+    return static_cast<CAdvancePage*>(static_cast<wxWindow*>(m_pPageDesigner));
+}
+
+void CDriveView::OnAdvancePageDesign()
+{
+    m_displayKind = "CATALOGPAGE";
+    CAdvancePage* designer = PageDesigner();
+    const bool existing = designer != nullptr;
+    if (existing) {
+        designer->ResetLists();
+    } else {
+        designer = new CAdvancePage(*this);
+        // The view keeps the window as the one ClosePageDesigner destroys.
+        m_pPageDesigner = static_cast<wxWindow*>(designer);
+    }
+    if (m_catalog.m_pageList.empty()) {
+        // The item's label is its own record's, read without a search of
+        // the record list per item.
+        for (const wxString& record : m_catalog.m_itemRecords) {
+            const wxString label = pagelist::GetField(record, 5);
+            designer->AddCatalogItem(label.empty() ? pagelist::GetField(record, 2) : label);
+            designer->AddUnplacedRecord(record);
+        }
+    } else {
+        for (const wxString& line : m_catalog.m_pageList)
+            designer->LoadPageListLine(line);
+    }
+    designer->m_engine.m_currentPage = m_currentPageNumber;
+    if (!existing) {
+        designer->Open();
+        return;
+    }
+    // The window the user closed comes back: it is the view's again.
+    m_bPageDesignerOpen = 0;
+    designer->ShowViewPage();
+    designer->Show();
+    designer->Iconize(false);
+    designer->Raise();
+    designer->SetFocus();
+    designer->PreviewPage();
+}
+
+void CDriveView::ClosePageWindows()
+{
+    if (CAdvancePage* designer = PageDesigner())
+        designer->Destroy();
+    m_pPageDesigner = nullptr;
+    if (m_pThumbNail)
+        m_pThumbNail->Destroy();
+    m_pThumbNail = nullptr;
+}
+
+void CDriveView::EditItemFromPageDesign()
+{
+    OnEditItemDetails();
+    OnAdvancePageDesign();
+}
+
+void CDriveView::EditDesignedItem(const wxString& path)
+{
+    SelectItemByRecordText(path);
+    EditItemFromPageDesign();
+}
+
+pages::IPictureMeasure* CDriveView::DesignPictureMeasure()
+{
+    static pages::ImagePictureMeasure measure;
+    return &measure;
+}
+
+void CDriveView::ShowDesignedPage(const wxString& path)
+{
+    // While the tree is being built again the pane waits for its selection.
+    if (g_pPreviewPane && !m_bSelectFirstNode)
+        g_pPreviewPane->ShowFile(path);
+}
+
+void CDriveView::PrintDesignedPage()
+{
+    // The File menu's Print: the print dispatch prints the page the pane shows.
+    wxCommandEvent print(wxEVT_MENU, CmdId(ID_FILE_PRINT));
+    ProcessWindowEvent(print);
+}
+
+// ------------------------------------------------------------ the thumbnail
+
+void CDriveView::OnViewPageThumbnail()
+{
+    if (m_displayKind != "CATALOGPAGE") {
+        if (m_pThumbNail)
+            m_pThumbNail->Hide();
+        return;
+    }
+    if (!m_pThumbNail)
+        m_pThumbNail = new CThumbNail(nullptr);
+    // The page writers' own folder holds the page shown.
+    m_pThumbNail->m_folder = GetPreviewFolder();
+    m_pThumbNail->ShowCurrentPage();
+    if (m_pThumbNail->m_bFailed) {
+        // A window that could not show the page goes; the next page gets a
+        // new one.
+        m_pThumbNail->Destroy();
+        m_pThumbNail = nullptr;
+        return;
+    }
+    m_pThumbNail->Show();
+    m_pThumbNail->Iconize(false);
+}
+
+// ------------------------------------------------------------ field prefixes
+
+void CDriveView::OnSetFieldPrefixes()
+{
+    ClosePageDesigner();
+    // The dialog's slots in the order of the view's prefix members.
+    static const int kSlotOf[CPreFixDia::kCount] = {CPreFixDia::Heading,     CPreFixDia::RefNum,
+                                                    CPreFixDia::Currency,    CPreFixDia::Description,
+                                                    CPreFixDia::SubHeading, CPreFixDia::Comment,
+                                                    6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    CPreFixDia dialog(wxGetTopLevelParent(this));
+    for (size_t i = 0; i < m_catalog.m_fieldPrefixes.size(); ++i)
+        dialog.m_prefixes[size_t(kSlotOf[i])] = m_catalog.m_fieldPrefixes[i];
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    for (size_t i = 0; i < m_catalog.m_fieldPrefixes.size(); ++i)
+        m_catalog.m_fieldPrefixes[i] = dialog.m_prefixes[size_t(kSlotOf[i])];
 }

@@ -129,6 +129,9 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
         MoveToEnd(*list, index, lines);
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
     records.push_back(itemrec::BuildRecordLine(category, subcategory, newPath, label, keywords, description));
+    // The item keeps its place on the catalog pages under its new path.
+    RenamePageListItem(itemrec::MakeTreeKey(category, subcategory, oldPath),
+                       itemrec::MakeTreeKey(category, subcategory, newPath) + "\t");
     if (hadHandle)
         table.Add(node.IsOk() ? node : handle);
     g_bCatalogModified = 1;

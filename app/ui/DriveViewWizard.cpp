@@ -143,7 +143,12 @@ CDriveView::WizardStep CDriveView::RunHubStep(CWizContinue& hub, bool inWizard)
         OnProjectProfile();
     else if (step == "CHANGECOMP")
         OnSetupOrderForm();
-    else
+    else if (step == "FORMATPAGE") {
+        CAlertDialog::Show(wxString("Selecting the Arrange Page Format will exit the Wizard.\n") +
+                           "You can always get back to this point by going to the\n [Tools | Catalog Wizard] Menu.");
+        OnAdvancePageDesign();
+        return WizardStep::End;
+    } else
         return WizardStep::End;
     return WizardStep::Hub;
 }

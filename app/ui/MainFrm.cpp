@@ -72,7 +72,8 @@ const std::map<int, const char*>& ButtonTips()
         {32782, "Save Current MOX Image"}, {57604, "Save As"}, {32812, "Bulk Item Entry"},
         {32799, "Acquire Twain (Scanner)"}, {32954, "Output the catalog to your hard drive instead of a CD-ROM"},
         {57607, "Print"}, {32922, "Reorder Printing Sequence"}, {32927, "Arrange Catalog Pages"},
-        {32936, "Advance Page Design"}, {32942, "Toggle the item list on and off"},
+        {32936, "Advance Page Design"}, {32943, "View the thumbnail for this page"},
+        {32942, "Toggle the item list on and off"},
         {32810, "Move Mark Items"}, {32802, "More currently selected item"},
         {32808, "Mark Selected Item"}, {32809, "UnMark Selected Item"},
         {32903, "Add a label name to the file name of an item"},
@@ -305,7 +306,7 @@ bool CMainFrame::CreateToolBars()
     mainBar->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { HideMainBarTip(); e.Skip(); });
     wxAuiToolBar* fileAccess = CreateBar(FileAccess, "File Access",
         {32947, kSep, 57601, 32782, 57604, kSep, 32812, 32799, 32954, 57607, kSep, 32922, 32927, kSep,
-         32936, kSep, 32942}, true);
+         32936, 32943, kSep, 32942}, true);
     wxAuiToolBar* mark = CreateBar(MarkItems, "Mark Items", {32810, 32802, 32808, 32809}, true);
     wxAuiToolBar* rename = CreateBar(RenameMerge, "Rename/Merge",
         {32903, 32919, kSep, 32891, 32815, 32856, 42781, kSep, 32892, 32900, 32962}, true);

@@ -1,7 +1,7 @@
 #include "design/ui/PageDialog.h"
 
 #include "catalog/ui/Alert1Dia1.h"
-#include "design/PageEngineHost.h"
+#include "design/ui/BandColour.h"
 #include "design/PageList.h"
 #include "platform/ui/DialogKit.h"
 
@@ -23,8 +23,6 @@ const wxString kMaximumTitle = "Maximum Item Per Page Warning";
 const wxString kMaximumText =
     "Maximum items per page have been reached for this format. Change the Page Format to continue.";
 
-wxColour Colour(BandColour c) { return wxColour(c.red, c.green, c.blue); }
-
 wxButton* ToolButton(wxWindow* parent, int id, const wxString& label, const wxString& tip)
 {
     auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -40,7 +38,7 @@ CPageDialog::CPageDialog(wxWindow* parent, StringList& pageList, int& pageFormat
       m_viewPageList(pageList), m_pageFormat(pageFormat)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_band = new platform::DialogHeader(this, kNormalTitle, kNormalText, Colour(kBandNormal));
+    m_band = new platform::DialogHeader(this, kNormalTitle, kNormalText, BandColourOf(kBandNormal));
     top->Add(m_band, 0, wxEXPAND);
 
     auto* settings = new wxBoxSizer(wxHORIZONTAL);
@@ -118,7 +116,7 @@ bool CPageDialog::AddUnplacedRecord(const wxString& record)
 
 void CPageDialog::LoadPageListLine(const wxString& line)
 {
-    pagelist::LoadLine(line, {m_workingList, m_unplacedRecords, m_placedRecords});
+    pagelist::LoadLine(line, Lists());
 }
 
 int CPageDialog::ShowModal()
@@ -136,6 +134,8 @@ int CPageDialog::ShowModal()
         m_itemList->Append(pagelist::ShownName(record));
     return wxDialog::ShowModal();
 }
+
+pagelist::WorkingLists CPageDialog::Lists() { return {m_workingList, m_unplacedRecords, m_placedRecords}; }
 
 wxString CPageDialog::Prefix() const { return pagelist::PagePrefix(m_currentPage); }
 
@@ -178,39 +178,11 @@ void CPageDialog::StoreHeader()
     m_shownHeader = text;
 }
 
-void CPageDialog::InsertAfterCurrentPage(const wxString& line)
-{
-    const wxString prefix = Prefix();
-    bool seen = false;
-    for (size_t i = 0; i < m_workingList.size(); ++i) {
-        if (m_workingList[i].Contains(prefix))
-            seen = true;
-        else if (seen) {
-            m_workingList.insert(m_workingList.begin() + std::ptrdiff_t(i), line);
-            return;
-        }
-    }
-    m_workingList.push_back(line);
-}
-
-size_t CPageDialog::EntryLineOfRow(int row) const
-{
-    int seen = 0;
-    for (size_t i = 0; i < m_workingList.size(); ++i) {
-        const wxString& line = m_workingList[i];
-        if (pagelist::IsHeaderLineOf(line, m_currentPage) || !pagelist::IsEntryLineOf(line, m_currentPage))
-            continue;
-        if (seen++ == row)
-            return i;
-    }
-    return wxString::npos;
-}
-
-void CPageDialog::NormalBand() { m_band->ShowMessage(kNormalTitle, kNormalText, Colour(kBandNormal)); }
+void CPageDialog::NormalBand() { m_band->ShowMessage(kNormalTitle, kNormalText, BandColourOf(kBandNormal)); }
 
 void CPageDialog::Warn(const wxString& title, const wxString& description)
 {
-    m_band->ShowMessage(title, description, Colour(kBandWarning));
+    m_band->ShowMessage(title, description, BandColourOf(kBandWarning));
 }
 
 bool CPageDialog::HolderFull()
@@ -233,7 +205,7 @@ void CPageDialog::MoveIn()
         const wxString record = m_unplacedRecords[size_t(row)];
         m_unplacedRecords.erase(m_unplacedRecords.begin() + row);
         m_placedRecords.push_back(record);
-        InsertAfterCurrentPage(pagelist::MakeItemLine(m_currentPage, record));
+        pagelist::InsertAfterPage(m_workingList, m_currentPage, pagelist::MakeItemLine(m_currentPage, record));
     }
     if (!m_itemList->IsEmpty())
         m_itemList->SetSelection(row > 0 ? row - 1 : 0);
@@ -246,7 +218,7 @@ void CPageDialog::InsertBlank()
         return;
     NormalBand();
     m_holder->Append(pagelist::kBlankText);
-    InsertAfterCurrentPage(pagelist::MakeBlankLine(m_currentPage));
+    pagelist::InsertAfterPage(m_workingList, m_currentPage, pagelist::MakeBlankLine(m_currentPage));
     m_holder->SetSelection(int(m_holder->GetCount()) - 1);
 }
 
@@ -258,42 +230,9 @@ void CPageDialog::MoveOut()
     const wxString text = m_holder->GetString(unsigned(row));
     if (text.empty())
         return;
-    const size_t lineAt = EntryLineOfRow(row);
-    if (text == pagelist::kBlankText) {
-        if (lineAt != wxString::npos && pagelist::IsBlankLineOf(m_workingList[lineAt], m_currentPage))
-            m_workingList.erase(m_workingList.begin() + std::ptrdiff_t(lineAt));
-    } else {
-        // The row's own line on this page gives its record; another item
-        // of the same name elsewhere stays where it is.
-        wxString record;
-        bool found = false;
-        if (lineAt != wxString::npos && pagelist::ShownName(m_workingList[lineAt]) == text) {
-            record = pagelist::EntryText(m_workingList[lineAt]);
-            m_workingList.erase(m_workingList.begin() + std::ptrdiff_t(lineAt));
-            found = true;
-        }
-        auto placed = std::find(m_placedRecords.begin(), m_placedRecords.end(), record);
-        if (!found)
-            placed = std::find_if(m_placedRecords.begin(), m_placedRecords.end(),
-                                  [&](const wxString& r) { return r.find(text, 5) != wxString::npos; });
-        if (placed != m_placedRecords.end()) {
-            if (!found) {
-                record = *placed;
-                const wxString line = pagelist::MakeItemLine(m_currentPage, record);
-                const auto at = std::find_if(m_workingList.begin(), m_workingList.end(),
-                                             [&](const wxString& l) { return l.Contains(line); });
-                if (at != m_workingList.end())
-                    m_workingList.erase(at);
-            }
-            m_placedRecords.erase(placed);
-            found = true;
-        }
-        // The item list and the unplaced records stay in step.
-        if (found) {
-            m_itemList->Append(text);
-            m_unplacedRecords.push_back(record);
-        }
-    }
+    // The item list and the unplaced records stay in step.
+    if (pagelist::RemoveEntry(Lists(), m_currentPage, row, text))
+        m_itemList->Append(text);
     m_holder->Delete(unsigned(row));
     if (!m_holder->IsEmpty())
         m_holder->SetSelection(row > 0 ? row - 1 : 0);
@@ -302,22 +241,6 @@ void CPageDialog::MoveOut()
         Warn(kMaximumTitle, kMaximumText);
     else
         NormalBand();
-}
-
-void CPageDialog::SwapWithNeighbour(int row, int step)
-{
-    const size_t a = EntryLineOfRow(row);
-    const size_t b = EntryLineOfRow(row + step);
-    if (a == wxString::npos || b == wxString::npos)
-        return;
-    std::swap(m_workingList[a], m_workingList[b]);
-    // The placed records follow, as the item's record is looked up there.
-    const wxString recordA = pagelist::EntryText(m_workingList[b]);
-    const wxString recordB = pagelist::EntryText(m_workingList[a]);
-    const auto pa = std::find(m_placedRecords.begin(), m_placedRecords.end(), recordA);
-    const auto pb = std::find(m_placedRecords.begin(), m_placedRecords.end(), recordB);
-    if (pa != m_placedRecords.end() && pb != m_placedRecords.end())
-        std::iter_swap(pa, pb);
 }
 
 int CPageDialog::MovableRow()
@@ -331,7 +254,7 @@ int CPageDialog::MovableRow()
     if (text.Contains(pagelist::kBlankText)) {
         m_band->ShowMessage("You can not move a blank item.",
                             "Remove the blank item or move the actual item into the correct position.",
-                            Colour(kBandConfirm));
+                            BandColourOf(kBandConfirm));
         return wxNOT_FOUND;
     }
     return row;
@@ -349,7 +272,7 @@ void CPageDialog::MoveUp()
     m_holder->Insert(m_holder->GetString(unsigned(row)), unsigned(row - 1));
     m_holder->Delete(unsigned(row + 1));
     m_holder->SetSelection(row - 1);
-    SwapWithNeighbour(row, -1);
+    pagelist::SwapEntries(Lists(), m_currentPage, row, -1);
 }
 
 void CPageDialog::MoveDown()
@@ -360,7 +283,7 @@ void CPageDialog::MoveDown()
     m_holder->Insert(m_holder->GetString(unsigned(row)), unsigned(row + 2));
     m_holder->Delete(unsigned(row));
     m_holder->SetSelection(row + 1);
-    SwapWithNeighbour(row, +1);
+    pagelist::SwapEntries(Lists(), m_currentPage, row, +1);
 }
 
 void CPageDialog::PreviousPage()
@@ -369,7 +292,7 @@ void CPageDialog::PreviousPage()
     m_headerBox->ChangeValue(wxString());
     if (m_currentPage - 1 <= 0) {
         m_band->ShowMessage("First Page", "This is the first page, it is not possible to view the previous page.",
-                            Colour(kBandEnd));
+                            BandColourOf(kBandEnd));
         m_currentPage = 1;
         return;
     }
@@ -390,7 +313,7 @@ void CPageDialog::NextPage()
                     [&](const wxString& l) { return pagelist::IsEntryLineOf(l, m_currentPage + 1); });
     if (m_itemList->IsEmpty() && !nextHasEntries) {
         m_band->ShowMessage("No more items to move...", "There are no additional items to be entered on a new page.",
-                            Colour(kBandEnd));
+                            BandColourOf(kBandEnd));
         return;
     }
     StoreHeader();

@@ -3,7 +3,7 @@
 // items onto numbered pages, four, six or twelve to a page. The dialog works
 // on lists of its own and rewrites the view's page list on OK; only the page
 // format reaches the view at once.
-#include "platform/StringList.h"
+#include "design/PageList.h"
 
 #include <wx/dialog.h>
 
@@ -77,11 +77,7 @@ private:
     // properties (the walk stops there).
     bool ShowPage(long page);
     void StoreHeader();
-    void InsertAfterCurrentPage(const wxString& line);
-    // The index in the working list of the holder row's line ("" rows and
-    // rows past the page's lines give npos).
-    size_t EntryLineOfRow(int row) const;
-    void SwapWithNeighbour(int row, int step);
+    pagelist::WorkingLists Lists();
     // The selected holder row when it holds an item that can move; tells
     // why a blank slot cannot.
     int MovableRow();

@@ -87,7 +87,7 @@ TEST_F(MainFrameTest, NineBarsWithTheirCaptionsButtonsAndDocks)
          // Created on the left; a first start's profile (CKMAINBAR on) moves it to the top.
          wxAUI_DOCK_TOP},
         {CMainFrame::FileAccess, "File Access", {32947, -1, 57601, 32782, 57604, -1, 32812, 32799, 32954,
-                                                 57607, -1, 32922, 32927, -1, 32936, -1, 32942},
+                                                 57607, -1, 32922, 32927, -1, 32936, 32943, -1, 32942},
          wxAUI_DOCK_TOP},
         {CMainFrame::MarkItems, "Mark Items", {32810, 32802, 32808, 32809}, wxAUI_DOCK_TOP},
         {CMainFrame::RenameMerge, "Rename/Merge", {32903, 32919, -1, 32891, 32815, 32856, 42781, -1, 32892,
