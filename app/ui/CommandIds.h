@@ -105,4 +105,7 @@ enum CommandId : int
     ID_RENAME_ALL_ITEMS = 32815,
     ID_RENAME_SUBCATEGORY_ITEMS = 32856,
     ID_RENAME_MARKED_ITEMS = 32814,
+
+    // Main view: the catalog's look (default colours and text properties)
+    ID_SET_DEFAULT_LAYOUT_COLORS = 32900,
 };

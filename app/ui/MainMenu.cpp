@@ -93,6 +93,7 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"&Tools", 32927, "Arrange Catalog Pages", ""},
         {"&Tools", 32936, "&Advance Page Design", ""},
         {"&Tools", 32900, "Set &Default Layout Colors", ""},
+        {"&Tools", 32962, "Set Search &Table Colors", ""},
         {"&Tools", 32865, "&Video File Location", "Alt+K"},
         {"&Tools", 32886, "E-Mail Selected Items as Attachments", ""},
 
