@@ -4,7 +4,7 @@
 #include "catalog/ui/ButtonTips.h"
 #include "design/LookPreview.h"
 #include "design/ui/BGPictureDia.h"
-#include "items/RecFX.h"
+#include "items/RecFXFields.h"
 #include "items/ui/ColorPicker.h"
 #include "pages/HTMLWizard.h"
 #include "platform/ResourcePath.h"
@@ -22,26 +22,19 @@ namespace {
 
 const wxString kColorTip = "Use this button to change the color of catalog display.";
 
-// The field buttons: the format each edits and the view colour it follows
+// The field buttons: the field each edits and the view colour it follows
 // (a page colour slot, or -1 for the reference-number colour).
 struct FieldButton
 {
     int id;
-    wxString (RecFX::*size)();
-    std::int32_t (RecFX::*color)();
-    wxString (RecFX::*style)();
-    void (RecFX::*set)(int, const wxString&, std::int32_t);
+    RecFX::Field field;
     int pageColor;
 };
 const FieldButton kFieldButtons[] = {
-    {CColorPropDia::IDC_HEADING_TEXT, &RecFX::GetHeaderSize, &RecFX::GetHeaderColor, &RecFX::GetHeaderStyle,
-     &RecFX::SetHeaderFormat, 5},
-    {CColorPropDia::IDC_DESCRIPTION_TEXT, &RecFX::GetSideTextSize, &RecFX::GetSideTextColor,
-     &RecFX::GetSideTextStyle, &RecFX::SetSideTextFormat, 1},
-    {CColorPropDia::IDC_PRICE_TEXT, &RecFX::GetPriceSize, &RecFX::GetPriceColor, &RecFX::GetPriceStyle,
-     &RecFX::SetPriceFormat, 3},
-    {CColorPropDia::IDC_REFERENCE_NUMBER, &RecFX::GetReferenceSize, &RecFX::GetReferenceColor,
-     &RecFX::GetReferenceStyle, &RecFX::SetReferenceFormat, -1},
+    {CColorPropDia::IDC_HEADING_TEXT, RecFX::kHeader, 5},
+    {CColorPropDia::IDC_DESCRIPTION_TEXT, RecFX::kSideText, 1},
+    {CColorPropDia::IDC_PRICE_TEXT, RecFX::kPrice, 3},
+    {CColorPropDia::IDC_REFERENCE_NUMBER, RecFX::kReference, -1},
 };
 
 }  // namespace
@@ -173,18 +166,19 @@ void CColorPropDia::OnFieldText(int button)
         return;
     long& viewColor = f->pageColor < 0 ? m_view.referenceColor : m_view.pageColors[static_cast<size_t>(f->pageColor)];
     long& copy = f->pageColor < 0 ? m_referenceColor : m_pageColors[static_cast<size_t>(f->pageColor)];
+    const RecFXFieldAccess& access = FieldAccess(f->field);
     RecFX formats(&m_view.records);
     formats.SetOwner("GENFXGEN");
     CColorPickerDia dialog(this);
     if (!formats.Load().empty()) {
-        dialog.m_color = (formats.*f->color)();
-        dialog.m_sizeText = (formats.*f->size)();
-        dialog.m_style = (formats.*f->style)();
+        dialog.m_color = (formats.*access.color)();
+        dialog.m_sizeText = (formats.*access.size)();
+        dialog.m_style = (formats.*access.style)();
     } else {
         dialog.m_color = viewColor;
     }
     if (dialog.ShowModal() == wxID_OK) {
-        (formats.*f->set)(dialog.m_size, dialog.m_style, static_cast<std::int32_t>(dialog.m_color));
+        (formats.*access.set)(dialog.m_size, dialog.m_style, static_cast<std::int32_t>(dialog.m_color));
         formats.Save();
         copy = dialog.m_color;
         viewColor = dialog.m_color;

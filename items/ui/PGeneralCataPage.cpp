@@ -2,7 +2,7 @@
 
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemSheetHost.h"
-#include "items/RecFX.h"
+#include "items/RecFXFields.h"
 #include "items/ui/ColorPicker.h"
 #include "items/ui/DisplayPreview.h"
 
@@ -25,32 +25,22 @@ const int kFieldIds[PGeneralCata::kFieldCount] = {
 // The price table's button waits for its dialog: shown, but disabled.
 const int kPendingButtons[] = {1111};
 
-// The field-format buttons: the format each edits and the caption of its
+// The field-format buttons: the field each edits and the caption of its
 // "Text Properties" dialog.
 struct FormatButton
 {
     int id;
-    wxString (RecFX::*size)();
-    std::int32_t (RecFX::*color)();
-    wxString (RecFX::*style)();
-    void (RecFX::*set)(int, const wxString&, std::int32_t);
+    RecFX::Field field;
     const char* caption;
 };
 const FormatButton kFormatButtons[] = {
-    {PGeneralCataPage::IDC_HEADING_FORMAT, &RecFX::GetHeaderSize, &RecFX::GetHeaderColor, &RecFX::GetHeaderStyle,
-     &RecFX::SetHeaderFormat, "Change Header Properties."},
-    {PGeneralCataPage::IDC_REFERENCE_FORMAT, &RecFX::GetReferenceSize, &RecFX::GetReferenceColor,
-     &RecFX::GetReferenceStyle, &RecFX::SetReferenceFormat, "Change Referance Properties."},
-    {PGeneralCataPage::IDC_SUBHEADING_FORMAT, &RecFX::GetSubHeaderSize, &RecFX::GetSubHeaderColor,
-     &RecFX::GetSubHeaderStyle, &RecFX::SetSubHeaderFormat, "Change Subheader Properties."},
-    {PGeneralCataPage::IDC_DESCRIPTION_FORMAT, &RecFX::GetSideTextSize, &RecFX::GetSideTextColor,
-     &RecFX::GetSideTextStyle, &RecFX::SetSideTextFormat, "Change Side Text Properties."},
-    {PGeneralCataPage::IDC_COMMENTS_FORMAT, &RecFX::GetCommentSize, &RecFX::GetCommentColor,
-     &RecFX::GetCommentStyle, &RecFX::SetCommentFormat, "Change Comment Properties."},
-    {PGeneralCataPage::IDC_PRICE_FORMAT, &RecFX::GetPriceSize, &RecFX::GetPriceColor, &RecFX::GetPriceStyle,
-     &RecFX::SetPriceFormat, "Change Price Properties."},
-    {PGeneralCataPage::IDC_BULLET_FORMAT, &RecFX::GetBulletPointSize, &RecFX::GetBulletPointColor,
-     &RecFX::GetBulletPointStyle, &RecFX::SetBulletPointFormat, "Change Bullet Point Properties."},
+    {PGeneralCataPage::IDC_HEADING_FORMAT, RecFX::kHeader, "Change Header Properties."},
+    {PGeneralCataPage::IDC_REFERENCE_FORMAT, RecFX::kReference, "Change Referance Properties."},
+    {PGeneralCataPage::IDC_SUBHEADING_FORMAT, RecFX::kSubHeader, "Change Subheader Properties."},
+    {PGeneralCataPage::IDC_DESCRIPTION_FORMAT, RecFX::kSideText, "Change Side Text Properties."},
+    {PGeneralCataPage::IDC_COMMENTS_FORMAT, RecFX::kComment, "Change Comment Properties."},
+    {PGeneralCataPage::IDC_PRICE_FORMAT, RecFX::kPrice, "Change Price Properties."},
+    {PGeneralCataPage::IDC_BULLET_FORMAT, RecFX::kBulletPoint, "Change Bullet Point Properties."},
 };
 
 long ToBgr(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
@@ -192,21 +182,22 @@ void PGeneralCataPage::OnFieldFormat(int button)
     // with an empty owner would overwrite another item's.
     if (!b || m_formatKey.empty())
         return;
+    const RecFXFieldAccess& access = FieldAccess(b->field);
     RecFX formats(&GetRecords());
     formats.SetOwner(m_formatKey);
     CColorPickerDia dialog(this);
     if (!formats.Load().empty()) {
-        dialog.m_sizeText = (formats.*b->size)();
-        const std::int32_t color = (formats.*b->color)();
+        dialog.m_sizeText = (formats.*access.size)();
+        const std::int32_t color = (formats.*access.color)();
         if (color > 0)
             dialog.m_color = color;
-        dialog.m_style = (formats.*b->style)();
+        dialog.m_style = (formats.*access.style)();
     }
     dialog.m_caption = b->caption;
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_colour = static_cast<int>(dialog.m_color);
-    (formats.*b->set)(dialog.m_size, dialog.m_style, m_colour);
+    (formats.*access.set)(dialog.m_size, dialog.m_style, m_colour);
     formats.Save();
     if (g_pItemSheetHost)
         g_pItemSheetHost->ReselectMovedItem();
