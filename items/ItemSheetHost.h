@@ -16,6 +16,10 @@ public:
     virtual void RequestMoreFiles() = 0;
     // Shows the item's page again after its formats changed.
     virtual int ReselectMovedItem() = 0;
+    // Writes the view's current item laid out in a display style as the
+    // look dialogs' preview page, the body opened by bodyTag; returns the
+    // page's path, or "" when none was written (the user was told why).
+    virtual wxString WriteStylePreview(const wxString& style, const wxString& bodyTag) = 0;
 
 protected:
     ~IItemSheetHost() = default;

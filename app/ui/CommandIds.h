@@ -117,4 +117,6 @@ enum CommandId : int
     ID_ADVANCE_PAGE_DESIGN = 32936,
     ID_VIEW_PAGE_THUMBNAIL = 32943,
     ID_SET_FIELD_PREFIXES = 32924,
+    // Main view: the catalog's look (default colours and text properties)
+    ID_SET_DEFAULT_LAYOUT_COLORS = 32900,
 };

@@ -180,6 +180,10 @@ public:
     // colour dialog offers pictures once it is given.
     std::function<bool(wxString& picture)> m_chooseBackgroundPicture;
 
+    // ---- The catalog's look (DriveViewLook.cpp)
+    void OnSetDefaultLayoutColors();   // 32900
+    wxString WriteStylePreview(const wxString& style, const wxString& bodyTag) override;
+
     // ---- Item entry (DriveViewEntry.cpp)
     void OnNewItemEntry();
     // One pass of the file dialog and insertion: 1 when the chosen files
@@ -579,6 +583,8 @@ private:
     void InitCompanyPageCommands();
     void EditCompanyPage(pages::CompanyPageKind kind);
     void DisplayCompanyPage(pages::CompanyPageKind kind);
+    // Binds the look commands and gives the background picture chooser.
+    void InitLookCommands();
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);

@@ -104,6 +104,7 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"&Tools", 32943, "View Page Thumbnail", ""},
         {"&Tools", 32924, "&Set Catalog Field Prefixes", ""},
         {"&Tools", 32900, "Set &Default Layout Colors", ""},
+        {"&Tools", 32962, "Set Search &Table Colors", ""},
         {"&Tools", 32865, "&Video File Location", "Alt+K"},
         {"&Tools", 32886, "E-Mail Selected Items as Attachments", ""},
 

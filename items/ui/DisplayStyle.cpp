@@ -1,6 +1,7 @@
 #include "items/ui/DisplayStyle.h"
 
 #include "items/ItemSheetHost.h"
+#include "items/ui/DisplayPreview.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -82,8 +83,16 @@ void DisplayStyle::OnOK()
 
 void DisplayStyle::PreviewStyle()
 {
-    // The six item layouts come with the page writer; until then there is
-    // nothing to show beyond the choice itself.
+    // The preview lays out the view's current item: the item being edited.
+    // An item still being entered (no owner) is not that item.
+    if (m_selectedStyle == kDefaultStyle || m_owner.empty() || !g_pItemSheetHost)
+        return;
+    const wxString page = g_pItemSheetHost->WriteStylePreview(m_selectedStyle, "<BODY>");
+    if (page.empty())
+        return;
+    CDisplayPreview preview(this);
+    preview.m_url = page;
+    preview.ShowModal();
 }
 
 wxString DisplayStyle::GetRecordValue(const wxString& owner, const wxString& key)

@@ -2,6 +2,9 @@
 
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemSheetHost.h"
+#include "items/RecFXFields.h"
+#include "items/ui/ColorPicker.h"
+#include "items/ui/DisplayPreview.h"
 
 #include <wx/button.h>
 #include <wx/clrpicker.h>
@@ -19,9 +22,26 @@ const int kFieldIds[PGeneralCata::kFieldCount] = {
     1018, 1055, 1056, 1057, 1059, 1060, 1125, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013,
 };
 
-// Buttons whose dialogs (text properties, price table) are not part of the
-// program yet: shown, but disabled.
-const int kPendingButtons[] = {1149, 1151, 1150, 1107, 1109, 1110, 1152, 1111};
+// The price table's button waits for its dialog: shown, but disabled.
+const int kPendingButtons[] = {1111};
+
+// The field-format buttons: the field each edits and the caption of its
+// "Text Properties" dialog.
+struct FormatButton
+{
+    int id;
+    RecFX::Field field;
+    const char* caption;
+};
+const FormatButton kFormatButtons[] = {
+    {PGeneralCataPage::IDC_HEADING_FORMAT, RecFX::kHeader, "Change Header Properties."},
+    {PGeneralCataPage::IDC_REFERENCE_FORMAT, RecFX::kReference, "Change Referance Properties."},
+    {PGeneralCataPage::IDC_SUBHEADING_FORMAT, RecFX::kSubHeader, "Change Subheader Properties."},
+    {PGeneralCataPage::IDC_DESCRIPTION_FORMAT, RecFX::kSideText, "Change Side Text Properties."},
+    {PGeneralCataPage::IDC_COMMENTS_FORMAT, RecFX::kComment, "Change Comment Properties."},
+    {PGeneralCataPage::IDC_PRICE_FORMAT, RecFX::kPrice, "Change Price Properties."},
+    {PGeneralCataPage::IDC_BULLET_FORMAT, RecFX::kBulletPoint, "Change Bullet Point Properties."},
+};
 
 long ToBgr(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
 wxColour FromBgr(long v) { return wxColour(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
@@ -100,8 +120,13 @@ PGeneralCataPage::PGeneralCataPage(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     bind(IDC_RESTORE_HEADING, &PGeneralCataPage::OnRestoreHeading);
     bind(IDC_RESTORE_SUBHEADING, &PGeneralCataPage::OnRestoreSubheading);
     m_colourPicker->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) { OnBackgroundColor(); });
+    for (const FormatButton& b : kFormatButtons)
+        Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnFieldFormat(id); }, b.id);
     for (int id : kPendingButtons)
         FindWindow(id)->Disable();
+    // Until the page knows its item there is no record to format.
+    for (const FormatButton& b : kFormatButtons)
+        FindWindow(b.id)->Disable();
 }
 
 void PGeneralCataPage::DoDataExchange(bool toWindow)
@@ -143,6 +168,39 @@ void PGeneralCataPage::EnableItemButtons()
     const bool hasItem = !m_formatKey.empty();
     m_colourPicker->Enable(hasItem);
     FindWindow(IDC_PREVIEW)->Enable(hasItem);
+    for (const FormatButton& b : kFormatButtons)
+        FindWindow(b.id)->Enable(hasItem);
+}
+
+void PGeneralCataPage::OnFieldFormat(int button)
+{
+    const FormatButton* b = nullptr;
+    for (const FormatButton& each : kFormatButtons)
+        if (each.id == button)
+            b = &each;
+    // A page without item key has no record of its own: a format stored
+    // with an empty owner would overwrite another item's.
+    if (!b || m_formatKey.empty())
+        return;
+    const RecFXFieldAccess& access = FieldAccess(b->field);
+    RecFX formats(&GetRecords());
+    formats.SetOwner(m_formatKey);
+    CColorPickerDia dialog(this);
+    if (!formats.Load().empty()) {
+        dialog.m_sizeText = (formats.*access.size)();
+        const std::int32_t color = (formats.*access.color)();
+        if (color > 0)
+            dialog.m_color = color;
+        dialog.m_style = (formats.*access.style)();
+    }
+    dialog.m_caption = b->caption;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_colour = static_cast<int>(dialog.m_color);
+    (formats.*access.set)(dialog.m_size, dialog.m_style, m_colour);
+    formats.Save();
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->ReselectMovedItem();
 }
 
 void PGeneralCataPage::OnSaveChanges()
@@ -179,11 +237,27 @@ void PGeneralCataPage::OnPreview()
             return;
         }
     }
-    // The item's page in its style comes with the page writer; until then
-    // the pane shows the item's page as it stands.
+    if (!g_pItemSheetHost)
+        return;
+    const wxString page = g_pItemSheetHost->WriteStylePreview(
+        m_style, "<body text=\"#000000\" bgcolor=\"" + GetItemBackgroundHtml(m_itemKey) + "\">");
+    if (page.empty())
+        return;
     g_pCatalogInfoPage = this;
-    if (g_pItemSheetHost)
-        g_pItemSheetHost->ReselectMovedItem();
+    CDisplayPreview preview(this);
+    preview.m_url = page;
+    preview.m_backgroundEditable = 1;
+    preview.m_backgroundColor = m_colour;
+    preview.ShowModal();
+    m_colour = static_cast<int>(preview.m_backgroundColor);
+    if (m_colour > -1)
+        m_colourPicker->SetColour(FromBgr(m_colour));
+}
+
+void PGeneralCataPage::ApplyPreviewBackground()
+{
+    m_bColourGiven = 1;
+    OnBackgroundColor();
 }
 
 void PGeneralCataPage::OnLabelToHeading() { ApplyLabel(1); }

@@ -55,7 +55,13 @@ public:
 
     void OnSaveChanges();
     void OnBackgroundColor();
+    // The display preview's "Apply Changes": m_colour (set by the preview)
+    // stored as the item's background.
+    void ApplyPreviewBackground();
     void OnPreview();
+    // A field-format button (IDC_HEADING_FORMAT ...): the field's format in
+    // the "Text Properties" dialog, stored at once on OK.
+    void OnFieldFormat(int button);
     void OnLabelToHeading();
     void OnLabelToSubheading();
     void OnRestoreHeading();

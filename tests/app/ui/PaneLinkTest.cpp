@@ -354,7 +354,10 @@ TEST_F(PaneLinkTest, SectionColoursKeepOnlyRealColoursAndTheTreeFollows)
 
 TEST_F(PaneLinkTest, BackgroundPicturesAreKeptAsSettingsRecords)
 {
-    // Without the picture chooser of the page design tools the buttons wait.
+    // Without a picture chooser the buttons wait.
+    const auto chooser = view->m_chooseBackgroundPicture;
+    EXPECT_TRUE(chooser) << "the view gives the background picture dialog";
+    view->m_chooseBackgroundPicture = nullptr;
     wxTEST_DIALOG(SendCommand(ID_SET_SEARCH_TABLE_COLORS), Answer<CSectionColor>([&](CSectionColor& d) {
                       EXPECT_FALSE(d.FindWindow(CSectionColor::IDC_SEARCH_PICTURE)->IsEnabled());
                       EXPECT_FALSE(d.FindWindow(CSectionColor::IDC_INDEX_PICTURE)->IsEnabled());
