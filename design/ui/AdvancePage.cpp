@@ -512,7 +512,7 @@ void CAdvancePage::OnPageHeader()
             break;
         }
     wxString title, properties;
-    if (!m_editPageHeader(this, m_engine.m_storedHeader, title, properties))
+    if (!m_editPageHeader(this, m_engine.m_storedHeader, m_host.DesignViewValues().pageColors[0], title, properties))
         return;
     ReplaceOrAppend(m_engine.m_pageList, mark, pagelist::MakeHeaderLine(page, title + "\t" + properties));
     m_engine.PageListChanged();

@@ -105,7 +105,7 @@ public:
     // The two dialogs the tool opens (the page style chooser and the page
     // header dialog); a test may answer them itself.
     std::function<bool(wxWindow*, long&, wxString&)> m_choosePageStyle;
-    std::function<bool(wxWindow*, const wxString&, wxString&, wxString&)> m_editPageHeader;
+    std::function<bool(wxWindow*, const wxString&, long, wxString&, wxString&)> m_editPageHeader;
 
     PageEngine m_engine;
     wxString m_styleName;

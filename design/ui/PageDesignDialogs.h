@@ -12,7 +12,9 @@ namespace pagedesign {
 // items it holds. False on Cancel.
 bool ChoosePageStyle(wxWindow* parent, long& count, wxString& styleName);
 // Starts from the page's stored header (the title, maybe a TAB and the text
-// properties; empty for none). On OK: the title and the text properties.
-bool EditPageHeader(wxWindow* parent, const wxString& storedHeader, wxString& title, wxString& properties);
+// properties; empty for none) on the page's background colour. On OK: the
+// title and the text properties.
+bool EditPageHeader(wxWindow* parent, const wxString& storedHeader, long pageBackground, wxString& title,
+                    wxString& properties);
 
 }  // namespace pagedesign

@@ -180,7 +180,7 @@ TEST_F(PageDesignTest, PagesInThreeStylesReachThePageListAndTheToolComesBackAsIt
         style = wxString::Format("Style %d", chosenStyle);
         return true;
     };
-    tool->m_editPageHeader = [](wxWindow*, const wxString&, wxString& title, wxString& properties) {
+    tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString& title, wxString& properties) {
         title = "Rings";
         properties = "HC|6|B|255";
         return true;

@@ -88,7 +88,7 @@ protected:
             style = chosenStyle;
             return true;
         };
-        tool->m_editPageHeader = [this](wxWindow*, const wxString& stored, wxString& title, wxString& props) {
+        tool->m_editPageHeader = [this](wxWindow*, const wxString& stored, long, wxString& title, wxString& props) {
             storedHeaders.push_back(stored);
             title = headerTitle;
             props = headerProperties;
@@ -280,7 +280,7 @@ TEST_F(AdvancePageTest, StyleAndHeaderLinesAreReplacedOnTheirPage)
                                          "00001:   " + Record("a.jpg", "Ay")}));
     EXPECT_TRUE(PageFile().Contains(">Rings</FONT>"));
     // Cancel changes nothing.
-    tool->m_editPageHeader = [](wxWindow*, const wxString&, wxString&, wxString&) { return false; };
+    tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString&, wxString&) { return false; };
     tool->OnPageHeader();
     EXPECT_EQ(view.pageList[0], "00001:  HRings\tHC|6|B|255");
 }
