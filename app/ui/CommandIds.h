@@ -105,4 +105,8 @@ enum CommandId : int
     ID_RENAME_ALL_ITEMS = 32815,
     ID_RENAME_SUBCATEGORY_ITEMS = 32856,
     ID_RENAME_MARKED_ITEMS = 32814,
+
+    // Main view: keyword search and the catalog index
+    ID_SEARCH_AND_DISPLAY = 32787,
+    ID_DISPLAY_CATALOG_INDEX = 32930,
 };
