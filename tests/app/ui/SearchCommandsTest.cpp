@@ -21,6 +21,8 @@
 
 namespace {
 
+using guitest::Answer;
+using guitest::Press;
 using guitest::WaitFor;
 
 // Types the text into the dialog's first box (kind 1) or second box (kind 2)
