@@ -257,6 +257,8 @@ ListPage ListPageText(ListKind kind, const RecordList& records, const ListPageIn
         return page;
     page.text = kind == ListKind::ItemList ? ItemListHeadText(input, keyword)
                                            : TableFormatHeadText(records, input, keyword);
+    // One growing text for every row: room for the usual row up front.
+    page.text.reserve(page.text.length() + items.size() * 720);
     page.foundLines.reserve(items.size());
     bool white = true;
     for (const ListedItem& item : items) {
