@@ -77,28 +77,44 @@ bool HasZoomablePictureType(const wxString& path)
     return false;
 }
 
-wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
-                             const ItemPageInput& input)
+void PrepareItemPicture(PageViewValues& view, IPictureMeasure* measure, const wxString& path)
 {
-    const wxString& P = input.picturePath;
-    view.displayKind = "PICTURE";
     if (view.zoomFactor > 1.0)
         view.zoomFactor = 0.9;
     else if (view.zoomFactor < 0)
         view.zoomFactor = 0.2;
     if (measure)
-        ComputeZoomedPictureSize(view, measure, P);
-    const wxString W = WholeText(view.pictureWidth);
-    const wxString E = WholeText(view.pictureHeight);
-    const wxString& F = input.dataFolder;
+        ComputeZoomedPictureSize(view, measure, path);
+}
 
+wxString ItemPageHead(const wxString& hintText)
+{
     wxString page;
     page << "<html> <head> "
          << "<title>ltest</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
          << "<table WIDTH=\"100%\" BGCOLOR=\"#3366FF\" >"
-         << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << input.hintText
+         << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << hintText
          << "</font></font></td></tr> </table><br>"
          << "<body text=\"#000000" << kBodyLinks;
+    return page;
+}
+
+wxString ItemPageBody(const wxString& colorText)
+{
+    return "<body text=\"#000000\" bgcolor=\"" + colorText + kBodyLinks;
+}
+
+wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
+                             const ItemPageInput& input)
+{
+    const wxString& P = input.picturePath;
+    view.displayKind = "PICTURE";
+    PrepareItemPicture(view, measure, P);
+    const wxString W = WholeText(view.pictureWidth);
+    const wxString E = WholeText(view.pictureHeight);
+    const wxString& F = input.dataFolder;
+
+    wxString page = ItemPageHead(input.hintText);
 
     if (!view.currentItemKey.Contains(P))
         view.currentItemKey << P;
@@ -116,7 +132,7 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
 
     const wxString backgroundPicture = GetRecordValue(records, "GENREC", "DefaultBG");
     if (backgroundPicture.empty() || text[0] != plainBackground)
-        page << "<body text=\"#000000\" bgcolor=\"" << text[0] << kBodyLinks;
+        page << ItemPageBody(text[0]);
     else
         page << "<body text=\"#000000\" background=\"" << backgroundPicture << kBodyLinks;
 

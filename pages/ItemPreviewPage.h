@@ -33,6 +33,17 @@ void ZoomOutStep(PageViewValues& view);
 // at position 2 or more.
 bool HasZoomablePictureType(const wxString& path);
 
+// What the item page and the item's print page do first: a zoom factor
+// above 1.0 becomes 0.9 and one below 0 becomes 0.2; the picture is then
+// measured (when a measure is given) into the view's picture size.
+void PrepareItemPicture(PageViewValues& view, IPictureMeasure* measure, const wxString& path);
+
+// The head both item pages start with: the blue band with the hint, and the
+// first body tag.
+wxString ItemPageHead(const wxString& hintText);
+// The item pages' second body tag, on the page colour given as text.
+wxString ItemPageBody(const wxString& colorText);
+
 struct ItemPageInput
 {
     wxString picturePath;

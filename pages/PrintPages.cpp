@@ -12,7 +12,6 @@ namespace pages {
 
 namespace {
 
-const char* const kBodyLinks = "\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
 wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
 
@@ -59,23 +58,12 @@ wxString ItemPrintPageText(RecordList& records, PageViewValues& view, IPictureMe
 {
     const wxString& P = input.picturePath;
     const wxString& D = input.description;
-    if (view.zoomFactor > 1.0)
-        view.zoomFactor = 0.9;
-    else if (view.zoomFactor < 0)
-        view.zoomFactor = 0.2;
-    if (measure)
-        ComputeZoomedPictureSize(view, measure, P);
+    PrepareItemPicture(view, measure, P);
     const wxString W = WholeText(view.pictureWidth);
     const wxString H = WholeText(view.pictureHeight);
 
-    wxString page;
-    page << "<html> <head> "
-         << "<title>ltest</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
-         << "<table WIDTH=\"100%\" BGCOLOR=\"#3366FF\" >"
-         << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << input.hintText
-         << "</font></font></td></tr> </table><br>"
-         << "<body text=\"#000000" << kBodyLinks;
-    page << "<body text=\"#000000\" bgcolor=\"" << PageColorText(view, 1) << kBodyLinks;
+    wxString page = ItemPageHead(input.hintText);
+    page << ItemPageBody(PageColorText(view, 1));
 
     const wxString& key = view.currentItemKey;
     const wxString bottom = GetRecordValue(records, key, "ItemDesc");
@@ -269,6 +257,8 @@ ListPage ListPageText(ListKind kind, const RecordList& records, const ListPageIn
         return page;
     page.text = kind == ListKind::ItemList ? ItemListHeadText(input, keyword)
                                            : TableFormatHeadText(records, input, keyword);
+    // One growing text for every row: room for the usual row up front.
+    page.text.reserve(page.text.length() + items.size() * 720);
     page.foundLines.reserve(items.size());
     bool white = true;
     for (const ListedItem& item : items) {

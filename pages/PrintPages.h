@@ -18,6 +18,10 @@ class CatalogState;
 
 namespace pages {
 
+// What a search or a list page that finds no item tells the user.
+inline const char* const kNothingFoundMessage =
+    "Sorry, no documents were found\nTry using another keyword or description to search again.";
+
 // ---- The current item's print page
 
 struct ItemPrintInput

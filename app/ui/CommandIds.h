@@ -119,4 +119,7 @@ enum CommandId : int
     ID_SET_FIELD_PREFIXES = 32924,
     // Main view: the catalog's look (default colours and text properties)
     ID_SET_DEFAULT_LAYOUT_COLORS = 32900,
+    // Main view: keyword search and the catalog index
+    ID_SEARCH_AND_DISPLAY = 32787,
+    ID_DISPLAY_CATALOG_INDEX = 32930,
 };

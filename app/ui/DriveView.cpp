@@ -51,6 +51,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitLookCommands();
     InitPreviewCommands();
     InitCompanyPageCommands();
+    InitSearchCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

@@ -488,6 +488,32 @@ public:
     // Rebuilds the tree and the item lists from m_reorderRecords.
     void RebuildFromReorderRecords();
 
+    // ---- Keyword search, the catalog index and the list print pages
+    // (DriveViewSearch.cpp, DriveViewPrintPages.cpp)
+    void InitSearchCommands();
+    void OnSearchAndDisplay();
+    void OnDisplayCatalogIndex();
+    // The print pages: the current item's (as "htmView.html", the page
+    // before it kept as "htmViewx.html"), the item list and the table
+    // format of every item (as "htmViewx.html"). A list without items shows
+    // the message that nothing was found, once.
+    void RenderItemPage(const wxString& picturePath, const wxString& description,
+                        const wxString& keywords);
+    void PrintItemList();
+    void PrintTableFormat();
+    // Writes a list or results page as "htmViewx.html" and has the pane
+    // show it (not while the tree is being built again).
+    void ShowListPage(const wxString& page);
+    // Shows an item page: the page shown until now is kept as
+    // "htmViewx.html", this one written as "htmView.html" and shown (not
+    // while the tree is being built again); the hint is used up.
+    void ShowAsItemPage(const wxString& page);
+    // The search text of the last search (" " after a list page) and one
+    // line per item shown: category TAB sub-category TAB path TAB search text
+    // TAB description; lines add up over searches and lists.
+    wxString m_searchKeyword;
+    StringList m_foundItems;
+
 private:
     // Tree helpers: the top level is the children of the hidden root.
     wxTreeItemId TopParent(const wxTreeItemId& node);

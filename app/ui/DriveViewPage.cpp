@@ -5,6 +5,7 @@
 
 #include "platform/ResourcePath.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/PreviewFiles.h"
 #include "catalog/LinkedFileType.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -23,35 +24,6 @@
 
 namespace {
 
-// Pictures are measured by the preview pane, in its display's pixels.
-class PaneMeasure : public pages::IPictureMeasure
-{
-public:
-    explicit PaneMeasure(HTImage* pane) : m_pane(pane) {}
-    bool GetPictureSize(const wxString& path, double& width, double& height) override
-    {
-        // A missing or unreadable picture gets the fallback size without the
-        // loader's message at every selection: the opener reports missing
-        // files, and the page shows what the browser makes of the rest.
-        double w = 0, h = 0;
-        if (!wxFileName::FileExists(path) || !pages::ImagePictureMeasure().GetPictureSize(path, w, h))
-            return false;
-        return m_pane->GetPictureSize(path, width, height);
-    }
-
-private:
-    HTImage* m_pane;
-};
-
-// Writes a preview page file of the private preview folder (replaced whole,
-// never changed in place); a failure is told with the file error's text.
-void WritePreviewFile(const wxString& path, const wxString& page)
-{
-    wxString reason;
-    if (!pages::SavePageFile(path, page, &reason))
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
-}
-
 // The page shown until now becomes the second preview page.
 void KeepPreviousPage(const wxString& folder)
 {
@@ -68,6 +40,24 @@ bool IsUsableItemPath(const wxString& path)
 }
 
 }  // namespace
+
+void WritePreviewFile(const wxString& path, const wxString& page)
+{
+    wxString reason;
+    if (!pages::SavePageFile(path, page, &reason))
+        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
+}
+
+bool PaneMeasure::GetPictureSize(const wxString& path, double& width, double& height)
+{
+    // A missing or unreadable picture gets the fallback size without the
+    // loader's message at every selection: the opener reports missing
+    // files, and the page shows what the browser makes of the rest.
+    double w = 0, h = 0;
+    if (!wxFileName::FileExists(path) || !pages::ImagePictureMeasure().GetPictureSize(path, w, h))
+        return false;
+    return m_pane->GetPictureSize(path, width, height);
+}
 
 void CDriveView::InitPreviewCommands()
 {
@@ -121,6 +111,11 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     m_shownItemKey = m_currentOwnerPrefix;
     m_shownOwnerPrefix = m_currentOwnerPrefix;
 
+    ShowAsItemPage(page);
+}
+
+void CDriveView::ShowAsItemPage(const wxString& page)
+{
     const wxString folder = GetPreviewFolder();
     KeepPreviousPage(folder);
     WritePreviewFile(folder + "/htmView.html", page);

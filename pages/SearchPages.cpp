@@ -1,0 +1,148 @@
+#include "pages/SearchPages.h"
+
+#include "catalog/ItemRecords.h"
+#include "catalog/SettingsRecords.h"
+#include "pages/PageText.h"
+
+#include <unordered_set>
+
+namespace pages {
+
+namespace {
+
+const char* const kTitleCell = "<FONT SIZE=2 COLOR=\"#FFFFFF\"><b><P>";
+const char* const kTitleCellEnd = "</FONT></TD>";
+
+}  // namespace
+
+bool SearchMatches(const wxString& line, const wxString& price, const wxString& number,
+                   const wxString& searchText)
+{
+    if (searchText.empty())
+        return true;
+    const wxString text = searchText.Lower();
+    return line.Lower().Contains(text) || price.Lower().Contains(text) ||
+           number.Lower().Contains(text);
+}
+
+wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput& input)
+{
+    wxString page = "<html><head><title>Search Results</title>";
+    page << SectionBodyTag(input.sectionColor, input.backgroundPicture)
+         << "<b><font color=red>Search results for :" << EscapeHtmlText(searchText)
+         << " results:</font></b>" << "<hr WIDTH=\"100%\">"
+         << "<TABLE BORDER BGCOLOR=\"#3366FF\" color=\"#FFFFFF\" CELLSPACING=0 CELLPADDING=7 "
+            "WIDTH=643>"
+         << "<TR FONT SIZE=2 COLOR=\"#FFFFFF\"><TD WIDTH=\"15%\" VALIGN=\"TOP\">";
+    struct Column { const char* title; const char* next; };
+    static const Column columns[] = {
+        {"Category", "19%"}, {"Subcategory", "7%"}, {"Picture", "30%"},
+        {"General Description", "11%"}, {"Price", "18%"}, {"Item Number", nullptr},
+    };
+    for (const Column& c : columns) {
+        page << kTitleCell << c.title << kTitleCellEnd;
+        if (c.next)
+            page << "<TD WIDTH=\"" << c.next << "\" VALIGN=\"TOP\">";
+    }
+    page << "</TR>";
+    return page;
+}
+
+wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
+                             const SearchPageInput& input)
+{
+    wxString path = item.path;
+    path.Replace("\n", "");
+    path.Replace("\t", "");
+    wxString description = item.description;
+    description.Replace("\n", "");
+    const wxString key = ListedItemKey(item);
+    wxString row;
+    row << "<TR FONT SIZE=2 BGCOLOR=\"#000000\"> <TD WIDTH=\"15%\" VALIGN=\"TOP\">"
+        << "<FONT SIZE=2 COLOR=\"#00FF00\"><P>" << item.category << "</FONT></TD>"
+        << "<TD WIDTH=\"19%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#00FF00\"><P>"
+        << item.subcategory << "</FONT></TD>"
+        << "<TD WIDTH=\"7%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><P>"
+        << LinkedPictureTag(path, input.dataFolder, "130")
+        << "<TD WIDTH=\"30%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><P>"
+        << GetRecordValue(records, key, "ItemDesc") << "<br>" << description << "<br>"
+        << "</FONT></TD>"
+        << "<TD WIDTH=\"14%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FF0000\"><b><P>"
+        << GetRecordValue(records, key, "ItemPrice") << "</FONT></TD>"
+        << "<TD WIDTH=\"15%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><P>"
+        << GetRecordValue(records, key, "ItemNumber") << "</FONT></TD>" << "</TR>";
+    return row;
+}
+
+wxString SearchResultsTailText(int count)
+{
+    wxString tail;
+    tail << "</TABLE>" << "<p>" << "<b></font><font color=RED>" << count
+         << " Item(s) found.</font></b>";
+    return tail;
+}
+
+SearchResult SearchItems(const StringList& itemRecords, const RecordList& records,
+                         const wxString& searchText, const SearchPageInput& input)
+{
+    SearchResult result;
+    for (const wxString& line : itemRecords) {
+        if (!IsItemLine(line))
+            continue;
+        const ListedItem item = SplitItemLine(line);
+        const wxString key = item.category + item.subcategory + item.path;
+        if (!SearchMatches(line, GetRecordValue(records, key, "ItemPrice"),
+                           GetRecordValue(records, key, "ItemNumber"), searchText))
+            continue;
+        if (result.count++ == 0)
+            result.text = SearchResultsHeadText(searchText, input);
+        result.foundLines.push_back(FoundItemLine(item, searchText));
+        result.text << SearchResultRowText(records, item, input);
+    }
+    if (result.count > 0)
+        result.text << SearchResultsTailText(result.count);
+    return result;
+}
+
+StringList KeywordParts(const wxString& keywords)
+{
+    StringList parts;
+    if (keywords.empty())
+        return parts;
+    const wxArrayString split = wxSplit(keywords, ',', '\0');
+    for (size_t i = 0; i < split.size() && i < 9; ++i) {
+        if (split[i].empty())
+            break;
+        wxString part = split[i];
+        part.Trim(false);
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+StringList CatalogIndexEntries(const StringList& itemRecords)
+{
+    StringList entries;
+    std::unordered_set<std::wstring> seen;
+    for (const wxString& line : itemRecords) {
+        if (!IsItemLine(line))
+            continue;
+        for (const wxString& part : KeywordParts(SplitItemLine(line).keywords))
+            if (seen.insert(part.ToStdWstring()).second)
+                entries.push_back(part);
+    }
+    return entries;
+}
+
+std::vector<ListedItem> ItemsWithKeyword(const StringList& itemRecords, const wxString& keyword)
+{
+    std::vector<ListedItem> items;
+    if (keyword.empty())
+        return items;
+    for (const wxString& line : itemRecords)
+        if (IsItemLine(line) && itemrec::ContainsAfter(line, keyword, 0))
+            items.push_back(SplitItemLine(line));
+    return items;
+}
+
+}  // namespace pages

@@ -1,0 +1,63 @@
+#pragma once
+// Keyword search over the item lines and its results page, and the catalog
+// index built from the items' keywords. Plain text building: the view runs
+// the dialogs, writes the page and shows it.
+#include "catalog/RecordList.h"
+#include "pages/PrintPages.h"
+#include "platform/StringList.h"
+
+#include <vector>
+
+namespace pages {
+
+// True when the search text occurs, in any letter case, in the item line
+// (every field, folders of the path included), in the price or in the item
+// number. An empty text matches every item.
+bool SearchMatches(const wxString& line, const wxString& price, const wxString& number,
+                   const wxString& searchText);
+
+struct SearchPageInput
+{
+    // The search results' section colour (-1 while none is chosen) and
+    // background picture.
+    long sectionColor = -1;
+    wxString backgroundPicture;
+    // The folder of the program's pictures (plates), ending in "/".
+    wxString dataFolder;
+};
+
+// The results page: head (the search text shown as typed, escaped), one row
+// per found item, and the tail with the count.
+wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput& input);
+wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
+                             const SearchPageInput& input);
+wxString SearchResultsTailText(int count);
+
+// A search over the item lines in list order: the whole results page and
+// the found-item line of each match (its fourth field the search text). No
+// match: an empty page and no lines.
+struct SearchResult
+{
+    int count = 0;
+    wxString text;
+    StringList foundLines;
+};
+SearchResult SearchItems(const StringList& itemRecords, const RecordList& records,
+                         const wxString& searchText, const SearchPageInput& input);
+
+// ---- The catalog index
+
+// The index entries of one keywords field, in order: split at commas, at
+// most nine parts, the walk ending at the first empty part; each part
+// without its leading blanks (a part of blanks only gives one empty entry).
+StringList KeywordParts(const wxString& keywords);
+
+// The distinct entries (exact comparison) of every item's keywords, in the
+// order first met.
+StringList CatalogIndexEntries(const StringList& itemRecords);
+
+// The items whose line holds the keyword after its first character, in list
+// order. An empty keyword matches none.
+std::vector<ListedItem> ItemsWithKeyword(const StringList& itemRecords, const wxString& keyword);
+
+}  // namespace pages
