@@ -2,6 +2,7 @@
 
 #include "catalog/SettingsRecords.h"
 #include "pages/PageText.h"
+#include "pages/WebExport.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -94,7 +95,11 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
         page << (m_view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
                                     : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=" << width << " HEIGHT=" << height << ">";
-        page << "<a href=\"" << m_itemPath << "\"> <img SRC=\"" << picturePath << "\" BORDER=0 "
+        // In the web export the page links the copy of the item file beside it.
+        wxString link = m_itemPath, source = picturePath;
+        if (m_view.webExport)
+            link = source = pages::LinkTarget(m_view.webExport->CopyItemFile(picturePath));
+        page << "<a href=\"" << link << "\"> <img SRC=\"" << source << "\" BORDER=0 "
              << ">" << "</a>" << "</td>";
         page << "<td VALIGN=top>" << "<font color=" << m_sideTextColor << ">" << sideText
              << "</font></td></tr>";

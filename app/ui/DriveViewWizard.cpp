@@ -143,6 +143,8 @@ CDriveView::WizardStep CDriveView::RunHubStep(CWizContinue& hub, bool inWizard)
         OnProjectProfile();
     else if (step == "CHANGECOMP")
         OnSetupOrderForm();
+    else if (step == "GENHTML")
+        OnHtmlFromFormattedPages();
     else
         return WizardStep::End;
     return WizardStep::Hub;

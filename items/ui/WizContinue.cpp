@@ -39,9 +39,9 @@ CWizContinue::CWizContinue(wxWindow* parent)
         m_nextStep = "CANCEL";
         itemdialog::Close(this, wxID_CANCEL);
     });
-    // Publishing, web pages and the page design tool come with their own
-    // subsystems; their steps stay disabled until then.
-    for (int id : {int(IDC_MAKECD), int(IDC_GENHTML), int(IDC_FORMATPAGE)})
+    // Publishing and the page design tool come with their own subsystems;
+    // their steps stay disabled until then.
+    for (int id : {int(IDC_MAKECD), int(IDC_FORMATPAGE)})
         FindWindow(id)->Disable();
 }
 
