@@ -1,6 +1,7 @@
 #include "pages/HTMLWizard.h"
 
 #include "catalog/SettingsRecords.h"
+#include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/WebExport.h"
 
@@ -19,9 +20,6 @@ wxString ColorOr(long color, const char* fallback)
 {
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
 }
-
-// A whole number of pixels as text, the fraction dropped.
-wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
 
 }  // namespace
 
@@ -45,12 +43,9 @@ wxString HTMLWizard::Record(const wxString& owner, const char* key) const
 wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& sideText,
                                   const wxString& title)
 {
-    if (m_view.zoomFactor > 1.0)
-        m_view.zoomFactor = 0.9;
-    else if (m_view.zoomFactor < 0.0)
-        m_view.zoomFactor = 0.2;
-    const wxString width = WholeText(m_view.pictureWidth);
-    const wxString height = WholeText(m_view.pictureHeight);
+    pages::NormaliseZoomFactor(m_view);
+    const wxString width = pages::WholeText(m_view.pictureWidth);
+    const wxString height = pages::WholeText(m_view.pictureHeight);
     m_itemPath = picturePath;
 
     wxString page;

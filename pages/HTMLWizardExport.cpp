@@ -14,8 +14,6 @@
 
 namespace {
 
-wxString WholeNumber(double value) { return wxString::Format("%d", static_cast<int>(value)); }
-
 // Line feeds (and, with tabs, tabs) taken out of a text.
 wxString WithoutBreaks(wxString text, bool tabs)
 {
@@ -33,12 +31,9 @@ wxString HTMLWizard::ExportPicturePageText(const wxString& picturePath, const wx
 {
     pages::WebExportRun& run = *m_view.webExport;
     m_view.displayKind = "PICTURE";
-    if (m_view.zoomFactor > 1.0)
-        m_view.zoomFactor = 0.9;
-    else if (m_view.zoomFactor < 0.0)
-        m_view.zoomFactor = 0.2;
-    const wxString width = WholeNumber(m_view.pictureWidth);
-    const wxString height = WholeNumber(m_view.pictureHeight);
+    pages::NormaliseZoomFactor(m_view);
+    const wxString width = pages::WholeText(m_view.pictureWidth);
+    const wxString height = pages::WholeText(m_view.pictureHeight);
     wxString color[7];
     for (int k = 1; k <= 6; ++k)
         color[k] = pages::PageColorText(m_view, k);

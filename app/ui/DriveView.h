@@ -440,6 +440,7 @@ public:
     void OnHtmlPreferences();          // 32933
     void OnSaveCurrentPageAsHtml();    // 32932
     void OnHtmlHeaderFooter();         // 32935
+    void OnHtmlPriceCode();            // 32948
     void OnHtmlFromKeywordIndex();     // 32934
     void OnHtmlFromFormattedPages();   // 32946
     // The first step of the exports: an HTML folder equal to the document

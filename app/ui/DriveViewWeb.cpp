@@ -10,6 +10,7 @@
 #include "design/FormattedExport.h"
 #include "design/ItemPageWriter.h"
 #include "design/PageViewHost.h"
+#include "orders/ui/PriceCodeDia.h"
 #include "pages/HTMLWizard.h"
 #include "pages/WebExport.h"
 #include "pages/ui/HTMLDia.h"
@@ -63,6 +64,20 @@ private:
     bool m_formatted;
 };
 
+// A step of an export's progress window: the bar moves and waiting events
+// run. True when the user cancelled: the window is then closed and the
+// message box shows the message.
+bool CancelledAt(CProgressWnd& progress, const wxString& message)
+{
+    progress.StepIt();
+    progress.PeekAndPump(true);
+    if (!progress.Cancelled())
+        return false;
+    progress.DestroyWindow();
+    wxMessageBox(message);
+    return true;
+}
+
 // The plate pictures of non-picture items lie in the program's Data folder.
 wxString PlateFolder()
 {
@@ -76,6 +91,7 @@ void CDriveView::InitWebCommands()
     BindCommand(this, &CDriveView::OnHtmlPreferences, ID_HTML_PREFERENCES);
     BindCommand(this, &CDriveView::OnSaveCurrentPageAsHtml, ID_SAVE_CURRENT_PAGE_AS_HTML);
     BindCommand(this, &CDriveView::OnHtmlHeaderFooter, ID_HTML_HEADER_FOOTER);
+    BindCommand(this, &CDriveView::OnHtmlPriceCode, ID_HTML_PRICE_CODE);
     BindCommand(this, &CDriveView::OnHtmlFromKeywordIndex, ID_HTML_FROM_KEYWORD_INDEX);
     BindCommand(this, &CDriveView::OnHtmlFromFormattedPages, ID_HTML_FROM_FORMATTED_PAGES);
 }
@@ -110,6 +126,15 @@ void CDriveView::OnHtmlHeaderFooter()
         m_catalog.m_htmlHeader = dialog.m_header;
         m_catalog.m_htmlFooter = dialog.m_footer;
     }
+}
+
+void CDriveView::OnHtmlPriceCode()
+{
+    CPriceCodeDia dialog(wxGetTopLevelParent(this));
+    if (!m_catalog.m_cartTemplate.empty())
+        dialog.m_template = m_catalog.m_cartTemplate;
+    if (dialog.ShowModal() == wxID_OK)
+        m_catalog.m_cartTemplate = dialog.m_template;
 }
 
 bool CDriveView::CheckHtmlFolder()
@@ -207,12 +232,8 @@ void CDriveView::OnHtmlFromKeywordIndex()
         progress.SetRange(0, 100, 100 / static_cast<int>(keywords.size()));
         progress.SetText("Starting...");
         for (const wxString& keyword : keywords) {
-            progress.StepIt();
-            progress.PeekAndPump(true);
-            if (progress.Cancelled()) {
-                progress.DestroyWindow();
+            if (CancelledAt(progress, "HTML Generation Canceled")) {
                 m_generatedPages = run.generatedPages;
-                wxMessageBox("HTML Generation Canceled");
                 return;
             }
             platform::Pause(kPagePauseMs);
@@ -265,12 +286,8 @@ void CDriveView::OnHtmlFromFormattedPages()
         progress.SetText("Starting...");
         m_generatedPages.clear();
         for (long page = 1; page <= last; ++page) {
-            progress.StepIt();
-            progress.PeekAndPump(true);
-            if (progress.Cancelled()) {
-                progress.DestroyWindow();
+            if (CancelledAt(progress, "HTML Formatted Generation Canceled")) {
                 m_generatedPages = run.generatedPages;
-                wxMessageBox("HTML Formatted Generation Canceled");
                 return;
             }
             platform::Pause(kPagePauseMs);

@@ -4,9 +4,11 @@
 #include "app/ui/CommandIds.h"
 #include "design/PageList.h"
 #include "items/ui/WizContinue.h"
+#include "orders/ui/PriceCodeDia.h"
 #include "pages/HTMLWizard.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
+#include "platform/ui/ProgressWnd.h"
 #include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/WebLinks.h"
@@ -156,6 +158,21 @@ TEST_F(WebPageMenuTest, HeaderAndFooterDialogEditsBothTexts)
                 }));
     EXPECT_EQ(view->m_catalog.m_htmlHeader, "<h1>Shop</h1>");
     EXPECT_EQ(view->m_catalog.m_htmlFooter, "<p>bye</p>");
+}
+
+TEST_F(WebPageMenuTest, PriceCodeEditsTheCartTemplate)
+{
+    view->m_catalog.m_cartTemplate = "<b>%PRICE</b>";
+    WithDialogs([&] { Command(ID_HTML_PRICE_CODE); }, Answer<CPriceCodeDia>([](CPriceCodeDia& d) {
+                    EXPECT_EQ(d.GetTitle(), "HTML Shopping Cart Code Template");
+                    EXPECT_EQ(d.m_templateEdit->GetValue(), "<b>%PRICE</b>");
+                    d.m_templateEdit->ChangeValue("<i>%LABEL</i>");
+                    return Press(d, wxID_OK);
+                }));
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "<i>%LABEL</i>");
+    WithDialogs([&] { Command(ID_HTML_PRICE_CODE); },
+                Answer<CPriceCodeDia>([](CPriceCodeDia& d) { return Press(d, wxID_CANCEL); }));
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "<i>%LABEL</i>");
 }
 
 TEST_F(WebPageMenuTest, SavedPageGoesWhereChosenAndItsPictureAndCoverToTheHtmlFolder)
