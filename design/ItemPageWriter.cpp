@@ -3,6 +3,7 @@
 #include "design/PageList.h"
 #include "pages/PageNames.h"
 #include "pages/PageText.h"
+#include "pages/WebExport.h"
 
 ItemPageWriter::ItemPageWriter(RecordList& records, pages::PageViewValues& view, PageEngineHost& errors,
                                pages::IPictureMeasure* measure)
@@ -28,6 +29,21 @@ void ItemPageWriter::ExportItemPage(const wxString& entryText)
     if (!label.empty())
         m_view.currentItemLabel = label;
 
+    if (pages::WebExportRun* run = m_view.webExport) {
+        // The run names the page and the copy (a suffix when another item
+        // has the same names) and writes each once; its first failure
+        // stops the export.
+        const wxString pageName = run->ItemPageFor(path);
+        if (run->FirstWrite(pageName)) {
+            HTMLWizard writer(m_records, m_view, m_measure);
+            writer.WriteItemPage(run->PathOf(pageName).BeforeLast('.'), path, pagelist::GetField(entryText, 4),
+                                 pagelist::GetField(entryText, 3),
+                                 [run](const wxString& file, const wxString& page) { return run->WritePage(file, page); });
+        }
+        run->CopyItemFile(path);
+        m_view.displayKind = savedKind;
+        return;
+    }
     const wxString pageName = pages::ItemOwnPageName(path);
     const wxString fileName = pages::SafeFileName(pages::ExtractFileName(path));
     if (!pageName.empty() && !fileName.empty()) {

@@ -1,7 +1,9 @@
 #include "pages/HTMLWizard.h"
 
 #include "catalog/SettingsRecords.h"
+#include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
+#include "pages/WebExport.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -18,9 +20,6 @@ wxString ColorOr(long color, const char* fallback)
 {
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
 }
-
-// A whole number of pixels as text, the fraction dropped.
-wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
 
 }  // namespace
 
@@ -44,12 +43,9 @@ wxString HTMLWizard::Record(const wxString& owner, const char* key) const
 wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& sideText,
                                   const wxString& title)
 {
-    if (m_view.zoomFactor > 1.0)
-        m_view.zoomFactor = 0.9;
-    else if (m_view.zoomFactor < 0.0)
-        m_view.zoomFactor = 0.2;
-    const wxString width = WholeText(m_view.pictureWidth);
-    const wxString height = WholeText(m_view.pictureHeight);
+    pages::NormaliseZoomFactor(m_view);
+    const wxString width = pages::WholeText(m_view.pictureWidth);
+    const wxString height = pages::WholeText(m_view.pictureHeight);
     m_itemPath = picturePath;
 
     wxString page;
@@ -94,7 +90,11 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
         page << (m_view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
                                     : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=" << width << " HEIGHT=" << height << ">";
-        page << "<a href=\"" << m_itemPath << "\"> <img SRC=\"" << picturePath << "\" BORDER=0 "
+        // In the web export the page links the copy of the item file beside it.
+        wxString link = m_itemPath, source = picturePath;
+        if (m_view.webExport)
+            link = source = pages::LinkTarget(m_view.webExport->CopyItemFile(picturePath));
+        page << "<a href=\"" << link << "\"> <img SRC=\"" << source << "\" BORDER=0 "
              << ">" << "</a>" << "</td>";
         page << "<td VALIGN=top>" << "<font color=" << m_sideTextColor << ">" << sideText
              << "</font></td></tr>";

@@ -87,6 +87,24 @@ public:
     // Copies an item file over the target; a failure is not reported.
     void CopyItemFile(const wxString& source, const wxString& target);
 
+    // ---- The web export (HTMLWizardExport.cpp). These write through the
+    // view's export run (m_view.webExport), which must be set.
+    // The page "Save Current Page as HTML" writes for the picture: the
+    // item's records of owner, in its display style or the two-column table.
+    wxString ExportPicturePageText(const wxString& picturePath, const wxString& description,
+                                   const wxString& keywords, const wxString& owner);
+    // One keyword page: the head (the keyword as its heading), a row for
+    // each item that holds the keyword, the tail that writes pageBase +
+    // ".htm" and lists it in the run's pages.
+    void WriteSearchPageHead(const wxString& pageBase, const wxString& keyword, int number);
+    void WriteSearchPageRow(const wxString& pageBase, const wxString& category,
+                            const wxString& subcategory, const wxString& itemPath,
+                            const wxString& keyword, const wxString& description);
+    void WriteSearchPageTail(const wxString& pageBase, int matches);
+    // The page linking every page of the run, written as fileName.
+    void WriteIndexPage(const wxString& fileName);
+    wxString IndexPageText(const StringList& pages) const;
+
     // ---- State of one page or layout
     wxString m_itemPath;
     wxString m_itemKey;

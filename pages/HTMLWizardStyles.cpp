@@ -5,6 +5,7 @@
 #include "catalog/SettingsRecords.h"
 #include "items/RecFX.h"
 #include "pages/PageNames.h"
+#include "pages/WebExport.h"
 
 namespace {
 
@@ -50,7 +51,15 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
     parts.itemPath = itemPath;
     parts.fileName = pages::ExtractFileName(itemPath);
     parts.ownPage = pages::ItemOwnPageName(itemPath);
-    parts.exporting = m_view.htmlExportActive;
+    parts.exporting = m_view.htmlExportActive || m_view.webExport;
+    if (pages::WebExportRun* run = m_view.webExport)
+    {
+        // The copy beside the page; a formatted page's picture leads to the
+        // item's own page, an item page's to the picture itself.
+        parts.fileName = pages::LinkTarget(run->CopyItemFile(itemPath));
+        parts.ownPage = m_view.htmlExportActive ? pages::LinkTarget(run->ItemPageFor(itemPath))
+                                                : parts.fileName;
+    }
 
     RecFX format(&m_records);
     format.LoadFor(parts.owner);

@@ -13,8 +13,6 @@ const char* const kDefaultColors[6] = {"#FFFFFF", "#000000", "#000000",
                                        "#FF0000", "#FFFFFF", "#0000FF"};
 const char* const kBodyLinks = "\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
-wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
-
 }  // namespace
 
 wxString PageColorText(const PageViewValues& view, int k)
@@ -77,12 +75,19 @@ bool HasZoomablePictureType(const wxString& path)
     return false;
 }
 
-void PrepareItemPicture(PageViewValues& view, IPictureMeasure* measure, const wxString& path)
+wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
+
+void NormaliseZoomFactor(PageViewValues& view)
 {
     if (view.zoomFactor > 1.0)
         view.zoomFactor = 0.9;
     else if (view.zoomFactor < 0)
         view.zoomFactor = 0.2;
+}
+
+void PrepareItemPicture(PageViewValues& view, IPictureMeasure* measure, const wxString& path)
+{
+    NormaliseZoomFactor(view);
     if (measure)
         ComputeZoomedPictureSize(view, measure, path);
 }

@@ -24,6 +24,13 @@ wxString PageColorText(const PageViewValues& view, int k);
 // cannot be measured takes the fallback size, unscaled.
 bool ComputeZoomedPictureSize(PageViewValues& view, IPictureMeasure* measure, const wxString& path);
 
+// A size in pixels as a whole number, the fraction dropped ("%d").
+wxString WholeText(double value);
+
+// Brings the zoom factor into range before a page uses it: above 1.0 it
+// becomes 0.9, below 0 it becomes 0.2.
+void NormaliseZoomFactor(PageViewValues& view);
+
 // One step of the zoom commands on the factor and the display size.
 void ZoomInStep(PageViewValues& view);
 void ZoomOutStep(PageViewValues& view);

@@ -13,6 +13,8 @@ class CatalogState;
 
 namespace pages {
 
+class WebExportRun;
+
 struct PageViewValues
 {
     // Page colours 1 to 6 (Windows colour values, -1 = the writer's default):
@@ -40,6 +42,9 @@ struct PageViewValues
     wxString displayKind = "PICTURE";
     // Set while the formatted pages are exported as web pages.
     bool htmlExportActive = false;
+    // The web export writing now, if any: its pages link the copies of the
+    // item files in the HTML folder instead of the files themselves.
+    WebExportRun* webExport = nullptr;
 };
 
 // Takes what the open catalog keeps of these values: the page colours, the

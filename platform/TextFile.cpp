@@ -354,6 +354,16 @@ bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* re
     return false;
 }
 
+bool ReplaceFile(const wxString& path, const std::string& bytes, wxString* reason)
+{
+    AtomicFileWriter writer(path);
+    writer.SetDurable(false);
+    if (writer.IsOk() && writer.Write(bytes) && writer.Commit())
+        return true;
+    SetReason(reason, writer.GetReason());
+    return false;
+}
+
 bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason)
 {
     return SaveFileAtomic(path, ToCatalogText(text), reason);
@@ -444,7 +454,7 @@ bool AtomicFileWriter::Commit()
         return false;
     if (fchmod(m_fd, static_cast<mode_t>(m_mode)) != 0)
         return Fail("Cannot save " + m_target, errno);
-    if (fsync(m_fd) != 0)
+    if (m_durable && fsync(m_fd) != 0)
         return Fail("Cannot write " + m_target, errno);
     int fd = m_fd;
     m_fd = -1;
@@ -455,6 +465,8 @@ bool AtomicFileWriter::Commit()
     if (::rename(m_tempPath.fn_str(), m_target.fn_str()) != 0)
         return Fail("Cannot save " + m_target, errno);
     m_tempPath.clear();
+    if (!m_durable)
+        return true;
     // Make the rename itself durable; failing here loses nothing already done.
     wxString folder = wxFileName(m_target).GetPath();
     int dfd = ::open(folder.empty() ? "." : static_cast<const char*>(folder.fn_str()),

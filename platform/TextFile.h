@@ -67,6 +67,10 @@ bool ReadTextFile(const wxString& path, wxString& text, wxString* reason = nullp
 bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* reason = nullptr,
                     int mode = -1);
 bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason = nullptr);
+// As SaveFileAtomic, but without waiting for the disk: for the many files of
+// an output the program can write again (web pages, their pictures), where a
+// wait per file would cost more than the writing.
+bool ReplaceFile(const wxString& path, const std::string& bytes, wxString* reason = nullptr);
 
 // Writes a file piece by piece through a temporary file beside the target.
 // Nothing reaches the target until Commit succeeds; destroying the writer
@@ -84,8 +88,9 @@ public:
     bool IsOk() const { return m_fd >= 0; }
     bool Write(const void* data, size_t size);
     bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
-    // Flushes to disk and renames over the target.
+    // Flushes to disk (unless SetDurable(false)) and renames over the target.
     bool Commit();
+    void SetDurable(bool durable) { m_durable = durable; }
     // Removes the temporary file; the target stays as it was.
     void Abort();
 
@@ -101,6 +106,7 @@ private:
     int m_fd = -1;
     int m_mode = 0;
     bool m_failed = false;
+    bool m_durable = true;
 };
 
 namespace detail {

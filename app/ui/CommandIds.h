@@ -122,4 +122,11 @@ enum CommandId : int
     // Main view: keyword search and the catalog index
     ID_SEARCH_AND_DISPLAY = 32787,
     ID_DISPLAY_CATALOG_INDEX = 32930,
+    // Main view: the web page export
+    ID_HTML_PREFERENCES = 32933,
+    ID_SAVE_CURRENT_PAGE_AS_HTML = 32932,
+    ID_HTML_HEADER_FOOTER = 32935,
+    ID_HTML_PRICE_CODE = 32948,
+    ID_HTML_FROM_KEYWORD_INDEX = 32934,
+    ID_HTML_FROM_FORMATTED_PAGES = 32946,
 };

@@ -52,6 +52,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitPreviewCommands();
     InitCompanyPageCommands();
     InitSearchCommands();
+    InitWebCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

@@ -513,6 +513,26 @@ public:
     // TAB description; lines add up over searches and lists.
     wxString m_searchKeyword;
     StringList m_foundItems;
+    // ---- Web page export (DriveViewWeb.cpp)
+    void InitWebCommands();
+    void OnHtmlPreferences();          // 32933
+    void OnSaveCurrentPageAsHtml();    // 32932
+    void OnHtmlHeaderFooter();         // 32935
+    void OnHtmlPriceCode();            // 32948
+    void OnHtmlFromKeywordIndex();     // 32934
+    void OnHtmlFromFormattedPages();   // 32946
+    // The first step of the exports: an HTML folder equal to the document
+    // folder is refused and the preferences open; false when they were
+    // cancelled.
+    bool CheckHtmlFolder();
+    // Writes the page of the picture on display to m_exportPageFile through
+    // the run; false when it could not be written.
+    bool RenderExportPicturePage(const wxString& picture, const wxString& description,
+                                 const wxString& keywords, pages::WebExportRun& run);
+    int m_htmlPrefsCancelled = 0;
+    wxString m_exportPageFile;
+    // The pages the last export run wrote, for its index page.
+    StringList m_generatedPages;
 
 private:
     // Tree helpers: the top level is the children of the hidden root.

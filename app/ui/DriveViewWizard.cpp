@@ -148,7 +148,9 @@ CDriveView::WizardStep CDriveView::RunHubStep(CWizContinue& hub, bool inWizard)
                            "You can always get back to this point by going to the\n [Tools | Catalog Wizard] Menu.");
         OnAdvancePageDesign();
         return WizardStep::End;
-    } else
+    } else if (step == "GENHTML")
+        OnHtmlFromFormattedPages();
+    else
         return WizardStep::End;
     return WizardStep::Hub;
 }

@@ -108,6 +108,13 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"&Tools", 32865, "&Video File Location", "Alt+K"},
         {"&Tools", 32886, "E-Mail Selected Items as Attachments", ""},
 
+        {"&Web Page", 32933, "&Set HTML Preferences", ""},
+        {"&Web Page", 32932, "Save Current Page as &HTML", ""},
+        {"&Web Page", 32935, "&HTML Header and Footer", ""},
+        {"&Web Page", 32948, "&Price Code", ""},
+        {"&Web Page|&Generate HTML Catalog", 32934, "From Keyword Index", ""},
+        {"&Web Page|&Generate HTML Catalog", 32946, "From Formatted Pages", ""},
+
         {"&Help", 42785, "Help on &MOX", ""},
         {"&Help", 32882, "Help on &Shortcut keys", ""},
         {"&Help", 32916, "&Latest Online Help", ""},

@@ -39,9 +39,9 @@ CWizContinue::CWizContinue(wxWindow* parent)
         m_nextStep = "CANCEL";
         itemdialog::Close(this, wxID_CANCEL);
     });
-    // Publishing and web pages come with their own subsystems; their steps
-    // stay disabled until then.
-    for (int id : {int(IDC_MAKECD), int(IDC_GENHTML)})
+    // Publishing comes with its own subsystem; its step stays disabled
+    // until then.
+    for (int id : {int(IDC_MAKECD)})
         FindWindow(id)->Disable();
 }
 

@@ -270,7 +270,8 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Web Page",
+                                             "&Help"}));
     for (const MenuEntry& e : MainMenuTable()) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
@@ -284,6 +285,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_TRUE(bar->IsEnabled(CmdId(32789)));      // scanning
     EXPECT_TRUE(bar->IsEnabled(CmdId(57665)));      // exit
     EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));      // verify, handled by the view
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32946)));      // web pages from the formatted pages
     EXPECT_FALSE(bar->IsEnabled(CmdId(32908)));     // the order form: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 

@@ -1,0 +1,314 @@
+// The main view's "Web Page" menu: the HTML preferences, the header and
+// footer of generated pages, saving the page on display with its cover, and
+// the two exports of the catalog as web pages (one page per keyword, the
+// formatted catalog pages).
+#include "app/ui/DriveView.h"
+
+#include "app/ui/CommandIds.h"
+#include "catalog/SettingsRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
+#include "design/FormattedExport.h"
+#include "design/ItemPageWriter.h"
+#include "design/PageViewHost.h"
+#include "orders/ui/PriceCodeDia.h"
+#include "pages/HTMLWizard.h"
+#include "pages/WebExport.h"
+#include "pages/ui/HTMLDia.h"
+#include "pages/ui/HTMLHeader.h"
+#include "platform/Pacing.h"
+#include "platform/PathUtil.h"
+#include "platform/ResourcePath.h"
+#include "platform/ui/CommandBinding.h"
+#include "platform/ui/ProgressWnd.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include <optional>
+
+namespace {
+
+// The exports' pause after each page.
+constexpr int kPagePauseMs = 1000;
+
+// The view's export state for the time of one command: the run its page
+// writers write through, and for the formatted pages the export flag and the
+// display kind, put back on every way out of the command.
+class ExportScope
+{
+public:
+    ExportScope(pages::PageViewValues& view, pages::WebExportRun& run, bool formatted)
+        : m_view(view), m_savedKind(view.displayKind), m_formatted(formatted)
+    {
+        m_view.webExport = &run;
+        if (m_formatted) {
+            m_view.htmlExportActive = true;
+            m_view.displayKind = "CATALOGPAGE";
+        }
+    }
+    ~ExportScope()
+    {
+        m_view.webExport = nullptr;
+        if (m_formatted) {
+            m_view.htmlExportActive = false;
+            m_view.displayKind = m_savedKind;
+        }
+    }
+    ExportScope(const ExportScope&) = delete;
+    ExportScope& operator=(const ExportScope&) = delete;
+
+private:
+    pages::PageViewValues& m_view;
+    wxString m_savedKind;
+    bool m_formatted;
+};
+
+// A step of an export's progress window: the bar moves and waiting events
+// run. True when the user cancelled: the window is then closed and the
+// message box shows the message.
+bool CancelledAt(CProgressWnd& progress, const wxString& message)
+{
+    progress.StepIt();
+    progress.PeekAndPump(true);
+    if (!progress.Cancelled())
+        return false;
+    progress.DestroyWindow();
+    wxMessageBox(message);
+    return true;
+}
+
+// The plate pictures of non-picture items lie in the program's Data folder.
+wxString PlateFolder()
+{
+    return MoxResourcePath("Data");
+}
+
+}  // namespace
+
+void CDriveView::InitWebCommands()
+{
+    BindCommand(this, &CDriveView::OnHtmlPreferences, ID_HTML_PREFERENCES);
+    BindCommand(this, &CDriveView::OnSaveCurrentPageAsHtml, ID_SAVE_CURRENT_PAGE_AS_HTML);
+    BindCommand(this, &CDriveView::OnHtmlHeaderFooter, ID_HTML_HEADER_FOOTER);
+    BindCommand(this, &CDriveView::OnHtmlPriceCode, ID_HTML_PRICE_CODE);
+    BindCommand(this, &CDriveView::OnHtmlFromKeywordIndex, ID_HTML_FROM_KEYWORD_INDEX);
+    BindCommand(this, &CDriveView::OnHtmlFromFormattedPages, ID_HTML_FROM_FORMATTED_PAGES);
+}
+
+void CDriveView::OnHtmlPreferences()
+{
+    m_htmlPrefsCancelled = 0;
+    if (m_catalog.m_htmlCounter < 0)
+        m_catalog.m_htmlCounter = 0;
+    // Kept even when the dialog is cancelled.
+    if (m_catalog.m_htmlPath.empty())
+        m_catalog.m_htmlPath = m_catalog.m_docPath;
+    CHTMLDia dialog(wxGetTopLevelParent(this));
+    dialog.m_folder = m_catalog.m_htmlPath;
+    dialog.m_prefix = m_catalog.m_htmlPrefix;
+    dialog.m_counterText = wxString::Format("%d", m_catalog.m_htmlCounter);
+    if (dialog.ShowModal() == wxID_OK) {
+        m_catalog.m_htmlPath = dialog.m_folder;
+        m_catalog.m_htmlPrefix = dialog.m_prefix;
+        m_catalog.m_htmlCounter = dialog.m_counter;
+    } else {
+        m_htmlPrefsCancelled = 1;
+    }
+}
+
+void CDriveView::OnHtmlHeaderFooter()
+{
+    CHTMLHeader dialog(wxGetTopLevelParent(this));
+    dialog.m_header = m_catalog.m_htmlHeader;
+    dialog.m_footer = m_catalog.m_htmlFooter;
+    if (dialog.ShowModal() == wxID_OK) {
+        m_catalog.m_htmlHeader = dialog.m_header;
+        m_catalog.m_htmlFooter = dialog.m_footer;
+    }
+}
+
+void CDriveView::OnHtmlPriceCode()
+{
+    CPriceCodeDia dialog(wxGetTopLevelParent(this));
+    if (!m_catalog.m_cartTemplate.empty())
+        dialog.m_template = m_catalog.m_cartTemplate;
+    if (dialog.ShowModal() == wxID_OK)
+        m_catalog.m_cartTemplate = dialog.m_template;
+}
+
+bool CDriveView::CheckHtmlFolder()
+{
+    if (m_catalog.m_htmlPath != m_catalog.m_docPath)
+        return true;
+    CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
+                       "Please select a directory other than your document path" + " to store your HTML pages.");
+    OnHtmlPreferences();
+    return m_htmlPrefsCancelled == 0;
+}
+
+bool CDriveView::RenderExportPicturePage(const wxString& picture, const wxString& description,
+                                         const wxString& keywords, pages::WebExportRun& run)
+{
+    m_bReportShown = 0;
+    ComputeZoomedPictureSize(picture);
+    pages::TakeCatalogValues(m_pageView, m_catalog);
+    // The records of the item whose page was shown last.
+    m_currentOwnerPrefix = m_shownItemKey;
+    m_pageView.currentItemKey = m_shownItemKey;
+    wxString owner = m_shownItemKey;
+    if (!owner.Contains(picture))
+        owner << picture;
+    ExportScope scope(m_pageView, run, false);
+    HTMLWizard writer(g_settingsRecords, m_pageView);
+    const wxString page = writer.ExportPicturePageText(picture, description, keywords, owner);
+    m_lastItemPicture = picture;
+    m_lastItemDescription = description;
+    m_lastItemKeywords = keywords;
+    const bool written = run.WritePage(m_exportPageFile, page);
+    m_hintText.clear();
+    return written;
+}
+
+void CDriveView::OnSaveCurrentPageAsHtml()
+{
+    if (!CheckHtmlFolder())
+        return;
+    const wxString folder = platform::NativePath(m_catalog.m_htmlPath);
+    wxFileDialog dialog(nullptr, "Save the Current Display As a HTML Page.", folder,
+                        m_catalog.m_htmlPrefix + wxString::Format("%d", m_catalog.m_htmlCounter) + ".htm",
+                        "HTML File (*.htm)|*.htm", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_exportPageFile = dialog.GetPath();
+    if (wxFileName(m_exportPageFile).GetExt().empty())
+        m_exportPageFile << ".htm";
+
+    pages::WebExportRun run(folder, PlateFolder());
+    run.Reserve("Cover.htm");
+    RenderExportPicturePage(m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords, run);
+    // The picture and the cover go to the HTML folder, wherever the page went.
+    run.CopyItemFile(m_lastItemPicture);
+    ++m_catalog.m_htmlCounter;
+
+    const wxString titleScreen = LoadTitleScreenSetting();
+    wxString coverPicture;
+    if (!titleScreen.empty() && titleScreen != "Using default") {
+        coverPicture = run.CopyItemFile(platform::NativePath(titleScreen));
+    } else {
+        coverPicture = "MoxIntro.jpg";
+        run.Reserve(coverPicture);
+        run.CopyFileAs(MoxResourcePath("CustomCompany/MoxIntro.jpg"), coverPicture);
+    }
+    {
+        ExportScope scope(m_pageView, run, false);
+        HTMLWizard writer(g_settingsRecords, m_pageView);
+        writer.WriteSavedPicturePage(pages::LinkTarget(coverPicture), run.PathOf("Cover.htm"),
+                                     [&run](const wxString& file, const wxString& page) {
+                                         return run.WritePage(file, page);
+                                     });
+    }
+    if (run.Failed())
+        CAlertDialog::Show(run.FailureMessage());
+}
+
+void CDriveView::OnHtmlFromKeywordIndex()
+{
+    if (!CheckHtmlFolder())
+        return;
+    m_catalog.m_keywordIndex = pages::CollectKeywords(m_catalog.m_itemRecords);
+    m_generatedPages.clear();
+    const StringList& keywords = m_catalog.m_keywordIndex;
+    if (keywords.empty())
+        return;
+
+    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    run.Reserve("KeyWordList.htm");
+    pages::TakeCatalogValues(m_pageView, m_catalog);
+    ExportScope scope(m_pageView, run, false);
+    HTMLWizard writer(g_settingsRecords, m_pageView);
+    {
+        CProgressWnd progress(this, "Creating HTML Pages");
+        progress.SetRange(0, 100, 100 / static_cast<int>(keywords.size()));
+        progress.SetText("Starting...");
+        for (const wxString& keyword : keywords) {
+            if (CancelledAt(progress, "HTML Generation Canceled")) {
+                m_generatedPages = run.generatedPages;
+                return;
+            }
+            platform::Pause(kPagePauseMs);
+            progress.SetText("Creating HTML pages for all: " + keyword);
+            if (pages::ExportKeywordPage(writer, run, m_catalog.m_itemRecords, keyword, m_searchResults) > 0)
+                m_displayKind = "SEARCH";
+            if (run.Failed())
+                break;
+        }
+    }
+    m_generatedPages = run.generatedPages;
+    if (run.Failed()) {
+        CAlertDialog::Show(run.FailureMessage());
+        return;
+    }
+    CAlertDialog::Show("HTML Generation is complete, please check the " + m_catalog.m_htmlPath +
+                       " directory to view your catalog pages.\n\n" +
+                       "Please review the KeyWordList.htm file for a list of all generate files.");
+    writer.WriteIndexPage(run.PathOf("KeyWordList.htm"));
+    if (run.Failed())
+        CAlertDialog::Show(run.FailureMessage());
+}
+
+void CDriveView::OnHtmlFromFormattedPages()
+{
+    if (!CheckHtmlFolder())
+        return;
+    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    pages::TakeCatalogValues(m_pageView, m_catalog);
+    // Set before the page list is loaded; the scope clears it on every way out.
+    ExportScope scope(m_pageView, run, true);
+    PageViewHost host(m_pageView, nullptr);
+    ItemPageWriter itemWriter(g_settingsRecords, m_pageView, host);
+    PageEngine engine(host, itemWriter);
+    for (const wxString& line : m_catalog.m_pageList)
+        engine.LoadPageListLine(line);
+    const long last = engine.GetLastPageNumber();
+    if (last < 1) {
+        CAlertDialog::Show(wxString("You must format your catalog pages before using this feature.") +
+                           " Please go to the [ Format ] Menu and select the\n [ Advance Page Design ] to access "
+                           "this feature.");
+        return;
+    }
+    const wxString prefix = m_catalog.m_htmlPrefix;
+    run.Reserve("Cover.htm");
+    formattedexport::ReservePageNames(run, prefix, last);
+    {
+        CProgressWnd progress(this, "Creating HTML Formatted Pages");
+        progress.SetRange(0, 100, 100 / static_cast<int>(last + 1));
+        progress.SetText("Starting...");
+        m_generatedPages.clear();
+        for (long page = 1; page <= last; ++page) {
+            if (CancelledAt(progress, "HTML Formatted Generation Canceled")) {
+                m_generatedPages = run.generatedPages;
+                return;
+            }
+            platform::Pause(kPagePauseMs);
+            if (!formattedexport::ExportPage(engine, run, prefix, page))
+                break;
+            progress.SetText("Creating HTML pages for all: " + formattedexport::PageName(run, prefix, page));
+        }
+        if (!run.Failed()) {
+            HTMLWizard writer(g_settingsRecords, m_pageView);
+            writer.WriteIndexPage(run.PathOf("Cover.htm"));
+            // A cancel here changes nothing: every page is written.
+            progress.StepIt();
+            progress.PeekAndPump(true);
+        }
+    }
+    m_generatedPages = run.generatedPages;
+    if (run.Failed()) {
+        CAlertDialog::Show(run.FailureMessage());
+        return;
+    }
+    CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_catalog.m_htmlPath +
+                       " directory to view or edit your HTML pages." + "\nSee " +
+                       platform::NativePath(m_catalog.m_htmlPath) + "/Cover.htm" + " for the list of pages.");
+}

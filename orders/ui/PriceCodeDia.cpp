@@ -1,0 +1,37 @@
+#include "orders/ui/PriceCodeDia.h"
+
+#include "items/ui/ItemDialogKit.h"
+#include "platform/ui/DialogKit.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+CPriceCodeDia::CPriceCodeDia(wxWindow* parent)
+    : wxDialog(platform::DialogParent(parent), IDD, "HTML Shopping Cart Code Template")
+{
+    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    top->Add(new wxStaticText(this, wxID_ANY,
+                              "%PRICE, %ITEMNUMBER, %HEADING, %DESCRIPTION and %LABEL are replaced by the "
+                              "item's texts."),
+             0, wxLEFT | wxRIGHT | wxTOP, platform::kDialogBorder);
+    m_templateEdit = new wxTextCtrl(this, IDC_TEMPLATE, wxString(), wxDefaultPosition, wxSize(480, 200),
+                                    wxTE_MULTILINE);
+    top->Add(m_templateEdit, 1, wxALL | wxEXPAND, platform::kDialogBorder);
+    itemdialog::End(this, top,
+                    {{wxID_OK, "OK", "Click this button to continue", wxART_TICK_MARK},
+                     {wxID_CANCEL, "Cancel", "Click this button to cancel", wxART_CROSS_MARK}});
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+}
+
+int CPriceCodeDia::ShowModal()
+{
+    m_templateEdit->ChangeValue(m_template);
+    return wxDialog::ShowModal();
+}
+
+void CPriceCodeDia::OnOK()
+{
+    m_template = m_templateEdit->GetValue();
+    itemdialog::Close(this, wxID_OK);
+}

@@ -1,0 +1,203 @@
+#include "pages/WebExport.h"
+
+#include "catalog/ItemRecords.h"
+#include "pages/PageNames.h"
+#include "pages/PageText.h"
+#include "platform/TextFile.h"
+
+#include <wx/filename.h>
+
+#include <charconv>
+#include <climits>
+
+namespace pages {
+
+wxString LinkTarget(const wxString& name)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    wxString link;
+    link.reserve(utf8.length());
+    for (std::size_t i = 0; i < utf8.length(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            link += static_cast<char>(c);
+        } else {
+            link += '%';
+            link += kHex[c >> 4];
+            link += kHex[c & 15];
+        }
+    }
+    return link;
+}
+
+wxString EscapeHtmlText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+bool ParseHtmlCounter(const wxString& text, int& value)
+{
+    std::string kept;
+    for (wxUniChar c : text)
+        if ((c >= '0' && c <= '9') || c == '.')
+            kept += static_cast<char>(c.GetValue());
+    if (kept.empty())
+        return false;
+    // The longest number at the start counts ("1.2.3" is 1.2, "." is 0).
+    double number = 0;
+    const std::from_chars_result read = std::from_chars(kept.data(), kept.data() + kept.size(), number);
+    if (read.ec == std::errc::result_out_of_range || number >= static_cast<double>(INT_MAX) + 1.0)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+StringList CollectKeywords(const StringList& itemRecords)
+{
+    StringList keywords;
+    std::unordered_set<std::wstring> seen;
+    for (const wxString& record : itemRecords) {
+        const wxString keyword = itemrec::GetRecordField(record, 3);
+        if (!keyword.empty() && seen.insert(keyword.ToStdWstring()).second)
+            keywords.push_back(keyword);
+    }
+    return keywords;
+}
+
+wxString KeywordItemPageName(const wxString& category, const wxString& subcategory,
+                             const wxString& itemPath)
+{
+    const wxString file = ExtractFileName(itemPath);
+    const int dot = file.Find('.');
+    const wxString stem = dot == wxNOT_FOUND ? wxString() : file.Left(dot);
+    return category.Left(3) + subcategory.Left(3) + stem + ".htm";
+}
+
+// ---------------------------------------------------------------- the run
+
+WebExportRun::WebExportRun(const wxString& folder, const wxString& dataFolder)
+    : m_folder(folder), m_dataFolder(dataFolder)
+{
+    while (m_folder.length() > 1 && m_folder.EndsWith("/"))
+        m_folder.RemoveLast();
+}
+
+void WebExportRun::Reserve(const wxString& name)
+{
+    m_taken.insert(name.ToStdWstring());
+}
+
+wxString WebExportRun::NameFor(const wxString& key, const wxString& wanted, bool* fresh)
+{
+    if (fresh)
+        *fresh = false;
+    const auto known = m_byKey.find(key.ToStdWstring());
+    if (known != m_byKey.end())
+        return known->second;
+    const wxString safe = SafeFileName(wanted);
+    if (safe.empty())
+        return wxString();
+    wxString name = safe;
+    if (m_taken.count(name.ToStdWstring())) {
+        const int dot = safe.Find('.', true);
+        const wxString stem = dot > 0 ? safe.Left(dot) : safe;
+        const wxString extension = dot > 0 ? safe.Mid(dot) : wxString();
+        for (int n = 2; m_taken.count(name.ToStdWstring()); ++n)
+            name = wxString::Format("%s_%d%s", stem, n, extension);
+    }
+    m_taken.insert(name.ToStdWstring());
+    m_byKey.emplace(key.ToStdWstring(), name);
+    if (fresh)
+        *fresh = true;
+    return name;
+}
+
+wxString WebExportRun::ItemPageFor(const wxString& itemPath)
+{
+    return NameFor("page:" + itemPath, ItemOwnPageName(itemPath));
+}
+
+bool WebExportRun::FirstWrite(const wxString& name)
+{
+    return !name.empty() && m_written.insert(name.ToStdWstring()).second;
+}
+
+bool WebExportRun::CopyFileAs(const wxString& sourcePath, const wxString& name)
+{
+    if (Failed() || sourcePath.empty() || name.empty())
+        return false;
+    std::string bytes;
+    // A source that is gone is not the export's fault: it is left out.
+    if (!platform::ReadFileBytes(sourcePath, bytes))
+        return true;
+    const wxString target = PathOf(name);
+    wxString reason;
+    if (!platform::ReplaceFile(target, bytes, &reason)) {
+        Fail(target, reason);
+        return false;
+    }
+    ++filesWritten;
+    return true;
+}
+
+wxString WebExportRun::CopyItemFile(const wxString& sourcePath)
+{
+    bool fresh = false;
+    const wxString name = NameFor("file:" + sourcePath, ExtractFileName(sourcePath), &fresh);
+    if (fresh)
+        CopyFileAs(sourcePath, name);
+    return name;
+}
+
+wxString WebExportRun::CopyPlate(const wxString& plate)
+{
+    bool fresh = false;
+    const wxString name = NameFor("plate:" + plate, plate, &fresh);
+    if (fresh)
+        CopyFileAs(m_dataFolder + "/" + plate, name);
+    return name;
+}
+
+bool WebExportRun::WritePage(const wxString& path, const wxString& page)
+{
+    if (Failed())
+        return false;
+    wxString reason;
+    if (!platform::ReplaceFile(path, EncodeHtmlLatin1(page), &reason)) {
+        Fail(path, reason);
+        return false;
+    }
+    ++filesWritten;
+    return true;
+}
+
+void WebExportRun::Fail(const wxString& path, const wxString& reason)
+{
+    if (!Failed()) {
+        m_failedFile = path;
+        m_failReason = reason;
+    }
+}
+
+wxString WebExportRun::FailureMessage() const
+{
+    return "The web pages could not all be written: " + m_failedFile + " could not be written (" +
+           m_failReason + ").\nThe export stopped there; the pages written before it are in " + m_folder +
+           ".";
+}
+
+}  // namespace pages

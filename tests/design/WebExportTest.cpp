@@ -1,0 +1,259 @@
+// The web export's files: a small catalog exported into a folder, checked
+// file by file, and every link of every written page walked.
+#include "catalog/SettingsRecords.h"
+#include "design/FormattedExport.h"
+#include "design/ItemPageWriter.h"
+#include "design/PageViewHost.h"
+#include "pages/HTMLWizard.h"
+#include "pages/WebExport.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/WebLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(WebExportNames, LinkTargetsArePercentEncoded)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Page1.htm", "Page1.htm"},
+        {"red, blue.htm", "red%2C%20blue.htm"},
+        {"a#b%c.htm", "a%23b%25c.htm"},
+        {"caf\xc3\xa9.jpg", "caf%C3%A9.jpg"},
+        {"x~y-z_.htm", "x~y-z_.htm"},
+    };
+    for (const auto& [name, link] : cases)
+        EXPECT_EQ(pages::LinkTarget(wxString::FromUTF8(name)), link) << name;
+    EXPECT_EQ(pages::EscapeHtmlText("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
+}
+
+TEST(WebExportNames, CounterTextRules)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        int value;
+    };
+    const Case cases[] = {
+        {"7", true, 7},          {"1a2", true, 12},     {"12.9", true, 12},
+        {" 3 ", true, 3},        {".", true, 0},        {"1.2.3", true, 1},
+        {"", false, 0},          {"abc", false, 0},     {"-", false, 0},
+        {"2147483647", true, 2147483647},              {"2147483648", false, 0},
+        {"99999999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_EQ(pages::ParseHtmlCounter(c.text, value), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(WebExportNames, KeywordsAreWholeFieldsFirstOfEqualOnesInRecordOrder)
+{
+    const StringList records = {"A\tB\t/p/1.jpg\tred, blue\td\tl\n", "A\tB\t/p/2.jpg\t\td\tl\n",
+                                "A\tB\t/p/3.jpg\tgreen\td\tl\n", "A\tB\t/p/4.jpg\tred, blue\td\tl\n"};
+    EXPECT_EQ(pages::CollectKeywords(records), (StringList{"red, blue", "green"}));
+}
+
+TEST(WebExportNames, NamesStayInTheFolderAndGetASuffixOnlyOnACollision)
+{
+    pages::WebExportRun run("/out", "/data");
+    run.Reserve("Cover.htm");
+    bool fresh = false;
+    EXPECT_EQ(run.NameFor("k1", "Cover.htm", &fresh), "Cover_2.htm");
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(run.NameFor("k1", "other.htm", &fresh), "Cover_2.htm");
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(run.NameFor("k2", "../etc/passwd", &fresh), ".._etc_passwd");
+    EXPECT_EQ(run.NameFor("k3", "a:b*c?d\"e<f>g|h\x01.htm"), "a_b_c_d_e_f_g_h_.htm");
+    EXPECT_EQ(run.NameFor("k4", ".."), "");
+    EXPECT_EQ(run.NameFor("k5", "x.jpg"), "x.jpg");
+    EXPECT_EQ(run.NameFor("k6", "x.jpg"), "x_2.jpg");
+    EXPECT_EQ(run.NameFor("k7", "x.jpg"), "x_3.jpg");
+    EXPECT_EQ(run.NameFor("k8", "noext"), "noext");
+    EXPECT_EQ(run.NameFor("k9", "noext"), "noext_2");
+    EXPECT_EQ(run.PathOf("x.jpg"), "/out/x.jpg");
+}
+
+// A small catalog: pictures (two of the same name), a document with its
+// plate, keywords with a comma, a slash and mark-up.
+class WebExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_settingsRecords.clear();
+        out = testenv::NewFolder("html");
+        pictures = testenv::NewFolder("pictures");
+        data = testenv::NewFolder("data");
+        testenv::WriteFile(data + "/platepdf.jpg", "plate picture");
+        Item("Chair.jpg", "chairs", "A wooden chair", "Chair");
+        Item("old/Chair.jpg", "chairs", "An old chair", "");
+        Item("a.gif", "red, blue", "Gif a", "");
+        Item("a.jpg", "a/b <i>", "Jpg a", "");
+        records.push_back("Office\tManuals\t" + pictures + "/manual.pdf\tred, blue\tThe manual\t\n");
+        testenv::WriteFile(pictures + "/manual.pdf", "pdf bytes");
+        const wxString a = "FurnitureChairs" + pictures + "/a.jpg";
+        SetRecordValue(g_settingsRecords, a, "ItemPrice", "$5.00");
+        SetRecordValue(g_settingsRecords, a, "ItemNumber", "A-4");
+        SetRecordValue(g_settingsRecords, a, "ItemDesc", "Blue a");
+        view.htmlHeader = "<b>Our shop</b>";
+        view.htmlFooter = "<p>Footer</p>";
+    }
+    void Item(const wxString& file, const wxString& keywords, const wxString& description, const wxString& label)
+    {
+        testenv::WriteFile(pictures + "/" + file, ("bytes of " + file).ToStdString());
+        records.push_back("Furniture\tChairs\t" + pictures + "/" + file + "\t" + keywords + "\t" + description +
+                          "\t" + label + "\n");
+    }
+    wxString Read(const wxString& name) { return wxString::FromUTF8(testenv::ReadFile(out + "/" + name)); }
+
+    void ExportKeywords(pages::WebExportRun& run)
+    {
+        run.Reserve("KeyWordList.htm");
+        view.webExport = &run;
+        HTMLWizard writer(g_settingsRecords, view);
+        StringList found;
+        for (const wxString& keyword : pages::CollectKeywords(records))
+            pages::ExportKeywordPage(writer, run, records, keyword, found);
+        if (!run.Failed())
+            writer.WriteIndexPage(run.PathOf("KeyWordList.htm"));
+        view.webExport = nullptr;
+        foundItems = found;
+    }
+
+    wxString out, pictures, data;
+    StringList records, foundItems;
+    pages::PageViewValues view;
+};
+
+TEST_F(WebExportTest, KeywordExportWritesEachFileOnceUnderItsOwnName)
+{
+    pages::WebExportRun run(out, data);
+    ExportKeywords(run);
+    ASSERT_FALSE(run.Failed()) << run.FailureMessage();
+
+    EXPECT_EQ(weblinks::FilesIn(out),
+              (std::set<wxString>{"chairs.htm", "red, blue.htm", "a_b _i_.htm", "FurChaChair.htm",
+                                  "FurChaChair_2.htm", "FurChaa.htm", "FurChaa_2.htm", "Chair.jpg", "Chair_2.jpg",
+                                  "a.gif", "a.jpg", "manual.pdf", "platepdf.jpg", "KeyWordList.htm"}));
+    // Copies are the item files themselves, the second of a name its own.
+    EXPECT_EQ(Read("Chair.jpg"), "bytes of Chair.jpg");
+    EXPECT_EQ(Read("Chair_2.jpg"), "bytes of old/Chair.jpg");
+    EXPECT_EQ(Read("manual.pdf"), "pdf bytes");
+    EXPECT_EQ(Read("platepdf.jpg"), "plate picture");
+    EXPECT_EQ(foundItems.size(), 5u);
+    EXPECT_EQ(foundItems[2], "Furniture\tChairs\t" + pictures + "/a.gif\tred, blue\tGif a");
+
+    EXPECT_EQ(Read("a_b _i_.htm"),
+              "<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\"><html><head><title>Search "
+              "Results</title><font color=black BGCOLOR=black></head><body><b><font color=green BGCOLOR=black> "
+              "a/b &lt;i&gt; </font></b><hr WIDTH=\"100%\"><b>Our shop</b><TABLE BORDER BGCOLOR=\"#3366FF\" "
+              "color=\"#FFFFFF\" CELLSPACING=0 CELLPADDING=2 WIDTH=643><TR><TD WIDTH=\"15%\" VALIGN=\"TOP\"><FONT "
+              "SIZE=2 COLOR=\"#FFFFFF\"><b><P>Items</FONT></TD><TD WIDTH=\"30%\" VALIGN=\"TOP\"><FONT SIZE=2 "
+              "COLOR=\"#FFFFFF\"><b><P>General Description</FONT></TD></TR>"
+              "<TR FONT SIZE=2 BGCOLOR=\"#666666\"><TD WIDTH=\"15%\" VALIGN=\"TOP\"><FONT SIZE=2 "
+              "COLOR=\"#FFFFFF\"><P><a href=\"FurChaa_2.htm\"><img SRC=\"a.jpg\" WIDTH=\"250 HEIGHT=250\"></a>"
+              "</FONT></TD><TD WIDTH=\"30%\" VALIGN=\"TOP\"><FONT SIZE=2 COLOR=\"#FFFFFF\"><P>Jpg aBlue "
+              "a<BR><BR><FONT SIZE=2 COLOR=\"#FF0000\"><P>$5.00</B></FONT><FONT SIZE=1 COLOR=\"#FFFFFF\"><BR>A-4"
+              "</FONT></FONT></TD></TR></TABLE><p><b></b><p>Footer</p>");
+    EXPECT_EQ(Read("FurChaa_2.htm"),
+              "<html> <head> <title>a/b &lt;i&gt;</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> <body "
+              "text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> <body text=\"#000000\" "
+              "bgcolor=\"#666666\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> <b>Our shop</b>"
+              "<table BORDER=1 CELLSPACING=0 COLS=2><tr><td  WIDTH=286 HEIGHT=366><a href=\"a.jpg\"> <img "
+              "SRC=\"a.jpg\" BORDER=0 ></a></td><td VALIGN=top><font color=#FFFFFF>Jpg a</font></td></tr><tr><td>"
+              "<font color=\"#FFFFFF\">Blue a</font></td><td VALIGN=bottom><font color=\"#FF0000\"><B>$5.00</B>"
+              "</font></td></tr></tr></table><table COLS=1><td VALIGN=bottom><font color=\"#FF0000\">A-4</font>"
+              "</td></tr></table><br><br><p>Footer</p>");
+    EXPECT_EQ(Read("KeyWordList.htm"),
+              "<html><head><meta http-equiv=\"content-type\"content=\"text/html; charset=ISO-8859-1\"><title>"
+              "indextest</title></head> <body> <br><table cellpadding=\"1\" cellspacing=\"1\" border=\"0\"style=\""
+              "text-align: left; width: 191px;\"><tbody>"
+              "<tr> <td style=\"vertical-align: top;\"><a href=\"chairs.htm\">chairs</a><br></td></tr>"
+              "<tr> <td style=\"vertical-align: top;\"><a href=\"red%2C%20blue.htm\">red, blue</a><br></td></tr>"
+              "<tr> <td style=\"vertical-align: top;\"><a href=\"a_b%20_i_.htm\">a_b _i_</a><br></td></tr>"
+              "</tbody></table><br></body></html>");
+    // The document's row shows its plate and links the copied document.
+    EXPECT_NE(Read("red, blue.htm").Find("<a href=\"manual.pdf\"><img SRC=\"platepdf.jpg\""), wxNOT_FOUND);
+}
+
+TEST_F(WebExportTest, EveryLinkOfTheKeywordPagesNamesAWrittenFile)
+{
+    pages::WebExportRun run(out, data);
+    ExportKeywords(run);
+    const auto links = weblinks::LinksIn(out);
+    EXPECT_GT(links.size(), 15u);
+    EXPECT_EQ(weblinks::BrokenLinks(out), std::vector<wxString>{});
+}
+
+TEST_F(WebExportTest, FormattedExportNamesPagesByPrefixAndNumber)
+{
+    pages::WebExportRun run(out, data);
+    run.Reserve("Cover.htm");
+    PageViewHost host(view, nullptr);
+    ItemPageWriter itemWriter(g_settingsRecords, view, host);
+    PageEngine engine(host, itemWriter);
+    for (const wxString& line : {pagelist::MakeHeaderLine(1, "Chairs"), pagelist::MakeStyleLine(1, 2, "Style 1"),
+                                 pagelist::MakeItemLine(1, records[0]), pagelist::MakeItemLine(1, records[4]),
+                                 pagelist::MakeStyleLine(2, 2, "Style 1"), pagelist::MakeItemLine(2, records[1]),
+                                 pagelist::MakeBlankLine(2)})
+        engine.LoadPageListLine(line);
+    view.webExport = &run;
+    view.htmlExportActive = true;
+    view.displayKind = "CATALOGPAGE";
+    const long last = engine.GetLastPageNumber();
+    ASSERT_EQ(last, 2);
+    formattedexport::ReservePageNames(run, "Page", last);
+    for (long page = 1; page <= last; ++page)
+        ASSERT_TRUE(formattedexport::ExportPage(engine, run, "Page", page)) << run.FailureMessage();
+    HTMLWizard(g_settingsRecords, view).WriteIndexPage(run.PathOf("Cover.htm"));
+    view.webExport = nullptr;
+    view.htmlExportActive = false;
+
+    EXPECT_EQ(weblinks::FilesIn(out),
+              (std::set<wxString>{"Page1.htm", "Page2.htm", "Cover.htm", "ChaCChair.htm", "ChaCChair_2.htm",
+                                  "manmmanual.htm", "Chair.jpg", "Chair_2.jpg", "manual.pdf"}));
+    EXPECT_EQ(Read("Chair_2.jpg"), "bytes of old/Chair.jpg");
+    const wxString page2 = Read("Page2.htm");
+    EXPECT_TRUE(page2.StartsWith(PageEngine::kPageHead));
+    EXPECT_TRUE(page2.EndsWith(PageEngine::kPageTail));
+    EXPECT_NE(page2.Find("<a href=\"ChaCChair_2.htm\"><IMG SRC=\"Chair_2.jpg\""), wxNOT_FOUND) << page2;
+    EXPECT_EQ(Read("Cover.htm"),
+              "<html><head><meta http-equiv=\"content-type\"content=\"text/html; charset=ISO-8859-1\"><title>"
+              "indextest</title></head> <body> <br><table cellpadding=\"1\" cellspacing=\"1\" border=\"0\"style=\""
+              "text-align: left; width: 191px;\"><tbody>"
+              "<tr> <td style=\"vertical-align: top;\"><a href=\"Page1.htm\">Page1</a><br></td></tr>"
+              "<tr> <td style=\"vertical-align: top;\"><a href=\"Page2.htm\">Page2</a><br></td></tr>"
+              "</tbody></table><br></body></html>");
+    EXPECT_EQ(weblinks::BrokenLinks(out), std::vector<wxString>{});
+}
+
+TEST_F(WebExportTest, AFileThatCannotBeWrittenStopsTheRunAndKeepsWhatWasWritten)
+{
+    // A read-only file where the second keyword's page goes: refused even
+    // for the superuser.
+    testenv::WriteFile(out + "/red, blue.htm", "old");
+    ASSERT_EQ(chmod((out + "/red, blue.htm").fn_str(), 0444), 0);
+    pages::WebExportRun run(out, data);
+    ExportKeywords(run);
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.FailedFile(), out + "/red, blue.htm");
+    EXPECT_TRUE(run.FailReason().Contains("read-only")) << run.FailReason();
+    EXPECT_TRUE(run.FailureMessage().Contains(out + "/red, blue.htm")) << run.FailureMessage();
+    // What came before stays; nothing after the failure was written.
+    const auto files = weblinks::FilesIn(out);
+    EXPECT_TRUE(files.count("chairs.htm"));
+    EXPECT_FALSE(files.count("a_b _i_.htm"));
+    EXPECT_FALSE(files.count("KeyWordList.htm"));
+    EXPECT_EQ(Read("red, blue.htm"), "old");
+}
+
+}  // namespace
