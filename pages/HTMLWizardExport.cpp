@@ -10,6 +10,7 @@
 #include "catalog/SettingsRecords.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageNames.h"
+#include "pages/PageText.h"
 #include "pages/WebExport.h"
 
 namespace {

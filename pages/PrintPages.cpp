@@ -12,9 +12,6 @@ namespace pages {
 
 namespace {
 
-
-wxString WholeText(double value) { return wxString::Format("%d", static_cast<int>(value)); }
-
 wxString WithoutLineFeeds(wxString text)
 {
     text.Replace("\n", "");

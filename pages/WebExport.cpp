@@ -33,22 +33,6 @@ wxString LinkTarget(const wxString& name)
     return link;
 }
 
-wxString EscapeHtmlText(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 bool ParseHtmlCounter(const wxString& text, int& value)
 {
     std::string kept;

@@ -22,9 +22,6 @@ namespace pages {
 // break or redirect the link.
 wxString LinkTarget(const wxString& name);
 
-// A user's text shown as text in a page: "&", "<", ">" and '"' as entities.
-wxString EscapeHtmlText(const wxString& text);
-
 // The page counter as typed in the HTML preferences: the digits and points
 // of the text, read as a decimal number, the fraction dropped. False for a
 // text without digits or points and for a number beyond the counter's range.

@@ -5,6 +5,7 @@
 #include "design/ItemPageWriter.h"
 #include "design/PageViewHost.h"
 #include "pages/HTMLWizard.h"
+#include "pages/PageText.h"
 #include "pages/WebExport.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/WebLinks.h"
