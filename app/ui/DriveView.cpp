@@ -48,6 +48,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitEditCommands();
     BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     InitPageCommands();
+    InitPrintCommands();
     InitPreviewCommands();
     WriteInstallFolder();
     InitStateTables();
