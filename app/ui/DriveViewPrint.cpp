@@ -91,12 +91,10 @@ void CDriveView::OnFilePrint()
             const wxString key = node.IsOk() ? GetItemKey(node) : wxString();
             if (!key.empty() && platform::IsAbsolutePath(m_nodePath) && g_pPreviewPane && !m_bReportShown) {
                 m_bPrinting = 1;
-                const wxString description = FindItemDescription(m_nodeCategory, m_nodeSubcategory, m_nodePath);
-                const wxString keywords = FindItemKeywords(m_nodeCategory, m_nodeSubcategory, m_nodePath);
+                // The page shows the picture of the item page shown last
+                // with the selected item's texts.
                 if (m_displayKind == "PICTURE")
                     WritePrintLayout(CPrintChoice::kCurrentImage);
-                (void)description;
-                (void)keywords;
             }
         }
     } else {
@@ -113,6 +111,7 @@ void CDriveView::OnFilePrint()
     m_catalog.m_bBorders = bordersBefore;
 }
 
+// Until a layout's page writer is in, its branch previews the page shown.
 void CDriveView::WritePrintLayout(int format)
 {
     switch (format) {
