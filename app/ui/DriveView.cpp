@@ -50,6 +50,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitPageCommands();
     InitPrintCommands();
     InitPreviewCommands();
+    InitCompanyPageCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

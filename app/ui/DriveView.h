@@ -14,6 +14,8 @@
 #include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
 #include "pages/PageViewValues.h"
+#include "pages/CompanyPage.h"
+#include "pages/ui/InformationDia.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -28,6 +30,7 @@
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CCreditCards;
 class CEditDialog;
 class IPrintHost;
 namespace platform { enum class PrintCommand; }
@@ -334,6 +337,11 @@ public:
     void OpenItem(const wxTreeItemId& node);
     // Set while OpenItemByType selects the item it opened.
     bool m_bOpeningLinkedItem = false;
+    // The first PDF document of a run opens in the web browser.
+    bool m_bFirstPdf = true;
+    // Shows a file in the pane when its engine can, else hands it to the
+    // desktop's application for its kind.
+    void ShowFileOrOpen(const wxString& nativePath);
     void OnViewPageThumbnail();
     // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
@@ -441,6 +449,19 @@ public:
     wxString m_previousDisplayKind;
     int m_printPageMode = 1;      // 1 all pages, 2 the current page, 3 a range
     int m_printPageNumbers = 1;
+    // ---- The About Us and return policy pages, payment options
+    // (DriveViewCompany.cpp)
+    void OnEditAboutUs();                 // 32963
+    void OnEditReturnPolicy();            // 32964
+    void OnDisplayAboutUsPage();          // 32965
+    void OnDisplayReturnPolicyPage();     // 32966
+    void OnCreditAndTaxRequirements();    // 32958
+    // Runs the payment dialog on the catalog's payment flags and VAT text,
+    // which it takes back on OK; returns the dialog's result.
+    int RunPaymentOptions(CCreditCards& dialog);
+    // The background picture dialog of the company information dialog's
+    // "Preview\nPage"; the button stays disabled while this is empty.
+    BackgroundPictureChooser m_chooseCompanyBackground;
 
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
@@ -546,6 +567,10 @@ private:
     // Binds the print commands.
     void InitPrintCommands();
     std::shared_ptr<IPrintHost> m_printHost;
+    // Binds the company page and payment commands.
+    void InitCompanyPageCommands();
+    void EditCompanyPage(pages::CompanyPageKind kind);
+    void DisplayCompanyPage(pages::CompanyPageKind kind);
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);

@@ -3,6 +3,7 @@
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
@@ -269,7 +270,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Help"}));
     for (const MenuEntry& e : MainMenuTable()) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
@@ -317,7 +318,8 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     view->m_catalog.m_itemSubcategories.push_back("Gold");
     wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "ring", "", "");
     ASSERT_TRUE(item.IsOk());
-    view->SelectItem(item);
+    // Its file is on no disk here.
+    wxTEST_DIALOG(view->SelectItem(item), wxExpectModal<CAlertDialog>("Sorry, this file is missing or may have been renamed by another user."));
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
