@@ -19,6 +19,7 @@ enum CommandId : int
     ID_SHOW_TIP_OF_THE_DAY = 32907,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    ID_FILE_PAGE_SETUP = 57605,
     ID_FILE_NEW = 57600,
 
     // Main frame: scanning, the item list column and the view's frame commands

@@ -10,7 +10,9 @@
 #include "platform/Launch.h"
 #include "platform/Pacing.h"
 #include "platform/UserFolders.h"
+#include "pages/ui/HTImage.h"
 #include "platform/ui/DialogKit.h"
+#include "platform/ui/PagePrint.h"
 #include "platform/ui/ProgressWnd.h"
 #include "platform/ui/SingleInstance.h"
 
@@ -21,7 +23,6 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/printdlg.h>
 #include <wx/splash.h>
 
 CDriveTreeApp* g_pApp = nullptr;
@@ -309,10 +310,10 @@ void CDriveTreeApp::OnShowTipOfTheDay(wxCommandEvent&)
 
 void CDriveTreeApp::OnFilePrintSetup(wxCommandEvent&)
 {
-    static wxPageSetupDialogData setup;
-    wxPageSetupDialog dialog(GetTopWindow(), &setup);
-    if (dialog.ShowModal() == wxID_OK)
-        setup = dialog.GetPageSetupDialogData();
+    // The desktop's page setup (paper, orientation, the printer it is for),
+    // kept for every print of the pane.
+    if (g_pPreviewPane)
+        g_pPreviewPane->RunPrintCommand(platform::PrintCommand::PageSetup);
 }
 
 void CDriveTreeApp::BindCommands()

@@ -26,12 +26,15 @@
 #include <wx/menu.h>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
 class CDriveTreeDoc;
 class CCreditCards;
 class CEditDialog;
+class IPrintHost;
+namespace platform { enum class PrintCommand; }
 class CPGSheet;
 class CAdvancePage;
 class CThumbNail;
@@ -464,6 +467,19 @@ public:
     void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
     wxString GetTemplatesFolder() const override;
 
+    // ---- Printing (DriveViewPrint.cpp)
+    void OnFilePrint() override;   // 57607, also the pane's print command
+    void OnFilePageSetup();        // 57605
+    // The browser's print, preview and page-setup commands on the page the
+    // pane shows (once it is loaded).
+    void RunBrowserPrint(platform::PrintCommand command);
+    // Writes the page of a print format code (dialog 215's codes).
+    void WritePrintLayout(int format);
+    // What the print dialogs read and change of the view.
+    IPrintHost& PrintHost();
+    wxString m_previousDisplayKind;
+    int m_printPageMode = 1;      // 1 all pages, 2 the current page, 3 a range
+    int m_printPageNumbers = 1;
     // ---- The About Us and return policy pages, payment options
     // (DriveViewCompany.cpp)
     void OnEditAboutUs();                 // 32963
@@ -625,6 +641,9 @@ private:
     wxString CurrentItemOwner();
     // Binds the page design commands.
     void InitPageCommands();
+    // Binds the print commands.
+    void InitPrintCommands();
+    std::shared_ptr<IPrintHost> m_printHost;
     // Binds the company page and payment commands.
     void InitCompanyPageCommands();
     void EditCompanyPage(pages::CompanyPageKind kind);

@@ -2,6 +2,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/ui/CommandBinding.h"
+#include "platform/ui/PagePrint.h"
 #include "platform/ui/PictureFile.h"
 #include "platform/ui/WebViewSetup.h"
 
@@ -21,6 +22,7 @@ int g_bSearchShown = 0;
 namespace {
 constexpr int kGoBackCommand = 32917;
 constexpr int kGoForwardCommand = 32918;
+constexpr int kPrintCommand = 57607;
 // Own navigations remembered at most; one never reported by the browser
 // drops out in time.
 constexpr size_t kOwnNavigationsKept = 8;
@@ -38,6 +40,7 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_webView, 1, wxEXPAND);
     SetSizer(sizer);
+    m_printer = std::make_unique<platform::PagePrinter>(m_webView);
     m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &HTImage::OnNavigating, this);
     m_webView->Bind(wxEVT_WEBVIEW_TITLE_CHANGED, &HTImage::OnTitleChanged, this);
     m_webView->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
@@ -54,6 +57,10 @@ HTImage::HTImage(wxWindow* parent, wxWindowID id)
     // work whichever window has the focus.
     BindCommand(this, &HTImage::OnGoBack, kGoBackCommand);
     BindCommand(this, &HTImage::OnGoForward, kGoForwardCommand);
+    // Print is the view's command (it decides what is printed); one that
+    // reaches the pane goes there. Not marked as the pane's own, so the
+    // frame keeps sending it to the view.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPrint(); }, CmdId(kPrintCommand));
     for (int command : {kGoBackCommand, kGoForwardCommand})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(g_bSearchShown != 0); }, CmdId(command));
 }
@@ -90,6 +97,18 @@ void HTImage::Navigate(const wxString& url)
     wxBusyCursor wait;
     ExpectOwnNavigation(url);
     m_webView->LoadURL(url);
+    m_printer->LoadStarted();
+}
+
+void HTImage::OnPrint()
+{
+    if (m_pHost)
+        m_pHost->OnFilePrint();
+}
+
+void HTImage::RunPrintCommand(platform::PrintCommand command)
+{
+    m_printer->Run(command);
 }
 
 void HTImage::ShowPreviewPage()

@@ -14,6 +14,13 @@
 #include <wx/sharedptr.h>
 #include <wx/vector.h>
 
+#include <memory>
+
+namespace platform {
+class PagePrinter;
+enum class PrintCommand;
+}
+
 class wxWebView;
 class wxWebViewHistoryItem;
 class wxWebViewEvent;
@@ -57,6 +64,14 @@ public:
 
     wxWebView* GetWebView() const { return m_webView; }
 
+    // Printing: the pane's print command goes to the view's print dispatch
+    // (the view beside it decides what is printed); the browser's print,
+    // preview and page-setup commands run on the page shown, once it is
+    // loaded.
+    void OnPrint();
+    void RunPrintCommand(platform::PrintCommand command);
+    platform::PagePrinter& GetPrinter() { return *m_printer; }
+
     // The view the pane's links and picture titles are sent to; none (the
     // links do nothing) until it is set.
     void SetHost(IPaneHost* host) { m_pHost = host; }
@@ -84,6 +99,7 @@ private:
 
     wxWebView* m_webView = nullptr;
     IPaneHost* m_pHost = nullptr;
+    std::unique_ptr<platform::PagePrinter> m_printer;
 };
 
 extern HTImage* g_pPreviewPane;

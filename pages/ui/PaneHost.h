@@ -21,6 +21,8 @@ public:
     virtual void OnZoomOut() = 0;
     // The cart links of the item page (1 or 2: which link was clicked).
     virtual void AddToShoppingCart(int link) = 0;
+    // The print command: decides what is printed and how.
+    virtual void OnFilePrint() = 0;
 
 protected:
     ~IPaneHost() = default;

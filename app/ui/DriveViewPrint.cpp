@@ -1,0 +1,138 @@
+// The main view's print commands: what is printed depends on what the pane
+// shows. Every printout is a page in the pane, printed, previewed or set up
+// through the browser's own print operation.
+#include "app/ui/CommandIds.h"
+#include "app/ui/DriveView.h"
+
+#include "catalog/ui/Alert1Dia1.h"
+#include "design/ui/PrintChoice.h"
+#include "design/ui/PrintHost.h"
+#include "design/ui/SQuestDia.h"
+#include "pages/ui/HTImage.h"
+#include "platform/PathUtil.h"
+#include "platform/ui/CommandBinding.h"
+#include "platform/ui/PagePrint.h"
+
+#include <wx/utils.h>
+
+using platform::PrintCommand;
+
+namespace {
+const wxString kPreviewMessage = wxString("Previewing Page Layout Before Printing.") +
+                                 "\nThis may take a few minutes if you have a lot of items.";
+
+class ViewPrintHost : public IPrintHost
+{
+public:
+    explicit ViewPrintHost(CDriveView& view) : m_view(view) {}
+    long& ShowBorders() override { return m_view.m_catalog.m_bBorders; }
+    int& PrintPageMode() override { return m_view.m_printPageMode; }
+    int& PrintPageNumbers() override { return m_view.m_printPageNumbers; }
+    int& ShowPrintFormat() override { return m_view.m_catalog.m_bShowPrintFormat; }
+    void OnFilePageSetup() override { m_view.OnFilePageSetup(); }
+    void ArrangeCatalogItems() override { m_view.OnArrangeCatalogPages(); }
+
+private:
+    CDriveView& m_view;
+};
+}
+
+void CDriveView::InitPrintCommands()
+{
+    m_printHost = std::make_shared<ViewPrintHost>(*this);
+    BindCommand(this, &CDriveView::OnFilePrint, ID_FILE_PRINT);
+    BindCommand(this, &CDriveView::OnFilePageSetup, ID_FILE_PAGE_SETUP);
+}
+
+IPrintHost& CDriveView::PrintHost()
+{
+    return *m_printHost;
+}
+
+void CDriveView::RunBrowserPrint(PrintCommand command)
+{
+    if (g_pPreviewPane)
+        g_pPreviewPane->RunPrintCommand(command);
+}
+
+void CDriveView::OnFilePrint()
+{
+    ClosePageDesigner();
+    if (m_displayKind == "ORDERFORM") {
+        RunBrowserPrint(PrintCommand::Preview);
+        m_bPrinting = 0;
+        m_displayKind = m_previousDisplayKind;
+        return;
+    }
+    if (m_displayKind == "PLUGIN") {
+        RunBrowserPrint(PrintCommand::Print);
+        m_bPrinting = 0;
+        return;
+    }
+    if (m_displayKind == "CATALOGPAGE") {
+        // The formatted pages are printed page by page by their own printer.
+        return;
+    }
+    if (m_catalog.m_bShowPrintFormat) {
+        CSQuestDia question(wxGetTopLevelParent(this), PrintHost());
+        question.m_remind = m_catalog.m_bShowPrintFormat;
+        if (question.ShowModal() != wxID_OK)
+            return;
+    }
+
+    const long bordersBefore = m_catalog.m_bBorders;
+    CPrintChoice choice(wxGetTopLevelParent(this), PrintHost());
+    choice.m_borders = m_catalog.m_bBorders != 0;
+    if (choice.ShowModal() == wxID_OK) {
+        const wxTreeItemId node = GetSelection();
+        if (node.IsOk() || !m_lastItemPicture.empty()) {
+            // Only an item whose record names its file, and not while a
+            // report is shown: anything else previews the page shown now.
+            const wxString key = node.IsOk() ? GetItemKey(node) : wxString();
+            if (!key.empty() && platform::IsAbsolutePath(m_nodePath) && g_pPreviewPane && !m_bReportShown) {
+                m_bPrinting = 1;
+                // The page shows the picture of the item page shown last
+                // with the selected item's texts.
+                if (m_displayKind == "PICTURE")
+                    WritePrintLayout(CPrintChoice::kCurrentImage);
+            }
+        }
+    } else {
+        if (choice.m_format == CPrintChoice::kCancelPrint)
+            return;
+        wxBusyCursor wait;
+        WritePrintLayout(choice.m_format);
+    }
+
+    CAlertDialog::Show(kPreviewMessage);
+    RunBrowserPrint(PrintCommand::Preview);
+    m_bPrinting = 0;
+    m_displayKind = "PICTURE";
+    m_catalog.m_bBorders = bordersBefore;
+}
+
+// Until a layout's page writer is in, its branch previews the page shown.
+void CDriveView::WritePrintLayout(int format)
+{
+    switch (format) {
+    case CPrintChoice::kCurrentImage:
+        break;
+    case CPrintChoice::kItemList:
+        break;
+    case CPrintChoice::kFourPerPage:
+    case CPrintChoice::kSixPerPage:
+    case CPrintChoice::kTwelvePerPage:
+        break;
+    default:
+        // The table, also for a code no button gives.
+        break;
+    }
+}
+
+void CDriveView::OnFilePageSetup()
+{
+    ClosePageDesigner();
+    RunBrowserPrint(PrintCommand::PageSetup);
+    m_bPrinting = 0;
+    m_displayKind = m_previousDisplayKind;
+}
