@@ -49,6 +49,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     InitPageCommands();
     InitPreviewCommands();
+    InitMultiPrintCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

@@ -6,6 +6,7 @@
 #include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
+#include "design/MultiItemPages.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
@@ -335,6 +336,10 @@ public:
     // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);
     void WriteItemPreviewPage(const wxString& path, const wxString& description, const wxString& keywords);
+    // The page shown until now becomes "htmViewx.html", the page is written
+    // as "htmView.html" and shown (unless the tree is being rebuilt), and the
+    // hint is used up.
+    void ReplacePreviewPage(const wxString& page);
     void OnZoomIn() override;   // 32805
     void OnZoomOut() override;  // 32806
     void RedisplayItemPage(const wxString& description, const wxString& keywords);
@@ -434,6 +439,19 @@ public:
     void DeleteSubcategoryNode(const wxString& category, const wxString& subcategory);
     // Rebuilds the tree and the item lists from m_reorderRecords.
     void RebuildFromReorderRecords();
+
+    // ---- Multi-item print pages, printing formatted pages and the print
+    // sequence (DriveViewMultiPrint.cpp)
+    void OnReorderPrintingSequence();  // 32922
+    void PrintFourPerPage();
+    void PrintSixPerPage();
+    void PrintTwelvePerPage();
+    // What the multi-item pages leave in the view for the next run.
+    multiitem::RunState m_multiItemRun;
+
+private:
+    void InitMultiPrintCommands();
+    void PrintMultiItemPage(multiitem::Layout layout);
 
 private:
     // Tree helpers: the top level is the children of the hidden root.

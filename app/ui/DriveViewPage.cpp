@@ -121,6 +121,11 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     m_shownItemKey = m_currentOwnerPrefix;
     m_shownOwnerPrefix = m_currentOwnerPrefix;
 
+    ReplacePreviewPage(page);
+}
+
+void CDriveView::ReplacePreviewPage(const wxString& page)
+{
     const wxString folder = GetPreviewFolder();
     KeepPreviousPage(folder);
     WritePreviewFile(folder + "/htmView.html", page);
