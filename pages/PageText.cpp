@@ -36,4 +36,20 @@ bool SavePageFile(const wxString& path, const wxString& page, wxString* reason)
     return platform::SaveFileAtomic(path, EncodeHtmlLatin1(page), reason);
 }
 
+wxString EscapeHtmlText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&': out << "&amp;"; break;
+        case '<': out << "&lt;"; break;
+        case '>': out << "&gt;"; break;
+        case '"': out << "&quot;"; break;
+        default: out << c;
+        }
+    }
+    return out;
+}
+
 }  // namespace pages

@@ -10,6 +10,10 @@ namespace pages {
 // Windows colour value (blue in the high byte); "" for -1.
 wxString ColorToHtml(long color);
 
+// A text the user typed, as page text: "&", "<", ">" and '"' become
+// character references, so it shows as typed and adds no mark-up.
+wxString EscapeHtmlText(const wxString& text);
+
 // The page as ISO-8859-1 bytes, which the pages declare: every character
 // beyond it becomes a numeric character reference ("&#8364;"), so texts in
 // any script survive.

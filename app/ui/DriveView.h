@@ -332,6 +332,11 @@ public:
     void OpenItem(const wxTreeItemId& node);
     // Set while OpenItemByType selects the item it opened.
     bool m_bOpeningLinkedItem = false;
+    // The first PDF document of a run opens in the web browser.
+    bool m_bFirstPdf = true;
+    // Shows a file in the pane when its engine can, else hands it to the
+    // desktop's application for its kind.
+    void ShowFileOrOpen(const wxString& nativePath);
     void OnViewPageThumbnail();
     // ---- The item preview page (DriveViewPage.cpp)
     void ShowItemPage(const wxString& path, const wxString& description, const wxString& keywords);

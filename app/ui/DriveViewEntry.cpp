@@ -136,9 +136,13 @@ void CDriveView::AddItemWithProperties(const wxString& path)
 
     SetFocus();
     Refresh();
+    // Selecting opens the item; open it here only when it is selected
+    // already, so a notice about its file comes once.
     if (node.IsOk()) {
-        OpenItem(node);
-        SelectItem(node);
+        if (GetSelection() == node)
+            OpenItem(node);
+        else
+            SelectItem(node);
     }
 }
 

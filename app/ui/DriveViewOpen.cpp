@@ -2,21 +2,15 @@
 // selecting the item that owns it.
 #include "app/ui/DriveView.h"
 
+#include "app/ui/DriveTree.h"
 #include "catalog/LinkedFileType.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
 #include "platform/Launch.h"
 #include "platform/PathUtil.h"
 
-namespace {
-
-bool IsWebPage(const wxString& path)
-{
-    const wxString lower = path.Lower();
-    return lower.EndsWith(".htm") || lower.EndsWith(".html");
-}
-
-}
+#include <wx/filename.h>
+#include <wx/filesys.h>
 
 void CDriveView::OpenItemByType(const wxString& path)
 {
@@ -46,12 +40,7 @@ void CDriveView::OpenItemByType(const wxString& path)
         case catalog::LinkedFileGroup::Document:
             if (catalog::IsPluginFile(path) && !CheckPluginInstalled())
                 return;
-            // The pane shows web pages; the other documents of the group
-            // (office, media, tif) are kinds the pane's engine cannot show.
-            if (IsWebPage(path) && g_pPreviewPane)
-                g_pPreviewPane->ShowFile(platform::NativePath(m_linkFullPath));
-            else
-                platform::OpenWithDefaultApplication(platform::NativePath(m_linkFullPath));
+            ShowFileOrOpen(platform::NativePath(m_linkFullPath));
             break;
         case catalog::LinkedFileGroup::Text:
             platform::OpenWithDefaultApplication(platform::NativePath(m_linkFullPath));
@@ -78,11 +67,37 @@ void CDriveView::OpenItemByType(const wxString& path)
     }
 }
 
+void CDriveView::ShowFileOrOpen(const wxString& nativePath)
+{
+    if (g_pPreviewPane && g_pPreviewPane->CanShowFile(nativePath))
+        g_pPreviewPane->ShowFile(nativePath);
+    else
+        platform::OpenWithDefaultApplication(nativePath);
+}
+
 int CDriveView::OpenPdfOrOfficeDocument(const wxString& path, int dotPosition)
 {
     if (dotPosition < 1)
         return 0;
-    return platform::OpenWithDefaultApplication(platform::NativePath(path)) ? 1 : 0;
+    const wxString type = path.Mid(static_cast<size_t>(dotPosition), 4);
+    if (type != ".doc" && type != ".pps" && type != ".pdf" && type != ".PDF")
+        return 0;
+    const wxString full = platform::IsAbsolutePath(path) ? path : platform::JoinStoredPath(m_installFolder, path);
+    const wxString native = platform::NativePath(full);
+    if (type == ".pps")
+        return 1;
+    if (type == ".doc") {
+        ShowFileOrOpen(native);
+        return 1;
+    }
+    if (m_bFirstPdf) {
+        m_bFirstPdf = false;
+        CDriveTreeApp::OpenUrlInBrowser(wxFileSystem::FileNameToURL(wxFileName(native)));
+        return 1;
+    }
+    m_displayKind = "PLUGIN";
+    ShowFileOrOpen(native);
+    return 1;
 }
 
 int CDriveView::CheckPluginInstalled()

@@ -203,10 +203,10 @@ void CDriveView::OpenItem(const wxTreeItemId& node)
     // Category and sub-category nodes name no file.
     if (path.find_first_of("\\/") == wxString::npos)
         return;
-    // A missing file opens nothing; the list's verification tells the user
-    // which files went.
-    if (!FileExists(path) && !IsFolderNode(node))
+    if (!FileExists(path) && !IsFolderNode(node)) {
+        CAlertDialog::Show(wxString("Sorry, this file is missing or may have been renamed") + " by another user.");
         return;
+    }
     // A path from the root of a Windows drive ("\name") names no file here.
     if (path.StartsWith("\\"))
         return;
@@ -226,12 +226,7 @@ void CDriveView::OpenItem(const wxTreeItemId& node)
         m_displayKind = "PLUGIN";
         if (catalog::IsPluginFile(path) && !CheckPluginInstalled())
             return;
-        // The pane's engine shows web pages; the other kinds of the group go
-        // to the desktop's program for them.
-        if ((lower.EndsWith(".htm") || lower.EndsWith(".html")) && g_pPreviewPane)
-            g_pPreviewPane->ShowFile(native);
-        else
-            platform::OpenWithDefaultApplication(native);
+        ShowFileOrOpen(native);
         break;
     case catalog::LinkedFileGroup::Other:
         if (OpenPdfOrOfficeDocument(full, catalog::ExtensionDot(path)) >= 1 || IsFolderNode(node))

@@ -140,6 +140,11 @@ void HTImage::ShowFile(const wxString& path)
     Navigate(wxFileSystem::FileNameToURL(wxFileName(path)));
 }
 
+bool HTImage::CanShowFile(const wxString& path) const
+{
+    return platform::WebViewCanShowFile(m_webView, path);
+}
+
 void HTImage::NavigateUrl(const wxString& url)
 {
     Navigate(url);

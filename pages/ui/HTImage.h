@@ -32,6 +32,8 @@ public:
     void ShowPreviewPage();                  // the current preview page "htmView.html"
     void ShowPreviewPageX();                 // the second preview page "htmViewx.html"
     void ShowFile(const wxString& path);     // a file of the disk
+    // Whether the pane's engine shows a file of this kind itself.
+    bool CanShowFile(const wxString& path) const;
     void NavigateUrl(const wxString& url);   // a web address or a page path, unchanged
     void StopNavigation();
 

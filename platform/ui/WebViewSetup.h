@@ -1,5 +1,8 @@
 #pragma once
-// Settings every embedded web view of the program needs.
+// Settings every embedded web view of the program needs, and what a view can
+// show of its own.
+class wxString;
+class wxWebView;
 
 namespace platform {
 
@@ -9,5 +12,10 @@ namespace platform {
 // first and wherever a closed menu, dialog or tool tip lay (with and without
 // a window manager, and under Xvfb). A value the user set is left alone.
 void PrepareWebEngine();
+
+// Whether the view's engine displays a file of this kind itself (the kind is
+// guessed from the file name and its first bytes, as the desktop does);
+// anything else belongs to the desktop's application for its kind.
+bool WebViewCanShowFile(wxWebView* view, const wxString& path);
 
 }

@@ -1,6 +1,7 @@
 // The category editors, the catalog wizard, the project profile and the
 // company data, each reached through its command in the main window.
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
@@ -435,7 +436,8 @@ TEST_F(CatalogWizardTest, CategoryInformationEditsTheSelectedNodesCategory)
     view->m_catalog.m_itemSubcategories.push_back("Gold");
     const wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "", "", "");
     ASSERT_TRUE(item.IsOk());
-    view->SelectItem(item);
+    // Its file is on no disk here.
+    wxTEST_DIALOG(view->SelectItem(item), wxExpectModal<CAlertDialog>("Sorry, this file is missing or may have been renamed by another user."));
     view->m_catalog.m_customFolders = {":Rings\tSilver"};
     wxTEST_DIALOG(Command(ID_CATEGORY_INFORMATION),
         SaveEditor([](CCatDialog& d) {

@@ -82,6 +82,7 @@ protected:
 
     CMainFrame* frame = nullptr;
     CDriveView* view = nullptr;
+    mainview::MissingFileNotices notices;
 };
 
 }  // namespace
@@ -127,11 +128,14 @@ TEST_F(FrameRemovalTest, ItemsThenTheirEmptyFoldersInEveryOrder)
             // user's click is only needed where it selected another.
             if (!view->GetSelection().IsOk() || view->GetItemText(view->GetSelection()) != step.node)
                 Click(step.node);
+            // The selection that follows a removal happens at idle time,
+            // outside the command's own dialogs.
             if (step.answer == CONFIRM) {
-                wxTEST_DIALOG(Command(step.command), wxExpectModal<CDeleteDia>(wxID_OK));
+                wxTEST_DIALOG(Command(step.command, false), wxExpectModal<CDeleteDia>(wxID_OK));
             } else {
-                wxTEST_DIALOG(Command(step.command), ExpectNoDialog());
+                wxTEST_DIALOG(Command(step.command, false), ExpectNoDialog());
             }
+            guitest::Yield(20);
             EXPECT_FALSE(Find(step.node).IsOk()) << step.node;
         }
         std::vector<std::string> left;
@@ -197,7 +201,8 @@ TEST_F(FrameRemovalTest, MarkedAndErrorItemsShownByLabelsAreRemoved)
     Command(ID_EXPAND_ALL);
     Click("Gold Ring");
     Command(ID_MARK_ITEMS);
-    wxTEST_DIALOG(Command(ID_DELETE_MARKED_ITEMS), ExpectNoDialog());
+    wxTEST_DIALOG(Command(ID_DELETE_MARKED_ITEMS, false), ExpectNoDialog());
+    guitest::Yield(20);
     EXPECT_FALSE(Find("Gold Ring").IsOk());
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
 

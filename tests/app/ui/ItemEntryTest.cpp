@@ -1,6 +1,7 @@
 // Item entry as a user reaches it: the menu command through the main frame,
 // the file dialog and the item information sheet answered by the test.
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MainMenu.h"
 #include "catalog/SettingsRecords.h"
@@ -400,7 +401,7 @@ TEST_F(ItemEntryTest, BulkEntryWithRemoveScanImagesPointsIntoThePictureFolder)
     g_scanFolder = folder;
     wxTEST_DIALOG(Command(32812),
                   wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) { SelectRows(dlg, {"a.jpg"}); }),
-                  wxExpectModal<CPGSheet>(nullptr));
+                  wxExpectModal<CPGSheet>(nullptr), wxExpectModal<CAlertDialog>("Sorry, this file is missing or may have been renamed by another user."));
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
     EXPECT_TRUE(view->m_catalog.m_itemRecords[0].Contains(folder + "/a.jpg\t"));
     // The file is not in the picture folder: the item is listed as missing.

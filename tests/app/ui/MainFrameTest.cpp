@@ -3,6 +3,7 @@
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
@@ -317,7 +318,8 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     view->m_catalog.m_itemSubcategories.push_back("Gold");
     wxTreeItemId item = view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "ring", "", "");
     ASSERT_TRUE(item.IsOk());
-    view->SelectItem(item);
+    // Its file is on no disk here.
+    wxTEST_DIALOG(view->SelectItem(item), wxExpectModal<CAlertDialog>("Sorry, this file is missing or may have been renamed by another user."));
     wxCommandEvent mark(wxEVT_MENU, CmdId(32808));
     frame->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);

@@ -2,6 +2,7 @@
 // A main view in a plain frame (neither initialised nor shown) with the
 // catalog's global records cleared, and the stored sample catalogs.
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
@@ -9,6 +10,7 @@
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +59,32 @@ protected:
         EXPECT_EQ(dlg->GetPath(), m_path);
         return m_id;
     }
+};
+
+// While it lives, the notice that a selected item's file is missing is taken
+// as read, as a user clicks it away. The sample catalogs name files of
+// other machines, so selecting their items brings it up every time; tests
+// about other things run through it. Count() tells how often it came.
+class MissingFileNotices : public wxModalDialogHook
+{
+public:
+    MissingFileNotices() { Register(); }
+    ~MissingFileNotices() override { Unregister(); }
+    int Count() const { return m_count; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* alert = dynamic_cast<CAlertDialog*>(dialog);
+        if (!alert || alert->m_message != "Sorry, this file is missing or may have been renamed by another user.")
+            return wxID_NONE;
+        ++m_count;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_count = 0;
 };
 
 }  // namespace mainview

@@ -18,6 +18,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/clrpicker.h>
+#include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
@@ -147,15 +148,30 @@ TEST_F(PaneLinkTest, OtherFilesOpenWithTheDesktopsApplicationAsOneArgument)
     const wxString tricky = "notes \"quoted\" 'single' ;touch " + canary + " $(touch " + canary + ")";
     const wxString text = AddItemFile(tricky + ".txt");
     const wxString pdf = AddItemFile("price list.pdf");
-    const wxString spreadsheet = AddItemFile("stock.ods");
     const wxString office = AddItemFile("letter.doc");
     ForgetShownPages();
-    for (const wxString& path : {text, pdf, spreadsheet, office}) {
-        SCOPED_TRACE(path.ToStdString());
-        wxTEST_DIALOG(view->OpenItemByType(path), ExpectNoDialog());
-        EXPECT_EQ(Opened(), OneArgument(path));
-        EXPECT_EQ(view->GetSelection(), view->FindItemHandle(path));
+    // The first PDF of a run goes to the web browser by its address.
+    const struct
+    {
+        wxString path;
+        std::string opened;
+    } cases[] = {
+        {text, OneArgument(text)},
+        {pdf, "1\n" + std::string(wxFileSystem::FileNameToURL(wxFileName(pdf)).utf8_str()) + "\n"},
+        {office, OneArgument(office)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.ToStdString());
+        wxTEST_DIALOG(view->OpenItemByType(c.path), ExpectNoDialog());
+        EXPECT_EQ(Opened(), c.opened);
+        EXPECT_EQ(view->GetSelection(), view->FindItemHandle(c.path));
     }
+    // Kinds that have no place here are refused, not handed on.
+    const wxString spreadsheet = AddItemFile("stock.ods");
+    wxTEST_DIALOG(view->OpenItemByType(spreadsheet),
+                  wxExpectModal<CAlertDialog>("Sorry, you can not open this type of document within MOX. "
+                                              "Please use the document's native program"));
+    EXPECT_EQ(Opened(), "");
     EXPECT_FALSE(wxFileName::Exists(canary));
     EXPECT_TRUE(ShownPages().empty());
 }

@@ -14,6 +14,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/webview.h>
@@ -243,6 +245,15 @@ TEST_F(PreviewPane, BackAndForwardAroundSearchResults)
     Command(kGoForward);
     ASSERT_TRUE(WaitFor([&] { return pane->GetWebView()->GetCurrentURL().EndsWith("/htmViewx.html"); }));
     EXPECT_EQ(pane->m_caughtLinks, 0);
+
+    // Results belong to the catalog they were found in: opening a catalog
+    // takes Back and Forward away again.
+    const wxString file = folder + "/rings.mox";
+    ASSERT_EQ(view->SaveCatalogFile(file), 1);
+    ASSERT_TRUE(Enabled(kGoBack));
+    view->LoadCatalogFile(file);
+    EXPECT_FALSE(Enabled(kGoBack));
+    EXPECT_FALSE(Enabled(kGoForward));
 }
 
 TEST_F(PreviewPane, ItemsOpenByTheKindOfTheirFileName)
@@ -253,26 +264,71 @@ TEST_F(PreviewPane, ItemsOpenByTheKindOfTheirFileName)
     const wxString dotted = testenv::NewFolder("ann.lee");
     auto file = [&](const wxString& name) {
         const wxString path = dotted + "/" + name;
-        testenv::WriteFile(path, "<html><head><title>ltest</title></head><body>x</body></html>");
+        testenv::WriteFile(path, name.EndsWith(".html") ? "<html><head><title>ltest</title></head><body>x</body></html>"
+                                                        : "plain bytes");
         return path;
     };
-    const wxString text = file("notes.txt"), movie = file("clip.avi"), sheet = file("sheet.xls");
-    const wxString page = file("page.html"), bare = file("README");
-    struct Case { wxString path; bool opened; const char* kind; };
-    const Case cases[] = {{text, true, "PICTURE"}, {movie, true, "PLUGIN"}, {sheet, true, "PLUGIN"}};
+    auto opened = [&] {
+        const std::string got = fake.Recorded("xdg-open");
+        std::remove((fake.Folder() + "/xdg-open.args").fn_str());
+        return got;
+    };
+    auto url = [](const wxString& path) { return wxFileSystem::FileNameToURL(wxFileName(path)).utf8_string(); };
+    const wxString movie = file("clip.avi"), letter = file("letter.doc");
+    // What the pane's engine shows itself stays in the pane; the rest goes to
+    // the desktop's application for its kind.
+    struct Case { wxString path; const char* kind; };
+    const Case cases[] = {{file("notes.txt"), "PICTURE"}, {movie, "PLUGIN"}, {letter, "PLUGIN"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.utf8_string());
-        std::remove((fake.Folder() + "/xdg-open.args").fn_str());
         view->SelectItem(Item("Files", c.path));
-        ASSERT_TRUE(WaitFor([&] { return !fake.Recorded("xdg-open").empty(); }));
-        EXPECT_EQ(fake.Recorded("xdg-open"), "1\n" + c.path.utf8_string() + "\n");
+        if (c.path.EndsWith(".txt") || !pane->CanShowFile(c.path)) {
+            ASSERT_TRUE(WaitFor([&] { return !fake.Recorded("xdg-open").empty(); }));
+            EXPECT_EQ(opened(), "1\n" + c.path.utf8_string() + "\n");
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return Loaded(c.path.AfterLast('/')); }));
+        }
         EXPECT_EQ(view->m_displayKind, c.kind);
     }
 
-    view->SelectItem(Item("Files", page));
+    view->SelectItem(Item("Files", file("page.html")));
     ASSERT_TRUE(WaitFor([&] { return Loaded("/page.html"); }));
 
-    wxTEST_DIALOG(view->SelectItem(Item("Files", bare)),
-                  wxExpectModal<CAlertDialog>("Sorry, you can not open this type of file within MOX. "
-                                              "Please use the file's native application to open the file."));
+    // The first PDF of a run goes to the web browser, the later ones to the
+    // pane or the reader.
+    const wxString first = file("price list.pdf"), second = file("terms.PDF");
+    view->m_displayKind = "PICTURE";
+    view->SelectItem(Item("Files", first));
+    ASSERT_TRUE(WaitFor([&] { return !fake.Recorded("xdg-open").empty(); }));
+    EXPECT_EQ(opened(), "1\n" + url(first) + "\n");
+    EXPECT_EQ(view->m_displayKind, "PICTURE");
+    view->SelectItem(Item("Files", second));
+    if (pane->CanShowFile(second)) {
+        ASSERT_TRUE(WaitFor([&] { return Loaded("/terms.PDF"); }));
+    } else {
+        ASSERT_TRUE(WaitFor([&] { return !fake.Recorded("xdg-open").empty(); }));
+        EXPECT_EQ(opened(), "1\n" + second.utf8_string() + "\n");
+    }
+    EXPECT_EQ(view->m_displayKind, "PLUGIN");
+
+    // Kinds nobody here opens, and a file that went.
+    const struct
+    {
+        wxString path;
+        const char* message;
+    } refused[] = {
+        {file("sheet.xls"),
+         "Sorry, you can not open this type of file within MOX. Please use the file's native application to file"},
+        {file("README"), "Sorry, you can not open this type of file within MOX. "
+                         "Please use the file's native application to open the file."},
+        {dotted + "/gone.jpg", "Sorry, this file is missing or may have been renamed by another user."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path.utf8_string());
+        const wxTreeItemId item = Item("Files", r.path);
+        wxTEST_DIALOG(view->SelectItem(item), wxExpectModal<CAlertDialog>(r.message));
+    }
+    // A presentation show is taken and left alone.
+    wxTEST_DIALOG(view->SelectItem(Item("Files", file("show.pps"))), ExpectNoDialog());
+    EXPECT_TRUE(opened().empty());
 }
