@@ -1,10 +1,10 @@
 #include "design/MultiItemPages.h"
 
-#include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
 #include "design/PageList.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/PictureFit.h"
+#include "pages/PrintPages.h"
 
 namespace multiitem {
 
@@ -254,11 +254,11 @@ std::size_t BuildPrintPage(Layout layout, const RunInput& input, RunState& state
         }
         if (record.empty())
             continue;
-        const auto f = catalog::SplitItemLine(record);
-        state.foundItems.push_back(f[0] + "\t" + f[1] + "\t" + f[2] + "\t \t" + f[4]);
+        const pages::ListedItem item = pages::SplitItemLine(record);
+        state.foundItems.push_back(pages::FoundItemLine(item, state.searchKeyword));
         input.view.displayKind = "SEARCH";
-        state.printPaths.push_back(f[2]);
-        state.printKeys.push_back(f[0] + f[1] + f[2]);
+        state.printPaths.push_back(item.path);
+        state.printKeys.push_back(pages::ListedItemKey(item));
         // A sheet is written once the item after it arrives, so that a header
         // line read in between heads the sheet after it.
         if (waiting == perSheet) {

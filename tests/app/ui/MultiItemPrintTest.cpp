@@ -10,6 +10,9 @@ namespace {
 class MultiItemPrintTest : public FrameTest
 {
 protected:
+    // The sample's item files are on another machine.
+    mainview::MissingFileNotices notices;
+
     size_t Count(const wxString& page, const wxString& text)
     {
         size_t n = 0;

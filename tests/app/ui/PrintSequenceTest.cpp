@@ -68,6 +68,9 @@ protected:
         click.SetInt(line);
         list->ProcessWindowEvent(click);
     }
+    // The sample's item files are on another machine.
+    mainview::MissingFileNotices notices;
+
     static StringList Lines(wxListBox* list)
     {
         StringList out;
