@@ -105,4 +105,11 @@ enum CommandId : int
     ID_RENAME_ALL_ITEMS = 32815,
     ID_RENAME_SUBCATEGORY_ITEMS = 32856,
     ID_RENAME_MARKED_ITEMS = 32814,
+
+    // Main view: the About Us and return policy pages, payment options
+    ID_EDIT_ABOUT_US = 32963,
+    ID_EDIT_RETURN_POLICY = 32964,
+    ID_DISPLAY_ABOUT_US_PAGE = 32965,
+    ID_DISPLAY_RETURN_POLICY_PAGE = 32966,
+    ID_ORDER_PAYMENT_OPTIONS = 32958,
 };

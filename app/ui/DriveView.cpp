@@ -50,6 +50,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitPageCommands();
     InitPreviewCommands();
     InitMultiPrintCommands();
+    InitCompanyPageCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

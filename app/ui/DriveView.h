@@ -6,6 +6,7 @@
 #include "catalog/CatalogState.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
+#include "design/FormattedPrint.h"
 #include "design/MultiItemPages.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
@@ -15,6 +16,8 @@
 #include "items/TitleScreenHost.h"
 #include "pages/PageHooks.h"
 #include "pages/PageViewValues.h"
+#include "pages/CompanyPage.h"
+#include "pages/ui/InformationDia.h"
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
@@ -28,6 +31,7 @@
 #include <unordered_set>
 
 class CDriveTreeDoc;
+class CCreditCards;
 class CEditDialog;
 class CPGSheet;
 class CProjectDia;
@@ -435,6 +439,20 @@ public:
     void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
     wxString GetTemplatesFolder() const override;
 
+    // ---- The About Us and return policy pages, payment options
+    // (DriveViewCompany.cpp)
+    void OnEditAboutUs();                 // 32963
+    void OnEditReturnPolicy();            // 32964
+    void OnDisplayAboutUsPage();          // 32965
+    void OnDisplayReturnPolicyPage();     // 32966
+    void OnCreditAndTaxRequirements();    // 32958
+    // Runs the payment dialog on the catalog's payment flags and VAT text,
+    // which it takes back on OK; returns the dialog's result.
+    int RunPaymentOptions(CCreditCards& dialog);
+    // The background picture dialog of the company information dialog's
+    // "Preview\nPage"; the button stays disabled while this is empty.
+    BackgroundPictureChooser m_chooseCompanyBackground;
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -453,6 +471,11 @@ public:
     void PrintTwelvePerPage();
     // What the multi-item pages leave in the view for the next run.
     multiitem::RunState m_multiItemRun;
+    // Prints the formatted catalog pages; ask runs the "Print Settings"
+    // dialog with the caption and the To text.
+    using AskPrintSettings =
+        std::function<bool(const wxString& caption, const wxString& to, formattedprint::Settings& settings)>;
+    void PrintFormattedPages(const AskPrintSettings& ask);
 
 private:
     void InitMultiPrintCommands();
@@ -549,6 +572,10 @@ private:
     wxString CurrentItemOwner();
     // Binds the page design commands.
     void InitPageCommands();
+    // Binds the company page and payment commands.
+    void InitCompanyPageCommands();
+    void EditCompanyPage(pages::CompanyPageKind kind);
+    void DisplayCompanyPage(pages::CompanyPageKind kind);
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);

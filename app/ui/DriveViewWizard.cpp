@@ -167,12 +167,7 @@ void CDriveView::OnCatalogWizard()
         case WizardStep::Payment: {
             CCreditCards payment(this);
             payment.m_captionText = "Catalog Wizard Credit Card.";
-            payment.m_flags = m_catalog.m_paymentMethods;
-            payment.m_vatTax = m_catalog.m_vatTax;
-            if (payment.ShowModal() == wxID_OK) {
-                m_catalog.m_paymentMethods = payment.m_flags;
-                m_catalog.m_vatTax = payment.m_vatTax;
-            }
+            RunPaymentOptions(payment);
             step = payment.m_bBack ? WizardStep::Company : WizardStep::Categories;
             break;
         }

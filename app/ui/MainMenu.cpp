@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/tokenzr.h>
 
+#include <functional>
 #include <map>
 
 const std::vector<MenuEntry>& MainMenuTable()
@@ -74,6 +75,13 @@ const std::vector<MenuEntry>& MainMenuTable()
         {"V&iew", 0, "", ""},
         {"V&iew", 32880, "&Additional Tool Bars", ""},
 
+        {"Fo&rmat", 32958, "Order Payment Options", ""},
+
+        {"&Look Up|Edit General Company Info", 32963, "&About Us", ""},
+        {"&Look Up|Edit General Company Info", 32964, "Our &Return Policy", ""},
+        {"&Look Up", 32965, "Display the About Us Page", ""},
+        {"&Look Up", 32966, "Display the Returns Policy Page", ""},
+
         {"&Tools", 32774, "&New MOX Catalog Wizard", ""},
         {"&Tools", 32947, "Continue with the Catalog Wizard", ""},
         {"&Tools", 32894, "Project P&rofile", ""},
@@ -121,19 +129,20 @@ wxMenuBar* BuildMainMenuBar()
     auto* bar = new wxMenuBar;
     std::map<wxString, wxMenu*> popups;
     std::vector<wxString> order;
-    auto popupFor = [&](const wxString& path) {
+    std::function<wxMenu*(const wxString&)> popupFor = [&](const wxString& path) {
         auto it = popups.find(path);
         if (it != popups.end())
             return it->second;
         auto* menu = new wxMenu;
         popups[path] = menu;
-        const int bar_ = path.Find('|');
+        const int bar_ = path.Find('|', true);
         if (bar_ == wxNOT_FOUND) {
             order.push_back(path);
         } else {
-            // A sub-menu sits in its parent where its first entry comes.
+            // A sub-menu sits in its parent where its first entry comes; a
+            // menu whose first entry is a sub-menu starts with it.
             const wxString parent = path.Left(bar_);
-            popups[parent]->AppendSubMenu(menu, path.Mid(bar_ + 1));
+            popupFor(parent)->AppendSubMenu(menu, path.Mid(bar_ + 1));
         }
         return menu;
     };

@@ -40,6 +40,11 @@ CCreditCards::CCreditCards(wxWindow* parent)
     Bind(wxEVT_BUTTON, &CCreditCards::OnBack, this, IDC_BACK);
 }
 
+double CCreditCards::ParseNumber(const wxString& text)
+{
+    return items::ParseTaxRate(text);
+}
+
 wxCheckBox* CCreditCards::Box(int index) const
 {
     return static_cast<wxCheckBox*>(FindWindow(kFlagIds[size_t(index)]));

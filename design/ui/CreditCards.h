@@ -33,6 +33,10 @@ public:
     wxString m_captionText;
     int m_bBack = 0;
 
+    // The VAT text's digits and points read as a number (see
+    // items::ParseTaxRate): "7%" is 7, "1.2.3" is 1.2, no digit is 0.
+    static double ParseNumber(const wxString& text);
+
     wxCheckBox* Box(int index) const;
     wxTextCtrl* m_vatEdit = nullptr;
 

@@ -1,0 +1,368 @@
+#include "platform/ui/PagePrint.h"
+
+#include "platform/SettingsStore.h"
+
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <vector>
+
+namespace platform {
+
+const char* const kPrintSettingsKey = "Software\\Tamberline\\Printing";
+
+namespace {
+const char* const kPageSetupValue = "PageSetup";
+const char* const kPrintSettingsValue = "PrintSettings";
+
+PrintStandIn& StandIn()
+{
+    static PrintStandIn standIn;
+    return standIn;
+}
+
+// Kept settings travel as one line of GVariant text.
+wxString VariantText(GVariant* variant)
+{
+    gchar* text = g_variant_print(variant, TRUE);
+    wxString result = wxString::FromUTF8(text);
+    g_free(text);
+    g_variant_unref(variant);
+    return result;
+}
+
+GVariant* ParseDictionary(const wxString& text)
+{
+    if (text.empty())
+        return nullptr;
+    return g_variant_parse(G_VARIANT_TYPE_VARDICT, text.utf8_str(), nullptr, nullptr, nullptr);
+}
+
+wxString ReadKept(const char* name)
+{
+    wxString text;
+    SettingsStore().ReadText(kPrintSettingsKey, name, text);
+    return text;
+}
+
+void Keep(const char* name, const wxString& text)
+{
+    SettingsStore store;
+    if (!store.WriteText(kPrintSettingsKey, name, text))
+        wxLogWarning("The print settings could not be kept: %s", store.GetLastError());
+}
+
+// The kept page setup, or the desktop's default (owned by the caller).
+GtkPageSetup* LoadPageSetup()
+{
+    if (GVariant* variant = ParseDictionary(ReadKept(kPageSetupValue))) {
+        GtkPageSetup* setup = gtk_page_setup_new_from_gvariant(variant);
+        g_variant_unref(variant);
+        if (setup)
+            return setup;
+    }
+    return gtk_page_setup_new();
+}
+
+void KeepPageSetup(GtkPageSetup* setup)
+{
+    Keep(kPageSetupValue, VariantText(gtk_page_setup_to_gvariant(setup)));
+}
+
+GtkPrintSettings* LoadPrintSettings()
+{
+    if (GVariant* variant = ParseDictionary(ReadKept(kPrintSettingsValue))) {
+        GtkPrintSettings* settings = gtk_print_settings_new_from_gvariant(variant);
+        g_variant_unref(variant);
+        if (settings)
+            return settings;
+    }
+    return gtk_print_settings_new();
+}
+
+void KeepPrintSettings(GtkPrintSettings* settings)
+{
+    // What names a file belongs to one print, not to the next.
+    GtkPrintSettings* kept = gtk_print_settings_copy(settings);
+    gtk_print_settings_unset(kept, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    Keep(kPrintSettingsValue, VariantText(gtk_print_settings_to_gvariant(kept)));
+    g_object_unref(kept);
+}
+
+GtkWindow* TopWindowOf(wxWebView* view)
+{
+    GtkWidget* widget = GTK_WIDGET(view->GetNativeBackend());
+    GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+    return top && GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr;
+}
+
+// The settings that make the engine write a PDF file instead of printing.
+void SetPrintToFile(GtkPrintSettings* settings, const wxString& pdfPath)
+{
+    // The desktop's file printer, under the name the toolkit gives it in
+    // the user's language.
+    gtk_print_settings_set_printer(settings, g_dgettext("gtk30", "Print to File"));
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gchar* uri = g_filename_to_uri(pdfPath.fn_str(), nullptr, nullptr);
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_free(uri);
+}
+
+// One running print: lives until the engine says it finished.
+struct PrintJob
+{
+    PagePrinter::Done done;
+    wxString error;
+};
+
+void OnPrintFailed(WebKitPrintOperation*, GError* error, gpointer data)
+{
+    static_cast<PrintJob*>(data)->error = error ? wxString::FromUTF8(error->message) : wxString("failed");
+}
+
+void OnPrintFinished(WebKitPrintOperation* operation, gpointer data)
+{
+    auto* job = static_cast<PrintJob*>(data);
+    if (job->done)
+        job->done(job->error.empty() ? PrintOutcome::Printed : PrintOutcome::Failed, job->error);
+    g_signal_handlers_disconnect_by_data(operation, data);
+    delete job;
+    g_object_unref(operation);
+}
+
+// Starts a print that reports to done when it has finished; owns the
+// operation from here.
+void Track(WebKitPrintOperation* operation, PagePrinter::Done done)
+{
+    auto* job = new PrintJob{std::move(done), {}};
+    g_signal_connect(operation, "failed", G_CALLBACK(OnPrintFailed), job);
+    g_signal_connect(operation, "finished", G_CALLBACK(OnPrintFinished), job);
+}
+
+void Tell(const PagePrinter::Done& done, PrintOutcome outcome, const wxString& error = {})
+{
+    if (done)
+        done(outcome, error);
+}
+
+PageSetupChoice ChoiceOf(GtkPageSetup* setup)
+{
+    PageSetupChoice choice;
+    choice.paperName = wxString::FromUTF8(gtk_paper_size_get_name(gtk_page_setup_get_paper_size(setup)));
+    const GtkPageOrientation orientation = gtk_page_setup_get_orientation(setup);
+    choice.landscape = orientation == GTK_PAGE_ORIENTATION_LANDSCAPE
+                       || orientation == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+    return choice;
+}
+
+void ApplyChoice(GtkPageSetup* setup, const PageSetupChoice& choice)
+{
+    GtkPaperSize* paper = gtk_paper_size_new(choice.paperName.empty() ? nullptr : (const char*)choice.paperName.utf8_str());
+    gtk_page_setup_set_paper_size_and_default_margins(setup, paper);
+    gtk_paper_size_free(paper);
+    gtk_page_setup_set_orientation(setup, choice.landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                           : GTK_PAGE_ORIENTATION_PORTRAIT);
+}
+}
+
+PrintStandIn SetPrintStandIn(PrintStandIn standIn)
+{
+    PrintStandIn before = std::move(StandIn());
+    StandIn() = std::move(standIn);
+    return before;
+}
+
+PageSetupChoice KeptPageSetup()
+{
+    GtkPageSetup* setup = LoadPageSetup();
+    PageSetupChoice choice = ChoiceOf(setup);
+    g_object_unref(setup);
+    return choice;
+}
+
+struct PagePrinter::Impl
+{
+    wxWebView* view = nullptr;
+    bool loadPending = false;
+    wxTimer limit;
+    std::vector<std::function<void()>> waiting;
+
+    void LoadEnded()
+    {
+        if (!loadPending || view->IsBusy())
+            return; // an earlier load ended; the one asked for goes on
+        limit.Stop();
+        RunWaiting();
+    }
+
+    void WhenLoaded(std::weak_ptr<Impl> self, std::function<void()> work)
+    {
+        waiting.push_back(std::move(work));
+        if (loadPending)
+            return;
+        // Nothing announced: a page may still be loading (a link the user
+        // followed), which the same wait covers.
+        loadPending = true;
+        limit.StartOnce(kLoadLimitMs);
+        view->CallAfter([self] {
+            if (auto impl = self.lock())
+                impl->LoadEnded();
+        });
+    }
+
+    void RunWaiting()
+    {
+        loadPending = false;
+        auto work = std::move(waiting);
+        waiting.clear();
+        for (auto& w : work)
+            w();
+    }
+
+    void Execute(PrintCommand command, const Done& done);
+    void PrintFile(const wxString& pdfPath, const Done& done);
+};
+
+PagePrinter::PagePrinter(wxWebView* view) : m_impl(std::make_shared<Impl>())
+{
+    Impl* impl = m_impl.get();
+    impl->view = view;
+    std::weak_ptr<Impl> weak = m_impl;
+    // Work runs after the engine's event has returned, where a modal dialog
+    // may open.
+    auto ended = [weak](wxWebViewEvent& e) {
+        e.Skip();
+        if (auto i = weak.lock())
+            i->view->CallAfter([weak] {
+                if (auto again = weak.lock())
+                    again->LoadEnded();
+            });
+    };
+    view->Bind(wxEVT_WEBVIEW_LOADED, ended);
+    view->Bind(wxEVT_WEBVIEW_ERROR, ended);
+    // A page that never finishes loading is printed as far as it came.
+    impl->limit.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) {
+        wxLogDebug("The page to print did not finish loading in time.");
+        impl->RunWaiting();
+    });
+}
+
+PagePrinter::~PagePrinter()
+{
+    m_impl->limit.Stop();
+}
+
+void PagePrinter::LoadStarted()
+{
+    m_impl->loadPending = true;
+    m_impl->limit.StartOnce(kLoadLimitMs);
+}
+
+bool PagePrinter::IsLoadPending() const
+{
+    return m_impl->loadPending;
+}
+
+void PagePrinter::Run(PrintCommand command, Done done)
+{
+    std::weak_ptr<Impl> weak = m_impl;
+    m_impl->WhenLoaded(weak, [weak, command, done = std::move(done)] {
+        if (auto impl = weak.lock())
+            impl->Execute(command, done);
+        else
+            Tell(done, PrintOutcome::Cancelled);
+    });
+}
+
+void PagePrinter::PrintToFile(const wxString& pdfPath, Done done)
+{
+    std::weak_ptr<Impl> weak = m_impl;
+    m_impl->WhenLoaded(weak, [weak, pdfPath, done = std::move(done)] {
+        if (auto impl = weak.lock())
+            impl->PrintFile(pdfPath, done);
+        else
+            Tell(done, PrintOutcome::Cancelled);
+    });
+}
+
+void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
+{
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    SetPrintToFile(settings, pdfPath);
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
+    g_object_unref(settings);
+    Track(operation, done);
+    webkit_print_operation_print(operation);
+}
+
+void PagePrinter::Impl::Execute(PrintCommand command, const Done& done)
+{
+    const PrintStandIn& standIn = StandIn();
+    if (command == PrintCommand::PageSetup) {
+        GtkPageSetup* setup = LoadPageSetup();
+        bool chosen = false;
+        if (standIn.pageSetup) {
+            PageSetupChoice choice = ChoiceOf(setup);
+            chosen = standIn.pageSetup(choice);
+            if (chosen)
+                ApplyChoice(setup, choice);
+        } else {
+            GtkPrintSettings* settings = LoadPrintSettings();
+            GtkPageSetup* result = gtk_print_run_page_setup_dialog(TopWindowOf(view), setup, settings);
+            g_object_unref(settings);
+            // The dialog gives the setup back unchanged when it was cancelled.
+            chosen = result != nullptr;
+            g_object_unref(setup);
+            setup = result;
+        }
+        if (chosen && setup)
+            KeepPageSetup(setup);
+        if (setup)
+            g_object_unref(setup);
+        Tell(done, chosen ? PrintOutcome::Printed : PrintOutcome::Cancelled);
+        return;
+    }
+
+    if (standIn.printTo) {
+        const wxString pdfPath = standIn.printTo(command);
+        if (pdfPath.empty())
+            Tell(done, PrintOutcome::Cancelled);
+        else
+            PrintFile(pdfPath, done);
+        return;
+    }
+
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    GtkPrintSettings* settings = LoadPrintSettings();
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
+    g_object_unref(settings);
+    if (command == PrintCommand::PrintNoPrompt) {
+        Track(operation, done);
+        webkit_print_operation_print(operation);
+        return;
+    }
+    if (webkit_print_operation_run_dialog(operation, TopWindowOf(view)) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+        g_object_unref(operation);
+        Tell(done, PrintOutcome::Cancelled);
+        return;
+    }
+    // The dialog's choices (printer, paper) are the next print's.
+    KeepPrintSettings(webkit_print_operation_get_print_settings(operation));
+    KeepPageSetup(webkit_print_operation_get_page_setup(operation));
+    Track(operation, done);
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What poppler's pdfinfo says of a PDF file that a test printed.
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+namespace pdfinfo {
+// The value of one "Name: value" line of pdfinfo's report; "" when the file
+// cannot be read as PDF or has no such line.
+inline wxString Field(const wxString& pdfPath, const wxString& name)
+{
+    // wx splits the command into words itself (no shell); the test's
+    // folders hold no quotes.
+    wxArrayString output, errors;
+    if (wxExecute("pdfinfo \"" + pdfPath + "\"", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return {};
+    for (const wxString& line : output)
+        if (line.StartsWith(name + ":"))
+            return line.Mid(name.length() + 1).Trim(false).Trim(true);
+    return {};
+}
+
+// The number of pages; -1 when the file is no readable PDF.
+inline int PageCount(const wxString& pdfPath)
+{
+    long pages = -1;
+    if (!Field(pdfPath, "Pages").ToLong(&pages))
+        return -1;
+    return static_cast<int>(pages);
+}
+}
