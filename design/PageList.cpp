@@ -286,4 +286,20 @@ const std::vector<std::size_t>& PageIndex::LinesOf(long page) const
     return it == m_lines.end() ? none : it->second;
 }
 
+LineKind KindOf(const wxString& line)
+{
+    const size_t colon = line.find(":  ");
+    if (colon == wxString::npos || colon == 0 || colon + 3 >= line.length())
+        return LineKind::Other;
+    for (size_t i = 0; i < colon; ++i)
+        if (line[i] < '0' || line[i] > '9')
+            return LineKind::Other;
+    switch (static_cast<wchar_t>(line[colon + 3])) {
+    case 'S': return LineKind::Style;
+    case 'H': return LineKind::Header;
+    case ' ': return LineKind::Entry;
+    default: return LineKind::Other;
+    }
+}
+
 }  // namespace pagelist

@@ -132,4 +132,17 @@ private:
     std::unordered_map<long, std::vector<std::size_t>> m_lines;
 };
 
+// ---- A line told by its form: the page number's digits, a colon, two
+// blanks and the mark that follows them. Readers that walk the whole list
+// (the print layouts) sort lines by this, so a record that happens to hold
+// ":  H" or ":  S" in its texts is never taken for a header or a style.
+enum class LineKind
+{
+    Other,    // no page line (an empty or damaged line)
+    Style,    // P "S" ...
+    Header,   // P "H" ...
+    Entry     // P " " record or "[__]", and the unplaced lines
+};
+LineKind KindOf(const wxString& line);
+
 }  // namespace pagelist

@@ -51,6 +51,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitLookCommands();
     InitPrintCommands();
     InitPreviewCommands();
+    InitMultiPrintCommands();
     InitCompanyPageCommands();
     InitSearchCommands();
     InitWebCommands();

@@ -7,6 +7,8 @@
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "design/PageDesignHost.h"
+#include "design/FormattedPrint.h"
+#include "design/MultiItemPages.h"
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
@@ -549,8 +551,24 @@ public:
     wxString m_exportPageFile;
     // The pages the last export run wrote, for its index page.
     StringList m_generatedPages;
+    // ---- Multi-item print pages, printing formatted pages and the print
+    // sequence (DriveViewMultiPrint.cpp)
+    void OnReorderPrintingSequence();  // 32922
+    void PrintFourPerPage();
+    void PrintSixPerPage();
+    void PrintTwelvePerPage();
+    // What the multi-item pages leave in the view for the next run.
+    multiitem::RunState m_multiItemRun;
+    // Prints the formatted catalog pages; ask runs the "Print Settings"
+    // dialog with the caption and the To text.
+    using AskPrintSettings =
+        std::function<bool(const wxString& caption, const wxString& to, formattedprint::Settings& settings)>;
+    void PrintFormattedPages(const AskPrintSettings& ask);
 
 private:
+    void InitMultiPrintCommands();
+    void PrintMultiItemPage(multiitem::Layout layout);
+
     // Tree helpers: the top level is the children of the hidden root.
     wxTreeItemId TopParent(const wxTreeItemId& node);
     bool IsTopLevel(const wxTreeItemId& node);

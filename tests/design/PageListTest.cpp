@@ -144,3 +144,23 @@ TEST(PageList, IndexFindsTheLinesOfEveryPageInOrder)
 }
 
 }  // namespace
+
+TEST(PageList, LinesToldByTheirForm)
+{
+    using pagelist::LineKind;
+    const std::pair<const char*, LineKind> cases[] = {
+        {"00001:  S4|Style 2", LineKind::Style},
+        {"00001:  HTitle\tHC12", LineKind::Header},
+        {"123456:  HSix digits", LineKind::Header},
+        {"00001:   Cat\tSub\t/p.jpg\tk\tSale:  Half price\tLabel", LineKind::Entry},
+        {"00001:   Cat\tSub\t/p.jpg\tk\tTime:  Sunday", LineKind::Entry},
+        {"00001:   [__]", LineKind::Entry},
+        {"00000:   Cat\tSub\t/p.jpg", LineKind::Entry},
+        {"Cat\tSub\t/p.jpg\tk\tnote:  Here", LineKind::Other},
+        {":  HNo number", LineKind::Other},
+        {"00001:  ", LineKind::Other},
+        {"", LineKind::Other},
+    };
+    for (const auto& [line, kind] : cases)
+        EXPECT_EQ(pagelist::KindOf(line), kind) << line;
+}
