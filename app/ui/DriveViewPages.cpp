@@ -119,9 +119,11 @@ void CDriveView::ShowDesignedPage(const wxString& path)
 
 void CDriveView::PrintDesignedPage()
 {
-    // The File menu's Print: the print dispatch prints the page the pane shows.
-    wxCommandEvent print(wxEVT_MENU, CmdId(ID_FILE_PRINT));
-    ProcessWindowEvent(print);
+    // The designer's page is previewed as it stands: the dispatch treats it
+    // as the order form for this one print.
+    m_displayKind = "ORDERFORM";
+    OnFilePrint();
+    m_displayKind = "CATALOGPAGE";
 }
 
 // ------------------------------------------------------------ the thumbnail

@@ -6,6 +6,7 @@
 
 #include "catalog/ui/Alert1Dia1.h"
 #include "design/ui/PrintChoice.h"
+#include "design/ui/SetPrintDia.h"
 #include "design/ui/PrintHost.h"
 #include "design/ui/SQuestDia.h"
 #include "pages/ui/HTImage.h"
@@ -70,7 +71,20 @@ void CDriveView::OnFilePrint()
         return;
     }
     if (m_displayKind == "CATALOGPAGE") {
-        // The formatted pages are printed page by page by their own printer.
+        // The formatted pages are printed page by page by their own printer,
+        // after the "Print Settings" dialog.
+        PrintFormattedPages([this](const wxString& caption, const wxString& to, formattedprint::Settings& settings) {
+            CSetPrintDia dialog(wxGetTopLevelParent(this), PrintHost());
+            dialog.m_caption = caption;
+            dialog.m_to = to;
+            if (dialog.ShowModal() != wxID_OK)
+                return false;
+            settings.mode = m_printPageMode;
+            settings.from = dialog.m_from;
+            settings.to = dialog.m_to;
+            settings.duplex = dialog.m_duplex;
+            return true;
+        });
         return;
     }
     if (m_catalog.m_bShowPrintFormat) {
@@ -111,20 +125,28 @@ void CDriveView::OnFilePrint()
     m_catalog.m_bBorders = bordersBefore;
 }
 
-// Until a layout's page writer is in, its branch previews the page shown.
 void CDriveView::WritePrintLayout(int format)
 {
     switch (format) {
     case CPrintChoice::kCurrentImage:
+        RenderItemPage(m_lastItemPicture, FindItemDescription(m_nodeCategory, m_nodeSubcategory, m_nodePath),
+                       FindItemKeywords(m_nodeCategory, m_nodeSubcategory, m_nodePath));
         break;
     case CPrintChoice::kItemList:
+        PrintItemList();
         break;
     case CPrintChoice::kFourPerPage:
+        PrintFourPerPage();
+        break;
     case CPrintChoice::kSixPerPage:
+        PrintSixPerPage();
+        break;
     case CPrintChoice::kTwelvePerPage:
+        PrintTwelvePerPage();
         break;
     default:
         // The table, also for a code no button gives.
+        PrintTableFormat();
         break;
     }
 }

@@ -7,9 +7,8 @@
 class IPrintHost;
 class wxCheckBox;
 
-// The multi-item print pages (four, six and twelve a page): their buttons
-// are shown disabled until those pages can be written.
-inline constexpr bool kOfferMultiItemPages = false;
+// The multi-item print pages (four, six and twelve a page) are offered.
+inline constexpr bool kOfferMultiItemPages = true;
 
 class CPrintChoice : public wxDialog
 {
