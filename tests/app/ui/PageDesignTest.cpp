@@ -17,6 +17,7 @@
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/DialogKit.h"
 #include "publish/ui/PreFixDia.h"
+#include "platform/ui/PagePrint.h"
 #include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
@@ -317,10 +318,18 @@ TEST_F(PageDesignTest, ThumbnailPrintResetAndAClosedToolThatOtherCommandsDelete)
     ExpectPageShows({1});
 
     // Printing prints the page shown as it stands (through File, Print).
-    wxString printedAs;
-    view->Bind(wxEVT_MENU, [&](wxCommandEvent&) { printedAs = view->m_displayKind; }, CmdId(ID_FILE_PRINT));
-    Click(CAdvancePage::IDC_PRINT);
-    EXPECT_EQ(printedAs, "ORDERFORM");
+    // The page is previewed as it stands, never laid out again.
+    std::vector<platform::PrintCommand> prints;
+    const platform::PrintStandIn before = platform::SetPrintStandIn({[&](platform::PrintCommand command) {
+                                                                         prints.push_back(command);
+                                                                         return wxString();
+                                                                     },
+                                                                     {}});
+    wxTEST_DIALOG(Click(CAdvancePage::IDC_PRINT), ExpectNoDialog());
+    // The print starts once the pane's page has loaded.
+    EXPECT_TRUE(guitest::WaitFor([&] { return !prints.empty(); }));
+    platform::SetPrintStandIn(before);
+    EXPECT_EQ(prints, std::vector<platform::PrintCommand>{platform::PrintCommand::Preview});
     EXPECT_EQ(view->m_displayKind, "CATALOGPAGE");
 
     // An item page in the pane: the thumbnail command closes the window.

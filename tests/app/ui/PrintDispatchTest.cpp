@@ -7,11 +7,15 @@
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "design/ui/PrintChoice.h"
+#include "design/ui/SetPrintDia.h"
 #include "design/ui/SQuestDia.h"
 #include "pages/ui/HTImage.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/PagePrint.h"
 #include "tests/app/ui/CreatorApp.h"
+#include "tests/support/TestEnv.h"
+
+#include <wx/image.h>
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TestEnv.h"
 
@@ -110,7 +114,14 @@ TEST_F(PrintDispatch, PagesShownWhole)
         view->m_displayKind = c.kind;
         view->m_previousDisplayKind = "SEARCH";
         view->m_bPrinting = 1;
-        wxTEST_DIALOG(Command(ID_FILE_PRINT), ExpectNoDialog());
+        if (std::string(c.kind) == "CATALOGPAGE") {
+            // Formatted pages ask how to print them first; cancelled here.
+            guitest::WithDialogs([&] { Command(ID_FILE_PRINT); }, guitest::Answer<CSetPrintDia>([](CSetPrintDia& d) {
+                                     return guitest::Press(d, wxID_CANCEL);
+                                 }));
+        } else {
+            wxTEST_DIALOG(Command(ID_FILE_PRINT), ExpectNoDialog());
+        }
         EXPECT_EQ(PrintsAfter(c.prints.size()), c.prints);
         EXPECT_EQ(view->m_displayKind, c.kindAfter);
         if (!c.prints.empty()) {
@@ -134,6 +145,10 @@ TEST_F(PrintDispatch, FormatChoicesPreviewAndRestoreTheBorders)
         {"Print Item List", CPrintChoice::IDC_ITEM_LIST, true, 1},
         {"Current Image", wxID_OK, true, 1},
     };
+    // One item, so the list layouts have a row to write.
+    const wxString picture = testenv::NewFolder("pictures") + "/ring.jpg";
+    ASSERT_TRUE(wxImage(20, 20).SaveFile(picture, wxBITMAP_TYPE_JPEG));
+    ASSERT_TRUE(view->AddItem("Rings", "Gold", picture, "Gold ring", "gold", "A ring").IsOk());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         asked.clear();
@@ -149,6 +164,12 @@ TEST_F(PrintDispatch, FormatChoicesPreviewAndRestoreTheBorders)
                   c.previews ? std::vector<PrintCommand>{PrintCommand::Preview} : std::vector<PrintCommand>{});
         EXPECT_EQ(view->m_catalog.m_bBorders, c.bordersAfter);
         EXPECT_EQ(view->m_displayKind, c.previews ? "PICTURE" : "SEARCH");
+        if (c.button == wxID_CANCEL || c.button == CPrintChoice::IDC_ITEM_LIST) {
+            // The layout printed is the list page of the catalog's items.
+            const std::string page = testenv::ReadFile(pane->GetTempFolder() + "/htmViewx.html");
+            EXPECT_TRUE(page.find("ring.jpg") != std::string::npos || page.find("Gold ring") != std::string::npos)
+                << page;
+        }
     }
 }
 
