@@ -15,6 +15,9 @@
 #include "platform/ui/PagePrint.h"
 #include "platform/ui/ProgressWnd.h"
 
+#include <wx/filename.h>
+#include <wx/filesys.h>
+
 #include <wx/msgdlg.h>
 #include <wx/time.h>
 #include <wx/utils.h>
@@ -40,7 +43,8 @@ public:
         g_pPreviewPane->ShowPreviewPageX();
         // The page prints once it is loaded.
         if (m_printer)
-            m_printer->LoadStarted();
+            m_printer->LoadStarted(
+                wxFileSystem::FileNameToURL(wxFileName(g_pPreviewPane->GetTempFolder() + "/htmViewx.html")));
     }
     void ShowAlert(const wxString& text) override { CAlertDialog::Show(text); }
     void ShowFileError(const wxString& path, const wxString& reason) override

@@ -97,7 +97,7 @@ void HTImage::Navigate(const wxString& url)
     wxBusyCursor wait;
     ExpectOwnNavigation(url);
     m_webView->LoadURL(url);
-    m_printer->LoadStarted();
+    m_printer->LoadStarted(url);
 }
 
 void HTImage::OnPrint()

@@ -4,6 +4,7 @@
 
 #include <wx/log.h>
 #include <wx/timer.h>
+#include <wx/uri.h>
 #include <wx/webview.h>
 
 #include <gtk/gtk.h>
@@ -188,13 +189,23 @@ struct PagePrinter::Impl
 {
     wxWebView* view = nullptr;
     bool loadPending = false;
+    // The address of the load announced last; the end of a load of any
+    // other address is an earlier load's, whose events may come late.
+    wxString expected;
     wxTimer limit;
     std::vector<std::function<void()>> waiting;
 
-    void LoadEnded()
+    static bool SameAddress(const wxString& a, const wxString& b)
+    {
+        return wxURI::Unescape(a) == wxURI::Unescape(b);
+    }
+
+    void LoadEnded(const wxString& address)
     {
         if (!loadPending || view->IsBusy())
             return; // an earlier load ended; the one asked for goes on
+        if (!address.empty() && !expected.empty() && !SameAddress(address, expected))
+            return;
         limit.Stop();
         RunWaiting();
     }
@@ -210,7 +221,7 @@ struct PagePrinter::Impl
         limit.StartOnce(kLoadLimitMs);
         view->CallAfter([self] {
             if (auto impl = self.lock())
-                impl->LoadEnded();
+                impl->LoadEnded(wxString());
         });
     }
 
@@ -236,10 +247,11 @@ PagePrinter::PagePrinter(wxWebView* view) : m_impl(std::make_shared<Impl>())
     // may open.
     auto ended = [weak](wxWebViewEvent& e) {
         e.Skip();
+        const wxString address = e.GetURL();
         if (auto i = weak.lock())
-            i->view->CallAfter([weak] {
+            i->view->CallAfter([weak, address] {
                 if (auto again = weak.lock())
-                    again->LoadEnded();
+                    again->LoadEnded(address);
             });
     };
     view->Bind(wxEVT_WEBVIEW_LOADED, ended);
@@ -256,8 +268,9 @@ PagePrinter::~PagePrinter()
     m_impl->limit.Stop();
 }
 
-void PagePrinter::LoadStarted()
+void PagePrinter::LoadStarted(const wxString& address)
 {
+    m_impl->expected = address;
     m_impl->loadPending = true;
     m_impl->limit.StartOnce(kLoadLimitMs);
 }

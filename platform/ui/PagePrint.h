@@ -69,8 +69,8 @@ public:
     PagePrinter& operator=(const PagePrinter&) = delete;
 
     // Call right after making the view load a page: what is asked for next
-    // waits until that page is loaded.
-    void LoadStarted();
+    // waits until that page (the address given, else any) is loaded.
+    void LoadStarted(const wxString& address = wxString());
     bool IsLoadPending() const;
 
     // Told once the print has been handed over (or written), cancelled or

@@ -228,3 +228,37 @@ TEST_F(PrintDispatch, APreviewPrintsThePageThePaneShows)
     ASSERT_TRUE(guitest::WaitFor([&] { return pdfinfo::PageCount(printTo) == 2; }, 30000))
         << pdfinfo::PageCount(printTo);
 }
+
+TEST_F(PrintDispatch, EachLayoutPrintsIntoAPdf)
+{
+    const wxString folder = testenv::NewFolder("layouts");
+    for (const char* name : {"ring.jpg", "chain.jpg", "watch.jpg"}) {
+        const wxString picture = folder + "/" + name;
+        ASSERT_TRUE(wxImage(40, 40).SaveFile(picture, wxBITMAP_TYPE_JPEG));
+        ASSERT_TRUE(view->AddItem("Shop", "Gold", picture, name, "gold", "Gold piece").IsOk());
+    }
+    const struct
+    {
+        const char* what;
+        int button;
+    } cases[] = {
+        {"Current Image", wxID_OK},
+        {"Print Item List", CPrintChoice::IDC_ITEM_LIST},
+        {"Print Table Format", wxID_CANCEL},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The item page of the current item is on show.
+        view->SelectItem(view->FindItemHandle(folder + "/ring.jpg"));
+        view->m_displayKind = "PICTURE";
+        printTo = folder + wxString::Format("/layout%d.pdf", ++run);
+        asked.clear();
+        guitest::WithDialogs([&] { Command(ID_FILE_PRINT); }, Choose(c.button),
+                             wxExpectModal<CAlertDialog>(kPreviewMessage));
+        ASSERT_EQ(PrintsAfter(1), std::vector<PrintCommand>{PrintCommand::Preview});
+        // A few items fit on one sheet in every layout.
+        EXPECT_TRUE(guitest::WaitFor([&] { return pdfinfo::PageCount(printTo) == 1; }, 30000))
+            << pdfinfo::PageCount(printTo);
+    }
+}

@@ -54,8 +54,9 @@ protected:
     {
         const wxString path = m_folder + "/" + name;
         testenv::WriteFile(path, html);
-        m_view->LoadURL(wxFileSystem::FileNameToURL(wxFileName(path)));
-        printer.LoadStarted();
+        const wxString url = wxFileSystem::FileNameToURL(wxFileName(path));
+        m_view->LoadURL(url);
+        printer.LoadStarted(url);
         return path;
     }
 
