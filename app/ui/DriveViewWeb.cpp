@@ -99,19 +99,19 @@ void CDriveView::InitWebCommands()
 void CDriveView::OnHtmlPreferences()
 {
     m_htmlPrefsCancelled = 0;
-    if (m_catalog.m_htmlCounter < 0)
-        m_catalog.m_htmlCounter = 0;
+    if (m_profile.m_htmlCounter < 0)
+        m_profile.m_htmlCounter = 0;
     // Kept even when the dialog is cancelled.
-    if (m_catalog.m_htmlPath.empty())
-        m_catalog.m_htmlPath = m_catalog.m_docPath;
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
     CHTMLDia dialog(wxGetTopLevelParent(this));
-    dialog.m_folder = m_catalog.m_htmlPath;
-    dialog.m_prefix = m_catalog.m_htmlPrefix;
-    dialog.m_counterText = wxString::Format("%d", m_catalog.m_htmlCounter);
+    dialog.m_folder = m_profile.m_htmlPath;
+    dialog.m_prefix = m_profile.m_htmlPrefix;
+    dialog.m_counterText = wxString::Format("%d", m_profile.m_htmlCounter);
     if (dialog.ShowModal() == wxID_OK) {
-        m_catalog.m_htmlPath = dialog.m_folder;
-        m_catalog.m_htmlPrefix = dialog.m_prefix;
-        m_catalog.m_htmlCounter = dialog.m_counter;
+        m_profile.m_htmlPath = dialog.m_folder;
+        m_profile.m_htmlPrefix = dialog.m_prefix;
+        m_profile.m_htmlCounter = dialog.m_counter;
     } else {
         m_htmlPrefsCancelled = 1;
     }
@@ -139,7 +139,7 @@ void CDriveView::OnHtmlPriceCode()
 
 bool CDriveView::CheckHtmlFolder()
 {
-    if (m_catalog.m_htmlPath != m_catalog.m_docPath)
+    if (m_profile.m_htmlPath != m_profile.m_docPath)
         return true;
     CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
                        "Please select a directory other than your document path" + " to store your HTML pages.");
@@ -160,7 +160,7 @@ bool CDriveView::RenderExportPicturePage(const wxString& picture, const wxString
     if (!owner.Contains(picture))
         owner << picture;
     ExportScope scope(m_pageView, run, false);
-    HTMLWizard writer(g_settingsRecords, m_pageView);
+    HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
     const wxString page = writer.ExportPicturePageText(picture, description, keywords, owner);
     m_lastItemPicture = picture;
     m_lastItemDescription = description;
@@ -174,9 +174,9 @@ void CDriveView::OnSaveCurrentPageAsHtml()
 {
     if (!CheckHtmlFolder())
         return;
-    const wxString folder = platform::NativePath(m_catalog.m_htmlPath);
+    const wxString folder = platform::NativePath(m_profile.m_htmlPath);
     wxFileDialog dialog(nullptr, "Save the Current Display As a HTML Page.", folder,
-                        m_catalog.m_htmlPrefix + wxString::Format("%d", m_catalog.m_htmlCounter) + ".htm",
+                        m_profile.m_htmlPrefix + wxString::Format("%d", m_profile.m_htmlCounter) + ".htm",
                         "HTML File (*.htm)|*.htm", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -189,7 +189,7 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     RenderExportPicturePage(m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords, run);
     // The picture and the cover go to the HTML folder, wherever the page went.
     run.CopyItemFile(m_lastItemPicture);
-    ++m_catalog.m_htmlCounter;
+    ++m_profile.m_htmlCounter;
 
     const wxString titleScreen = LoadTitleScreenSetting();
     wxString coverPicture;
@@ -202,7 +202,7 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     }
     {
         ExportScope scope(m_pageView, run, false);
-        HTMLWizard writer(g_settingsRecords, m_pageView);
+        HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
         writer.WriteSavedPicturePage(pages::LinkTarget(coverPicture), run.PathOf("Cover.htm"),
                                      [&run](const wxString& file, const wxString& page) {
                                          return run.WritePage(file, page);
@@ -222,11 +222,11 @@ void CDriveView::OnHtmlFromKeywordIndex()
     if (keywords.empty())
         return;
 
-    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    pages::WebExportRun run(platform::NativePath(m_profile.m_htmlPath), PlateFolder());
     run.Reserve("KeyWordList.htm");
     pages::TakeCatalogValues(m_pageView, m_catalog);
     ExportScope scope(m_pageView, run, false);
-    HTMLWizard writer(g_settingsRecords, m_pageView);
+    HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
     {
         CProgressWnd progress(this, "Creating HTML Pages");
         progress.SetRange(0, 100, 100 / static_cast<int>(keywords.size()));
@@ -249,7 +249,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
         CAlertDialog::Show(run.FailureMessage());
         return;
     }
-    CAlertDialog::Show("HTML Generation is complete, please check the " + m_catalog.m_htmlPath +
+    CAlertDialog::Show("HTML Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view your catalog pages.\n\n" +
                        "Please review the KeyWordList.htm file for a list of all generate files.");
     writer.WriteIndexPage(run.PathOf("KeyWordList.htm"));
@@ -261,13 +261,13 @@ void CDriveView::OnHtmlFromFormattedPages()
 {
     if (!CheckHtmlFolder())
         return;
-    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    pages::WebExportRun run(platform::NativePath(m_profile.m_htmlPath), PlateFolder());
     pages::TakeCatalogValues(m_pageView, m_catalog);
     // Set before the page list is loaded; the scope clears it on every way out.
     ExportScope scope(m_pageView, run, true);
     PageViewHost host(m_pageView, nullptr);
-    ItemPageWriter itemWriter(g_settingsRecords, m_pageView, host);
-    PageEngine engine(host, itemWriter);
+    ItemPageWriter itemWriter(m_catalog.m_settingsRecords, m_pageView, host);
+    PageEngine engine(host, itemWriter, m_catalog.m_settingsRecords);
     for (const wxString& line : m_catalog.m_pageList)
         engine.LoadPageListLine(line);
     const long last = engine.GetLastPageNumber();
@@ -277,7 +277,7 @@ void CDriveView::OnHtmlFromFormattedPages()
                            "this feature.");
         return;
     }
-    const wxString prefix = m_catalog.m_htmlPrefix;
+    const wxString prefix = m_profile.m_htmlPrefix;
     run.Reserve("Cover.htm");
     formattedexport::ReservePageNames(run, prefix, last);
     {
@@ -296,7 +296,7 @@ void CDriveView::OnHtmlFromFormattedPages()
             progress.SetText("Creating HTML pages for all: " + formattedexport::PageName(run, prefix, page));
         }
         if (!run.Failed()) {
-            HTMLWizard writer(g_settingsRecords, m_pageView);
+            HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
             writer.WriteIndexPage(run.PathOf("Cover.htm"));
             // A cancel here changes nothing: every page is written.
             progress.StepIt();
@@ -308,7 +308,7 @@ void CDriveView::OnHtmlFromFormattedPages()
         CAlertDialog::Show(run.FailureMessage());
         return;
     }
-    CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_catalog.m_htmlPath +
+    CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view or edit your HTML pages." + "\nSee " +
-                       platform::NativePath(m_catalog.m_htmlPath) + "/Cover.htm" + " for the list of pages.");
+                       platform::NativePath(m_profile.m_htmlPath) + "/Cover.htm" + " for the list of pages.");
 }

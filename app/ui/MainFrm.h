@@ -18,6 +18,7 @@
 #include <wx/aui/auibar.h>
 class wxSplitterWindow;
 class CDriveView;
+class CDriveTreeDoc;
 class HTImage;
 class CRichTipWindow;
 
@@ -42,7 +43,7 @@ bool AskYesNo(const wxString& text);
 class CMainFrame : public wxFrame
 {
 public:
-    CMainFrame();
+    explicit CMainFrame(CDriveTreeDoc& document);
     ~CMainFrame() override;
 
     // The nine bars in the order they are declared.
@@ -93,6 +94,8 @@ public:
     CDriveView* m_pView = nullptr;
     HTImage* m_pPane = nullptr;
 
+    // The document whose catalog the frame shows; it outlives the frame.
+    CDriveTreeDoc& m_document;
     // Scan state: the page naming and the chosen scanner.
     CScanNaming m_scan;
     wxString m_scanSource;

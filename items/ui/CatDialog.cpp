@@ -19,8 +19,8 @@
 
 std::function<void(const wxString&, const wxString&)> CCatDialog::s_editSummary;
 
-CCatDialog::CCatDialog(wxWindow* parent)
-    : wxDialog(platform::DialogParent(parent), IDD, "Category Editor")
+CCatDialog::CCatDialog(wxWindow* parent, RecordList& propertyRecords)
+    : wxDialog(platform::DialogParent(parent), IDD, "Category Editor"), m_propertyRecords(propertyRecords)
 {
     m_subFolders.reserve(10);
     auto* top = itemdialog::Begin(this, "Category Information",
@@ -89,7 +89,7 @@ int CCatDialog::ShowModal()
     m_folderList->Clear();
     for (const wxString& name : m_subFolders)
         m_folderList->Append(name);
-    if (items::HasSummaryRecord(g_propertyRecords, m_categoryName, m_bSummaryAllowed == 1) == 1)
+    if (items::HasSummaryRecord(m_propertyRecords, m_categoryName, m_bSummaryAllowed == 1) == 1)
         m_bSummaryAllowed = 1;
     FindWindow(IDC_SUMMARY)->Enable(m_bSummaryAllowed == 1);
     return wxDialog::ShowModal();
@@ -183,7 +183,7 @@ void CCatDialog::OnOk(wxCommandEvent&)
 {
     ReadName();
     if (m_bSummaryAllowed == 1)
-        items::HasSummaryRecord(g_propertyRecords, m_categoryName, true);
+        items::HasSummaryRecord(m_propertyRecords, m_categoryName, true);
     m_bSummaryAllowed = 0;
     m_categoryType = m_typeEdit->GetValue();
     itemdialog::Close(this, wxID_OK);

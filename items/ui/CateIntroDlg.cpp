@@ -94,7 +94,7 @@ void CCateIntroDlg::TakeEdited(const CCatDialog& editor)
 
 void CCateIntroDlg::OnCategoryButton(const CategoryButton& button)
 {
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     editor.m_categoryName = button.category;
     editor.m_categoryType = button.type;
     editor.AddFoldersOf(button.category);
@@ -112,13 +112,13 @@ void CCateIntroDlg::OnCustomFolders(wxCommandEvent&)
     if (m_wizard.m_bEditorMode) {
         if (!g_pViewCustomFolders)
             return;
-        CCustEdit custom(this);
+        CCustEdit custom(this, m_wizard.m_catalog.m_propertyRecords);
         for (const wxString& name : items::CustomFolderCategories(*g_pViewCustomFolders))
             custom.AddCategory(name);
         custom.ShowModal();
         return;
     }
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     editor.m_categoryType = "Please type a new category descriptive name here.";
     if (editor.ShowModal() != wxID_OK)
         return;
@@ -135,7 +135,7 @@ void CCateIntroDlg::OnEditSelected(wxCommandEvent&)
     if (sel == wxNOT_FOUND)
         return;
     const wxString name = m_list->GetString(unsigned(sel));
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     editor.m_categoryName = name;
     editor.AddFoldersOf(name);
     if (editor.ShowModal() == wxID_OK && editor.m_categoryName != name)

@@ -41,20 +41,21 @@ protected:
     pages::PageViewValues view;
     StringList viewList;
     PageViewHost host{view, &viewList};
-    ItemPageWriter writer{g_settingsRecords, view, host};
-    PageEngine engine{host, writer};
+    RecordList settings;
+    ItemPageWriter writer{settings, view, host};
+    PageEngine engine{host, writer, settings};
 };
 
 TEST_F(ItemPageWriterTest, LayersHoldTheItemsDisplayStyleLayout)
 {
     const wxString plain = Record("plain.jpg");
     const wxString styled = Record("styled.jpg");
-    SetRecordValue(g_settingsRecords, "CatSub" + pictures + "/styled.jpg", "Style", "Default Style");
+    SetRecordValue(settings, "CatSub" + pictures + "/styled.jpg", "Style", "Default Style");
     for (const wxString& line : {wxString("00001:  S2|Style 6"), "00001:   " + plain, "00001:   " + styled})
         engine.LoadPageListLine(line);
     host.m_printPageNumbers = false;
 
-    HTMLWizard alone(g_settingsRecords, view);
+    HTMLWizard alone(settings, view);
     view.currentItemKey = "CatSub" + pictures + "/plain.jpg";
     const wxString layout = alone.FormatItemInStyle("Style 1", pictures + "/plain.jpg", "description", "keys");
     ASSERT_GT(layout.length(), 1u);

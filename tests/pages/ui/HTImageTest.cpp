@@ -1,3 +1,4 @@
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "items/ui/CPGSheet.h"
 #include "pages/ui/HTImage.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
-        view = new CDriveView(frame);
+        view = new CDriveView(frame, document);
         pane = new HTImage(frame);
         pane->SetHost(view);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -60,6 +61,7 @@ protected:
         EXPECT_TRUE(pane->GetWebView()->RunScript("document.getElementById('" + id + "').click();"));
     }
 
+    CDriveTreeDoc document;
     wxFrame* frame = nullptr;
     CDriveView* view = nullptr;
     HTImage* pane = nullptr;

@@ -7,7 +7,25 @@
 #include "items/ui/PGeneralCataPage.h"
 #include "pages/ui/HTImage.h"
 #include "tests/support/TestEnv.h"
+#include "tests/app/ui/FreshDocument.h"
 #include "tests/support/state/CoreGlobals.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+// Each test starts with a fresh document, whose catalog the frames and views
+// it builds show. The documents of earlier tests are kept to the end, so a
+// window that goes late never refers to one that is gone.
+std::vector<std::unique_ptr<CDriveTreeDoc>> documents;
+}  // namespace
+
+CDriveTreeDoc& FreshDocument()
+{
+    FreshDocument();
+    g_pDocument = documents.back().get();
+    return *g_pDocument;
+}
 
 namespace {
 void ResetCreatorGlobals()
@@ -18,16 +36,12 @@ void ResetCreatorGlobals()
     g_pMainView = nullptr;
     g_pMainFrame = nullptr;
     g_pApp = nullptr;
-    g_pDocument = nullptr;
+    documents.push_back(std::make_unique<CDriveTreeDoc>());
     g_pMainToolBar = g_pMoreToolsBar = g_pDeleteItemsBar = g_pInsertItemsBar = g_pShoppingCartBar = nullptr;
-    g_bCatalogModified = 0;
     g_bCustomCategoriesPending = 0;
     g_bAddFilesAgain = 0;
     g_bRepeatBulkEntry = 0;
     g_bSearchShown = 0;
-    g_scanCounter = -1;
-    g_loadedCatalogPath.clear();
-    g_companyName.clear();
     g_scanImagePath.clear();
     g_scanFolder.clear();
     g_installFolder.clear();
