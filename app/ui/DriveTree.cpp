@@ -1,4 +1,5 @@
 #include "app/ui/DriveTree.h"
+#include "catalog/ui/AlertLog.h"
 #include "app/AppProfile.h"
 #include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
@@ -137,6 +138,8 @@ bool CDriveTreeApp::InitInstance()
 
     BindCommands();
     platform::CloseToolTipsWithDialogs();
+    // Logged warnings and errors reach the user as every message does.
+    delete wxLog::SetActiveTarget(new CAlertLog);
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).

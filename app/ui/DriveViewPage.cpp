@@ -20,7 +20,6 @@
 #include "platform/ui/CommandBinding.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 namespace {
 
@@ -45,7 +44,7 @@ void WritePreviewFile(const wxString& path, const wxString& page)
 {
     wxString reason;
     if (!pages::SavePageFile(path, page, &reason))
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
+        CAlertDialog::ShowFileError(path, reason);
 }
 
 bool PaneMeasure::GetPictureSize(const wxString& path, double& width, double& height)

@@ -1,6 +1,7 @@
 #include "items/ui/CLoadScanDia.h"
 
 #include "catalog/ui/ButtonTips.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -57,15 +58,10 @@ CLoadScanDia::CLoadScanDia(wxWindow* parent)
     auto* browse = new wxButton(this, IDC_BROWSE, "Browse Directories");
     browse->SetToolTip("Use this button to browser other folders on your computer.  ");
     buttons->Add(browse, 0, wxRIGHT, 12);
-    buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetToolTip(buttontips::kFinish);
-    ok->SetDefault();
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    cancel->SetToolTip(buttontips::kCancel);
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(cancel);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    buttons->Add(platform::CreateButtonRow(this, {{wxID_OK, "OK", wxArtID(), 0, buttontips::kFinish},
+                                                  {wxID_CANCEL, "Cancel", wxArtID(), 0, buttontips::kCancel}}),
+                 1, wxEXPAND);
+    top->Add(buttons, 0, wxEXPAND | wxALL, platform::kDialogBorder);
     SetSizerAndFit(top);
 
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
