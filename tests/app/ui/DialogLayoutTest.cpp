@@ -61,6 +61,7 @@
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "pages/ui/InformationDia.h"
+#include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
 #include "publish/ui/PreFixDia.h"
 #include "tests/app/ui/MainViewFixture.h"
@@ -68,6 +69,7 @@
 
 #include <wx/textctrl.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
