@@ -6,7 +6,7 @@
 #include "app/ui/MainMenu.h"
 #include "pages/ui/HTImage.h"
 #include "tests/app/ui/CreatorApp.h"
-#include "tests/app/ui/RealInput.h"
+#include "tests/support/RealInput.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
