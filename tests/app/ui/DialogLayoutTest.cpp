@@ -65,7 +65,7 @@
 #include "platform/ui/DialogKit.h"
 #include "publish/ui/PreFixDia.h"
 #include "tests/app/ui/MainViewFixture.h"
-#include "tests/app/ui/RealInput.h"
+#include "tests/support/RealInput.h"
 
 #include <wx/textctrl.h>
 
@@ -117,7 +117,8 @@ protected:
             {"CCatDialog", [] { return new CCatDialog; }, Closing::OkCancel},
             {"CCateIntroDlg", [this] { return new CCateIntroDlg(wizard); }, Closing::OkCancel},
             {"CChangeSubCatName", [] { return new CChangeSubCatName; }, Closing::OkCancel},
-            {"CChoiceDio", [] { return new CChoiceDio; }, Closing::OkCancel},
+            // A wizard step: Back and Next.
+            {"CChoiceDio", [] { return new CChoiceDio; }, Closing::Own},
             {"CColorPickerDia", [] { return new CColorPickerDia; }, Closing::OkCancel},
             {"CColorPropDia", [this] {
                  return new CColorPropDia(nullptr, {pageColors, referenceColor, borders, records, pageView, [] {}});
@@ -140,7 +141,7 @@ protected:
             {"CManualRemove", [] { return new CManualRemove; }, Closing::OkCancel},
             {"CNewAIDialog", [] { return new CNewAIDialog; }, Closing::OkCancel},
             // The item sheet closes with the property sheet's own buttons.
-            {"CPGSheet", [] { return new CPGSheet("Item Information Sheet", nullptr, 0); }, Closing::Own},
+            {"CPGSheet", [] { return new CPGSheet("Item Information Sheet", nullptr, 0); }, Closing::Own, false},
             {"CPageDialog", [this] { return new CPageDialog(nullptr, pageList, pageFormat); }, Closing::OkCancel},
             {"CPageHeaderDia", [] { return new CPageHeaderDia; }, Closing::OkCancel},
             {"CPageStlye", [] { return new CPageStlye; }, Closing::OkCancel},
@@ -170,7 +171,9 @@ protected:
             {"CTipDlg", [] { return new CTipDlg; }, Closing::OkOnly},
             {"CVerifyDio1", [] { return new CVerifyDio1; }, Closing::OkCancel},
             {"CVideoDia", [] { return new CVideoDia; }, Closing::OkCancel},
-            {"CWebLinkDia", [] { return new CWebLinkDia; }, Closing::OkCancel},
+            // The standard row, with the OK and Cancel ids its own handlers
+            // take; checked for its default button below.
+            {"CWebLinkDia", [] { return new CWebLinkDia; }, Closing::Own},
             // A grid of next steps, each closing the dialog.
             {"CWizContinue", [] { return new CWizContinue; }, Closing::Own},
         };
@@ -317,6 +320,9 @@ TEST_F(DialogWalk, EveryDialogOpensInItsFirstTextFieldAndEnterPressesTheDefaultB
         });
         dialog->ShowModal();
     }
+    // The web link's own OK is its default button.
+    std::unique_ptr<wxDialog> link(new CWebLinkDia);
+    EXPECT_EQ(link->GetDefaultItem(), link->FindWindow(CWebLinkDia::IDC_OK));
     // Most dialogs are typed into.
     EXPECT_GT(focused, 20);
     EXPECT_GT(entered, 15);
