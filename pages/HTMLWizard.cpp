@@ -49,7 +49,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
     m_itemPath = picturePath;
 
     wxString page;
-    page << "<html> <head> " << "<title>" << title
+    page << "<html> <head> " << "<title>" << pages::EscapeHtmlText(title)
          << "</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
          << "<body text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
@@ -91,7 +91,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
                                     : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=" << width << " HEIGHT=" << height << ">";
         // In the web export the page links the copy of the item file beside it.
-        wxString link = m_itemPath, source = picturePath;
+        wxString link = pages::AttributePath(m_itemPath), source = pages::AttributePath(picturePath);
         if (m_view.webExport)
             link = source = pages::LinkTarget(m_view.webExport->CopyItemFile(picturePath));
         page << "<a href=\"" << link << "\"> <img SRC=\"" << source << "\" BORDER=0 "

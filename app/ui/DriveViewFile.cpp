@@ -414,6 +414,11 @@ void CDriveView::OnDeleteImageList()
         MakeBackupCopy();
     EmptyOpenCatalog();
     m_categoryInfo.RemoveAll();
+    if (lines.empty()) {
+        // Nothing read, nothing changed: an empty list is not a success.
+        CAlertDialog::Show("No categories found in " + path + ".");
+        return 0;
+    }
     if (m_pCategoryWizard) {
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
@@ -484,6 +489,11 @@ int CDriveView::LoadCustomCategoriesFile()
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
+        return 0;
+    }
+    if (lines.empty()) {
+        // Nothing read, nothing changed: an empty list is not a success.
+        CAlertDialog::Show("No categories found in " + path + ".");
         return 0;
     }
     if (m_pCategoryWizard) {
