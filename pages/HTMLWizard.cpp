@@ -6,6 +6,7 @@
 #include "pages/WebExport.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace {
@@ -249,7 +250,8 @@ void HTMLWizard::WriteSavedPicturePage(const wxString& picturePath, const wxStri
 
 void HTMLWizard::CopyItemFile(const wxString& source, const wxString& target)
 {
-    if (source.empty() || target.empty())
+    // A folder (a path ending in "..") is no item file to copy.
+    if (source.empty() || target.empty() || !wxFileName::FileExists(source))
         return;
     wxLogNull quiet;   // the copy's outcome is not reported
     wxCopyFile(source, target, true);

@@ -236,7 +236,7 @@ wxString WebExportRun::FailureMessage() const
 {
     return "The web pages could not all be written: " + QuotedForMessage(m_failedFile) + " could not be written (" +
            QuotedForMessage(m_failReason) + ").\nThe export stopped there; the pages written before it are in " +
-           m_folder + ".";
+           QuotedForMessage(m_folder) + ".";
 }
 
 }  // namespace pages

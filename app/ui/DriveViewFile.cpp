@@ -414,11 +414,6 @@ void CDriveView::OnDeleteImageList()
         MakeBackupCopy();
     EmptyOpenCatalog();
     m_categoryInfo.RemoveAll();
-    if (lines.empty()) {
-        // Nothing read, nothing changed: an empty list is not a success.
-        CAlertDialog::Show("No categories found in " + path + ".");
-        return 0;
-    }
     if (m_pCategoryWizard) {
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();

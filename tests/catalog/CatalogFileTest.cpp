@@ -619,7 +619,7 @@ TEST(CatalogFile, CustomCategoriesOddInputsReadBackStably)
 {
     const std::string mark("\x01\x00\x00\x00", 4);
     const std::vector<std::string> inputs = {
-        "", mark, mark + "no line end", mark + "\r", mark + "\n\n\n", Bytes("\x01\x00\x00\x00\r\n:\r\n:\r\n"),
+        "", mark, mark + "\r\nno line end", mark + "\r", mark + "\n\n\n", Bytes("\x01\x00\x00\x00\r\n:\r\n:\r\n"),
         mark + "\r\n\xff\xfe\r\n", mark + "\r\n\xc3", mark + "\r\nA\rB\r\n", mark + "\rA\rB\r",
         mark + "\r\n\t\t\r\n:A\t\tB",
     };

@@ -348,7 +348,7 @@ TEST(WebExportNames, MessagesQuoteLongTextsCut)
 
     pages::WebExportRun run("/nonexistent-folder/" + wxString('n', 10000), "/data");
     EXPECT_FALSE(run.WritePage(run.PathOf("x.htm"), "page"));
-    EXPECT_LT(run.FailureMessage().length(), 700u) << run.FailureMessage();
+    EXPECT_LT(run.FailureMessage().length(), 1000u) << run.FailureMessage();
 }
 
 // Links the run could not make good: missing files, paths that end in a

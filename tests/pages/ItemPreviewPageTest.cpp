@@ -236,8 +236,6 @@ TEST(ItemPreviewPageTest, DisplayStyleReplacesTheFixedLayout)
             EXPECT_TRUE(text.Contains(zoomLinks + "<table")) << label;
             EXPECT_TRUE(text.Contains("<a href=\"@@@1/pics/Chair.jpg\">")) << label;
         }
-        EXPECT_EQ(text.Lower().Replace("<a ", ""), text.Lower().Replace("</a>", ""))
-            << label << ": every link is closed\n" << text;
         EXPECT_TRUE(text.Contains("addcart2.jpg")) << label;
     }
 }

@@ -58,7 +58,7 @@ TEST(PageNames, ItemOwnPageNameAndItsSafeForm)
         {"/pics/Tab", "TabT.htm"},               // no "." gives an empty third part
         {"/pics/a.b.c", "a.baa.htm"},             // the part before the first "."
         {"/pics/Ch", "ChC.htm"},
-        {"/pics/..jpg", "..j..htm"},
+        {"/pics/..jpg", "_.j..htm"},            // never a hidden file
         // Item texts never lead out of the export folder or into odd names.
         {"/pics/a:b*c?.jpg", "a_baa_b_c_.htm"},
         {"/pics/q<x>|\x01.jpg", "q_xqq_x___.htm"},

@@ -369,6 +369,7 @@ TEST_F(WebPageMenuTest, EveryExportedFileGoesBelowTheFolderThePreferencesShow)
 TEST_F(WebPageMenuTest, TheClosingMessageListsTheLinksThatLeadNowhere)
 {
     AddItems();
+    FormatPages();   // of the items whose files are there
     const wxString gone = folder + "/Gone chair.jpg";
     view->AddItem("Furniture", "Chairs", gone, "Gone", "chairs", "A chair that was deleted");
     WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); },
@@ -378,7 +379,6 @@ TEST_F(WebPageMenuTest, TheClosingMessageListsTheLinksThatLeadNowhere)
                                             "could not be copied beside the pages (missing, a folder, or unreadable), "
                                             "so their links lead nowhere:\n" +
                                             gone));
-    FormatPages();
     WithDialogs([&] { Command(ID_HTML_FROM_FORMATTED_PAGES); },
                 wxExpectModal<CAlertDialog>("HTML Page Generation is complete, please check the " + html +
                                             " directory to view or edit your HTML pages.\nSee " + html +
