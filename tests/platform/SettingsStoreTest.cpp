@@ -210,6 +210,14 @@ TEST(SettingsStore, AFailedWriteLosesNothing)
 namespace {
 const std::string kGroup = "[Software/Tamberline/MOX/Version 2.0/Profile]";
 
+// A settings file of the given bytes in a fresh folder; its path.
+wxString StoreFile(const wxString& folderName, const std::string& bytes)
+{
+    const wxString path = testenv::NewFolder(folderName) + "/tamberline.conf";
+    testenv::WriteFile(path, bytes);
+    return path;
+}
+
 // Catches what the store tells the user while a test runs.
 struct DamageMessages
 {
@@ -249,9 +257,7 @@ TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndKeepEveryReadableValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxString folder = testenv::NewFolder(wxString("store ") + c.what);
-        const wxString path = folder + "/tamberline.conf";
-        testenv::WriteFile(path, c.bytes);
+        const wxString path = StoreFile(wxString("store ") + c.what, c.bytes);
         DamageMessages messages;
         SettingsStore store(path);
         wxString v;
@@ -298,8 +304,7 @@ TEST(SettingsStore, OnlyTheDamagedLinesAreLeftOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxString path = testenv::NewFolder(wxString("kept ") + c.what) + "/tamberline.conf";
-        testenv::WriteFile(path, c.bytes);
+        const wxString path = StoreFile(wxString("kept ") + c.what, c.bytes);
         DamageMessages messages;
         SettingsStore store(path);
         for (const auto& [name, value] : c.kept) {
@@ -350,8 +355,7 @@ TEST(SettingsStore, SoundFilesReadWhateverTheirLineEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxString path = testenv::NewFolder(wxString("sound ") + c.what) + "/tamberline.conf";
-        testenv::WriteFile(path, c.bytes);
+        const wxString path = StoreFile(wxString("sound ") + c.what, c.bytes);
         DamageMessages messages;
         SettingsStore store(path);
         wxString v;

@@ -16,6 +16,7 @@
 #include "tests/app/ui/CreatorApp.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/filename.h>
 #include <wx/image.h>
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TestEnv.h"

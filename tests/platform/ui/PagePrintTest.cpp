@@ -113,7 +113,7 @@ TEST_F(PagePrintTest, AFailedPrintLeavesTheOldPdfAsItWas)
     struct rlimit before;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     struct rlimit full = before;
-    full.rlim_cur = 4096;
+    full.rlim_cur = 100;   // less than any PDF
     void (*signalBefore)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
     std::optional<Result> result;
