@@ -536,8 +536,9 @@ public:
     void OnHtmlFromKeywordIndex();     // 32934
     void OnHtmlFromFormattedPages();   // 32946
     // The first step of the exports: an HTML folder equal to the document
-    // folder is refused and the preferences open; false when they were
-    // cancelled.
+    // folder (or empty, which stands for it) is refused and the preferences
+    // open; false when they were cancelled. Then makes the folder absolute
+    // (below the home folder when typed relative) and makes it when missing.
     bool CheckHtmlFolder();
     // Writes the page of the picture on display to m_exportPageFile through
     // the run; false when it could not be written.

@@ -458,6 +458,11 @@ int CDriveView::LoadCustomCategoriesFile()
                            "You may need to save custom categories.");
         return 0;
     }
+    if (lines.empty()) {
+        // Nothing read, nothing changed: an empty list is not a success.
+        CAlertDialog::Show("No categories found in " + path + ".");
+        return 0;
+    }
     if (m_pCategoryWizard) {
         m_pCategoryWizard->m_pairCategories.clear();
         m_pCategoryWizard->m_pairSubCategories.clear();
