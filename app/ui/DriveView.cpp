@@ -46,6 +46,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pItemSheetHost = this;
     InitEntryCommands();
     InitEditCommands();
+    InitPathTip();
     BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
     InitPageCommands();
     InitLookCommands();
