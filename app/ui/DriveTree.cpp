@@ -17,7 +17,7 @@
 #include "platform/ui/ProgressWnd.h"
 #include "platform/ui/SingleInstance.h"
 
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 
 #include <wx/cmdline.h>
 #include <wx/evtloop.h>
@@ -344,15 +344,5 @@ void CDriveTreeApp::BindCommands()
 {
     // Keys such as Ctrl+B come through the frame's accelerators as these
     // same commands, so each command has this one path.
-    BindCommand(this, &CDriveTreeApp::OnAppAbout, ID_APP_ABOUT);
-    BindCommand(this, &CDriveTreeApp::OnHelpContents, ID_HELP_CONTENTS);
-    BindCommand(this, &CDriveTreeApp::OnHelpShortcutKeys, ID_HELP_SHORTCUTKEYS);
-    BindCommand(this, &CDriveTreeApp::OnHelpMerging, ID_HELP_MERGING);
-    BindCommand(this, &CDriveTreeApp::OnHelpGlossary, ID_HELP_GLOSSARY);
-    BindCommand(this, &CDriveTreeApp::OnInternetBrowser, ID_INTERNET_BROWSER);
-    BindCommand(this, &CDriveTreeApp::OnLatestOnlineHelp, ID_LATEST_ONLINE_HELP);
-    BindCommand(this, &CDriveTreeApp::OnRunDosView, ID_RUN_DOSVIEW);
-    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_TIP_OF_THE_DAY);
-    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_SHOW_TIP_OF_THE_DAY);
-    BindCommand(this, &CDriveTreeApp::OnFilePrintSetup, ID_FILE_PRINT_SETUP);
+    cmd::BindCommands(this, cmd::Owner::App);
 }

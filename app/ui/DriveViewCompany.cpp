@@ -11,15 +11,6 @@
 
 #include <wx/msgdlg.h>
 
-void CDriveView::InitCompanyPageCommands()
-{
-    BindCommand(this, &CDriveView::OnEditAboutUs, ID_EDIT_ABOUT_US);
-    BindCommand(this, &CDriveView::OnEditReturnPolicy, ID_EDIT_RETURN_POLICY);
-    BindCommand(this, &CDriveView::OnDisplayAboutUsPage, ID_DISPLAY_ABOUT_US_PAGE);
-    BindCommand(this, &CDriveView::OnDisplayReturnPolicyPage, ID_DISPLAY_RETURN_POLICY_PAGE);
-    BindCommand(this, &CDriveView::OnCreditAndTaxRequirements, ID_ORDER_PAYMENT_OPTIONS);
-}
-
 void CDriveView::OnEditAboutUs() { EditCompanyPage(pages::kAboutUsPage); }
 void CDriveView::OnEditReturnPolicy() { EditCompanyPage(pages::kReturnPolicyPage); }
 void CDriveView::OnDisplayAboutUsPage() { DisplayCompanyPage(pages::kAboutUsPage); }

@@ -16,7 +16,6 @@
 
 void CDriveView::InitLookCommands()
 {
-    BindCommand(this, &CDriveView::OnSetDefaultLayoutColors, ID_SET_DEFAULT_LAYOUT_COLORS);
     m_chooseBackgroundPicture = [this](wxString& picture) {
         return ChooseBackgroundPicture(wxGetTopLevelParent(this), picture);
     };

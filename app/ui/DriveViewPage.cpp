@@ -59,12 +59,6 @@ bool PaneMeasure::GetPictureSize(const wxString& path, double& width, double& he
     return m_pane->GetPictureSize(path, width, height);
 }
 
-void CDriveView::InitPreviewCommands()
-{
-    BindCommand(this, &CDriveView::OnZoomIn, ID_ZOOM_IN);
-    BindCommand(this, &CDriveView::OnZoomOut, ID_ZOOM_OUT);
-}
-
 wxString CDriveView::GetPreviewFolder()
 {
     return g_pPreviewPane ? g_pPreviewPane->GetTempFolder() : platform::PrivateTempFolder();

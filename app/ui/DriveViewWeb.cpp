@@ -86,16 +86,6 @@ wxString PlateFolder()
 
 }  // namespace
 
-void CDriveView::InitWebCommands()
-{
-    BindCommand(this, &CDriveView::OnHtmlPreferences, ID_HTML_PREFERENCES);
-    BindCommand(this, &CDriveView::OnSaveCurrentPageAsHtml, ID_SAVE_CURRENT_PAGE_AS_HTML);
-    BindCommand(this, &CDriveView::OnHtmlHeaderFooter, ID_HTML_HEADER_FOOTER);
-    BindCommand(this, &CDriveView::OnHtmlPriceCode, ID_HTML_PRICE_CODE);
-    BindCommand(this, &CDriveView::OnHtmlFromKeywordIndex, ID_HTML_FROM_KEYWORD_INDEX);
-    BindCommand(this, &CDriveView::OnHtmlFromFormattedPages, ID_HTML_FROM_FORMATTED_PAGES);
-}
-
 void CDriveView::OnHtmlPreferences()
 {
     m_htmlPrefsCancelled = 0;

@@ -4,7 +4,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "design/ui/CreditCards.h"

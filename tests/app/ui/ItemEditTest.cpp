@@ -3,7 +3,7 @@
 // label, web link and rename dialogs answered by the test.
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "items/CategoryRules.h"

@@ -7,7 +7,7 @@
 #include "app/ui/DriveViewIds.h"
 #include "app/AppProfile.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
@@ -290,7 +290,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
         titles.push_back(bar->GetMenuLabel(i));
     EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Web Page",
                                              "&Help"}));
-    for (const MenuEntry& e : MainMenuTable()) {
+    for (const cmd::MenuEntry& e : cmd::MenuEntries(cmd::CommandTable())) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
         }

@@ -4,7 +4,7 @@
 // through the pages while search results have been shown.
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ItemPreviewPage.h"

@@ -1,7 +1,7 @@
 #include "app/AppProfile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveTree.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/Introduction.h"
