@@ -44,6 +44,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     InitEditCommands();
+    InitPathTip();
     InitLookCommands();
     InitPrintCommands();
     WriteInstallFolder();

@@ -70,6 +70,10 @@ public:
 
     void UpdateImagePane();
     void SetWorkingText(const wxString& text);
+    // The full path shown beside a row whose label is cut: its text, "" when
+    // none shows, and its window.
+    wxString GetPathTipText() const;
+    wxWindow* GetPathTip() const { return m_pathTip; }
     // Texts of the two status panes; returns false when the pane is left as it is.
     bool OnUpdateImagePane(wxString& paneText);
     wxString OnUpdateWorkingPane();
@@ -633,6 +637,12 @@ private:
     WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
     // Binds the tree's mouse and keys and gives the move target hook.
     void InitEditCommands();
+    // The full path beside a row whose label is cut (DriveViewTip.cpp).
+    void InitPathTip();
+    void ShowPathTip(const wxTreeItemId& node);
+    void HidePathTip();
+    wxWindow* m_pathTip = nullptr;
+    wxTreeItemId m_pathTipItem;
     // The detail editor's work on a file item, with its sheet built.
     void EditItem(CPGSheet& sheet, wxTreeItemId item);
     // The item page after an edit, the hint and (select) the node selected.

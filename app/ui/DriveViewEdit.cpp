@@ -30,7 +30,7 @@ StringList ReadItemProperties(const wxString& itemKey)
     PGeneralCata records;
     StringList values;
     for (const wxString& key : itementry::ItemPropertyKeys())
-        values.push_back(records.GetRecordValue(itemKey, key));
+        values.push_back(records.GetRecordValue(itemKey, key, itementry::kPropertyMatch));
     return values;
 }
 
@@ -46,10 +46,19 @@ bool IsDocumentPath(const wxString& path)
 
 void CDriveView::InitEditCommands()
 {
-    // The context menu always concerns the current node: a right click
-    // neither selects nor focuses the node under the pointer, and a right
-    // drag does nothing.
-    Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent&) {});
+    // The context menu concerns the current node: a right click on a node
+    // makes it the current one first, so the menu acts on the node it was
+    // opened on. A right drag does nothing.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        int flags = 0;
+        const wxTreeItemId node = HitTest(event.GetPosition(), flags);
+        if (!node.IsOk() || !(flags & wxTREE_HITTEST_ONITEM))
+            return;
+        SetFocus();
+        if (GetSelection() != node)
+            SelectItem(node);
+        m_currentItem = node;
+    });
     Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
         ShowContextMenu(this, ClientToScreen(event.GetPosition()));
     });

@@ -24,6 +24,7 @@
 #include <wx/stattext.h>
 #include <wx/choicdlg.h>
 #include <wx/settings.h>
+#include <wx/log.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -281,6 +282,24 @@ void CMainFrame::OnCreateClient()
     m_lastTreeWidth = TreeWidthToKeep(
         appprofile::GetProfileInt(kSplitterSection, "Column0", kDefaultTreeWidth), kDefaultTreeWidth);
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
+    // The splitter is narrow until the window gets its size, and a narrow
+    // splitter moves the sash in: the kept width is set again once it fits,
+    // unless the user has moved the sash by then.
+    m_pSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_bTreeWidthSet || !m_pSplitter->IsSplit() ||
+            m_pSplitter->GetClientSize().x < m_lastTreeWidth + kMinTreeWidth)
+            return;
+        m_bTreeWidthSet = true;
+        CallAfter([this] {
+            if (m_pSplitter->IsSplit())
+                m_pSplitter->SetSashPosition(m_lastTreeWidth);
+        });
+    });
+    m_pSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& e) {
+        m_bTreeWidthSet = true;
+        e.Skip();
+    });
     m_mgr.AddPane(m_pSplitter, wxAuiPaneInfo().Name("client").CenterPane());
     m_mgr.Update();
     m_pView->OnDisplayIntroductionScreen();
@@ -389,7 +408,8 @@ void CMainFrame::UpdateStatusPanes()
 void CMainFrame::OnMoveOrSize()
 {
     // Until the stored placement is applied, moves are the window manager's.
-    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen())
+    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen() &&
+        IsUsableNormalSize(GetRect().width, GetRect().height))
         m_normalRect = GetRect();
 }
 
@@ -434,6 +454,8 @@ int CMainFrame::LoadWindowPlacement()
         // A stored rectangle whose right or bottom edge lies left of or above
         // the kept left or top edge would give no window at all.
         normal = {p.x1, p.y1, p.x2 > p.x1 ? p.x2 - p.x1 : r.width, p.y2 > p.y1 ? p.y2 - p.y1 : r.height};
+        if (!IsUsableNormalSize(normal.width, normal.height))
+            normal = DefaultNormalRect(area);
     } else {
         // Maximised over a normal rectangle of a usable size, so leaving the
         // maximised state does not shrink the window to its smallest.
@@ -509,7 +531,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     SaveWindowPlacement();
     if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_pMainView->HasUnsavedChanges()) {
         if (AskYesNo("Do you wish to save before existing?")) {
-            g_pMainView->OnFileSaveAs();
+            // A catalog with a name is saved in place; only one without
+            // asks for a name.
+            g_pMainView->OnFileSave();
             // Unless the changes were written, the window stays open.
             if (g_pMainView->HasUnsavedChanges() && event.CanVeto()) {
                 event.Veto();
@@ -520,13 +544,17 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     if (g_pPreviewPane)
         g_pPreviewPane->StopNavigation();
     // The preview pages are written for this run only: none stays behind,
-    // nor their private folder (unless it fell back to the shared one).
+    // nor their private folder (unless it fell back to the shared one), and
+    // nothing there is the user's to be told about.
     if (g_pMainView) {
         const wxString folder = g_pMainView->GetPreviewFolder();
-        wxRemoveFile(folder + "/htmView.html");
-        wxRemoveFile(folder + "/htmViewx.html");
-        if (folder != platform::TempFolder())
-            wxRmdir(folder);
+        if (folder != platform::TempFolder()) {
+            platform::RemoveFolderTree(folder);
+        } else {
+            wxLogNull quiet;
+            wxRemoveFile(folder + "/htmView.html");
+            wxRemoveFile(folder + "/htmViewx.html");
+        }
     }
     SaveSplitterSizes();
     Destroy();

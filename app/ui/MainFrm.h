@@ -125,6 +125,7 @@ private:
     std::array<CToolBar*, BarCount> m_toolBars{};
     wxRect m_normalRect;
     int m_lastTreeWidth = kDefaultTreeWidth;
+    bool m_bTreeWidthSet = false;
     wxRect m_placeOnShow; // the stored placement, until the window shows
     int m_placeTries = 0;  // moves made to put the window back there
     wxString m_statusText[2];

@@ -1,6 +1,7 @@
 #include "items/ui/DisplayStyle.h"
 #include "platform/ui/DialogKit.h"
 
+#include "items/ItemEntry.h"
 #include "items/ItemSheetHost.h"
 #include "items/ui/DisplayPreview.h"
 
@@ -104,12 +105,12 @@ void DisplayStyle::PreviewStyle()
 wxString DisplayStyle::GetRecordValue(const wxString& owner, const wxString& key)
 {
     // Without an owner every item's line would match.
-    return owner.empty() ? wxString() : m_records.GetRecordValue(owner, key);
+    return owner.empty() ? wxString() : m_records.GetRecordValue(owner, key, itementry::kPropertyMatch);
 }
 
 wxString DisplayStyle::SetRecordValue(const wxString& owner, const wxString& key, const wxString& value)
 {
-    return owner.empty() ? wxString() : m_records.SetRecordValue(owner, key, value);
+    return owner.empty() ? wxString() : m_records.SetRecordValue(owner, key, value, itementry::kPropertyMatch);
 }
 
 void DisplayStyle::ShowSelected()

@@ -12,9 +12,11 @@
 #include <wx/accel.h>
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
+#include <wx/textfile.h>
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -407,4 +409,59 @@ TEST(CommandList, ARowAddedIsReachedFromItsMenuKeyAndButtonWithNoOtherEdit)
 
     frame->Destroy();
     guitest::Yield(20);
+}
+
+namespace {
+// The command number a menu entry or button carries (see CmdId).
+int CommandOf(int id) { return id < CmdId(32767) ? id : id + 30000; }
+
+// The command numbers of the README's table of commands still disabled:
+// the number in brackets in the first cell of each row.
+std::set<int> ReadmeDisabledCommands()
+{
+    wxTextFile readme(MOX_SOURCE_DIR "/README.md");
+    EXPECT_TRUE(readme.Open());
+    std::set<int> commands;
+    bool inTable = false;
+    for (wxString line = readme.GetFirstLine(); !readme.Eof(); line = readme.GetNextLine()) {
+        if (line.StartsWith("#"))
+            inTable = line.Contains("Commands still disabled");
+        if (!inTable || !line.StartsWith("| "))
+            continue;
+        const wxString first = line.Mid(2).BeforeFirst('|');
+        long command = 0;
+        if (first.AfterLast('(').BeforeFirst(')').ToLong(&command))
+            commands.insert(static_cast<int>(command));
+    }
+    return commands;
+}
+}
+
+// What a user finds disabled in the menus and on the tool bars is what the
+// README's table says is still disabled, no more and no less.
+TEST_F(CommandRouting, TheReadmeListsEveryDisabledCommand)
+{
+    std::set<int> disabled;
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->UpdateMenus();
+    std::function<void(wxMenu*)> walk = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSubMenu())
+                walk(item->GetSubMenu());
+            else if (!item->IsSeparator() && item->GetId() > 0 && !item->IsEnabled())
+                disabled.insert(CommandOf(item->GetId()));
+        }
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        walk(bar->GetMenu(i));
+    for (int b = 0; b < cmd::BarCount; ++b) {
+        wxAuiToolBar* tools = frame->GetToolBar(static_cast<cmd::Bar>(b));
+        tools->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+        for (size_t i = 0; i < tools->GetToolCount(); ++i) {
+            wxAuiToolBarItem* tool = tools->FindToolByIndex(static_cast<int>(i));
+            if (tool->GetKind() != wxITEM_SEPARATOR && !tools->GetToolEnabled(tool->GetId()))
+                disabled.insert(CommandOf(tool->GetId()));
+        }
+    }
+    EXPECT_EQ(ReadmeDisabledCommands(), disabled);
 }
