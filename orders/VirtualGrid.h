@@ -406,6 +406,7 @@ public:
     virtual int GetCellTextWidth(const CCellPos&) { return 0; }
 
 protected:
+    void LookChanged();
     void SetHPos(int pos);
     void SetVPos(int pos);
     int ClampScroll(int pos, int max, int page) const;
