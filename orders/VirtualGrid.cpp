@@ -51,47 +51,42 @@ CGridHeaderSection* VirtualGrid::GetHeaderSection(int column, int level) const
     return m_header.GetSections().FindSection(column, level);
 }
 
+void VirtualGrid::Refit(bool focus)
+{
+    UpdateScrollBars();
+    UpdateVisOriginSize();
+    if (focus)
+        UpdateFocus();
+    UpdateEdit(GetEditing());
+    InvalidateAll();
+}
+
 void VirtualGrid::ColumnsChange()
 {
     UpdateFixed();
     UpdateHeader();
     if (!m_header.GetFullSynchronizing())
         m_header.ClearSynchronized();
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     ColumnsChanged();
 }
 
 void VirtualGrid::RowsChange()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     RowsChanged();
 }
 
 void VirtualGrid::FixedChange()
 {
     UpdateRowHeight();
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     FixedChanged();
 }
 
 void VirtualGrid::HeaderChange()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(false);
 }
 
 void VirtualGrid::UpdateFixed()
@@ -636,10 +631,7 @@ void VirtualGrid::VScroll(int code, int trackPos)
 
 void VirtualGrid::SizeChanged()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(false);
 }
 
 bool VirtualGrid::IsCellVisible(const CCellPos& cell, bool partly) const
