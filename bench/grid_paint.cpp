@@ -38,7 +38,8 @@ void BenchRemoveFiles() {}
 
 static void BM_PaintGrid(benchmark::State& state)
 {
-    auto* grid = new CVirtualGridCtrl(g_benchFrame, wxID_ANY, wxPoint(0, 0), wxSize(380, 560));
+    // Fewer than 20 rows fit, so both tables fill the window.
+    auto* grid = new CVirtualGridCtrl(g_benchFrame, wxID_ANY, wxPoint(0, 0), wxSize(380, 300));
     grid->SetOwner(&g_owner);
     for (int i = 0; i < 10; ++i)
         grid->AddColumn("", 60, 1);

@@ -10,83 +10,52 @@ constexpr int kMaxColumnWidth = 10000;
 
 void CGridColumn::SetWidth(int width)
 {
-    width = std::min(std::max(width, m_minWidth), m_maxWidth);
-    if (width == m_width)
-        return;
-    m_width = width;
-    Changed(true);
+    Set(m_width, std::min(std::max(width, m_minWidth), m_maxWidth), true);
 }
 
 void CGridColumn::SetVisible(bool visible)
 {
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    Changed(true);
+    Set(m_visible, visible, true);
 }
 
 void CGridColumn::SetReadOnly(bool readOnly)
 {
-    if (readOnly == m_readOnly)
-        return;
-    m_readOnly = readOnly;
-    Changed(false);
+    Set(m_readOnly, readOnly, false);
 }
 
 void CGridColumn::SetEditStyle(int style)
 {
-    if (style == m_editStyle)
-        return;
-    m_editStyle = style;
-    Changed(false);
+    Set(m_editStyle, style, false);
 }
 
 void CGridColumn::SetCaption(const wxString& caption)
 {
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    Changed(false);
+    Set(m_caption, caption, false);
 }
 
 void CGridColumn::SetAlignment(int alignment)
 {
-    if (alignment == m_alignment)
-        return;
-    m_alignment = alignment;
-    Changed(false);
+    Set(m_alignment, alignment, false);
 }
 
 void CGridColumn::SetWantReturns(bool value)
 {
-    if (value == m_wantReturns)
-        return;
-    m_wantReturns = value;
-    Changed(false);
+    Set(m_wantReturns, value, false);
 }
 
 void CGridColumn::SetWordWrap(bool value)
 {
-    if (value == m_wordWrap)
-        return;
-    m_wordWrap = value;
-    Changed(false);
+    Set(m_wordWrap, value, false);
 }
 
 void CGridColumn::SetCheckKind(int kind)
 {
-    if (kind == m_checkKind)
-        return;
-    m_checkKind = kind;
-    Changed(false);
+    Set(m_checkKind, kind, false);
 }
 
 void CGridColumn::SetTabStop(bool value)
 {
-    if (value == m_tabStop)
-        return;
-    m_tabStop = value;
-    Changed(false);
+    Set(m_tabStop, value, false);
 }
 
 void CGridColumn::SetMinWidth(int width)

@@ -63,6 +63,13 @@ public:
     void CopyFrom(const CGridColumn& other);
 
 private:
+    template<class T>
+    void Set(T& field, const T& value, bool widthChanged)
+    {
+        if (StoreChanged(field, value))
+            Changed(widthChanged);
+    }
+
     CGridColumns* m_owner;
     wxString m_caption;
     int m_width = 64;

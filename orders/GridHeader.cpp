@@ -182,25 +182,22 @@ CGridHeaderSection::CGridHeaderSection(CGridHeaderSections* parentList)
 
 void CGridHeaderSection::SetCaption(const wxString& caption)
 {
-    if (caption == m_caption)
+    if (!StoreChanged(m_caption, caption))
         return;
-    m_caption = caption;
     Changed(false);
 }
 
 void CGridHeaderSection::SetAlignment(int alignment)
 {
-    if (alignment == m_alignment)
+    if (!StoreChanged(m_alignment, alignment))
         return;
-    m_alignment = alignment;
     Changed(false);
 }
 
 void CGridHeaderSection::SetWordWrap(bool value)
 {
-    if (value == m_wordWrap)
+    if (!StoreChanged(m_wordWrap, value))
         return;
-    m_wordWrap = value;
     Changed(false);
 }
 
@@ -406,17 +403,15 @@ void CGridHeader::SetSectionHeight(int height)
     }
     if (height < 0)
         height = 0;
-    if (height == m_sectionHeight)
+    if (!StoreChanged(m_sectionHeight, height))
         return;
-    m_sectionHeight = height;
     Change();
 }
 
 void CGridHeader::SetSynchronized(bool value)
 {
-    if (value == m_synchronized)
+    if (!StoreChanged(m_synchronized, value))
         return;
-    m_synchronized = value;
     if ((value || m_fullSynchronizing) && m_grid) {
         m_synchronized = true;
         SynchronizeSections();
@@ -425,45 +420,40 @@ void CGridHeader::SetSynchronized(bool value)
 
 void CGridHeader::SetFullSynchronizing(bool value)
 {
-    if (value == m_fullSynchronizing)
+    if (!StoreChanged(m_fullSynchronizing, value))
         return;
-    m_fullSynchronizing = value;
     if (value)
         SetSynchronized(true);
 }
 
 void CGridHeader::SetSynchronizeCaptions(bool value)
 {
-    if (value == m_synchronizeCaptions)
+    if (!StoreChanged(m_synchronizeCaptions, value))
         return;
-    m_synchronizeCaptions = value;
     if (value)
         SetSynchronized(false);
 }
 
 void CGridHeader::SetAutoHeight(bool value)
 {
-    if (value == m_autoHeight)
+    if (!StoreChanged(m_autoHeight, value))
         return;
-    m_autoHeight = value;
     if (value)
         SetSectionHeight(m_sectionHeight);
 }
 
 void CGridHeader::SetColor(GridColour colour)
 {
-    if (colour == m_color)
+    if (!StoreChanged(m_color, colour))
         return;
-    m_color = colour;
     m_gridColor = false;
     Change();
 }
 
 void CGridHeader::SetGridColor(bool value)
 {
-    if (value == m_gridColor)
+    if (!StoreChanged(m_gridColor, value))
         return;
-    m_gridColor = value;
     if (m_grid)
         GridColorChanged(m_grid->GetColour());
     SetSectionHeight(m_sectionHeight);
@@ -472,9 +462,8 @@ void CGridHeader::SetGridColor(bool value)
 
 void CGridHeader::SetGridFont(bool value)
 {
-    if (value == m_gridFont)
+    if (!StoreChanged(m_gridFont, value))
         return;
-    m_gridFont = value;
     if (m_grid)
         GridFontChanged(m_grid->GetGridFont());
     Change();
@@ -488,18 +477,16 @@ void CGridHeader::SetFont(wxFont* font)
 
 void CGridHeader::SetImages(wxImageList* images)
 {
-    if (images == m_images)
+    if (!StoreChanged(m_images, images))
         return;
-    m_images = images;
     SetSectionHeight(m_sectionHeight);
     Change();
 }
 
 void CGridHeader::SetFlat(bool value)
 {
-    if (value == m_flat)
+    if (!StoreChanged(m_flat, value))
         return;
-    m_flat = value;
     if (value && m_grid)
         m_grid->GetFixed().SetFlat(true);
     SetSectionHeight(m_sectionHeight);

@@ -11,9 +11,8 @@ constexpr int kRowLimit = 2147483645;
 void CGridRows::SetCount(int count)
 {
     count = std::min(std::max(count, 0), GetMaxCount());
-    if (count == m_count)
+    if (!StoreChanged(m_count, count))
         return;
-    m_count = count;
     Change();
 }
 
@@ -55,9 +54,8 @@ void CGridRows::SetHeight(int height)
     }
     if (height < 0)
         height = 0;
-    if (height == m_height)
+    if (!StoreChanged(m_height, height))
         return;
-    m_height = height;
     if (m_count > GetMaxCount())
         SetCount(GetMaxCount());
     else
@@ -66,9 +64,8 @@ void CGridRows::SetHeight(int height)
 
 void CGridRows::SetAutoHeight(bool value)
 {
-    if (value == m_autoHeight)
+    if (!StoreChanged(m_autoHeight, value))
         return;
-    m_autoHeight = value;
     if (value)
         SetHeight(m_height);
 }
@@ -79,9 +76,8 @@ void CGridFixed::SetCount(int count)
         count = std::min(count, m_grid->GetColumns().GetUpperBound());
     if (count < 0)
         count = 0;
-    if (count == m_count)
+    if (!StoreChanged(m_count, count))
         return;
-    m_count = count;
     Change();
 }
 
@@ -106,18 +102,16 @@ void CGridFixed::Change()
 
 void CGridFixed::SetColor(GridColour colour)
 {
-    if (colour == m_color)
+    if (!StoreChanged(m_color, colour))
         return;
-    m_color = colour;
     m_gridColor = false;
     Change();
 }
 
 void CGridFixed::SetGridColor(bool value)
 {
-    if (value == m_gridColor)
+    if (!StoreChanged(m_gridColor, value))
         return;
-    m_gridColor = value;
     if (m_grid)
         GridColorChanged(m_grid->GetColour());
     Change();
@@ -125,9 +119,8 @@ void CGridFixed::SetGridColor(bool value)
 
 void CGridFixed::SetGridFont(bool value)
 {
-    if (value == m_gridFont)
+    if (!StoreChanged(m_gridFont, value))
         return;
-    m_gridFont = value;
     if (m_grid)
         GridFontChanged(m_grid->GetGridFont());
     Change();
@@ -141,9 +134,8 @@ void CGridFixed::FontChanged()
 
 void CGridFixed::SetFlat(bool value)
 {
-    if (value == m_flat)
+    if (!StoreChanged(m_flat, value))
         return;
-    m_flat = value;
     if (!value && m_grid)
         m_grid->GetHeader().SetFlat(false);
     Change();

@@ -23,6 +23,17 @@ constexpr GridColour GridRGB(unsigned r, unsigned g, unsigned b)
     return (GridColour(r & 0xFF) << 16) | (GridColour(g & 0xFF) << 8) | GridColour(b & 0xFF);
 }
 
+// Stores the value; false when it was there already (a notifying setter
+// then does nothing).
+template<class T>
+bool StoreChanged(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 // Column index then row index; (-1, -1) is no cell.
 struct CCellPos
 {

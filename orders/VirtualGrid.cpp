@@ -51,47 +51,42 @@ CGridHeaderSection* VirtualGrid::GetHeaderSection(int column, int level) const
     return m_header.GetSections().FindSection(column, level);
 }
 
+void VirtualGrid::Refit(bool focus)
+{
+    UpdateScrollBars();
+    UpdateVisOriginSize();
+    if (focus)
+        UpdateFocus();
+    UpdateEdit(GetEditing());
+    InvalidateAll();
+}
+
 void VirtualGrid::ColumnsChange()
 {
     UpdateFixed();
     UpdateHeader();
     if (!m_header.GetFullSynchronizing())
         m_header.ClearSynchronized();
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     ColumnsChanged();
 }
 
 void VirtualGrid::RowsChange()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     RowsChanged();
 }
 
 void VirtualGrid::FixedChange()
 {
     UpdateRowHeight();
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateFocus();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(true);
     FixedChanged();
 }
 
 void VirtualGrid::HeaderChange()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(false);
 }
 
 void VirtualGrid::UpdateFixed()
@@ -114,23 +109,26 @@ void VirtualGrid::UpdateRowHeight()
 
 // --- properties --------------------------------------------------------------
 
-void VirtualGrid::SetGridLines(bool value)
+void VirtualGrid::LookChanged()
 {
-    if (value == m_gridLines)
-        return;
-    m_gridLines = value;
+    // Lines and check boxes take room in a row.
     UpdateRowHeight();
     RefreshEdit(true);
+}
+
+void VirtualGrid::SetGridLines(bool value)
+{
+    if (!StoreChanged(m_gridLines, value))
+        return;
+    LookChanged();
     InvalidateAll();
 }
 
 void VirtualGrid::SetGridStyle(int style)
 {
-    if (style == m_gridStyle)
+    if (!StoreChanged(m_gridStyle, style))
         return;
-    m_gridStyle = style;
-    UpdateRowHeight();
-    RefreshEdit(true);
+    LookChanged();
     InvalidateAll();
 }
 
@@ -145,17 +143,15 @@ void VirtualGrid::SetOptions(int options)
 
 void VirtualGrid::SetEndEllipsis(bool value)
 {
-    if (value == m_endEllipsis)
+    if (!StoreChanged(m_endEllipsis, value))
         return;
-    m_endEllipsis = value;
     InvalidateGrid();
 }
 
 void VirtualGrid::SetAlwaysSelected(bool value)
 {
-    if (value == m_alwaysSelected)
+    if (!StoreChanged(m_alwaysSelected, value))
         return;
-    m_alwaysSelected = value;
     m_cellSelected = value;
     InvalidateFocus();
 }
@@ -167,9 +163,8 @@ void VirtualGrid::SetCellSelected(bool value)
 
 void VirtualGrid::SetRowSelect(bool value)
 {
-    if (value == m_rowSelect)
+    if (!StoreChanged(m_rowSelect, value))
         return;
-    m_rowSelect = value;
     SetAllowEdit(!value);
     SetAllowSelect(m_allowSelect || !value);
     InvalidateGrid();
@@ -177,18 +172,16 @@ void VirtualGrid::SetRowSelect(bool value)
 
 void VirtualGrid::SetAllowSelect(bool value)
 {
-    if (value == m_allowSelect)
+    if (!StoreChanged(m_allowSelect, value))
         return;
-    m_allowSelect = value;
     SetRowSelect(m_rowSelect || !value);
     InvalidateFocus();
 }
 
 void VirtualGrid::SetAllowEdit(bool value)
 {
-    if (value == m_allowEdit)
+    if (!StoreChanged(m_allowEdit, value))
         return;
-    m_allowEdit = value;
     if (value) {
         SetRowSelect(false);
     } else {
@@ -200,9 +193,8 @@ void VirtualGrid::SetAllowEdit(bool value)
 
 void VirtualGrid::SetAlwaysEdit(bool value)
 {
-    if (value == m_alwaysEdit)
+    if (!StoreChanged(m_alwaysEdit, value))
         return;
-    m_alwaysEdit = value;
     if (!value) {
         HideEdit();
     } else {
@@ -213,36 +205,31 @@ void VirtualGrid::SetAlwaysEdit(bool value)
 
 void VirtualGrid::SetReadOnly(bool value)
 {
-    if (value == m_readOnly)
+    if (!StoreChanged(m_readOnly, value))
         return;
-    m_readOnly = value;
     RefreshEdit(true);
 }
 
 void VirtualGrid::SetCheckBoxes(bool value)
 {
-    if (value == m_checkBoxes)
+    if (!StoreChanged(m_checkBoxes, value))
         return;
-    m_checkBoxes = value;
-    UpdateRowHeight();
-    RefreshEdit(true);
+    LookChanged();
     InvalidateGrid();
 }
 
 void VirtualGrid::SetCheckStyle(int style)
 {
-    if (style == m_checkStyle)
+    if (!StoreChanged(m_checkStyle, style))
         return;
-    m_checkStyle = style;
     if (m_checkBoxes)
         InvalidateGrid();
 }
 
 void VirtualGrid::SetDoubleBuffer(bool value)
 {
-    if (value == m_doubleBuffer)
+    if (!StoreChanged(m_doubleBuffer, value))
         return;
-    m_doubleBuffer = value;
     InvalidateAll();
 }
 
@@ -258,9 +245,8 @@ void VirtualGrid::SetRow(int row)
 
 void VirtualGrid::SetVisOrigin(const CCellPos& origin)
 {
-    if (origin == m_visOrigin)
+    if (!StoreChanged(m_visOrigin, origin))
         return;
-    m_visOrigin = origin;
     UpdateScrollPos();
     UpdateVisOriginSize();
     InvalidateAll();
@@ -645,10 +631,7 @@ void VirtualGrid::VScroll(int code, int trackPos)
 
 void VirtualGrid::SizeChanged()
 {
-    UpdateScrollBars();
-    UpdateVisOriginSize();
-    UpdateEdit(GetEditing());
-    InvalidateAll();
+    Refit(false);
 }
 
 bool VirtualGrid::IsCellVisible(const CCellPos& cell, bool partly) const
@@ -1398,9 +1381,8 @@ void VirtualGrid::StartHeaderClick(CGridHeaderSection* section, int x, int y)
 void VirtualGrid::HeaderClickMove(int x, int y)
 {
     const bool pressed = m_pressedRect.Contains(x, y);
-    if (pressed == m_pressed)
+    if (!StoreChanged(m_pressed, pressed))
         return;
-    m_pressed = pressed;
     InvalidateRect(m_pressedRect);
 }
 

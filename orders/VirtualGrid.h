@@ -406,6 +406,9 @@ public:
     virtual int GetCellTextWidth(const CCellPos&) { return 0; }
 
 protected:
+    // Scroll bars, visible range, (focus,) editor and a repaint after a change.
+    void Refit(bool focus);
+    void LookChanged();
     void SetHPos(int pos);
     void SetVPos(int pos);
     int ClampScroll(int pos, int max, int page) const;

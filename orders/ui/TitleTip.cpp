@@ -124,19 +124,26 @@ void CTitleTip::HideOutside(const wxPoint& point)
         Hide();
 }
 
-void CTitleTip::OnTipMotion(const wxPoint& screen)
+void CTitleTip::PassOn(wxEventType type, const wxPoint& screen)
 {
-    const wxPoint inParent = m_parent->ScreenToClient(screen);
-    if (m_hover.Contains(inParent))
-        return;
+    // Hidden first, so that the window under the point is the one below.
     Hide();
     wxWindow* below = wxFindWindowAtPoint(screen);
     if (!below || below == m_window)
         below = m_parent;
-    wxMouseEvent move(wxEVT_MOTION);
-    move.SetPosition(below->ScreenToClient(screen));
-    move.SetEventObject(below);
-    wxPostEvent(below, move);
+    wxMouseEvent event(type);
+    event.SetPosition(below->ScreenToClient(screen));
+    event.SetEventObject(below);
+    event.SetId(below->GetId());
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+        event.SetLeftDown(true);
+    wxPostEvent(below, event);
+}
+
+void CTitleTip::OnTipMotion(const wxPoint& screen)
+{
+    if (!m_hover.Contains(m_parent->ScreenToClient(screen)))
+        PassOn(wxEVT_MOTION, screen);
 }
 
 void CTitleTip::OnTipButton(wxEventType type, const wxPoint& screen)
@@ -147,15 +154,5 @@ void CTitleTip::OnTipButton(wxEventType type, const wxPoint& screen)
         m_lastClick = now;
         type = doubleClick ? wxEVT_LEFT_DCLICK : wxEVT_LEFT_DOWN;
     }
-    Hide();
-    wxWindow* below = wxFindWindowAtPoint(screen);
-    if (!below || below == m_window)
-        below = m_parent;
-    wxMouseEvent click(type);
-    click.SetPosition(below->ScreenToClient(screen));
-    click.SetEventObject(below);
-    click.SetId(below->GetId());
-    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
-        click.SetLeftDown(true);
-    wxPostEvent(below, click);
+    PassOn(type, screen);
 }

@@ -38,6 +38,8 @@ private:
     friend class TitleTipWindow;
     void OnTipMotion(const wxPoint& screen);
     void OnTipButton(wxEventType type, const wxPoint& screen);
+    // Hides the tip and hands the pointer event to the window below.
+    void PassOn(wxEventType type, const wxPoint& screen);
 
     wxWindow* m_parent = nullptr;
     wxPopupWindow* m_window = nullptr;
