@@ -1,5 +1,5 @@
 #include "app/ui/DriveTree.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveView.h"
