@@ -113,6 +113,8 @@ enum CommandId : int
     ID_DISPLAY_ABOUT_US_PAGE = 32965,
     ID_DISPLAY_RETURN_POLICY_PAGE = 32966,
     ID_ORDER_PAYMENT_OPTIONS = 32958,
+    // Main view: e-mail of the selected item
+    ID_EMAIL_SELECTED_ITEMS = 32886,
     // Main view: page design
     ID_RESET_CATALOG_PAGES = 32929,
     ID_ADVANCE_PAGE_DESIGN = 32936,

@@ -55,6 +55,7 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     InitCompanyPageCommands();
     InitSearchCommands();
     InitWebCommands();
+    InitMailCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();

@@ -668,6 +668,9 @@ private:
     void DisplayCompanyPage(pages::CompanyPageKind kind);
     // Binds the look commands and gives the background picture chooser.
     void InitLookCommands();
+    // ---- E-mail of the selected item (DriveViewMail.cpp)
+    void InitMailCommands();
+    void OnEmailSelectedItems();          // 32886
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);

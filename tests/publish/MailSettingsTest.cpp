@@ -4,10 +4,12 @@
 #include "platform/SecretStore.h"
 #include "platform/SettingsStore.h"
 #include "publish/MailSettings.h"
-#include "tests/support/SmtpTestServer.h"
+#include "tests/support/NoSecretService.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/filefn.h>
 
 #include <sys/stat.h>
 

@@ -3,6 +3,7 @@
 // under the system Python (which sees Debian's aiosmtpd), on 127.0.0.1 and a
 // free port, its files in the running test's folder. Stopped and waited for
 // when the object goes.
+#include "tests/support/NoSecretService.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/base64.h>
@@ -23,14 +24,6 @@
 
 extern char** environ;
 
-// Points the session bus at nothing for the running test, so that the mail
-// password goes to the program's own file and never into a keyring of the
-// user who runs the tests. TestEnv puts the variable back after the test.
-inline void UseNoSecretService()
-{
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + testenv::Root() + "/no-session-bus").utf8_str(), 1);
-}
-
 class SmtpTestServer
 {
 public:
@@ -49,7 +42,10 @@ public:
     // Extra arguments: "--refuse-login", "--refuse-data", "554 ...".
     explicit SmtpTestServer(std::vector<std::string> extra = {})
     {
-        const wxString folder = testenv::NewFolder("smtp");
+        // A folder of its own: a second server of the same test must not
+        // find the first one's port file.
+        static int servers = 0;
+        const wxString folder = testenv::NewFolder(wxString::Format("smtp%d", ++servers));
         m_portFile = folder + "/port";
         m_log = folder + "/events";
         std::vector<std::string> args = {"/usr/bin/python3", MOX_SOURCE_DIR "/tests/support/smtp_test_server.py",

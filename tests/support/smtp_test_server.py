@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-# A local SMTP server for the mail tests, on 127.0.0.1 and a free port. It
+# A local SMTP server for the mail tests, on 127.0.0.1 and a free port
+# between 10000 and 32000. It
 # offers AUTH CRAM-MD5, LOGIN and PLAIN without TLS, writes the port it got
 # to --port-file, and appends one line per event to --log, fields separated
 # by tabs:
@@ -11,6 +12,7 @@ import asyncio
 import base64
 import hmac
 import os
+import random
 import sys
 import threading
 import time
@@ -67,10 +69,18 @@ def main():
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     handler = Handler()
-    server = loop.run_until_complete(loop.create_server(
-        lambda: SMTP(handler, authenticator=authenticator, auth_require_tls=False,
-                     hostname="mail.test", decode_data=False),
-        "127.0.0.1", 0))
+    # A free port the mail settings accept (1 to 32000), unlike the
+    # system's ephemeral ports.
+    server = None
+    for _ in range(500):
+        try:
+            server = loop.run_until_complete(loop.create_server(
+                lambda: SMTP(handler, authenticator=authenticator, auth_require_tls=False,
+                             hostname="mail.test", decode_data=False),
+                "127.0.0.1", random.randint(10000, 32000)))
+            break
+        except OSError:
+            continue
     port = server.sockets[0].getsockname()[1]
     tmp = a.port_file + ".tmp"
     with open(tmp, "w") as f:

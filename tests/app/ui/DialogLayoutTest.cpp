@@ -13,7 +13,10 @@
 #include "app/ui/VerifyDio1.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "platform/ui/DialogKit.h"
+#include "publish/ui/MailConfigurationDlg.h"
+#include "publish/ui/MailDlg.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/NoSecretService.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +34,8 @@ struct DialogCase
 
 TEST(DialogLayout, EveryDialogEndsWithTheStandardButtonRow)
 {
+    // The mail dialog reads and writes its settings, the password with them.
+    UseNoSecretService();
     const DialogCase cases[] = {
         {"alert", [] { return new CAlertDialog; }, false},
         {"decision", [] { return new CDecision; }, true},
@@ -46,6 +51,8 @@ TEST(DialogLayout, EveryDialogEndsWithTheStandardButtonRow)
         {"reorder categories", [] { return new CReorderCat; }, true},
         {"manual remove", [] { return new CManualRemove; }, true},
         {"reorder sub-categories", [] { return new CReOrderSubCat; }, true},
+        {"mail", [] { return new CMailDlg; }, true},
+        {"mail server", [] { return new CMailConfigurationDlg; }, true},
     };
     std::vector<wxSize> gaps;
     for (const DialogCase& c : cases) {
