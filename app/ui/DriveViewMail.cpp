@@ -1,13 +1,9 @@
 // The main view's e-mail command: the selected item's file goes into the
 // mail dialog as its attachment.
-#include "app/ui/CommandIds.h"
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/PathUtil.h"
-#include "platform/ui/CommandBinding.h"
 #include "publish/ui/MailDlg.h"
-
-void CDriveView::InitMailCommands() { BindCommand(this, &CDriveView::OnEmailSelectedItems, ID_EMAIL_SELECTED_ITEMS); }
 
 void CDriveView::OnEmailSelectedItems()
 {

@@ -1,6 +1,7 @@
 #include "platform/ui/PagePrint.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 
 #include <wx/log.h>
 #include <wx/timer.h>
@@ -10,6 +11,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -148,6 +151,18 @@ void Tell(const PagePrinter::Done& done, PrintOutcome outcome, const wxString& e
 {
     if (done)
         done(outcome, error);
+}
+
+// A PDF file the engine finished: it starts with its mark and ends with
+// its end-of-file line (a disk that filled up cuts it short, often to
+// nothing, without the engine telling).
+bool IsWholePdf(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes) || bytes.compare(0, 5, "%PDF-") != 0)
+        return false;
+    const std::size_t tail = bytes.size() > 1024 ? bytes.size() - 1024 : 0;
+    return bytes.find("%%EOF", tail) != std::string::npos;
 }
 
 PageSetupChoice ChoiceOf(GtkPageSetup* setup)
@@ -304,16 +319,37 @@ void PagePrinter::PrintToFile(const wxString& pdfPath, Done done)
 
 void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
 {
+    // The engine writes a temporary file beside the target, renamed over it
+    // only once it is a whole PDF: a print that fails (a full disk) leaves
+    // the old file as it was.
+    auto part = std::make_shared<AtomicFileWriter>(pdfPath);
+    if (!part->IsOk()) {
+        Tell(done, PrintOutcome::Failed, part->GetReason());
+        return;
+    }
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
     WebKitPrintOperation* operation = webkit_print_operation_new(webView);
     GtkPageSetup* setup = LoadPageSetup();
     GtkPrintSettings* settings = gtk_print_settings_new();
-    SetPrintToFile(settings, pdfPath);
+    SetPrintToFile(settings, part->GetTempPath());
     webkit_print_operation_set_page_setup(operation, setup);
     webkit_print_operation_set_print_settings(operation, settings);
     g_object_unref(setup);
     g_object_unref(settings);
-    Track(operation, done);
+    Track(operation, [part, pdfPath, done](PrintOutcome outcome, const wxString& error) {
+        if (outcome != PrintOutcome::Printed) {
+            part->Abort();
+            Tell(done, outcome, error);
+        } else if (!IsWholePdf(part->GetTempPath())) {
+            part->Abort();
+            Tell(done, PrintOutcome::Failed,
+                 "the PDF file " + pdfPath + " came out empty or cut short; is the disk full?");
+        } else if (!part->Commit()) {
+            Tell(done, PrintOutcome::Failed, part->GetReason());
+        } else {
+            Tell(done, PrintOutcome::Printed);
+        }
+    });
     webkit_print_operation_print(operation);
 }
 
