@@ -98,17 +98,12 @@ TEST(SmtpConnection, EachLoginMethodDeliversToEveryRecipient)
         const mail::SendResult result = Send(Server(server.Port(), c.authentication), data);
         ASSERT_EQ(result.outcome, mail::SendResult::Sent) << result.errorText << " " << result.lastResponse;
         EXPECT_TRUE(result.lastResponse.StartsWith("250")) << result.lastResponse;
-        const auto recorded = server.Logins();
+        server.ExpectLoginAfterSend(c.mechanism, logins);
         if (*c.mechanism) {
-            ASSERT_EQ(recorded.size(), ++logins);
-            EXPECT_EQ(recorded.back().mechanism, c.mechanism);
-            EXPECT_EQ(recorded.back().user, "u1");
-            EXPECT_TRUE(recorded.back().accepted);
             const bool shown = std::any_of(result.transcript.begin(), result.transcript.end(),
                                            [&](const wxString& l) { return l.StartsWith(c.command); });
             EXPECT_TRUE(shown) << c.command;
         } else {
-            EXPECT_EQ(recorded.size(), logins) << "no login without a method";
             for (const wxString& line : result.transcript)
                 EXPECT_FALSE(line.StartsWith("> AUTH")) << line;
         }

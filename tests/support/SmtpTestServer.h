@@ -98,6 +98,21 @@ public:
                 logins.push_back({fields[1], fields[2], fields[3] == "1"});
         return logins;
     }
+    // Checks the logins after one more send: one more, of the mechanism,
+    // by "u1" and accepted; none more for an empty mechanism. count is the
+    // number of logins seen so far.
+    void ExpectLoginAfterSend(const std::string& mechanism, size_t& count) const
+    {
+        const std::vector<Login> recorded = Logins();
+        if (mechanism.empty()) {
+            EXPECT_EQ(recorded.size(), count) << "no login without a method";
+            return;
+        }
+        ASSERT_EQ(recorded.size(), ++count);
+        EXPECT_EQ(recorded.back().mechanism, mechanism);
+        EXPECT_EQ(recorded.back().user, "u1");
+        EXPECT_TRUE(recorded.back().accepted);
+    }
     std::vector<Mail> Mails() const
     {
         std::vector<Mail> mails;

@@ -176,15 +176,7 @@ TEST_F(Mail, EachLoginMethodSendsTheMail)
         SCOPED_TRACE(c.authentication);
         SetServer({server.Port(), c.authentication});
         SendSample({});
-        const auto recorded = server.Logins();
-        if (*c.mechanism) {
-            ASSERT_EQ(recorded.size(), ++logins);
-            EXPECT_EQ(recorded.back().mechanism, c.mechanism);
-            EXPECT_EQ(recorded.back().user, "u1");
-            EXPECT_TRUE(recorded.back().accepted);
-        } else {
-            EXPECT_TRUE(recorded.empty());
-        }
+        server.ExpectLoginAfterSend(c.mechanism, logins);
         const auto mails = server.Mails();
         ASSERT_EQ(mails.size(), static_cast<size_t>(c.authentication + 1));
         const SmtpTestServer::Mail& mail = mails.back();
