@@ -3,6 +3,8 @@
 #include "items/RecFX.h"
 #include "platform/TextFile.h"
 
+wxString g_previewItemFile;
+
 namespace pages {
 
 wxString ColorToHtml(long color)
@@ -33,6 +35,7 @@ std::string EncodeHtmlLatin1(const wxString& page)
 
 bool SavePageFile(const wxString& path, const wxString& page, wxString* reason)
 {
+    g_previewItemFile.clear();
     return platform::SaveFileAtomic(path, EncodeHtmlLatin1(page), reason);
 }
 

@@ -28,6 +28,12 @@ std::string EncodeHtmlLatin1(const wxString& page);
 
 // Writes a page file (created or replaced, atomically) in ISO-8859-1 as
 // above. False with a text for the user in reason when it cannot be written.
+// Every page writer writes through here, so it also forgets
+// g_previewItemFile: only the single-item page sets it again afterwards.
 bool SavePageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
 
 }  // namespace pages
+
+// The file of the item whose single-item page the preview pane shows; empty
+// while the pane shows any other page. The mail dialog sends it along.
+extern wxString g_previewItemFile;

@@ -196,6 +196,7 @@ bool WebExportRun::WritePage(const wxString& path, const wxString& page)
     if (Failed())
         return false;
     wxString reason;
+    g_previewItemFile.clear();
     if (!platform::ReplaceFile(path, EncodeHtmlLatin1(page), &reason)) {
         Fail(path, reason);
         return false;

@@ -1,6 +1,6 @@
 #include "app/ui/DriveTree.h"
 #include "catalog/ui/AlertLog.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveView.h"

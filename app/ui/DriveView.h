@@ -298,6 +298,8 @@ public:
     void OnAdvancePageDesign();   // 32936
     void OnResetCatalogPages();   // 32929
     void OnSetFieldPrefixes();    // 32924
+    // The selected item's file into the mail dialog (DriveViewMail.cpp).
+    void OnEmailSelectedItems();  // 32886
     // The current item's detail editor, then the page-design tool again.
     void EditItemFromPageDesign();
     // The page designer and the thumbnail window go with the view.

@@ -105,6 +105,7 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     m_shownOwnerPrefix = m_currentOwnerPrefix;
 
     ShowAsItemPage(page);
+    g_previewItemFile = path;
 }
 
 void CDriveView::ShowAsItemPage(const wxString& page)

@@ -5,7 +5,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DynMenu.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "platform/ui/DialogKit.h"
 #include "platform/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"

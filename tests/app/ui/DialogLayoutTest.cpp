@@ -63,9 +63,12 @@
 #include "pages/ui/InformationDia.h"
 #include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
+#include "publish/ui/MailConfigurationDlg.h"
+#include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/NoSecretService.h"
 
 #include <wx/textctrl.h>
 
@@ -105,6 +108,8 @@ protected:
     // Every dialog of the program, made as the program makes it.
     std::vector<DialogCase> Cases()
     {
+        // The mail dialog reads and writes its settings, the password with them.
+        UseNoSecretService();
         auto* v = view;
         return {
             {"CAboutDlg", [] { return new CAboutDlg; }, Closing::OkOnly},
@@ -138,6 +143,8 @@ protected:
             {"CIntroBoxCD", [] { return new CIntroBoxCD; }, Closing::OkOnly},
             {"CIntroduction", [] { return new CIntroduction; }, Closing::OkOnly},
             {"CLoadScanDia", [] { return new CLoadScanDia(nullptr); }, Closing::OkCancel},
+            {"CMailConfigurationDlg", [] { return new CMailConfigurationDlg; }, Closing::OkCancel},
+            {"CMailDlg", [] { return new CMailDlg; }, Closing::OkCancel},
             {"CManualRemove", [] { return new CManualRemove; }, Closing::OkCancel},
             {"CNewAIDialog", [] { return new CNewAIDialog; }, Closing::OkCancel},
             // The item sheet closes with the property sheet's own buttons.

@@ -5,7 +5,7 @@
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/TipDlg.h"

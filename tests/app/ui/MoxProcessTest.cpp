@@ -2,7 +2,7 @@
 // the first to come forward; under a real window manager the main window
 // opens where it was left and the first dialogs come up in front of it; a
 // key pressed in its window reaches its command.
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/WindowPlacement.h"
 #include "app/ui/DriveTree.h"
 #include "platform/SettingsStore.h"

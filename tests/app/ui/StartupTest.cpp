@@ -1,4 +1,4 @@
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/CommandTable.h"

@@ -1,10 +1,11 @@
 // The creator's globals at their start values before each test, so that no
 // test sees what an earlier one left.
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "items/ui/PGeneralCataPage.h"
+#include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/state/CoreGlobals.h"
@@ -30,6 +31,7 @@ void ResetCreatorGlobals()
     g_companyName.clear();
     g_scanImagePath.clear();
     g_scanFolder.clear();
+    g_previewItemFile.clear();
     g_installFolder.clear();
     appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
 }
