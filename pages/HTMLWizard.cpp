@@ -21,6 +21,13 @@ wxString ColorOr(long color, const char* fallback)
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
 }
 
+// True for a light colour (a colour value as the catalog keeps it).
+bool IsLight(long color)
+{
+    const long r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
+    return 299 * r + 587 * g + 114 * b >= 140000;
+}
+
 }  // namespace
 
 HTMLWizard::HTMLWizard(RecordList& records, pages::PageViewValues& view,
@@ -177,6 +184,15 @@ void HTMLWizard::SetPageColors(const char* const defaults[6])
     };
     for (std::size_t k = 0; k < 6; ++k)
         this->*members[k] = ColorOr(m_view.pageColors[k], defaults[k]);
+    // Text left at its default colour stays readable on a background the
+    // user chose: black on a light page, white on a dark one.
+    const long background = m_view.pageColors[0];
+    if (background == -1)
+        return;
+    const wxString readable = IsLight(background) ? "#000000" : "#FFFFFF";
+    for (std::size_t k : {std::size_t(1), std::size_t(2)})
+        if (m_view.pageColors[k] == -1)
+            this->*members[k] = readable;
 }
 
 void HTMLWizard::LoadPageColors()

@@ -40,13 +40,16 @@ wxString FindProgram(const wxString& program)
     return wxString();
 }
 
-bool StartProgram(const wxString& program, const StringList& arguments)
+namespace {
+// Runs a program found on PATH with the arguments in the given wxExecute
+// mode; the result of wxExecute, -1 when the program is not found.
+long Execute(const wxString& program, const StringList& arguments, int mode)
 {
     // Looking the program up first keeps a missing program silent: a failed
     // exec in the child would only print to the terminal.
     const wxString full = FindProgram(program);
     if (full.empty())
-        return false;
+        return -1;
     std::vector<wxString> texts;
     texts.reserve(arguments.size() + 1);
     texts.push_back(full);
@@ -56,7 +59,18 @@ bool StartProgram(const wxString& program, const StringList& arguments)
         argv.push_back(t.wc_str());
     argv.push_back(nullptr);
     wxLogNull quiet;
-    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+    return wxExecute(argv.data(), mode);
+}
+}  // namespace
+
+bool StartProgram(const wxString& program, const StringList& arguments)
+{
+    return Execute(program, arguments, wxEXEC_ASYNC) > 0;
+}
+
+bool RunProgramAndWait(const wxString& program, const StringList& arguments)
+{
+    return Execute(program, arguments, wxEXEC_BLOCK) == 0;
 }
 
 bool OpenUrl(const wxString& address)

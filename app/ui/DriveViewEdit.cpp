@@ -361,10 +361,10 @@ const ContextEntry kContextMenu[] = {
     {ID_CATEGORY_INFORMATION, "Access Category Information"},
 };
 
-// Only these five spellings of the picture extensions count.
+// Only these spellings of the picture extensions count.
 bool IsPicturePath(const wxString& path)
 {
-    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP"}) {
+    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"}) {
         const int at = path.Find(extension);
         if (at > 1)
             return true;

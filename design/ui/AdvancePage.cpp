@@ -25,7 +25,8 @@
 #include <climits>
 #include <cmath>
 
-const wxString CAdvancePage::kPictureTypes[7] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG", ".BMP"};
+const wxString CAdvancePage::kPictureTypes[11] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG",
+                                                  ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"};
 
 namespace {
 
@@ -228,6 +229,8 @@ void CAdvancePage::Open()
     m_findBox->ChangeValue(wxString());
     m_findIndex = 0;
     Show();
+    // The current page's thumbnail takes its place beside the window.
+    m_host.OnViewPageThumbnail();
 }
 
 void CAdvancePage::ShowViewPage()
@@ -496,7 +499,7 @@ void CAdvancePage::OnPageLayout()
     m_styleName = style;
     ShowStatus(kAllowedStatus + wxString::Format("%ld", count));
     const long page = m_engine.m_currentPage;
-    ReplaceOrAppend(m_engine.m_pageList, pagelist::PagePrefix(page) + "S", pagelist::MakeStyleLine(page, count, style));
+    pagelist::SetStyleLine(m_engine.m_pageList, page, pagelist::MakeStyleLine(page, count, style));
     m_engine.PageListChanged();
     PreviewPage();
 }
