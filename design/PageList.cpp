@@ -147,7 +147,8 @@ StringList RecordsMissingFrom(const StringList& pageList, const StringList& item
     StringList missing;
     for (const wxString& record : itemRecords) {
         const wxString text = OneLine(record);
-        if (!text.empty() && held.insert(text.ToStdWstring()).second)
+        // A line that names no file is no item.
+        if (!GetField(text, 2).empty() && held.insert(text.ToStdWstring()).second)
             missing.push_back(record);
     }
     return missing;

@@ -92,7 +92,8 @@ void LoadLine(const wxString& line, const WorkingLists& lists);
 bool AddUnplaced(const wxString& record, StringList& unplaced);
 // The item records that no line of the page list holds (items that came
 // into the catalog after its pages were arranged, by a merge say): they are
-// on no page, so the tools offer them as unplaced.
+// on no page, so the tools offer them as unplaced. Lines that name no file
+// are left out.
 StringList RecordsMissingFrom(const StringList& pageList, const StringList& itemRecords);
 // The page list written back: the non-empty page lines in their order, then
 // an unplaced line for each unplaced record.

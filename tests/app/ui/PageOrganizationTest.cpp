@@ -104,6 +104,7 @@ TEST_F(PageOrganizationTest, MergedItemsAreOfferedAsOnNoPage)
                           d.m_itemList->SetSelection(0);
                           guitest::Press(d, CPageDialog::IDC_MOVE_IN);
                       }
+                      d.m_headerBox->SetValue("Rings and watches");
                       return guitest::Press(d, wxID_OK);
                   }));
     ASSERT_FALSE(view->m_catalog.m_pageList.empty());
@@ -114,6 +115,9 @@ TEST_F(PageOrganizationTest, MergedItemsAreOfferedAsOnNoPage)
     bytes.replace(first, bytes.find("CODE:12398") - first,
                   "Boats\tSails\t/pics/sail1.jpg\tkw\tdesc\tSail One\r\n"
                   "Boats\tSails\t/pics/sail2.jpg\tkw\tdesc\tSail Two\r\n");
+    // It has no pages of its own.
+    const size_t pages = bytes.find("CODE:9P77\r\n") + 11;
+    bytes.erase(pages, bytes.find("CODE:959H") - pages);
     const wxString other = testenv::Root() + "/boats.mox";
     testenv::WriteFile(other, bytes);
     {
@@ -121,6 +125,7 @@ TEST_F(PageOrganizationTest, MergedItemsAreOfferedAsOnNoPage)
         guitest::WithDialogs([&] { Command(ID_MERGE_ITEM_LISTS); }, mainview::ChooseFile(other));
     }
     ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 6u);
+    ASSERT_EQ(view->m_catalog.m_pageList.size(), 5u);  // the page arranged above
 
     wxTEST_DIALOG(Command(ID_ARRANGE_CATALOG_PAGES), guitest::Answer<CPageDialog>([](CPageDialog& d) {
                       const wxArrayString rows = d.m_itemList->GetStrings();
