@@ -6,6 +6,7 @@
 #include "pages/WebExport.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace {
@@ -56,7 +57,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
     m_itemPath = picturePath;
 
     wxString page;
-    page << "<html> <head> " << "<title>" << title
+    page << "<html> <head> " << "<title>" << pages::EscapeHtmlText(title)
          << "</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
          << "<body text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
@@ -98,7 +99,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
                                     : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=" << width << " HEIGHT=" << height << ">";
         // In the web export the page links the copy of the item file beside it.
-        wxString link = m_itemPath, source = picturePath;
+        wxString link = pages::AttributePath(m_itemPath), source = pages::AttributePath(picturePath);
         if (m_view.webExport)
             link = source = pages::LinkTarget(m_view.webExport->CopyItemFile(picturePath));
         page << "<a href=\"" << link << "\"> <img SRC=\"" << source << "\" BORDER=0 "
@@ -265,7 +266,8 @@ void HTMLWizard::WriteSavedPicturePage(const wxString& picturePath, const wxStri
 
 void HTMLWizard::CopyItemFile(const wxString& source, const wxString& target)
 {
-    if (source.empty() || target.empty())
+    // A folder (a path ending in "..") is no item file to copy.
+    if (source.empty() || target.empty() || !wxFileName::FileExists(source))
         return;
     wxLogNull quiet;   // the copy's outcome is not reported
     wxCopyFile(source, target, true);

@@ -5,7 +5,8 @@
 // tells the preview pane.
 //
 // Pieces are appended in a fixed order with nothing between them; texts from
-// the records go in as stored (they may hold the user's own mark-up).
+// the records go in as stored (they may hold the user's own mark-up), paths
+// in attributes through AttributePath.
 #include "catalog/RecordList.h"
 #include "pages/PageViewValues.h"
 #include "pages/PictureMeasure.h"

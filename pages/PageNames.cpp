@@ -50,12 +50,16 @@ wxString GetFileTypePlate(const wxString& path)
 
 wxString SafeFileName(const wxString& name)
 {
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty())
         return wxString();
     wxString safe;
     safe.reserve(name.length());
     for (wxUniChar c : name)
         safe += IsUnsafeNameChar(c) ? wxUniChar('_') : c;
+    // No hidden files (".htaccess" would steer the web server), and so no
+    // "." or "..".
+    if (safe[0] == '.')
+        safe[0] = '_';
     return safe;
 }
 

@@ -14,6 +14,13 @@ wxString ColorToHtml(long color);
 // character references, so it shows as typed and adds no mark-up.
 wxString EscapeHtmlText(const wxString& text);
 
+// A file path or name as an attribute value (a picture's source, a link's
+// target, a background): '"', "<", ">" and "&" become character references
+// and "#", "?" and "%" percent escapes, so the value ends where it should
+// and the address names the whole file rather than a part and a fragment or
+// query. Every other character stays as it is.
+wxString AttributePath(const wxString& path);
+
 // The page as ISO-8859-1 bytes, which the pages declare: every character
 // beyond it becomes a numeric character reference ("&#8364;"), so texts in
 // any script survive.

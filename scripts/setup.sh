@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth xdotool xorriso sane-utils python3-aiosmtpd xdg-utils
   fonts-dejavu-core poppler-utils chromium
   openbox xdotool x11-utils adwaita-icon-theme librsvg2-common
+  clang libclang-rt-14-dev
 )
 
 missing=()

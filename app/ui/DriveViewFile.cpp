@@ -3,7 +3,7 @@
 // categories file. The file format itself lives in catalog/CatalogFile.
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "platform/ui/CommandBinding.h"
@@ -68,34 +68,6 @@ catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxSt
 }
 
 }  // namespace
-
-void CDriveView::InitFileCommands()
-{
-    struct Command
-    {
-        int id;
-        void (CDriveView::*handler)();
-    };
-    static const Command commands[] = {
-        {ID_FILE_OPEN, &CDriveView::OnFileOpen},
-        {ID_REOPEN_SAVED_LIST, &CDriveView::OnFileOpen},
-        {ID_MERGE_ITEM_LISTS, &CDriveView::OnMergeItemLists},
-        {ID_SAVE_ITEM_LIST, &CDriveView::OnFileSave},
-        {ID_FILE_SAVE, &CDriveView::OnFileSave},
-        {ID_FILE_SAVE_AS, &CDriveView::OnFileSaveAs},
-        {ID_DELETE_IMAGE_LIST, &CDriveView::OnDeleteImageList},
-        {ID_RECENT_FILE1, &CDriveView::OnRecentFile1},
-        {ID_RECENT_FILE2, &CDriveView::OnRecentFile2},
-        {ID_SAVE_CUSTOM_CATEGORIES, &CDriveView::OnSaveCustomCategories},
-        {ID_LOAD_CUSTOM_CATEGORIES, &CDriveView::OnLoadCustomCategories},
-        {ID_REORDER_CATEGORY_FOLDERS, &CDriveView::OnReorderCategoryFolders},
-        {ID_REORDER_SUBCATEGORY_FOLDERS, &CDriveView::OnReorderSubcategoryFolders},
-        {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
-        {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
-    };
-    for (const Command& c : commands)
-        BindCommand(this, c.handler, c.id);
-}
 
 // ---- Moving the open catalog to and from the file's data
 
@@ -500,6 +472,11 @@ int CDriveView::LoadCustomCategoriesFile()
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
+        return 0;
+    }
+    if (lines.empty()) {
+        // Nothing read, nothing changed: an empty list is not a success.
+        CAlertDialog::Show("No categories found in " + path + ".");
         return 0;
     }
     if (m_pCategoryWizard) {

@@ -51,7 +51,7 @@ public:
     void ShowAlert(const wxString& text) override { CAlertDialog::Show(text); }
     void ShowFileError(const wxString& path, const wxString& reason) override
     {
-        wxMessageBox(path + "\n" + reason, "Mox", wxOK | wxICON_ERROR);
+        CAlertDialog::ShowFileError(path, reason);
     }
 
 private:

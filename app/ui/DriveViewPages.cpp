@@ -11,15 +11,6 @@
 #include "platform/ui/CommandBinding.h"
 #include "publish/ui/PreFixDia.h"
 
-void CDriveView::InitPageCommands()
-{
-    BindCommand(this, &CDriveView::OnArrangeCatalogPages, ID_ARRANGE_CATALOG_PAGES);
-    BindCommand(this, &CDriveView::OnResetCatalogPages, ID_RESET_CATALOG_PAGES);
-    BindCommand(this, &CDriveView::OnAdvancePageDesign, ID_ADVANCE_PAGE_DESIGN);
-    BindCommand(this, &CDriveView::OnViewPageThumbnail, ID_VIEW_PAGE_THUMBNAIL);
-    BindCommand(this, &CDriveView::OnSetFieldPrefixes, ID_SET_FIELD_PREFIXES);
-}
-
 void CDriveView::OnArrangeCatalogPages()
 {
     ClosePageDesigner();

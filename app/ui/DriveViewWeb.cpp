@@ -21,11 +21,13 @@
 #include "platform/PathUtil.h"
 #include "platform/ResourcePath.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ProgressWnd.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <optional>
@@ -102,17 +104,21 @@ bool MayReplaceCover(const wxString& path, const wxString& cover)
     return question.ShowModal() == wxID_OK;
 }
 
-}  // namespace
-
-void CDriveView::InitWebCommands()
+// The folder a typed HTML folder names: "~" is the home folder, and a
+// relative one lies below it, never below whatever folder is current.
+wxString AbsoluteFolder(const wxString& typed)
 {
-    BindCommand(this, &CDriveView::OnHtmlPreferences, ID_HTML_PREFERENCES);
-    BindCommand(this, &CDriveView::OnSaveCurrentPageAsHtml, ID_SAVE_CURRENT_PAGE_AS_HTML);
-    BindCommand(this, &CDriveView::OnHtmlHeaderFooter, ID_HTML_HEADER_FOOTER);
-    BindCommand(this, &CDriveView::OnHtmlPriceCode, ID_HTML_PRICE_CODE);
-    BindCommand(this, &CDriveView::OnHtmlFromKeywordIndex, ID_HTML_FROM_KEYWORD_INDEX);
-    BindCommand(this, &CDriveView::OnHtmlFromFormattedPages, ID_HTML_FROM_FORMATTED_PAGES);
+    if (typed.empty() || platform::IsAbsolutePath(typed))
+        return typed;
+    const wxString home = wxGetHomeDir();
+    if (typed == "~")
+        return home;
+    if (typed.StartsWith("~/"))
+        return home + typed.Mid(1);
+    return home + "/" + typed;
 }
+
+}  // namespace
 
 void CDriveView::OnHtmlPreferences()
 {
@@ -157,12 +163,29 @@ void CDriveView::OnHtmlPriceCode()
 
 bool CDriveView::CheckHtmlFolder()
 {
-    if (m_catalog.m_htmlPath != m_catalog.m_docPath)
-        return true;
-    CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
-                       "Please select a directory other than your document path" + " to store your HTML pages.");
-    OnHtmlPreferences();
-    return m_htmlPrefsCancelled == 0;
+    // An empty folder is the document folder the preferences show for it.
+    if (m_catalog.m_htmlPath.empty())
+        m_catalog.m_htmlPath = m_catalog.m_docPath;
+    if (m_catalog.m_htmlPath == m_catalog.m_docPath) {
+        CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
+                           "Please select a directory other than your document path" + " to store your HTML pages.");
+        OnHtmlPreferences();
+        if (m_htmlPrefsCancelled != 0)
+            return false;
+    }
+    // Every file goes to that one folder, made when it is missing: never
+    // the file system's root or the current folder.
+    if (m_catalog.m_htmlPath.empty())
+        m_catalog.m_htmlPath = m_catalog.m_docPath;
+    if (m_catalog.m_htmlPath.empty())
+        m_catalog.m_htmlPath = platform::CatalogWorkFolder() + "/SavedList";
+    m_catalog.m_htmlPath = AbsoluteFolder(m_catalog.m_htmlPath);
+    const wxString folder = platform::NativePath(m_catalog.m_htmlPath);
+    if (!wxFileName::DirExists(folder)) {
+        wxLogNull quiet;  // a folder that cannot be made stops the run with its reason
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return true;
 }
 
 bool CDriveView::RenderExportPicturePage(const wxString& picture, const wxString& description,
@@ -227,6 +250,8 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     }
     if (run.Failed())
         CAlertDialog::Show(run.FailureMessage());
+    else if (!run.BrokenLinks().empty())
+        CAlertDialog::Show("The page was saved as HTML." + run.BrokenLinksText());
 }
 
 void CDriveView::OnHtmlFromKeywordIndex()
@@ -254,7 +279,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
                 return;
             }
             platform::Pause(kPagePauseMs);
-            progress.SetText("Creating HTML pages for all: " + keyword);
+            progress.SetText("Creating HTML pages for all: " + pages::QuotedForMessage(keyword));
             if (pages::ExportKeywordPage(writer, run, m_catalog.m_itemRecords, keyword, m_searchResults) > 0)
                 m_displayKind = "SEARCH";
             if (run.Failed())
@@ -268,7 +293,8 @@ void CDriveView::OnHtmlFromKeywordIndex()
     }
     CAlertDialog::Show("HTML Generation is complete, please check the " + m_catalog.m_htmlPath +
                        " directory to view your catalog pages.\n\n" +
-                       "Please review the KeyWordList.htm file for a list of all generate files.");
+                       "Please review the KeyWordList.htm file for a list of all generate files." +
+                       run.BrokenLinksText());
     writer.WriteIndexPage(run.PathOf("KeyWordList.htm"));
     if (run.Failed())
         CAlertDialog::Show(run.FailureMessage());
@@ -329,5 +355,6 @@ void CDriveView::OnHtmlFromFormattedPages()
     }
     CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_catalog.m_htmlPath +
                        " directory to view or edit your HTML pages." + "\nSee " +
-                       platform::NativePath(m_catalog.m_htmlPath) + "/Cover.htm" + " for the list of pages.");
+                       platform::NativePath(m_catalog.m_htmlPath) + "/Cover.htm" + " for the list of pages." +
+                       run.BrokenLinksText());
 }

@@ -3,7 +3,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "design/ui/CreditCards.h"

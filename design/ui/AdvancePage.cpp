@@ -14,7 +14,6 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -622,7 +621,7 @@ void CAdvancePage::ShowCurrentPage()
 
 void CAdvancePage::ShowFileError(const wxString& path, const wxString& reason)
 {
-    wxMessageBox(path + "\n" + reason, "Mox", wxOK | wxICON_ERROR);
+    CAlertDialog::ShowFileError(path, reason);
 }
 
 void CAdvancePage::WarnNothingSelected() { ShowBand(kNotSelectedTitle, kNotSelectedText, kBandWarning); }

@@ -59,7 +59,7 @@ CPageStlye::CPageStlye(wxWindow* parent)
 {
     m_header = new platform::DialogHeader(
         this, "Page Style", "Select the style for this page by click on one of the buttons below and OK to continue.",
-        wxColour(100, 182, 254), 20);
+        platform::kHeaderSky, 20);
     auto* grid = new wxGridSizer(6, platform::kControlGap, platform::kControlGap);
     for (int k = 1; k <= kStyleCount; ++k) {
         auto* button = new wxButton(this, ButtonId(k), wxString::Format("%d", k));

@@ -2,6 +2,7 @@
 
 #include "platform/Launch.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -12,6 +13,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -152,6 +155,18 @@ void Tell(const PagePrinter::Done& done, PrintOutcome outcome, const wxString& e
         done(outcome, error);
 }
 
+// A PDF file the engine finished: it starts with its mark and ends with
+// its end-of-file line (a disk that filled up cuts it short, often to
+// nothing, without the engine telling).
+bool IsWholePdf(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes) || bytes.compare(0, 5, "%PDF-") != 0)
+        return false;
+    const std::size_t tail = bytes.size() > 1024 ? bytes.size() - 1024 : 0;
+    return bytes.find("%%EOF", tail) != std::string::npos;
+}
+
 PageSetupChoice ChoiceOf(GtkPageSetup* setup)
 {
     PageSetupChoice choice;
@@ -260,6 +275,7 @@ struct PrintRun::State
     }
 };
 
+
 PagePrinter::PagePrinter(wxWebView* view) : m_impl(std::make_shared<Impl>())
 {
     Impl* impl = m_impl.get();
@@ -324,6 +340,42 @@ void PagePrinter::PrintToFile(const wxString& pdfPath, Done done)
     });
 }
 
+void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
+{
+    // The engine writes a temporary file beside the target, renamed over it
+    // only once it is a whole PDF: a print that fails (a full disk) leaves
+    // the old file as it was.
+    auto part = std::make_shared<AtomicFileWriter>(pdfPath);
+    if (!part->IsOk()) {
+        Tell(done, PrintOutcome::Failed, part->GetReason());
+        return;
+    }
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    SetPrintToFile(settings, part->GetTempPath());
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
+    g_object_unref(settings);
+    Track(operation, [part, pdfPath, done](PrintOutcome outcome, const wxString& error) {
+        if (outcome != PrintOutcome::Printed) {
+            part->Abort();
+            Tell(done, outcome, error);
+        } else if (!IsWholePdf(part->GetTempPath())) {
+            part->Abort();
+            Tell(done, PrintOutcome::Failed,
+                 "the PDF file " + pdfPath + " came out empty or cut short; is the disk full?");
+        } else if (!part->Commit()) {
+            Tell(done, PrintOutcome::Failed, part->GetReason());
+        } else {
+            Tell(done, PrintOutcome::Printed);
+        }
+    });
+    webkit_print_operation_print(operation);
+}
+
 void PagePrinter::Impl::PrintWith(GtkPrintSettings* settings, const Done& done)
 {
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
@@ -334,14 +386,6 @@ void PagePrinter::Impl::PrintWith(GtkPrintSettings* settings, const Done& done)
     g_object_unref(setup);
     Track(operation, done);
     webkit_print_operation_print(operation);
-}
-
-void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
-{
-    GtkPrintSettings* settings = gtk_print_settings_new();
-    SetPrintToFile(settings, pdfPath);
-    PrintWith(settings, done);
-    g_object_unref(settings);
 }
 
 namespace {
@@ -388,7 +432,7 @@ void PagePrinter::Impl::PrintRunPage(PrintRun::State& run, const Done& done)
         SetPrintToFile(run.settings, pdfPath);
         run.file = pdfPath;
         run.asked = true;
-        PrintWith(run.settings, done);
+        PrintFile(pdfPath, done);
         return;
     }
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());

@@ -80,6 +80,8 @@ public:
     // Runs the command on the page once it is loaded.
     void Run(PrintCommand command, Done done = {});
     // Prints the page into a PDF file with the kept page setup, no dialog.
+    // The file is replaced only by a whole PDF: a print that fails leaves
+    // an old file as it was and is told as Failed with its reason.
     void PrintToFile(const wxString& pdfPath, Done done = {});
 
 private:

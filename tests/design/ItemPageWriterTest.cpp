@@ -86,11 +86,11 @@ TEST_F(ItemPageWriterTest, ExportWritesItemPagesAndFilesInsideTheFolder)
     view.displayKind = "CATALOGPAGE";
     ASSERT_TRUE(engine.BuildPageHtml(exportFolder + "/Page1.htm"));
     EXPECT_EQ(ExportedFiles(),
-              (std::set<wxString>{"Page1.htm", "ChaCChair.htm", "Chair.jpg", "a_baa_b.htm", "a_b.jpg"}));
+              (std::set<wxString>{"Page1.htm", "ChaCChair.htm", "Chair.jpg", "a_baa_b.htm", "a_b.jpg", "_...htm"}));
     EXPECT_EQ(testenv::ReadFile(exportFolder + "/Chair.jpg"), "chair");
     EXPECT_EQ(view.displayKind, "CATALOGPAGE");
     EXPECT_EQ(view.currentItemLabel, "Chair");
-    // Nothing was written beside the folder.
+    // Nothing was written beside the folder, nor hidden in it.
     EXPECT_FALSE(wxFileName::FileExists(testenv::Root() + "/..htm"));
     EXPECT_FALSE(wxFileName::FileExists(pictures + "/...htm"));
 }

@@ -423,6 +423,12 @@ TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
         {"cut inside a character", head + ":A\tB\r\n:C\tCaf\xC3",
          "Customized categories loaded, but the file " + file +
          " ends inside a character: its last entry may be cut short.", {":A\tB", ":C\tCaf"}},
+        {"CR-only line ends and one stray LF", std::string("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\n:E\tF\r", 22),
+         "Customized categories loaded successfully.", {":A\tB", ":C\tD", ":E\tF"}},
+        {"an empty file", "", "No categories found in " + file + ".", {}},
+        {"no entries", head, "No categories found in " + file + ".", {}},
+        {"a web page", "<!DOCTYPE html>\n<html>\n\t<body>\tHello</body>\n</html>\n",
+         "The file " + file + " is not a custom categories file. The custom categories were kept as they were.", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,7 +4,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "design/ui/CreditCards.h"
@@ -248,7 +248,13 @@ TEST_F(CatalogWizardTest, WholeWizardWithBackAtEachStep)
         wxExpectModal<CAlertDialog>(CCateIntroDlg::kNothingSelectedMessage),
         SaveEditor(), SaveEditor(),
         SaveEditor([](CCatDialog& d) {
-            EXPECT_EQ(d.m_typeEdit->GetValue(), "Please type a new category descriptive name here.");
+            // The invitation is in the empty name field; the type cannot be
+            // typed into.
+            EXPECT_EQ(d.m_nameEdit->GetHint(), "Please type a new category descriptive name here.");
+            EXPECT_EQ(d.m_nameEdit->GetValue(), "");
+            EXPECT_EQ(d.m_typeEdit->GetValue(), "Custom Category.");
+            EXPECT_FALSE(d.m_typeEdit->IsEditable());
+            EXPECT_TRUE(d.m_typeEdit->GetHint().empty());
             d.m_nameEdit->SetValue("Boats");
             Press(d, CCatDialog::IDC_ADD);
         }),

@@ -1,4 +1,4 @@
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 // Moving, marking and removing items and categories; next and previous item;
 // the list verification and label reset.
 #include "tests/app/ui/CatalogFixture.h"

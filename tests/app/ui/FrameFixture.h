@@ -3,7 +3,7 @@
 // cleared, a fresh folder for item files, and commands sent as menu clicks.
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"

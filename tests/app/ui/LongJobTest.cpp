@@ -6,7 +6,7 @@
 #include "app/ui/MainFrm.h"
 #include "platform/ui/ProgressWnd.h"
 #include "tests/app/ui/CreatorApp.h"
-#include "tests/app/ui/RealInput.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/GuiTest.h"
 
 TEST(LongJob, ProgressWindowKeepsItsPlaceInTheProfile)

@@ -13,6 +13,8 @@
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/WebLinks.h"
 
+#include <wx/dir.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -327,6 +329,81 @@ TEST_F(WebPageMenuTest, WizardHubGeneratesTheWebPages)
                                             "go to the [ Format ] Menu and select the\n [ Advance Page Design ] to "
                                             "access this feature."),
                 Answer<CWizContinue>([](CWizContinue& d) { return Press(d, CWizContinue::IDC_EXIT); }));
+}
+
+// A profile that never set the HTML folder, and folders typed as a user
+// types them: every file of the export goes below the folder the
+// preferences show (made when missing), never into "/" or the current
+// folder.
+TEST_F(WebPageMenuTest, EveryExportedFileGoesBelowTheFolderThePreferencesShow)
+{
+    AddItems();
+    const wxString home = wxGetHomeDir();
+    const wxString docs = testenv::Root() + "/not yet made/SavedList";
+    struct Case
+    {
+        const char* typed;   // nullptr: OK on the folder as shown
+        wxString folder;
+    };
+    const Case cases[] = {
+        {nullptr, docs},
+        {"", docs},
+        {"web", home + "/web"},
+        {"~/shop/pages", home + "/shop/pages"},
+    };
+    const bool rootHadIndex = wxFileExists("/KeyWordList.htm");
+    // A current folder other than the home folder, as after a start from
+    // some other folder.
+    const wxString before = wxGetCwd();
+    const wxString current = testenv::NewFolder("current");
+    ASSERT_TRUE(wxSetWorkingDirectory(current));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as shown");
+        view->m_catalog.m_htmlPath.clear();
+        view->m_catalog.m_docPath = docs;
+        WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); }, wxExpectModal<CAlertDialog>(kFolderWarning),
+                    Answer<CHTMLDia>([&](CHTMLDia& d) {
+                        EXPECT_EQ(d.m_folderEdit->GetValue(), docs);
+                        if (c.typed)
+                            d.m_folderEdit->ChangeValue(c.typed);
+                        return Press(d, wxID_OK);
+                    }),
+                    Answer<CAlertDialog>([&](CAlertDialog& d) {
+                        EXPECT_TRUE(d.m_message.StartsWith("HTML Generation is complete, please check the " + c.folder +
+                                                           " directory"))
+                            << d.m_message;
+                        return wxID_OK;
+                    }));
+        EXPECT_EQ(view->m_catalog.m_htmlPath, c.folder);
+        const std::set<wxString> files = weblinks::FilesIn(c.folder);
+        for (const char* name : {"KeyWordList.htm", "chairs.htm", "tables.htm", "FurChaChair.htm", "Chair.jpg"})
+            EXPECT_TRUE(files.count(name)) << name;
+        EXPECT_EQ(weblinks::BrokenLinks(c.folder), std::vector<wxString>{});
+    }
+    wxSetWorkingDirectory(before);
+    EXPECT_EQ(wxFileExists("/KeyWordList.htm"), rootHadIndex);
+    EXPECT_FALSE(wxDir(current).HasFiles() || wxDir(current).HasSubDirs());
+}
+
+// What the pages link but the export could not copy is named in its closing
+// message; the pages of an export that copied everything say nothing more.
+TEST_F(WebPageMenuTest, TheClosingMessageListsTheLinksThatLeadNowhere)
+{
+    AddItems();
+    FormatPages();   // of the items whose files are there
+    const wxString gone = folder + "/Gone chair.jpg";
+    view->AddItem("Furniture", "Chairs", gone, "Gone", "chairs", "A chair that was deleted");
+    WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); },
+                wxExpectModal<CAlertDialog>("HTML Generation is complete, please check the " + html +
+                                            " directory to view your catalog pages.\n\nPlease review the "
+                                            "KeyWordList.htm file for a list of all generate files.\n\nThese files "
+                                            "could not be copied beside the pages (missing, a folder, or unreadable), "
+                                            "so their links lead nowhere:\n" +
+                                            gone));
+    WithDialogs([&] { Command(ID_HTML_FROM_FORMATTED_PAGES); },
+                wxExpectModal<CAlertDialog>("HTML Page Generation is complete, please check the " + html +
+                                            " directory to view or edit your HTML pages.\nSee " + html +
+                                            "/Cover.htm for the list of pages."));
 }
 
 }  // namespace
