@@ -4,6 +4,7 @@
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/WebExport.h"
+#include "platform/Contrast.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -22,11 +23,13 @@ wxString ColorOr(long color, const char* fallback)
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
 }
 
-// True for a light colour (a colour value as the catalog keeps it).
-bool IsLight(long color)
+// Black or white, whichever reads better on a colour as the catalog keeps it.
+wxString ReadableOn(long color)
 {
-    const long r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-    return 299 * r + 587 * g + 114 * b >= 140000;
+    const platform::Rgb background{int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+    const double onWhite = platform::ContrastRatio(background, {255, 255, 255});
+    const double onBlack = platform::ContrastRatio(background, {0, 0, 0});
+    return onBlack >= onWhite ? "#000000" : "#FFFFFF";
 }
 
 }  // namespace
@@ -190,7 +193,7 @@ void HTMLWizard::SetPageColors(const char* const defaults[6])
     const long background = m_view.pageColors[0];
     if (background == -1)
         return;
-    const wxString readable = IsLight(background) ? "#000000" : "#FFFFFF";
+    const wxString readable = ReadableOn(background);
     for (std::size_t k : {std::size_t(1), std::size_t(2)})
         if (m_view.pageColors[k] == -1)
             this->*members[k] = readable;
