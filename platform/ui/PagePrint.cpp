@@ -254,6 +254,8 @@ struct PagePrinter::Impl
     void Execute(PrintCommand command, const Done& done);
     void PrintFile(const wxString& pdfPath, const Done& done);
     void PrintRunPage(PrintRun::State& run, const Done& done);
+    // A print of the view's page with the kept page setup and settings.
+    WebKitPrintOperation* NewKeptOperation();
     // Prints with the settings (the kept page setup) and reports to done.
     void PrintWith(GtkPrintSettings* settings, const Done& done);
 };
@@ -376,6 +378,19 @@ void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
     webkit_print_operation_print(operation);
 }
 
+WebKitPrintOperation* PagePrinter::Impl::NewKeptOperation()
+{
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    GtkPrintSettings* settings = LoadPrintSettings();
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
+    g_object_unref(settings);
+    return operation;
+}
+
 void PagePrinter::Impl::PrintWith(GtkPrintSettings* settings, const Done& done)
 {
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
@@ -435,14 +450,7 @@ void PagePrinter::Impl::PrintRunPage(PrintRun::State& run, const Done& done)
         PrintFile(pdfPath, done);
         return;
     }
-    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
-    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
-    GtkPageSetup* setup = LoadPageSetup();
-    GtkPrintSettings* settings = LoadPrintSettings();
-    webkit_print_operation_set_page_setup(operation, setup);
-    webkit_print_operation_set_print_settings(operation, settings);
-    g_object_unref(setup);
-    g_object_unref(settings);
+    WebKitPrintOperation* operation = NewKeptOperation();
     if (webkit_print_operation_run_dialog(operation, TopWindowOf(view)) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
         g_object_unref(operation);
         Tell(done, PrintOutcome::Cancelled);
@@ -542,14 +550,7 @@ void PagePrinter::Impl::Execute(PrintCommand command, const Done& done)
         return;
     }
 
-    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
-    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
-    GtkPageSetup* setup = LoadPageSetup();
-    GtkPrintSettings* settings = LoadPrintSettings();
-    webkit_print_operation_set_page_setup(operation, setup);
-    webkit_print_operation_set_print_settings(operation, settings);
-    g_object_unref(setup);
-    g_object_unref(settings);
+    WebKitPrintOperation* operation = NewKeptOperation();
     if (command == PrintCommand::PrintNoPrompt) {
         Track(operation, done);
         webkit_print_operation_print(operation);
