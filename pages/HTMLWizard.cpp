@@ -4,6 +4,7 @@
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/WebExport.h"
+#include "platform/Contrast.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -20,6 +21,15 @@ const char* const kDefaultBulletClose = "</FONT>";
 wxString ColorOr(long color, const char* fallback)
 {
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
+}
+
+// Black or white, whichever reads better on a colour as the catalog keeps it.
+wxString ReadableOn(long color)
+{
+    const platform::Rgb background{int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+    const double onWhite = platform::ContrastRatio(background, {255, 255, 255});
+    const double onBlack = platform::ContrastRatio(background, {0, 0, 0});
+    return onBlack >= onWhite ? "#000000" : "#FFFFFF";
 }
 
 }  // namespace
@@ -178,6 +188,15 @@ void HTMLWizard::SetPageColors(const char* const defaults[6])
     };
     for (std::size_t k = 0; k < 6; ++k)
         this->*members[k] = ColorOr(m_view.pageColors[k], defaults[k]);
+    // Text left at its default colour stays readable on a background the
+    // user chose: black on a light page, white on a dark one.
+    const long background = m_view.pageColors[0];
+    if (background == -1)
+        return;
+    const wxString readable = ReadableOn(background);
+    for (std::size_t k : {std::size_t(1), std::size_t(2)})
+        if (m_view.pageColors[k] == -1)
+            this->*members[k] = readable;
 }
 
 void HTMLWizard::LoadPageColors()

@@ -69,7 +69,7 @@ void ZoomOutStep(PageViewValues& view)
 
 bool HasZoomablePictureType(const wxString& path)
 {
-    for (const char* type : {".bmp", ".jpg", ".gif", ".JPG", ".BMP"})
+    for (const char* type : {".bmp", ".jpg", ".gif", ".JPG", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"})
         if (path.Find(type) >= 2)
             return true;
     return false;

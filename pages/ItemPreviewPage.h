@@ -37,7 +37,7 @@ void ZoomInStep(PageViewValues& view);
 void ZoomOutStep(PageViewValues& view);
 
 // True when the text holds one of the picture kinds the zoom commands and
-// the "already shown" rule know (".bmp", ".jpg", ".gif", ".JPG", ".BMP")
+// the "already shown" rule know (".bmp", ".jpg", ".gif", ".JPG", ".BMP", PNG and ".jpeg")
 // at position 2 or more.
 bool HasZoomablePictureType(const wxString& path);
 

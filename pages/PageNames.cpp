@@ -27,7 +27,7 @@ const PlateRow kPlateRows[] = {
      "platemedia.jpg", 1},
     {{".zip", ".ZIP"}, "platezip.jpg", 1},
     {{".exe"}, "plateexe.jpg", 1},
-    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp"}, "", 0},
+    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp", ".png", ".PNG", ".jpeg", ".JPEG"}, "", 0},
 };
 
 bool IsUnsafeNameChar(wxUniChar c)

@@ -59,13 +59,15 @@ private:
     std::function<void(int)> m_ended;
 };
 
-bool Start(const wxString& program, const StringList& arguments, wxProcess* process)
+// Runs a program found on PATH with the arguments in the wxExecute mode;
+// wxExecute's result, -1 when the program is not found.
+long Execute(const wxString& program, const StringList& arguments, int mode, wxProcess* process)
 {
     // Looking the program up first keeps a missing program silent: a failed
     // exec in the child would only print to the terminal.
     const wxString full = FindProgram(program);
     if (full.empty())
-        return false;
+        return -1;
     std::vector<wxString> texts;
     texts.reserve(arguments.size() + 1);
     texts.push_back(full);
@@ -75,7 +77,12 @@ bool Start(const wxString& program, const StringList& arguments, wxProcess* proc
         argv.push_back(t.wc_str());
     argv.push_back(nullptr);
     wxLogNull quiet;
-    return wxExecute(argv.data(), wxEXEC_ASYNC, process) > 0;
+    return wxExecute(argv.data(), mode, process);
+}
+
+bool Start(const wxString& program, const StringList& arguments, wxProcess* process)
+{
+    return Execute(program, arguments, wxEXEC_ASYNC, process) > 0;
 }
 
 }
@@ -83,6 +90,11 @@ bool Start(const wxString& program, const StringList& arguments, wxProcess* proc
 bool StartProgram(const wxString& program, const StringList& arguments)
 {
     return Start(program, arguments, nullptr);
+}
+
+bool RunProgramAndWait(const wxString& program, const StringList& arguments)
+{
+    return Execute(program, arguments, wxEXEC_BLOCK, nullptr) == 0;
 }
 
 bool OpenUrl(const wxString& address)

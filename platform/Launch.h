@@ -25,6 +25,9 @@ void OpenWithDefaultApplication(const wxString& path, std::function<void()> fail
 // Starts a program by name, looked up on PATH (or given with a path), with
 // the given arguments; does not wait for it.
 bool StartProgram(const wxString& program, const StringList& arguments = {});
+// Runs a program found on PATH with the arguments and waits for its end;
+// true when it ran and exited with 0.
+bool RunProgramAndWait(const wxString& program, const StringList& arguments);
 // The full path of a program found on PATH, or empty.
 wxString FindProgram(const wxString& program);
 

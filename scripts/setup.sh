@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcurl4-openssl-dev libsecret-1-dev libisofs-dev libburn-dev libsane-dev
   xvfb xauth xdotool xorriso sane-utils python3-aiosmtpd xdg-utils
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils chromium
   openbox xdotool x11-utils adwaita-icon-theme librsvg2-common
   clang libclang-rt-14-dev
 )

@@ -181,6 +181,12 @@ public:
     void OnVideoFileLocation();        // 32865
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
+    // The pane shows the open catalog's own start page and no item is taken
+    // as on show (the next click on one shows it again).
+    void ShowCatalogStartPage();
+    // Next and Previous Item: the item is selected and shown as a click
+    // on it shows it.
+    void ShowAsSelected(const wxTreeItemId& node);
     void ShowIntroductionPage(const wxString& picturePath);
     void OpenItemByType(const wxString& path) override;
     void OnSetSearchTableColors();     // 32962
@@ -304,6 +310,7 @@ public:
     void EditItemFromPageDesign();
     // The page designer and the thumbnail window go with the view.
     void ClosePageWindows();
+    void CloseThumbnail();
     CAdvancePage* PageDesigner() const;
     // The view's current formatted page, handed to the page designer.
     long m_currentPageNumber = 1;
@@ -316,7 +323,7 @@ public:
     void ShowDesignedPage(const wxString& path) override;
     void EditDesignedItem(const wxString& path) override;
     void PrintDesignedPage() override;
-    void PageDesignerClosed() override { m_bPageDesignerOpen = 1; }
+    void PageDesignerClosed() override;
 
     // ---- Editing items (DriveViewEdit.cpp)
     // The item detail editor: the item information sheet on the current item.

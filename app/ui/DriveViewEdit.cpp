@@ -334,10 +334,10 @@ bool CDriveView::RunMoveTargetDialog(const wxString& title, wxString& category, 
 // ---------------------------------------------------------------- context menu
 
 namespace {
-// Only these five spellings of the picture extensions count.
+// Only these spellings of the picture extensions count.
 bool IsPicturePath(const wxString& path)
 {
-    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP"}) {
+    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"}) {
         const int at = path.Find(extension);
         if (at > 1)
             return true;

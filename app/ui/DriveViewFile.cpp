@@ -34,6 +34,18 @@ namespace {
 const char kUntitled[] = "Untitled.mox";
 const char kFileFilter[] = "MOX Item List (*.mox)|*.mox| MOX Backup File (*.mxb)|*.mxb";
 
+// The file a project name saves to: a bare name goes into the catalog
+// folder, and the file ends in ".mox" (the extension File > Open looks for).
+wxString CatalogFileFor(const wxString& folder, const wxString& projectName)
+{
+    wxString path = projectName;
+    if (!platform::IsAbsolutePath(path) && !folder.empty())
+        path = (folder.EndsWith("/") ? folder : folder + "/") + path;
+    if (!path.empty() && !path.Lower().EndsWith(".mox") && !path.Lower().EndsWith(".mxb"))
+        path += ".mox";
+    return path;
+}
+
 // Reads a whole file for one of the view's readers. A file larger than the
 // limit, or something that is no plain file, is refused before reading.
 catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxString& reason)
@@ -316,8 +328,12 @@ void CDriveView::OnFileOpen()
     const wxString path = dialog.GetPath();
     if (m_catalog.m_itemRecords.size() > 2)
         MakeBackupCopy();
+    const bool merge = m_catalog.m_bMergeLoad != 0;
     if (!LoadCatalogFile(path))
         return;
+    // The pane never goes on showing the page of the catalog that was open.
+    if (!merge)
+        ShowCatalogStartPage();
     m_catalog.m_catalogPath = path;
     m_catalog.m_catalogFileName = platform::FileNamePart(path);
     m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
@@ -336,8 +352,8 @@ void CDriveView::OnMergeItemLists()
 
 void CDriveView::OnFileSave()
 {
-    if (!platform::IsAbsolutePath(m_catalog.m_projectName))
-        m_catalog.m_projectName = platform::JoinStoredPath(m_catalog.m_docPath, m_catalog.m_projectName);
+    if (!m_catalog.m_projectName.empty() && !m_catalog.m_projectName.Contains(kUntitled))
+        m_catalog.m_projectName = CatalogFileFor(m_catalog.m_docPath, m_catalog.m_projectName);
     if (!m_catalog.m_projectName.empty())
         m_catalog.m_catalogPath = m_catalog.m_projectName;
     if (!m_catalog.m_catalogPath.empty() && !m_catalog.m_catalogPath.Contains(kUntitled)) {

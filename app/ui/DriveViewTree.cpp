@@ -593,5 +593,9 @@ void CDriveView::OnSelChanged(wxTreeEvent& event)
         m_currentCategoryNode = parent;
     }
     OpenItem(node);
+    // A category or sub-category names no file: the pane leaves the page
+    // of the item selected before for the catalog's start page.
+    if (ItemHasChildren(node) || !grand.IsOk())
+        ShowCatalogStartPage();
     OnViewPageThumbnail();
 }

@@ -7,17 +7,20 @@
 #include "app/ui/CommandIds.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "catalog/ui/Decision.h"
 #include "design/FormattedExport.h"
 #include "design/ItemPageWriter.h"
 #include "design/PageViewHost.h"
 #include "orders/ui/PriceCodeDia.h"
 #include "pages/HTMLWizard.h"
+#include "pages/PageText.h"
 #include "pages/WebExport.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "platform/Pacing.h"
 #include "platform/PathUtil.h"
 #include "platform/ResourcePath.h"
+#include "platform/TextFile.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ProgressWnd.h"
@@ -84,6 +87,21 @@ bool CancelledAt(CProgressWnd& progress, const wxString& message)
 wxString PlateFolder()
 {
     return MoxResourcePath("Data");
+}
+
+// A Cover.htm another export wrote (the formatted pages' list of pages, say)
+// is replaced only when the user agrees; one just like this save's is not
+// asked about.
+bool MayReplaceCover(const wxString& path, const wxString& cover)
+{
+    if (!wxFileName::FileExists(path))
+        return true;
+    std::string existing;
+    if (platform::ReadFileBytes(path, existing) && existing == pages::EncodeHtmlLatin1(cover))
+        return true;
+    CDecision question;
+    question.m_question = path + " holds pages of another export.\nDo you want to replace it?";
+    return question.ShowModal() == wxID_OK;
 }
 
 // The folder a typed HTML folder names: "~" is the home folder, and a
@@ -207,10 +225,10 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     if (wxFileName(m_exportPageFile).GetExt().empty())
         m_exportPageFile << ".htm";
 
-    pages::WebExportRun run(folder, PlateFolder());
+    // Every file of the save lies beside the page, so that its links resolve.
+    pages::WebExportRun run(wxFileName(m_exportPageFile).GetPath(), PlateFolder());
     run.Reserve("Cover.htm");
     RenderExportPicturePage(m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords, run);
-    // The picture and the cover go to the HTML folder, wherever the page went.
     run.CopyItemFile(m_lastItemPicture);
     ++m_catalog.m_htmlCounter;
 
@@ -226,10 +244,9 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     {
         ExportScope scope(m_pageView, run, false);
         HTMLWizard writer(g_settingsRecords, m_pageView);
-        writer.WriteSavedPicturePage(pages::LinkTarget(coverPicture), run.PathOf("Cover.htm"),
-                                     [&run](const wxString& file, const wxString& page) {
-                                         return run.WritePage(file, page);
-                                     });
+        const wxString cover = writer.SavedPicturePageText(pages::LinkTarget(coverPicture));
+        if (MayReplaceCover(run.PathOf("Cover.htm"), cover))
+            run.WritePage(run.PathOf("Cover.htm"), cover);
     }
     if (run.Failed())
         CAlertDialog::Show(run.FailureMessage());
@@ -254,7 +271,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
     HTMLWizard writer(g_settingsRecords, m_pageView);
     {
         CProgressWnd progress(this, "Creating HTML Pages");
-        progress.SetRange(0, 100, 100 / static_cast<int>(keywords.size()));
+        progress.SetRange(0, static_cast<int>(keywords.size()), 1);
         progress.SetText("Starting...");
         for (const wxString& keyword : keywords) {
             if (CancelledAt(progress, "HTML Generation Canceled")) {
@@ -308,7 +325,9 @@ void CDriveView::OnHtmlFromFormattedPages()
     formattedexport::ReservePageNames(run, prefix, last);
     {
         CProgressWnd progress(this, "Creating HTML Formatted Pages");
-        progress.SetRange(0, 100, 100 / static_cast<int>(last + 1));
+        // One step per page and one for the cover; a step of 100 / pages
+        // would be 0 beyond a hundred pages.
+        progress.SetRange(0, static_cast<int>(last + 1), 1);
         progress.SetText("Starting...");
         m_generatedPages.clear();
         for (long page = 1; page <= last; ++page) {

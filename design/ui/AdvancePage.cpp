@@ -24,7 +24,8 @@
 #include <climits>
 #include <cmath>
 
-const wxString CAdvancePage::kPictureTypes[7] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG", ".BMP"};
+const wxString CAdvancePage::kPictureTypes[11] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG",
+                                                  ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"};
 
 namespace {
 
@@ -227,6 +228,8 @@ void CAdvancePage::Open()
     m_findBox->ChangeValue(wxString());
     m_findIndex = 0;
     Show();
+    // The current page's thumbnail takes its place beside the window.
+    m_host.OnViewPageThumbnail();
 }
 
 void CAdvancePage::ShowViewPage()
@@ -495,7 +498,7 @@ void CAdvancePage::OnPageLayout()
     m_styleName = style;
     ShowStatus(kAllowedStatus + wxString::Format("%ld", count));
     const long page = m_engine.m_currentPage;
-    ReplaceOrAppend(m_engine.m_pageList, pagelist::PagePrefix(page) + "S", pagelist::MakeStyleLine(page, count, style));
+    pagelist::SetStyleLine(m_engine.m_pageList, page, pagelist::MakeStyleLine(page, count, style));
     m_engine.PageListChanged();
     PreviewPage();
 }

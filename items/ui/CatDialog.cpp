@@ -92,7 +92,9 @@ int CCatDialog::ShowModal()
     m_folderList->Clear();
     for (const wxString& name : m_subFolders)
         m_folderList->Append(name);
-    if (items::HasSummaryRecord(g_propertyRecords, m_categoryName, m_bSummaryAllowed == 1) == 1)
+    // Only looks: the summary's line is written by OK (or the summary
+    // sheet), never by a dialog that is then cancelled.
+    if (items::HasSummaryRecord(g_propertyRecords, m_categoryName, false) == 1)
         m_bSummaryAllowed = 1;
     FindWindow(IDC_SUMMARY)->Enable(m_bSummaryAllowed == 1);
     return wxDialog::ShowModal();
@@ -178,6 +180,8 @@ void CCatDialog::OnChange(wxCommandEvent&)
 void CCatDialog::OnSummary(wxCommandEvent&)
 {
     ReadName();
+    if (m_bSummaryAllowed == 1)
+        items::HasSummaryRecord(g_propertyRecords, m_categoryName, true);
     if (s_editSummary)
         s_editSummary("Property Sheet for " + m_categoryName, m_categoryName);
 }

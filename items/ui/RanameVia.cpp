@@ -14,8 +14,8 @@ CRanameVia::CRanameVia(wxWindow* parent)
                                   "rename base on the Subcategory:");
     text->Wrap(360);
     top->Add(text, 0, wxALL, 10);
-    const wxString patterns[] = {"*.bmp", "*.jpg", "*.tif", "*.gif", "*.mp3", "*.avi",
-                                 "*.BMP", "*.JPG", "*.GIF", "*.TIF", "*.MP3", "*.AVI"};
+    const wxString patterns[] = {"*.bmp", "*.jpg", "*.tif", "*.gif", "*.png", "*.jpeg", "*.mp3", "*.avi",
+                                 "*.BMP", "*.JPG", "*.GIF", "*.TIF", "*.PNG", "*.JPEG", "*.MP3", "*.AVI"};
     m_combo = new wxComboBox(this, IDC_EXTENSION, wxString(), wxDefaultPosition, wxDefaultSize,
                              WXSIZEOF(patterns), patterns, wxCB_READONLY);
     top->Add(m_combo, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);

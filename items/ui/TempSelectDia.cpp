@@ -10,8 +10,9 @@
 #include <wx/stattext.h>
 
 const CTempSelectDia::Template CTempSelectDia::kTemplates[16] = {
-    {"CD Catalog Animation 1", "Welcome1.swf"},   {"CD Catalog Animation 2", "Welcome2.swf"},
-    {"CD Catalog Animation Black", "WelcomeBlack.swf"}, {"Jewerly Catalog Animation", "Jewerly1.swf"},
+    // The animated screens are shipped as stills of their own.
+    {"CD Catalog Animation 1", "Welcome1.jpg"},   {"CD Catalog Animation 2", "Welcome2.jpg"},
+    {"CD Catalog Animation Black", "WelcomeBlack.jpg"}, {"Jewerly Catalog Animation", "Jewerly1.jpg"},
     {"Basic Welcome", "Title1.jpg"},              {"Deep Blue Sky", "Title2.jpg"},
     {"Desert", "Title3.jpg"},                     {"Red Sun Left", "Title6.jpg"},
     {"Red Sun Right", "Title7.jpg"},              {"Blue Tin Stripes", "Title8.jpg"},

@@ -41,7 +41,9 @@ TEST(PageNames, FileTypePlatesByRowOrderAndPosition)
         {".pdf", "plateother.jpg"},              // the other rows do not
         {".pdf/a.pdf", "platepdf.jpg"},          // a later hit of the same text counts
         {".exe.doc", "plateword.jpg"},
-        {"/p/a.png", "plateother.jpg"},
+        {"/p/a.png", ""},
+        {"/p/a.JPEG", ""},
+        {"/p/a.psd", "plateother.jpg"},
         {"", "plateother.jpg"},
         {"/p/a.doc.jpg", "plateword.jpg"},       // the first row that hits decides
     };

@@ -177,32 +177,53 @@ TEST_F(WebPageMenuTest, PriceCodeEditsTheCartTemplate)
     EXPECT_EQ(view->m_catalog.m_cartTemplate, "<i>%LABEL</i>");
 }
 
-TEST_F(WebPageMenuTest, SavedPageGoesWhereChosenAndItsPictureAndCoverToTheHtmlFolder)
+TEST_F(WebPageMenuTest, SavedPageKeepsItsFilesBesideItAndAsksBeforeReplacingAnotherCover)
 {
     const wxString picture = File("Shown picture.jpg");
     view->m_lastItemPicture = picture;
     view->m_lastItemDescription = "Shown description";
     view->m_shownItemKey = "FurnitureChairs";
-    const wxString elsewhere = testenv::NewFolder("elsewhere") + "/Saved.htm";
-    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(elsewhere));
+    const wxString chosen = testenv::NewFolder("elsewhere");
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa.htm"));
 
-    EXPECT_EQ(view->m_exportPageFile, elsewhere);
-    const std::string page = testenv::ReadFile(elsewhere);
+    EXPECT_EQ(view->m_exportPageFile, chosen + "/kupa.htm");
+    const std::string page = testenv::ReadFile(chosen + "/kupa.htm");
     EXPECT_NE(page.find("<a href=\"Shown%20picture.jpg\"><img SRC=\"Shown%20picture.jpg\""), std::string::npos)
         << page;
     EXPECT_NE(page.find("Shown description"), std::string::npos);
-    EXPECT_EQ(weblinks::FilesIn(html), (std::set<wxString>{"Shown picture.jpg", "Cover.htm", "MoxIntro.jpg"}));
-    EXPECT_EQ(testenv::ReadFile(html + "/Shown picture.jpg"), "picture");
+    // Every file of the save lies beside the page; the HTML folder is left alone.
+    EXPECT_EQ(weblinks::FilesIn(chosen),
+              (std::set<wxString>{"kupa.htm", "Shown picture.jpg", "Cover.htm", "MoxIntro.jpg"}));
+    EXPECT_TRUE(weblinks::FilesIn(html).empty());
+    EXPECT_EQ(testenv::ReadFile(chosen + "/Shown picture.jpg"), "picture");
     pages::PageViewValues values;
     RecordList records;
-    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(html + "/Cover.htm")),
-              HTMLWizard(records, values).SavedPicturePageText("MoxIntro.jpg"));
+    const wxString ownCover = HTMLWizard(records, values).SavedPicturePageText("MoxIntro.jpg");
+    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
     EXPECT_EQ(view->m_catalog.m_htmlCounter, 4);
-    EXPECT_EQ(weblinks::BrokenLinks(html), std::vector<wxString>{});
+    EXPECT_EQ(weblinks::BrokenLinks(chosen), std::vector<wxString>{});
+
+    // A second save beside it finds a cover like its own: no question.
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa2.htm"));
+    EXPECT_TRUE(wxFileExists(chosen + "/kupa2.htm"));
+
+    // The cover of another export is kept unless the user agrees.
+    const std::string otherCover = "<html><body><a href=\"Page1.htm\">Page1.htm</a></body></html>";
+    testenv::WriteFile(chosen + "/Cover.htm", otherCover);
+    const wxString question = chosen + "/Cover.htm holds pages of another export.\nDo you want to replace it?";
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa3.htm"),
+                wxExpectModal<CDecision>(question, wxID_CANCEL));
+    EXPECT_TRUE(wxFileExists(chosen + "/kupa3.htm"));
+    EXPECT_EQ(testenv::ReadFile(chosen + "/Cover.htm"), otherCover);
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa4.htm"),
+                wxExpectModal<CDecision>(question, wxID_OK));
+    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
 
     // Cancelled: nothing written, the counter as it was.
-    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(elsewhere, wxID_CANCEL));
-    EXPECT_EQ(view->m_catalog.m_htmlCounter, 4);
+    const int counter = view->m_catalog.m_htmlCounter;
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/x.htm", wxID_CANCEL));
+    EXPECT_EQ(view->m_catalog.m_htmlCounter, counter);
+    EXPECT_FALSE(wxFileExists(chosen + "/x.htm"));
 }
 
 TEST_F(WebPageMenuTest, KeywordExportTellsItIsDoneBeforeWritingItsIndex)
