@@ -15,7 +15,7 @@
 #include "items/ui/PGeneralCataPage.h"
 #include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/ItemEntryDialogs.h"
-#include "tests/app/ui/RealInput.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
