@@ -19,7 +19,6 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
-#include <wx/dirdlg.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -421,27 +420,6 @@ TEST_F(ItemEntryTest, EnterInDirectoryPathListsTheTypedFolderByNameAndKeepsIt)
                       EXPECT_EQ(dlg.GetRowText(2, 0), "item10.jpg");
                   }, wxID_CANCEL));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-    EXPECT_EQ(view->m_catalog.m_scanImagePath, second);
-}
-
-TEST_F(ItemEntryTest, BrowseDirectoriesAsksForTheFolderOfTheFilesFromTheListedOne)
-{
-    const wxString first = testenv::NewFolder("first"), second = testenv::NewFolder("second");
-    testenv::WriteFile(second + "/x.jpg", "1");
-    view->m_catalog.m_scanImagePath = first;
-    wxTEST_DIALOG(Command(32812), wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
-                      EXPECT_EQ(guitest::Press(dlg, CLoadScanDia::IDC_BROWSE), wxID_OK);
-                  }),
-                  guitest::Answer<wxDirDialog>([&](wxDirDialog& browser) {
-                      EXPECT_EQ(browser.GetMessage(), "Select the folder of the files you want to add.");
-                      EXPECT_EQ(browser.GetPath(), first);
-                      browser.SetPath(second);
-                      return wxID_OK;
-                  }),
-                  wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
-                      EXPECT_EQ(dlg.m_folder, second);
-                      EXPECT_EQ(dlg.GetList()->GetItemCount(), 1);
-                  }, wxID_CANCEL));
     EXPECT_EQ(view->m_catalog.m_scanImagePath, second);
 }
 

@@ -198,6 +198,7 @@ TEST_F(StartupTest, PreviousCatalogWithoutARememberedNameOffersTheFileChooser)
         EXPECT_EQ(m_view->calls, StringList{"OnFileOpen"}) << name;
         EXPECT_EQ(m_view->m_catalog.m_lastCatalogPath, "kept");
     }
+    m_view->calls.clear();
     m_view->m_catalog.m_catalogFileName = "a.m";
     CDriveTreeApp::ActOnWelcome(3, *m_view);
     EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile a.m"});
