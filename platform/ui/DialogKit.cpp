@@ -125,8 +125,10 @@ wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& butt
     const bool anyMarked = std::any_of(buttons.begin(), buttons.end(),
                                        [](const DialogButton& b) { return b.isDefault; });
     bool anyStandard = false;
+    std::vector<wxButton*> made;
     for (const DialogButton& b : buttons) {
         auto* button = new wxButton(dialog, b.id, b.label);
+        made.push_back(button);
         wxArtID picture = b.picture;
         if (picture.empty() && b.id == wxID_OK)
             picture = wxART_TICK_MARK;
@@ -143,6 +145,15 @@ wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& butt
         }
         if (anyMarked ? b.isDefault : b.id == wxID_OK)
             button->SetDefault();
+    }
+    // A two-line caption makes its button taller; the row's buttons share
+    // one height so that they stand on one line.
+    if (orient == wxHORIZONTAL) {
+        int height = 0;
+        for (wxButton* button : made)
+            height = std::max(height, button->GetBestSize().y);
+        for (wxButton* button : made)
+            button->SetMinSize(wxSize(button->GetBestSize().x, height));
     }
     if (anyStandard) {
         standard->Realize();

@@ -263,8 +263,9 @@ TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndKeepEveryReadableValue)
         wxString v;
         for (int twice = 0; twice < 2; ++twice) {
             EXPECT_EQ(store.ReadText(kProfile, "DOCPATH", v), c.docpath != nullptr);
-            if (c.docpath)
+            if (c.docpath) {
                 EXPECT_EQ(v, c.docpath);
+            }
         }
         ASSERT_EQ(messages.seen.size(), 1u);
         EXPECT_TRUE(messages.seen[0].Contains(path)) << messages.seen[0];
@@ -282,8 +283,9 @@ TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndKeepEveryReadableValue)
         ASSERT_TRUE(other.ReadText(kProfile, "OTHER", v));
         EXPECT_EQ(v, "/other");
         EXPECT_EQ(other.ReadText(kProfile, "DOCPATH", v), c.docpath != nullptr);
-        if (c.docpath)
+        if (c.docpath) {
             EXPECT_EQ(v, c.docpath);
+        }
         EXPECT_EQ(testenv::ReadFile(path + ".bad"), c.bytes);
         EXPECT_EQ(messages.seen.size(), 1u);
     }
@@ -291,13 +293,24 @@ TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndKeepEveryReadableValue)
 
 // The values of both halves of a group named twice, and of the lines around
 // a damaged one, all stay.
+// Built a piece at a time: GCC 12 sees a false out-of-bounds copy in one
+// concatenation of a literal that holds a NUL.
+std::string WithNulBetween()
+{
+    std::string bytes = kGroup;
+    bytes += "\nDOCPATH=text:/docs\n";
+    bytes.push_back('\0');
+    bytes += "tail\nIMAGEPATH=text:/img\n";
+    return bytes;
+}
+
 TEST(SettingsStore, OnlyTheDamagedLinesAreLeftOut)
 {
     struct Case { const char* what; std::string bytes; std::vector<std::pair<const char*, const char*>> kept; };
     const Case cases[] = {
         {"group twice", kGroup + "\nDOCPATH=text:/docs\n[A]\n" + kGroup + "\nIMAGEPATH=text:/img\n",
          {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
-        {"NUL between", kGroup + std::string("\nDOCPATH=text:/docs\n\0tail\nIMAGEPATH=text:/img\n", 46),
+        {"NUL between", WithNulBetween(),
          {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
         {"damaged header between", kGroup + "\nDOCPATH=text:/docs\n[Broken\nX=text:1\n" + kGroup + "\nIMAGEPATH=text:/img\n",
          {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
@@ -441,8 +454,9 @@ TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
         SCOPED_TRACE(c.bytes);
         wxString text, problem;
         ASSERT_EQ(platform::CheckSettingsText(c.bytes, text, problem), c.accepted) << problem;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_FALSE(problem.empty());
+        }
         // What is kept of a refused text is as sound as an accepted one.
         wxStringInputStream in(text);
         wxFileConfig config(in, wxConvUTF8);
