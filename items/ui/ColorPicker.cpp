@@ -24,7 +24,9 @@ CColorPickerDia::CColorPickerDia(wxWindow* parent)
     m_sizeBox = new wxComboBox(this, IDC_SIZE, wxString(), wxDefaultPosition, wxDefaultSize, sizes);
     // Wide enough for the longest size text and the list's arrow: at the
     // width of its one-digit entries the box showed neither.
-    const int sizeText = GetTextExtent(wxString('0', kSizeTextLength)).x;
+    // Two digits to spare: before the box is on screen the toolkit
+    // under-reports its padding.
+    const int sizeText = GetTextExtent(wxString('0', kSizeTextLength + 2)).x;
     m_sizeBox->SetMinSize(wxSize(m_sizeBox->GetSizeFromTextSize(sizeText).x, -1));
     grid->Add(m_sizeBox);
 

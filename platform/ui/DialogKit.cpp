@@ -105,7 +105,9 @@ void FitFieldToTexts(wxTextCtrl* field, const std::vector<wxString>& texts)
     int widest = 0;
     for (const wxString& t : texts)
         widest = std::max(widest, field->GetTextExtent(t).x);
-    const wxSize size = field->GetSizeFromTextSize(widest);
+    // Before the field is on screen the toolkit under-reports its padding;
+    // two more characters keep the longest text whole once it shows.
+    const wxSize size = field->GetSizeFromTextSize(widest + field->GetTextExtent("MM").x);
     field->SetMinSize(wxSize(std::max(size.x, field->GetMinSize().x), field->GetMinSize().y));
 }
 

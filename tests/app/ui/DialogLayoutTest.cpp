@@ -100,6 +100,7 @@ struct DialogCase
     std::function<wxDialog*()> make;
     Closing closing;
     bool runsModally = true;   // false: a tool window shown beside the main window
+    bool enterPressesDefault = true;   // false: Enter in its first field has a job of its own
 };
 
 class DialogWalk : public MainViewTest
@@ -142,7 +143,8 @@ protected:
             {"CInformationDia", [this] { return new CInformationDia(nullptr, &records); }, Closing::OkCancel},
             {"CIntroBoxCD", [] { return new CIntroBoxCD; }, Closing::OkOnly},
             {"CIntroduction", [] { return new CIntroduction; }, Closing::OkOnly},
-            {"CLoadScanDia", [] { return new CLoadScanDia(nullptr); }, Closing::OkCancel},
+            // Enter in the folder field lists the folder (tested with bulk entry).
+            {"CLoadScanDia", [] { return new CLoadScanDia(nullptr); }, Closing::OkCancel, true, false},
             {"CMailConfigurationDlg", [] { return new CMailConfigurationDlg; }, Closing::OkCancel},
             {"CMailDlg", [] { return new CMailDlg; }, Closing::OkCancel},
             {"CManualRemove", [] { return new CManualRemove; }, Closing::OkCancel},
@@ -314,7 +316,7 @@ TEST_F(DialogWalk, EveryDialogOpensInItsFirstTextFieldAndEnterPressesTheDefaultB
                     << "first field " << text->GetId() << " is not focused";
                 ++focused;
                 auto* button = wxDynamicCast(d->GetDefaultItem(), wxButton);
-                if (button && !text->IsMultiLine()) {
+                if (button && !text->IsMultiLine() && c.enterPressesDefault) {
                     // The press is noted and goes no further: the dialog's
                     // own OK would check the empty fields.
                     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { pressed = true; });

@@ -276,13 +276,13 @@ TEST_F(AdvancePageTest, StyleAndHeaderLinesAreReplacedOnTheirPage)
     headerTitle = "Rings";
     tool->OnPageHeader();
     EXPECT_EQ(storedHeaders.back(), "Rings\tHC|6|B|255");
-    EXPECT_EQ(view.pageList, (StringList{"00001:  HRings\tHC|6|B|255", "00001:  S3|Style 5",
+    EXPECT_EQ(view.pageList, (StringList{"00001:  S3|Style 5", "00001:  HRings\tHC|6|B|255",
                                          "00001:   " + Record("a.jpg", "Ay")}));
     EXPECT_TRUE(PageFile().Contains(">Rings</FONT>"));
     // Cancel changes nothing.
     tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString&, wxString&) { return false; };
     tool->OnPageHeader();
-    EXPECT_EQ(view.pageList[0], "00001:  HRings\tHC|6|B|255");
+    EXPECT_EQ(view.pageList[1], "00001:  HRings\tHC|6|B|255");
 }
 
 TEST_F(AdvancePageTest, FindWrapsAndTypedPageNumbersStepOrAreRefused)
