@@ -8,7 +8,7 @@
 
 #include <wx/base64.h>
 
-#include <regex>
+#include <wx/regex.h>
 #include <string>
 #include <vector>
 
@@ -163,10 +163,13 @@ TEST(MailMessageText, HeadersOfTheSenderAndTheRecipients)
     EXPECT_NE(head.find("X-Program: CSTMPMessageTester\r\n"), std::string::npos);
     EXPECT_NE(head.find("MIME-Version: 1.0\r\n"), std::string::npos);
     EXPECT_NE(head.find("Message-ID: <1800000000.u42@desk.example>\r\n"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(head, std::regex("\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{1,2} "
-                                                   "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                                                   "\\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\r\n")))
-        << head;
+    // wx's matcher: GCC 12 warns falsely inside std::regex in the sanitizer build.
+    const wxRegEx date("\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-9]{1,2} "
+                       "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                       "[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} [+-][0-9]{4}\r\n",
+                       wxRE_EXTENDED);
+    ASSERT_TRUE(date.IsValid());
+    EXPECT_TRUE(date.Matches(wxString::FromUTF8(head))) << head;
     // A blind copy goes to the envelope only.
     EXPECT_EQ(text.find("c@example.com"), std::string::npos);
     EXPECT_EQ(head.find("Bcc"), std::string::npos);
