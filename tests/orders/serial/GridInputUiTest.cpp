@@ -1,3 +1,5 @@
+// Run alone: the in-place editor closes when its window loses the keyboard
+// focus, which another test's window on the same display would take.
 // The grid used by hand: keys, clicks, drags and typing as the X server
 // delivers them (GDK events through GTK's own routing).
 #include "orders/GridEditLayout.h"
