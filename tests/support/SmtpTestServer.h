@@ -22,7 +22,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 class SmtpTestServer
 {
