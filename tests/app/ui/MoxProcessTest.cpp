@@ -382,7 +382,9 @@ TEST_F(WindowManagerTest, MainWindowOpensWhereItWasLeft)
     // The window manager maps the window where it likes first; the program
     // puts it back once it shows, so look until it has moved or time is up.
     wxRect r = m_wm.WindowRect("Moxaria .MOX. 2.0");
-    for (wxStopWatch sw; (r.x < 200 || r.y < 100) && sw.Time() < 10000; r = m_wm.WindowRect("Moxaria .MOX. 2.0"))
+    // Its position and its size come in separate steps, so wait for both.
+    for (wxStopWatch sw; (r.x < 200 || r.y < 100 || r.width <= 650 || r.height <= 400) && sw.Time() < 10000;
+         r = m_wm.WindowRect("Moxaria .MOX. 2.0"))
         guitest::Yield(100);
     // The client area lies right of and below the window's frame.
     EXPECT_GE(r.x, 200);
