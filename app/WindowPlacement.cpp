@@ -62,6 +62,11 @@ PlacementRect DefaultNormalRect(const PlacementRect& area)
     return r;
 }
 
+bool IsUsableNormalSize(int width, int height)
+{
+    return width >= kMinNormalWidth && height >= kMinNormalHeight;
+}
+
 int TreeWidthToKeep(int sashPosition, int keptBefore)
 {
     if (sashPosition >= kMinTreeWidth)

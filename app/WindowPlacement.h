@@ -52,6 +52,12 @@ PlacementRect ClampToArea(PlacementRect window, const PlacementRect& area);
 // area, centred, so leaving the maximised state shows a usable window.
 PlacementRect DefaultNormalRect(const PlacementRect& area);
 
+// A normal (not maximised) window smaller than this is no size a user left
+// it at but one it had for a moment while the window manager maximised it.
+constexpr int kMinNormalWidth = 320;
+constexpr int kMinNormalHeight = 240;
+bool IsUsableNormalSize(int width, int height);
+
 // The tree column is never kept narrower than this: a narrower column (for
 // example after the window shrank) cuts every label.
 constexpr int kMinTreeWidth = 150;

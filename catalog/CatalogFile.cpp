@@ -799,14 +799,33 @@ ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines, bool*
         *cutCharacter = false;
     if (bytes.size() > kMaxCatalogBytes)
         return ReadStatus::TooLarge;
-    const std::string_view rest = bytes.substr(FirstLineEnd(bytes));
+    if (bytes.empty())
+        return ReadStatus::Ok;
+    // The file's first line is its mark, the number 1 in four raw bytes.
+    const size_t markEnd = bytes.find_first_of("\r\n");
+    if (bytes.substr(0, markEnd) != std::string_view("\x01\x00\x00\x00", 4))
+        return ReadStatus::NotCatalog;
+    std::string_view rest = bytes.substr(std::min(bytes.size(), markEnd));
     if (rest.find('\0') != std::string_view::npos)
         return ReadStatus::Binary;
-    lines = DecodeLines(rest, cutCharacter);
-    // ":" lines go; the others move up by swapping (wxString copies on move).
+    // Any of CR, LF and CR LF ends an entry, mixed as an editor left them.
+    std::string ends;
+    ends.reserve(rest.size());
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '\r') {
+            ends += '\n';
+            if (i + 1 < rest.size() && rest[i + 1] == '\n')
+                ++i;
+        } else {
+            ends += rest[i];
+        }
+    }
+    lines = DecodeLines(ends, cutCharacter);
+    // ":" and blank lines go; the others move up by swapping (wxString
+    // copies on move).
     size_t kept = 0;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] != ":") {
+        if (lines[i] != ":" && !lines[i].empty()) {
             if (kept != i)
                 lines[kept].swap(lines[i]);
             ++kept;
@@ -823,6 +842,8 @@ wxString DescribeCustomCategoriesStatus(ReadStatus status, const wxString& path)
         return "The file " + path + " holds binary data: it is not a custom categories file." + kept;
     case ReadStatus::TooLarge:
         return "The file " + path + " is too large to be a custom categories file." + kept;
+    case ReadStatus::NotCatalog:
+        return "The file " + path + " is not a custom categories file." + kept;
     default:
         break;
     }

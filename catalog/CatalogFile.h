@@ -193,8 +193,10 @@ size_t FirstLineEnd(std::string_view bytes);
 // ---- Custom categories file "dossum.cct"
 
 std::string WriteCustomCategories(const StringList& folders);
-// The entry lines of the file (the first line and ":" lines left out), or
-// a status other than Ok for a file that cannot be a custom categories file.
+// The entry lines of the file (the first line, ":" lines and blank lines
+// left out; any of CR, LF and CR LF ends a line), none for an empty file, or
+// a status other than Ok for a file that cannot be a custom categories file
+// (NotCatalog: its first line is not the file's mark).
 // cutCharacter, when given, tells whether the file ends inside a character
 // (cut short: its last entry may be incomplete).
 ReadStatus ReadCustomCategories(std::string_view bytes, StringList& lines,

@@ -37,7 +37,7 @@ LinkedFileGroup ClassifyLinkedFile(const wxString& path)
     const wxString extension = Extension(path).Lower();
     if (extension.empty())
         return LinkedFileGroup::None;
-    if (IsOneOf(extension, {".bmp", ".jpg", ".gif"}))
+    if (IsOneOf(extension, {".bmp", ".jpg", ".gif", ".png", ".jpeg"}))
         return LinkedFileGroup::Picture;
     if (IsOneOf(extension, {".txt", ".bat", ".ini"}))
         return LinkedFileGroup::Text;
@@ -51,7 +51,7 @@ bool IsPluginFile(const wxString& path) { return Extension(path).Lower() == ".ip
 
 bool IsKeptPicture(const wxString& path)
 {
-    return IsOneOf(Extension(path), {".bmp", ".jpg", ".gif", ".JPG", ".BMP"});
+    return IsOneOf(Extension(path), {".bmp", ".jpg", ".gif", ".JPG", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"});
 }
 
 }

@@ -152,9 +152,10 @@ wxString TabField(const wxString& line, std::size_t n)
 
 } // namespace records
 
-wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key)
+wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key,
+                        records::KeyMatch match)
 {
-    const std::size_t i = list.Find(owner, key);
+    const std::size_t i = list.Find(owner, key, match);
     return i == records::npos ? wxString() : records::LastField(list[i]);
 }
 

@@ -45,7 +45,8 @@ wxString TabField(const wxString& line, std::size_t n);
 } // namespace records
 
 // The value (the text after the last TAB) of the first matching line; "" when none.
-wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key);
+wxString GetRecordValue(const RecordList& list, const wxString& owner, const wxString& key,
+                        records::KeyMatch match = records::KeyMatch::Anywhere);
 
 // Sets, replaces or removes one record. At the first match a non-empty value
 // replaces the line in place and the new line is returned; an empty value

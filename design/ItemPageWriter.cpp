@@ -28,6 +28,9 @@ void ItemPageWriter::ExportItemPage(const wxString& entryText)
     const wxString label = pagelist::GetField(entryText, 5);
     if (!label.empty())
         m_view.currentItemLabel = label;
+    // The page is written from this item's own records, whichever item
+    // the tree or the last laid-out layer left as the current one.
+    m_view.currentItemKey = pagelist::GetField(entryText, 0) + pagelist::GetField(entryText, 1) + path;
 
     if (pages::WebExportRun* run = m_view.webExport) {
         // The run names the page and the copy (a suffix when another item

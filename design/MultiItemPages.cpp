@@ -3,6 +3,7 @@
 #include "catalog/SettingsRecords.h"
 #include "design/PageList.h"
 #include "pages/ItemPreviewPage.h"
+#include "pages/PageText.h"
 #include "pages/PictureFit.h"
 #include "pages/PrintPages.h"
 
@@ -123,7 +124,7 @@ private:
         if (slot.empty)
             return wxString();
         pages::FitPictureSize(m_in.measure, slot.picture, m_width, m_height, m_info.boxWidth, m_info.boxHeight);
-        return "<IMG SRC=\"" + slot.picture + "\" WIDTH=" + m_width + " HEIGHT=" + m_height + ">";
+        return "<IMG SRC=\"" + pages::AttributePath(slot.picture) + "\" WIDTH=" + m_width + " HEIGHT=" + m_height + ">";
     }
 
     wxString FourSlot(const Slot& slot, bool lower, bool last)

@@ -3,6 +3,7 @@
 #include "catalog/ItemRecords.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace pagelist {
 
@@ -138,6 +139,21 @@ bool AddUnplaced(const wxString& record, StringList& unplaced)
     return true;
 }
 
+StringList RecordsMissingFrom(const StringList& pageList, const StringList& itemRecords)
+{
+    std::unordered_set<std::wstring> held;
+    for (const wxString& line : pageList)
+        held.insert(EntryText(line).ToStdWstring());
+    StringList missing;
+    for (const wxString& record : itemRecords) {
+        const wxString text = OneLine(record);
+        // A line that names no file is no item.
+        if (!GetField(text, 2).empty() && held.insert(text.ToStdWstring()).second)
+            missing.push_back(record);
+    }
+    return missing;
+}
+
 StringList WriteBack(const StringList& pageLines, const StringList& unplaced)
 {
     StringList out;
@@ -162,6 +178,31 @@ void InsertAfterPage(StringList& pageLines, long page, const wxString& line)
             return;
         }
     }
+    pageLines.push_back(line);
+}
+
+void SetStyleLine(StringList& pageLines, long page, const wxString& line)
+{
+    const size_t none = wxString::npos;
+    size_t style = none, entry = none;
+    for (size_t i = 0; i < pageLines.size() && (style == none || entry == none); ++i) {
+        if (style == none && Contains(pageLines[i], PagePrefix(page) + "S"))
+            style = i;
+        else if (entry == none && !IsHeaderLineOf(pageLines[i], page) && IsEntryLineOf(pageLines[i], page))
+            entry = i;
+    }
+    if (style != none && (entry == none || style < entry)) {
+        pageLines[style] = line;
+        return;
+    }
+    if (style != none)
+        pageLines.erase(pageLines.begin() + std::ptrdiff_t(style));
+    const wxString prefix = PagePrefix(page);
+    for (size_t i = 0; i < pageLines.size(); ++i)
+        if (Contains(pageLines[i], prefix)) {
+            pageLines.insert(pageLines.begin() + std::ptrdiff_t(i), line);
+            return;
+        }
     pageLines.push_back(line);
 }
 

@@ -90,6 +90,11 @@ void LoadLine(const wxString& line, const WorkingLists& lists);
 // Appends a non-empty record (as a page line holds it) to the unplaced
 // records; false for an empty one.
 bool AddUnplaced(const wxString& record, StringList& unplaced);
+// The item records that no line of the page list holds (items that came
+// into the catalog after its pages were arranged, by a merge say): they are
+// on no page, so the tools offer them as unplaced. Lines that name no file
+// are left out.
+StringList RecordsMissingFrom(const StringList& pageList, const StringList& itemRecords);
 // The page list written back: the non-empty page lines in their order, then
 // an unplaced line for each unplaced record.
 StringList WriteBack(const StringList& pageLines, const StringList& unplaced);
@@ -100,6 +105,12 @@ StringList WriteBack(const StringList& pageLines, const StringList& unplaced);
 // Inserts the line after the page's run of lines (before the first line
 // after one of the page that is not the page's), else at the end.
 void InsertAfterPage(StringList& pageLines, long page, const wxString& line);
+// Puts the page's style line in place: it replaces the page's style line
+// that stands before the page's entries; otherwise (none yet, or one after
+// the entries) it goes before the page's first line, since a page build lays
+// out only the entries after the style line. A page with no lines gets it at
+// the end of the list.
+void SetStyleLine(StringList& pageLines, long page, const wxString& line);
 // The index of the line that shows as row `row` of the page; npos when none.
 std::size_t EntryLineOfRow(const StringList& pageLines, long page, int row);
 // Takes the entry shown as row `row` (showing `text`) off the page. A blank

@@ -1,6 +1,6 @@
-// libFuzzer target for the settings store reader: any bytes are either
-// refused with a reason or read by wxFileConfig without an assertion, and
-// every value read is one the store could write again.
+// libFuzzer target for the settings store reader: whatever it keeps of any
+// bytes (all, or all but the damaged lines it names) wxFileConfig reads
+// without an assertion, and what wx writes back is accepted whole.
 #include "platform/SettingsStore.h"
 
 #include <wx/fileconf.h>
@@ -31,11 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     wxString text, problem;
-    if (!platform::CheckSettingsText(bytes, text, problem)) {
-        if (problem.empty())
-            std::abort();
-        return 0;
-    }
+    // A refused text names why; what is kept of it must read as soundly as
+    // an accepted one.
+    if (!platform::CheckSettingsText(bytes, text, problem) && problem.empty())
+        std::abort();
     wxLogNull quiet;
     wxStringInputStream in(text);
     wxFileConfig config(in, wxConvUTF8);

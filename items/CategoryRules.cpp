@@ -81,7 +81,8 @@ wxString CheckProjectEntry(const wxString& name, const wxString& url)
     if (name.empty())
         return "Project name can not be blank\nPlease enter a valid file name.\n";
     if (!url.empty()) {
-        if (!url.Contains("http://"))
+        // A secure address is as good as a plain one.
+        if (!url.Contains("http://") && !url.Contains("https://"))
             return "The Web Site URL must be entered in  'http://www.yoursite'  format";
         if (url.length() < 8)
             return "Bad URL Format, Please try again.";

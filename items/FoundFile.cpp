@@ -1,8 +1,11 @@
 #include "items/FoundFile.h"
 
+#include <wx/arrstr.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include <algorithm>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,8 +15,6 @@ namespace foundfiles {
 bool ListFolder(const wxString& folder, std::vector<FoundFile>& files)
 {
     files.clear();
-    // The system's own listing order, as the user's file manager would not
-    // sort it either; readdir gives exactly that.
     DIR* dir = opendir(folder.fn_str());
     if (!dir)
         return false;
@@ -25,8 +26,6 @@ bool ListFolder(const wxString& folder, std::vector<FoundFile>& files)
         struct stat info {};
         if (stat(path.fn_str(), &info) != 0 || S_ISDIR(info.st_mode))
             continue;
-        if (static_cast<int>(files.size()) >= kMaxFiles)
-            continue;
         FoundFile file;
         file.name = name;
         file.size = static_cast<std::uint32_t>(static_cast<std::uint64_t>(info.st_size) & 0xFFFFFFFFu);
@@ -34,7 +33,19 @@ bool ListFolder(const wxString& folder, std::vector<FoundFile>& files)
         files.push_back(file);
     }
     closedir(dir);
+    // Sorted before the cut, so the same files are listed whatever order the
+    // system returns them in.
+    std::sort(files.begin(), files.end(),
+              [](const FoundFile& a, const FoundFile& b) { return CompareNames(a.name, b.name) < 0; });
+    if (files.size() > static_cast<size_t>(kMaxFiles))
+        files.resize(static_cast<size_t>(kMaxFiles));
     return true;
+}
+
+int CompareNames(const wxString& a, const wxString& b)
+{
+    const int natural = wxCmpNatural(a, b);
+    return natural != 0 ? natural : a.compare(b);
 }
 
 wxString FormatDate(std::time_t when, std::time_t now)

@@ -27,7 +27,7 @@ void StoreItemProperties(PGeneralCata& records, const wxString& itemKey,
 {
     const auto& keys = ItemPropertyKeys();
     for (size_t i = 0; i < keys.size(); ++i)
-        records.SetRecordValue(itemKey, keys[i], values[i]);
+        records.SetRecordValue(itemKey, keys[i], values[i], kPropertyMatch);
 }
 
 wxString MakeUnplacedPageLine(const wxString& category, const wxString& subcategory, const wxString& path,

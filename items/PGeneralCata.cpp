@@ -7,9 +7,9 @@ PGeneralCata::PGeneralCata(RecordList& records)
 
 PGeneralCata::~PGeneralCata() = default;
 
-wxString PGeneralCata::GetRecordValue(const wxString& owner, const wxString& key)
+wxString PGeneralCata::GetRecordValue(const wxString& owner, const wxString& key, records::KeyMatch match)
 {
-    const std::size_t i = records::FindRecordIndex(*m_records, owner, key);
+    const std::size_t i = records::FindRecordIndex(*m_records, owner, key, match);
     m_recordLine = i == records::npos ? wxString() : (*m_records)[i];
     return i == records::npos ? wxString() : records::LastField(m_recordLine);
 }

@@ -17,7 +17,8 @@ public:
 
     // The value (text after the last TAB) of the first line holding both
     // texts; "" when none.
-    wxString GetRecordValue(const wxString& owner, const wxString& key);
+    wxString GetRecordValue(const wxString& owner, const wxString& key,
+                            records::KeyMatch match = records::KeyMatch::Anywhere);
     // Replaces the first matching line in place (non-empty value; returns
     // the new line), removes it (empty value; returns its old value), or
     // appends a line when none matches (also with an empty value).

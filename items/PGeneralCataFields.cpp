@@ -53,8 +53,8 @@ void PGeneralCata::LoadItemFields(const std::array<wxString, kFieldCount>& prefi
     if (m_itemKey.empty())
         return;
     for (int i = 0; i < kFieldCount; ++i)
-        Field(i) = GetRecordValue(m_itemKey, FieldKey(i));
-    m_style = GetRecordValue(m_itemKey, "Style");
+        Field(i) = GetRecordValue(m_itemKey, FieldKey(i), itementry::kPropertyMatch);
+    m_style = GetRecordValue(m_itemKey, "Style", itementry::kPropertyMatch);
     m_formatKey = m_itemKey;
     m_loadedHeading = m_heading;
     m_loadedSubheading = m_subheading;
@@ -69,7 +69,7 @@ void PGeneralCata::StoreAllFields()
     if (m_itemKey.empty())
         return;
     for (int i = 0; i < kFieldCount; ++i)
-        SetRecordValue(m_itemKey, FieldKey(i), Field(i));
+        SetRecordValue(m_itemKey, FieldKey(i), Field(i), itementry::kPropertyMatch);
 }
 
 void PGeneralCata::StoreChangedProperties()
@@ -79,7 +79,7 @@ void PGeneralCata::StoreChangedProperties()
         return;
     for (int i = 0; i < kFieldCount; ++i)
         if (Field(i) != m_loadedValues[static_cast<size_t>(LoadedSlot(i))])
-            SetRecordValue(m_itemKey, FieldKey(i), Field(i));
+            SetRecordValue(m_itemKey, FieldKey(i), Field(i), itementry::kPropertyMatch);
 }
 
 int PGeneralCata::GetItemBackgroundColor()

@@ -1,6 +1,7 @@
 #include "pages/CompanyPage.h"
 
 #include "catalog/SettingsRecords.h"
+#include "pages/PageText.h"
 
 namespace pages {
 
@@ -34,18 +35,7 @@ wxString CompanyPageBody(const wxString& title, const wxString& body)
 
 wxString BackgroundAddress(const wxString& picture)
 {
-    wxString address = picture.StartsWith("/") ? "file://" : "file:///";
-    address.reserve(address.length() + picture.length());
-    for (wxUniChar c : picture) {
-        switch (c.GetValue()) {
-        case '"': address += "&quot;"; break;
-        case '&': address += "&amp;"; break;
-        case '<': address += "&lt;"; break;
-        case '>': address += "&gt;"; break;
-        default: address += c;
-        }
-    }
-    return address;
+    return (picture.StartsWith("/") ? "file://" : "file:///") + AttributePath(picture);
 }
 
 wxString CompanyPageText(const wxString& background, const wxString& title, const wxString& body)

@@ -27,8 +27,8 @@ void StoreCompanyBackground(RecordList& records, CompanyPageKind kind, const wxS
 wxString CompanyPageBody(const wxString& title, const wxString& body);
 
 // The address of a picture file for a background attribute: "file:///" and
-// the path (an absolute path keeps its one leading "/"), with the characters
-// that would end the attribute written as references. Blanks stay as they are.
+// the path (an absolute path keeps its one leading "/") through AttributePath.
+// Blanks stay as they are.
 wxString BackgroundAddress(const wxString& picture);
 
 // The whole page: a white body with the background picture (the attribute is

@@ -4,8 +4,10 @@
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/WebExport.h"
+#include "platform/Contrast.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace {
@@ -19,6 +21,15 @@ const char* const kDefaultBulletClose = "</FONT>";
 wxString ColorOr(long color, const char* fallback)
 {
     return color == -1 ? wxString(fallback) : pages::ColorToHtml(color);
+}
+
+// Black or white, whichever reads better on a colour as the catalog keeps it.
+wxString ReadableOn(long color)
+{
+    const platform::Rgb background{int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+    const double onWhite = platform::ContrastRatio(background, {255, 255, 255});
+    const double onBlack = platform::ContrastRatio(background, {0, 0, 0});
+    return onBlack >= onWhite ? "#000000" : "#FFFFFF";
 }
 
 }  // namespace
@@ -49,7 +60,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
     m_itemPath = picturePath;
 
     wxString page;
-    page << "<html> <head> " << "<title>" << title
+    page << "<html> <head> " << "<title>" << pages::EscapeHtmlText(title)
          << "</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
          << "<body text=\"#000000\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
@@ -91,7 +102,7 @@ wxString HTMLWizard::ItemPageText(const wxString& picturePath, const wxString& s
                                     : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=" << width << " HEIGHT=" << height << ">";
         // In the web export the page links the copy of the item file beside it.
-        wxString link = m_itemPath, source = picturePath;
+        wxString link = pages::AttributePath(m_itemPath), source = pages::AttributePath(picturePath);
         if (m_view.webExport)
             link = source = pages::LinkTarget(m_view.webExport->CopyItemFile(picturePath));
         page << "<a href=\"" << link << "\"> <img SRC=\"" << source << "\" BORDER=0 "
@@ -177,6 +188,15 @@ void HTMLWizard::SetPageColors(const char* const defaults[6])
     };
     for (std::size_t k = 0; k < 6; ++k)
         this->*members[k] = ColorOr(m_view.pageColors[k], defaults[k]);
+    // Text left at its default colour stays readable on a background the
+    // user chose: black on a light page, white on a dark one.
+    const long background = m_view.pageColors[0];
+    if (background == -1)
+        return;
+    const wxString readable = ReadableOn(background);
+    for (std::size_t k : {std::size_t(1), std::size_t(2)})
+        if (m_view.pageColors[k] == -1)
+            this->*members[k] = readable;
 }
 
 void HTMLWizard::LoadPageColors()
@@ -249,7 +269,8 @@ void HTMLWizard::WriteSavedPicturePage(const wxString& picturePath, const wxStri
 
 void HTMLWizard::CopyItemFile(const wxString& source, const wxString& target)
 {
-    if (source.empty() || target.empty())
+    // A folder (a path ending in "..") is no item file to copy.
+    if (source.empty() || target.empty() || !wxFileName::FileExists(source))
         return;
     wxLogNull quiet;   // the copy's outcome is not reported
     wxCopyFile(source, target, true);

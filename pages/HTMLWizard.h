@@ -37,8 +37,8 @@ public:
 
     // ---- The general item page
     // The page text of the picture's item; the item part is its display
-    // style's layout when it has one. The page is not closed: callers may
-    // append to it.
+    // style's layout when it has one; the title is plain text, escaped. The
+    // page is not closed: callers may append to it.
     wxString ItemPageText(const wxString& picturePath, const wxString& sideText,
                           const wxString& title);
     // Writes ItemPageText as pageBase + ".htm" through the writer; returns

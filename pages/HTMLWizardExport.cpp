@@ -125,7 +125,7 @@ void HTMLWizard::WriteSearchPageRow(const wxString&, const wxString& category, c
         const wxString pageName =
             run.NameFor("item:" + m_itemKey, pages::KeywordItemPageName(category, subcategory, path));
         if (run.FirstWrite(pageName))
-            WriteItemPage(run.PathOf(pageName).BeforeLast('.'), path, text, pages::EscapeHtmlText(keyword),
+            WriteItemPage(run.PathOf(pageName).BeforeLast('.'), path, text, keyword,
                           [&run](const wxString& file, const wxString& page) { return run.WritePage(file, page); });
         link = pages::LinkTarget(pageName);
         picture = pages::LinkTarget(run.CopyItemFile(path));

@@ -5,6 +5,7 @@
 #include "catalog/SettingsRecords.h"
 #include "items/RecFX.h"
 #include "pages/PageNames.h"
+#include "pages/PageText.h"
 #include "pages/WebExport.h"
 
 namespace {
@@ -48,9 +49,10 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
     LoadPageColors();
     LayoutParts parts;
     parts.owner = LayoutOwner();
-    parts.itemPath = itemPath;
-    parts.fileName = pages::ExtractFileName(itemPath);
-    parts.ownPage = pages::ItemOwnPageName(itemPath);
+    // As attribute values; the run's names below are link targets already.
+    parts.itemPath = pages::AttributePath(itemPath);
+    parts.fileName = pages::AttributePath(pages::ExtractFileName(itemPath));
+    parts.ownPage = pages::AttributePath(pages::ItemOwnPageName(itemPath));
     parts.exporting = m_view.htmlExportActive || m_view.webExport;
     if (pages::WebExportRun* run = m_view.webExport)
     {

@@ -69,7 +69,7 @@ void ZoomOutStep(PageViewValues& view)
 
 bool HasZoomablePictureType(const wxString& path)
 {
-    for (const char* type : {".bmp", ".jpg", ".gif", ".JPG", ".BMP"})
+    for (const char* type : {".bmp", ".jpg", ".gif", ".JPG", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"})
         if (path.Find(type) >= 2)
             return true;
     return false;
@@ -117,7 +117,8 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     PrepareItemPicture(view, measure, P);
     const wxString W = WholeText(view.pictureWidth);
     const wxString E = WholeText(view.pictureHeight);
-    const wxString& F = input.dataFolder;
+    const wxString F = AttributePath(input.dataFolder);
+    const wxString source = AttributePath(P);
 
     wxString page = ItemPageHead(input.hintText);
 
@@ -139,7 +140,7 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     if (backgroundPicture.empty() || text[0] != plainBackground)
         page << ItemPageBody(text[0]);
     else
-        page << "<body text=\"#000000\" background=\"" << backgroundPicture << kBodyLinks;
+        page << "<body text=\"#000000\" background=\"" << AttributePath(backgroundPicture) << kBodyLinks;
 
     const wxString side = GetRecordValue(records, key, "ItemDesc");
     const wxString price = GetRecordValue(records, key, "ItemPrice");
@@ -155,20 +156,14 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
         }
     }
 
+    // Both layouts close their zoom links: an open one would make the rest
+    // of the page its link text.
+    page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F << "ZoomIn.bmp\" BORDER=0 height=24 width=105></a>"
+         << "<a href=\"ZoomOut\"><img SRC=\"file://" << F << "ZoomOut.bmp\" BORDER=0 height=24 width=105></a><p>";
     if (styleFound && style != "Default Style") {
-        // The two zoom links of this layout are left open, as pages have
-        // always had them.
-        page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F
-             << "ZoomIn.bmp\" BORDER=0 height=24 width=105>"
-             << "<a href=\"ZoomOut\"><img SRC=\"file://" << F
-             << "ZoomOut.bmp\" BORDER=0 height=24 width=105><p>";
         HTMLWizard styled(records, view, measure);
         page << styled.FormatItemInStyle(style, P, input.description, input.keywords);
     } else {
-        page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F
-             << "ZoomIn.bmp\" BORDER=0 height=24 width=105></a>"
-             << "<a href=\"ZoomOut\"><img SRC=\"file://" << F
-             << "ZoomOut.bmp\" BORDER=0 height=24 width=105></a><p>";
         if (!heading.empty())
             page << "<table COLS=1 BGCOLOR=\"" << text[4] << "\"" << " WIDTH=" << W << " >"
                  << "<tr><td><font color=\"" << text[5] << "\"><font size=-1>" << heading
@@ -176,7 +171,7 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
         page << (view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
                                   : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=\"" << W << " HEIGHT=" << E << "\">"
-             << "<a href=\"@@@1" << P << "\"><img SRC=\"" << P << "\" BORDER=0 height=" << E
+             << "<a href=\"@@@1" << source << "\"><img SRC=\"" << source << "\" BORDER=0 height=" << E
              << " WIDTH=" << W << "> </a>" << "</td>";
         HTMLWizard bullets(records, view, measure);
         page << "<td VALIGN=top>" << "<font color=" << text[1] << ">" << side << "<br>"
@@ -213,7 +208,7 @@ wxString IntroductionPageText(long pageBackground, const wxString& picturePath, 
             "charset=iso-8859-1\">    <meta name=\"Author\" content=\"CONTACT\"> <meta "
             "name=\"GENERATOR\" content=\"Mozilla/4.79 [en] (Win98; U) [Netscape]\"> "
          << "<body text=\"#000000\" bgcolor=\"#" << digits << "\"> "
-         << " <img SRC=\"" << "file://" << picturePath << "\" BORDER=0 " << "height="
+         << " <img SRC=\"" << "file://" << AttributePath(picturePath) << "\" BORDER=0 " << "height="
          << wxString::Format("%d", height) << " width=" << wxString::Format("%d", width)
          << "><br><br>";
     struct Bar { const char* color; const char* hint; };

@@ -5,7 +5,8 @@
 // tells the preview pane.
 //
 // Pieces are appended in a fixed order with nothing between them; texts from
-// the records go in as stored (they may hold the user's own mark-up).
+// the records go in as stored (they may hold the user's own mark-up), paths
+// in attributes through AttributePath.
 #include "catalog/RecordList.h"
 #include "pages/PageViewValues.h"
 #include "pages/PictureMeasure.h"
@@ -36,7 +37,7 @@ void ZoomInStep(PageViewValues& view);
 void ZoomOutStep(PageViewValues& view);
 
 // True when the text holds one of the picture kinds the zoom commands and
-// the "already shown" rule know (".bmp", ".jpg", ".gif", ".JPG", ".BMP")
+// the "already shown" rule know (".bmp", ".jpg", ".gif", ".JPG", ".BMP", PNG and ".jpeg")
 // at position 2 or more.
 bool HasZoomablePictureType(const wxString& path);
 

@@ -27,7 +27,7 @@ const PlateRow kPlateRows[] = {
      "platemedia.jpg", 1},
     {{".zip", ".ZIP"}, "platezip.jpg", 1},
     {{".exe"}, "plateexe.jpg", 1},
-    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp"}, "", 0},
+    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp", ".png", ".PNG", ".jpeg", ".JPEG"}, "", 0},
 };
 
 bool IsUnsafeNameChar(wxUniChar c)
@@ -50,12 +50,16 @@ wxString GetFileTypePlate(const wxString& path)
 
 wxString SafeFileName(const wxString& name)
 {
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty())
         return wxString();
     wxString safe;
     safe.reserve(name.length());
     for (wxUniChar c : name)
         safe += IsUnsafeNameChar(c) ? wxUniChar('_') : c;
+    // No hidden files (".htaccess" would steer the web server), and so no
+    // "." or "..".
+    if (safe[0] == '.')
+        safe[0] = '_';
     return safe;
 }
 

@@ -13,9 +13,10 @@ wxString ExtractFileName(const wxString& path);
 // case-sensitively, rows in a fixed order.
 wxString GetFileTypePlate(const wxString& path);
 
-// A name that stays inside the folder it is written to: "/", "\", ":", "*",
-// "?", '"', "<", ">", "|" and control characters become "_". "", "." and ".."
-// are refused with "" (write nothing under such a name).
+// A name that stays inside the folder it is written to and shows in it:
+// "/", "\", ":", "*", "?", '"', "<", ">", "|", control characters and a
+// leading "." become "_" (so "." and ".." too). "" is refused with "" (write
+// nothing under such a name).
 wxString SafeFileName(const wxString& name);
 
 // The name of an item's own page in an export: the first three characters of

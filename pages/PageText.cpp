@@ -3,6 +3,8 @@
 #include "items/RecFX.h"
 #include "platform/TextFile.h"
 
+wxString g_previewItemFile;
+
 namespace pages {
 
 wxString ColorToHtml(long color)
@@ -33,10 +35,16 @@ std::string EncodeHtmlLatin1(const wxString& page)
 
 bool SavePageFile(const wxString& path, const wxString& page, wxString* reason)
 {
+    g_previewItemFile.clear();
     return platform::SaveFileAtomic(path, EncodeHtmlLatin1(page), reason);
 }
 
-wxString EscapeHtmlText(const wxString& text)
+namespace {
+
+// Text with the characters that would end or change an attribute or mark-up
+// as character references; in an address also "#", "?" and "%" escaped, so
+// they stay part of the file's name.
+wxString Escaped(const wxString& text, bool address)
 {
     wxString out;
     out.reserve(text.length());
@@ -46,10 +54,19 @@ wxString EscapeHtmlText(const wxString& text)
         case '<': out << "&lt;"; break;
         case '>': out << "&gt;"; break;
         case '"': out << "&quot;"; break;
+        case '#': out << (address ? "%23" : "#"); break;
+        case '?': out << (address ? "%3F" : "?"); break;
+        case '%': out << (address ? "%25" : "%"); break;
         default: out << c;
         }
     }
     return out;
 }
+
+}  // namespace
+
+wxString EscapeHtmlText(const wxString& text) { return Escaped(text, false); }
+
+wxString AttributePath(const wxString& path) { return Escaped(path, true); }
 
 }  // namespace pages

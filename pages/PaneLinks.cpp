@@ -20,7 +20,7 @@ PaneTitle ClassifyPaneTitle(const wxString& title, bool changePending)
 {
     if (title == "htmView.html" || title == "ltest")
         return PaneTitle::Ignore;
-    for (const char* ext : {".bmp", ".jpg", ".gif", ".tif", ".JPG", ".BMP"})
+    for (const char* ext : {".bmp", ".jpg", ".gif", ".tif", ".JPG", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"})
         if (title.Find(ext) >= 2)
             return PaneTitle::OpenPicture;
     return changePending ? PaneTitle::LeaveChanged : PaneTitle::Ignore;

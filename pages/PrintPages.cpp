@@ -80,7 +80,7 @@ wxString ItemPrintPageText(RecordList& records, PageViewValues& view, IPictureMe
         page << (view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
                                   : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=\"" << W << " HEIGHT=" << H << "\">"
-             << "<a href=\"" << P << "\"><img SRC=\"" << P << "\" BORDER=0 height=" << H
+             << "<a href=\"" << AttributePath(P) << "\"><img SRC=\"" << AttributePath(P) << "\" BORDER=0 height=" << H
              << " WIDTH=" << W << "> </a>" << "</td>";
         page << "<td VALIGN=top>" << "<font color=" << PageColorText(view, 2) << ">" << D
              << "</font></td></tr>";
@@ -144,7 +144,7 @@ wxString SectionBodyTag(long sectionColor, const wxString& backgroundPicture)
     if (backgroundPicture.empty())
         tag << " style=\"font-family: Verdana\" >";
     else
-        tag << " background=\"" << backgroundPicture << "\" style=\"font-family: Verdana\" >";
+        tag << " background=\"" << AttributePath(backgroundPicture) << "\" style=\"font-family: Verdana\" >";
     return tag;
 }
 
@@ -152,7 +152,7 @@ wxString LinkedPictureTag(const wxString& path, const wxString& dataFolder, cons
 {
     const wxString plate = GetFileTypePlate(path);
     wxString tag;
-    tag << "<a href=\"" << path << "\"><img SRC=\"" << (plate.empty() ? path : dataFolder + plate)
+    tag << "<a href=\"" << AttributePath(path) << "\"><img SRC=\"" << AttributePath(plate.empty() ? path : dataFolder + plate)
         << "\"" << " WIDTH=\"" << size << " HEIGHT=" << size << "\">" << "</a></FONT></TD>";
     return tag;
 }
@@ -166,7 +166,7 @@ wxString ItemListHeadText(const ListPageInput& input, const wxString& keyword)
     page << "<html><head><title>Item List Results</title>"
          << "<font color=black BGCOLOR=white></head>" << "<body>"
          << "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2 WIDTH=643>" << "<TR><TD>"
-         << "<img SRC=\"file://" << input.dataFolder << "SOFGOLDPRODLST.jpg\"</a>" << "</TD></TR>"
+         << "<img SRC=\"file://" << AttributePath(input.dataFolder) << "SOFGOLDPRODLST.jpg\"</a>" << "</TD></TR>"
          << "<TR><TD><CENTER><B><FONT SIZE=5>" << company[0] << lineEnd
          << line << company[7] << lineEnd
          << line << company[8] << lineEnd

@@ -7,6 +7,9 @@
 
 #include <wx/filename.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -50,6 +53,14 @@ bool ParseHtmlCounter(const wxString& text, int& value)
     return true;
 }
 
+wxString QuotedForMessage(const wxString& text)
+{
+    constexpr std::size_t kKept = 100;
+    if (text.length() <= 2 * kKept + 3)
+        return text;
+    return text.Left(kKept) + "..." + text.Right(kKept);
+}
+
 StringList CollectKeywords(const StringList& itemRecords)
 {
     StringList keywords;
@@ -73,11 +84,33 @@ wxString KeywordItemPageName(const wxString& category, const wxString& subcatego
 
 // ---------------------------------------------------------------- the run
 
+namespace {
+
+std::size_t Utf8Bytes(const wxString& text) { return text.utf8_str().length(); }
+
+// The extension a name keeps when it is shortened: a short one only.
+constexpr std::size_t kLongestExtension = 16;
+
+}  // namespace
+
 WebExportRun::WebExportRun(const wxString& folder, const wxString& dataFolder)
     : m_folder(folder), m_dataFolder(dataFolder)
 {
     while (m_folder.length() > 1 && m_folder.EndsWith("/"))
         m_folder.RemoveLast();
+    const long most = pathconf(m_folder.fn_str(), _PC_NAME_MAX);
+    if (most > 16 && most < 255)
+        m_maxNameBytes = static_cast<std::size_t>(most);
+}
+
+wxString WebExportRun::Fitted(const wxString& stem, const wxString& suffix, const wxString& extension) const
+{
+    wxString cut = stem;
+    const std::size_t room = Utf8Bytes(suffix + extension);
+    // Whole characters are taken off, so the name stays valid UTF-8.
+    while (!cut.empty() && Utf8Bytes(cut) + room > m_maxNameBytes)
+        cut.RemoveLast(std::max<std::size_t>(1, (Utf8Bytes(cut) + room - m_maxNameBytes) / 4));
+    return cut + suffix + extension;
 }
 
 void WebExportRun::Reserve(const wxString& name)
@@ -95,14 +128,13 @@ wxString WebExportRun::NameFor(const wxString& key, const wxString& wanted, bool
     const wxString safe = SafeFileName(wanted);
     if (safe.empty())
         return wxString();
-    wxString name = safe;
-    if (m_taken.count(name.ToStdWstring())) {
-        const int dot = safe.Find('.', true);
-        const wxString stem = dot > 0 ? safe.Left(dot) : safe;
-        const wxString extension = dot > 0 ? safe.Mid(dot) : wxString();
-        for (int n = 2; m_taken.count(name.ToStdWstring()); ++n)
-            name = wxString::Format("%s_%d%s", stem, n, extension);
-    }
+    const int dot = safe.Find('.', true);
+    const bool hasExtension = dot > 0 && safe.length() - static_cast<std::size_t>(dot) <= kLongestExtension;
+    const wxString stem = hasExtension ? safe.Left(dot) : safe;
+    const wxString extension = hasExtension ? safe.Mid(dot) : wxString();
+    wxString name = Fitted(stem, wxString(), extension);
+    for (int n = 2; m_taken.count(name.ToStdWstring()); ++n)
+        name = Fitted(stem, wxString::Format("_%d", n), extension);
     m_taken.insert(name.ToStdWstring());
     m_byKey.emplace(key.ToStdWstring(), name);
     if (fresh)
@@ -122,12 +154,15 @@ bool WebExportRun::FirstWrite(const wxString& name)
 
 bool WebExportRun::CopyFileAs(const wxString& sourcePath, const wxString& name)
 {
-    if (Failed() || sourcePath.empty() || name.empty())
+    if (Failed() || sourcePath.empty())
         return false;
     std::string bytes;
-    // A source that is gone is not the export's fault: it is left out.
-    if (!platform::ReadFileBytes(sourcePath, bytes))
+    // A source that cannot be read is not the export's fault: the run goes
+    // on, and the user learns which links lead nowhere.
+    if (name.empty() || !platform::ReadFileBytes(sourcePath, bytes)) {
+        Broken(sourcePath);
         return true;
+    }
     const wxString target = PathOf(name);
     wxString reason;
     if (!platform::ReplaceFile(target, bytes, &reason)) {
@@ -142,7 +177,7 @@ wxString WebExportRun::CopyItemFile(const wxString& sourcePath)
 {
     bool fresh = false;
     const wxString name = NameFor("file:" + sourcePath, ExtractFileName(sourcePath), &fresh);
-    if (fresh)
+    if (fresh || name.empty())
         CopyFileAs(sourcePath, name);
     return name;
 }
@@ -161,12 +196,33 @@ bool WebExportRun::WritePage(const wxString& path, const wxString& page)
     if (Failed())
         return false;
     wxString reason;
+    g_previewItemFile.clear();
     if (!platform::ReplaceFile(path, EncodeHtmlLatin1(page), &reason)) {
         Fail(path, reason);
         return false;
     }
     ++filesWritten;
     return true;
+}
+
+void WebExportRun::Broken(const wxString& sourcePath)
+{
+    if (m_brokenSeen.insert(sourcePath.ToStdWstring()).second)
+        m_broken.push_back(sourcePath);
+}
+
+wxString WebExportRun::BrokenLinksText() const
+{
+    if (m_broken.empty())
+        return wxString();
+    constexpr std::size_t kNamed = 10;
+    wxString text = "\n\nThese files could not be copied beside the pages (missing, a folder, or unreadable), "
+                    "so their links lead nowhere:";
+    for (std::size_t i = 0; i < m_broken.size() && i < kNamed; ++i)
+        text << "\n" << QuotedForMessage(m_broken[i]);
+    if (m_broken.size() > kNamed)
+        text << wxString::Format("\nand %zu more.", m_broken.size() - kNamed);
+    return text;
 }
 
 void WebExportRun::Fail(const wxString& path, const wxString& reason)
@@ -179,9 +235,9 @@ void WebExportRun::Fail(const wxString& path, const wxString& reason)
 
 wxString WebExportRun::FailureMessage() const
 {
-    return "The web pages could not all be written: " + m_failedFile + " could not be written (" +
-           m_failReason + ").\nThe export stopped there; the pages written before it are in " + m_folder +
-           ".";
+    return "The web pages could not all be written: " + QuotedForMessage(m_failedFile) + " could not be written (" +
+           QuotedForMessage(m_failReason) + ").\nThe export stopped there; the pages written before it are in " +
+           QuotedForMessage(m_folder) + ".";
 }
 
 }  // namespace pages

@@ -2,9 +2,12 @@
 // The web export's files: one run writes pages and copies item files into
 // the HTML folder, from which the user uploads them as they are. Every name
 // made from a user's text (a keyword, an item's file name, its category)
-// stays inside that folder, two different things never get the same name
-// (the later one gets a suffix), an item file is copied once however many
-// pages show it, and the first file that cannot be written stops the run.
+// stays inside that folder, is no hidden file and fits the file system's
+// name length, two different things never get the same name (the later one
+// gets a suffix), an item file is copied once however many pages show it,
+// files replace what is there (a link planted in the folder is replaced, not
+// followed), an item file that cannot be copied is listed for the user, and
+// the first file that cannot be written stops the run.
 #include "platform/StringList.h"
 
 #include <wx/string.h>
@@ -26,6 +29,10 @@ wxString LinkTarget(const wxString& name);
 // of the text, read as a decimal number, the fraction dropped. False for a
 // text without digits or points and for a number beyond the counter's range.
 bool ParseHtmlCounter(const wxString& text, int& value);
+
+// A text as a message quotes it: at most about 200 characters, a longer
+// one cut in the middle ("...").
+wxString QuotedForMessage(const wxString& text);
 
 // The keywords of the keyword export: each item record's whole keyword field
 // (the fourth), non-empty, the first of equal ones, in record order.
@@ -50,9 +57,11 @@ public:
     // A name the run writes by itself (an index page): nothing else gets it.
     void Reserve(const wxString& name);
     // The name of the file that stands for key: the same key always gets the
-    // same name; the first time, the wanted name made safe, with "_2", "_3"
-    // ... before its extension when another key holds it. fresh tells
-    // whether the name was given out just now. "" when no name can be made.
+    // same name; the first time, the wanted name made safe, its part before
+    // the extension shortened to fit the longest name the folder takes, with
+    // "_2", "_3" ... before its extension when another key holds it. fresh
+    // tells whether the name was given out just now. "" when no name can be
+    // made.
     wxString NameFor(const wxString& key, const wxString& wanted, bool* fresh = nullptr);
 
     // The name of an item's own page in the formatted export (see
@@ -63,12 +72,14 @@ public:
     bool FirstWrite(const wxString& name);
 
     // The name under which an item file lies in the folder, copied there the
-    // first time it is asked for. A missing source is not reported.
+    // first time it is asked for. A source that cannot be read (missing, a
+    // folder, a name that is no file's) goes on the list of broken links.
     wxString CopyItemFile(const wxString& sourcePath);
     // The plate picture's name, copied from the data folder the first time.
     wxString CopyPlate(const wxString& plate);
     // Copies a file over the target name (any earlier copy of the run is
-    // replaced). False when the target could not be written.
+    // replaced). False when the target could not be written; a source that
+    // cannot be read is listed as a broken link.
     bool CopyFileAs(const wxString& sourcePath, const wxString& name);
 
     // Writes a page file of the folder (path: full path). False, and the
@@ -82,6 +93,16 @@ public:
     // What the user is told when the run stopped.
     wxString FailureMessage() const;
 
+    // The item files the pages link but the run could not copy, in the
+    // order met, each once.
+    const StringList& BrokenLinks() const { return m_broken; }
+    // What the closing message adds when there are broken links: "" when
+    // every link resolves.
+    wxString BrokenLinksText() const;
+
+    // The longest file name, in bytes, the folder takes.
+    std::size_t MaxNameBytes() const { return m_maxNameBytes; }
+
     // The pages of the run that the index page links, in order (the keyword
     // export adds bare names, the formatted export full paths).
     StringList generatedPages;
@@ -90,6 +111,9 @@ public:
 
 private:
     void Fail(const wxString& path, const wxString& reason);
+    void Broken(const wxString& sourcePath);
+    // The wanted name, shortened to fit with room for the suffix.
+    wxString Fitted(const wxString& stem, const wxString& suffix, const wxString& extension) const;
 
     wxString m_folder;
     wxString m_dataFolder;
@@ -97,6 +121,9 @@ private:
     std::unordered_set<std::wstring> m_taken;
     std::unordered_set<std::wstring> m_written;
     wxString m_failedFile, m_failReason;
+    StringList m_broken;
+    std::unordered_set<std::wstring> m_brokenSeen;
+    std::size_t m_maxNameBytes = 255;
 };
 
 // The page of one keyword in the keyword export, through the writer (whose

@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/process.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -40,13 +41,33 @@ wxString FindProgram(const wxString& program)
     return wxString();
 }
 
-bool StartProgram(const wxString& program, const StringList& arguments)
+namespace {
+
+// Hears how a started program ended, then goes.
+class WatchedProcess : public wxProcess
+{
+public:
+    explicit WatchedProcess(std::function<void(int)> ended) : m_ended(std::move(ended)) {}
+    void OnTerminate(int, int status) override
+    {
+        const std::function<void(int)> ended = std::move(m_ended);
+        delete this;
+        ended(status);
+    }
+
+private:
+    std::function<void(int)> m_ended;
+};
+
+// Runs a program found on PATH with the arguments in the wxExecute mode;
+// wxExecute's result, -1 when the program is not found.
+long Execute(const wxString& program, const StringList& arguments, int mode, wxProcess* process)
 {
     // Looking the program up first keeps a missing program silent: a failed
     // exec in the child would only print to the terminal.
     const wxString full = FindProgram(program);
     if (full.empty())
-        return false;
+        return -1;
     std::vector<wxString> texts;
     texts.reserve(arguments.size() + 1);
     texts.push_back(full);
@@ -56,7 +77,24 @@ bool StartProgram(const wxString& program, const StringList& arguments)
         argv.push_back(t.wc_str());
     argv.push_back(nullptr);
     wxLogNull quiet;
-    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+    return wxExecute(argv.data(), mode, process);
+}
+
+bool Start(const wxString& program, const StringList& arguments, wxProcess* process)
+{
+    return Execute(program, arguments, wxEXEC_ASYNC, process) > 0;
+}
+
+}
+
+bool StartProgram(const wxString& program, const StringList& arguments)
+{
+    return Start(program, arguments, nullptr);
+}
+
+bool RunProgramAndWait(const wxString& program, const StringList& arguments)
+{
+    return Execute(program, arguments, wxEXEC_BLOCK, nullptr) == 0;
 }
 
 bool OpenUrl(const wxString& address)
@@ -85,6 +123,22 @@ bool OpenWithDefaultApplication(const wxString& path)
     if (path.empty() || !wxFileName::Exists(path))
         return false;
     return StartProgram("xdg-open", {path});
+}
+
+void OpenWithDefaultApplication(const wxString& path, std::function<void()> failed)
+{
+    if (path.empty() || !wxFileName::Exists(path)) {
+        failed();
+        return;
+    }
+    auto* process = new WatchedProcess([failed](int status) {
+        if (status != 0)
+            failed();
+    });
+    if (!Start("xdg-open", {path}, process)) {
+        delete process;
+        failed();
+    }
 }
 
 }

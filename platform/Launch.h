@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 namespace platform {
 
 // Opens an address in the default web browser.
@@ -17,9 +19,15 @@ bool OpenUrl(const wxString& address);
 bool StartBrowser();
 // Opens a file with the desktop's default application for its kind.
 bool OpenWithDefaultApplication(const wxString& path);
+// The same, and `failed` runs (from the event loop) when no application
+// opens the file: the desktop's opener is missing or ends with a failure.
+void OpenWithDefaultApplication(const wxString& path, std::function<void()> failed);
 // Starts a program by name, looked up on PATH (or given with a path), with
 // the given arguments; does not wait for it.
 bool StartProgram(const wxString& program, const StringList& arguments = {});
+// Runs a program found on PATH with the arguments and waits for its end;
+// true when it ran and exited with 0.
+bool RunProgramAndWait(const wxString& program, const StringList& arguments);
 // The full path of a program found on PATH, or empty.
 wxString FindProgram(const wxString& program);
 

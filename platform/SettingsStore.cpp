@@ -160,6 +160,62 @@ bool IsGroupPath(const std::wstring& group)
 
 }  // namespace
 
+namespace {
+
+// What is wrong with a line, or "" for a line wxFileConfig reads as it is
+// meant. Group headers are checked by HeaderProblem.
+wxString ValueProblem(const std::wstring& line, size_t at)
+{
+    const size_t equals = FindUnescaped(line, at, L'=');
+    if (equals == std::wstring::npos)
+        return "neither a group, a value nor a comment";
+    size_t nameEnd = equals;
+    while (nameEnd > at && IsBlank(line[nameEnd - 1]))
+        --nameEnd;
+    if (nameEnd == at)
+        return "a value without a name";
+    const std::wstring_view written = std::wstring_view(line).substr(at, nameEnd - at);
+    if (Unescaped(written).find(L'/') != std::wstring::npos || written.back() == L'\\')
+        return "a value name that is no name";
+    // As written, each character of a value takes at most two (escapes)
+    // and the value may be quoted.
+    if (line.size() - equals - 1 > 2 * kMaxSettingChars + 2)
+        return wxString::Format("a value longer than %zu characters", kMaxSettingChars);
+    return wxString();
+}
+
+// The value's name as wxFileConfig compares it.
+std::wstring FoldedValueName(const std::wstring& line, size_t at)
+{
+    size_t nameEnd = FindUnescaped(line, at, L'=');
+    while (nameEnd > at && IsBlank(line[nameEnd - 1]))
+        --nameEnd;
+    return Folded(Unescaped(std::wstring_view(line).substr(at, nameEnd - at)));
+}
+
+// A group header's problem, or "" with its group path (folded) in group.
+wxString HeaderProblem(const std::wstring& line, size_t at, std::wstring& group)
+{
+    const size_t close = FindUnescaped(line, at + 1, L']');
+    if (close == std::wstring::npos)
+        return "a group header without its closing ']'";
+    size_t after = close + 1;
+    while (after < line.size() && (line[after] == L' ' || line[after] == L'\t'))
+        ++after;
+    if (after < line.size() && line[after] != L';' && line[after] != L'#')
+        return "text after a group header";
+    const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
+    if (!IsGroupPath(name))
+        return "a group header without a proper group name";
+    group = Folded(L"/" + name);
+    return wxString();
+}
+
+// The damaged lines a message names; the rest are counted.
+constexpr size_t kProblemsNamed = 5;
+
+}  // namespace
+
 bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem)
 {
     text.clear();
@@ -170,70 +226,86 @@ bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem
     }
     std::vector<wxString> lines;
     const LineDecoding how = DecodeTextLines(bytes, lines);
-    if (how.cutCharacter) {
-        problem = "it ends inside a character: it was cut short";
-        return false;
-    }
-    auto bad = [&](size_t n, const wxString& what) {
-        problem = wxString::Format("line %zu: ", n + 1) + what;
-        return false;
+    std::vector<wxString> problems;
+    auto bad = [&](size_t n, const wxString& what) { problems.push_back(wxString::Format("line %zu: ", n + 1) + what); };
+
+    // The kept lines by group, in the order the groups first come: a header
+    // named twice (which wxFileConfig cannot take) adds its values to the
+    // first one.
+    struct Group
+    {
+        wxString header;
+        std::vector<const wxString*> lines;
+        std::unordered_set<std::wstring> names;
     };
-    std::wstring group = L"/";
-    std::unordered_map<std::wstring, std::unordered_set<std::wstring>> names;
+    std::vector<Group> groups(1);
+    std::unordered_map<std::wstring, size_t> groupAt;
+    size_t current = 0;
+    // Lines under a damaged header belong to no group anyone can name.
+    bool underDamagedHeader = false;
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::wstring& line = lines[n].ToStdWstring();
-        if (line.find(L'\0') != std::wstring::npos)
-            return bad(n, "it holds a NUL byte");
-        if (line.find(L'\r') != std::wstring::npos)
-            return bad(n, "it holds a stray line break");
+        if (how.cutCharacter && n + 1 == lines.size()) {
+            bad(n, "it ends inside a character: it was cut short");
+            continue;
+        }
+        if (line.find(L'\0') != std::wstring::npos) {
+            bad(n, "it holds a NUL byte");
+            continue;
+        }
+        if (line.find(L'\r') != std::wstring::npos) {
+            bad(n, "it holds a stray line break");
+            continue;
+        }
         size_t at = 0;
         while (at < line.size() && IsBlank(line[at]))
             ++at;
-        if (at == line.size() || line[at] == L';' || line[at] == L'#')
-            continue;
-        if (line[at] == L'[') {
-            const size_t close = FindUnescaped(line, at + 1, L']');
-            if (close == std::wstring::npos)
-                return bad(n, "a group header without its closing ']'");
-            size_t after = close + 1;
-            while (after < line.size() && (line[after] == L' ' || line[after] == L'\t'))
-                ++after;
-            if (after < line.size() && line[after] != L';' && line[after] != L'#')
-                return bad(n, "text after a group header");
-            const std::wstring name = Unescaped(std::wstring_view(line).substr(at + 1, close - at - 1));
-            if (!IsGroupPath(name))
-                return bad(n, "a group header without a proper group name");
-            group = Folded(L"/" + name);
-            // wxFileConfig cannot take a group's header twice.
-            if (!names.emplace(group, std::unordered_set<std::wstring>()).second)
-                return bad(n, "a group header named a second time");
+        const bool comment = at == line.size() || line[at] == L';' || line[at] == L'#';
+        if (!comment && line[at] == L'[') {
+            std::wstring group;
+            const wxString wrong = HeaderProblem(line, at, group);
+            underDamagedHeader = !wrong.empty();
+            if (underDamagedHeader) {
+                bad(n, wrong + ", and the lines under it");
+                continue;
+            }
+            const auto known = groupAt.emplace(group, groups.size());
+            if (!known.second) {
+                bad(n, "a group header named a second time");
+                current = known.first->second;
+                continue;
+            }
+            current = groups.size();
+            groups.push_back(Group{lines[n], {}, {}});
             continue;
         }
-        const size_t equals = FindUnescaped(line, at, L'=');
-        if (equals == std::wstring::npos)
-            return bad(n, "neither a group, a value nor a comment");
-        size_t nameEnd = equals;
-        while (nameEnd > at && IsBlank(line[nameEnd - 1]))
-            --nameEnd;
-        if (nameEnd == at)
-            return bad(n, "a value without a name");
-        const std::wstring_view written = std::wstring_view(line).substr(at, nameEnd - at);
-        const std::wstring name = Unescaped(written);
-        if (name.find(L'/') != std::wstring::npos || written.back() == L'\\')
-            return bad(n, "a value name that is no name");
-        // As written, each character of a value takes at most two (escapes)
-        // and the value may be quoted.
-        if (line.size() - equals - 1 > 2 * kMaxSettingChars + 2)
-            return bad(n, wxString::Format("a value longer than %zu characters", kMaxSettingChars));
-        if (!names[group].insert(Folded(name)).second)
-            return bad(n, "a value named a second time in its group");
+        if (underDamagedHeader)
+            continue;
+        if (!comment) {
+            const wxString wrong = ValueProblem(line, at);
+            if (!wrong.empty()) {
+                bad(n, wrong);
+                continue;
+            }
+            if (!groups[current].names.insert(FoldedValueName(line, at)).second) {
+                bad(n, "a value named a second time in its group");
+                continue;
+            }
+        }
+        groups[current].lines.push_back(&lines[n]);
     }
     text.reserve(bytes.size());
-    for (const wxString& line : lines) {
-        text += line;
-        text += '\n';
+    for (const Group& group : groups) {
+        if (!group.header.empty())
+            text << group.header << '\n';
+        for (const wxString* line : group.lines)
+            text << *line << '\n';
     }
-    return true;
+    for (size_t i = 0; i < problems.size() && i < kProblemsNamed; ++i)
+        problem << (i ? "; " : "") << problems[i];
+    if (problems.size() > kProblemsNamed)
+        problem << wxString::Format("; and %zu more lines", problems.size() - kProblemsNamed);
+    return problems.empty();
 }
 
 namespace {
@@ -264,7 +336,7 @@ wxString KeepDamagedCopy(const wxString& filePath, const std::string& bytes)
 
 // Tells the user once per damaged file content.
 void ReportDamage(const wxString& filePath, const std::string& bytes, const wxString& problem,
-                  const wxString& copy)
+                  const wxString& copy, bool keptSome)
 {
     static std::mutex lock;
     static std::set<std::pair<std::wstring, size_t>> told;
@@ -276,7 +348,8 @@ void ReportDamage(const wxString& filePath, const std::string& bytes, const wxSt
     wxString message = "The settings file " + filePath + " is damaged (" + problem + "). ";
     message += copy.empty() ? wxString("No copy of it could be kept, so it is left as it is; ")
                             : "A copy of it was kept as " + copy + "; ";
-    message += "the program carries on with its default settings.";
+    message += keptSome ? "the program carries on with every other setting, without the lines named."
+                        : "the program carries on with its default settings.";
     if (Reporter())
         Reporter()(message);
     else
@@ -284,8 +357,9 @@ void ReportDamage(const wxString& filePath, const std::string& bytes, const wxSt
 }
 
 // Loads the file; a missing file is an empty store, an unreadable one a
-// failure. A damaged file reads as an empty store once a copy of it is kept;
-// when no copy can be kept, `writable` turns false so nothing replaces it.
+// failure. A damaged file reads as what can be read of it (its damaged lines
+// left out) once an exact copy of it is kept; when no copy can be kept,
+// `writable` turns false so nothing replaces it.
 std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bool* writable = nullptr)
 {
     if (writable)
@@ -299,12 +373,13 @@ std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bo
     if (CheckSettingsText(bytes, text, problem))
         return NewConfig(text);
     const wxString copy = KeepDamagedCopy(filePath, bytes);
-    ReportDamage(filePath, bytes, problem, copy);
+    auto config = NewConfig(text);
+    ReportDamage(filePath, bytes, problem, copy, config->GetNumberOfEntries(true) > 0);
     if (copy.empty() && writable) {
         *writable = false;
         error = "The settings file " + filePath + " is damaged and no copy of it could be kept";
     }
-    return NewConfig(wxString());
+    return config;
 }
 
 // Serialises writers of other processes around read-modify-write.

@@ -28,11 +28,14 @@ constexpr std::size_t kMaxSettingChars = 4096;
 constexpr std::size_t kMaxSettingsFileBytes = 4u * 1024u * 1024u;
 
 // Checks the bytes of a settings file line by line (each line UTF-8 when it
-// is valid UTF-8, else Windows-1252) and gives the text to parse. false, with
-// what is wrong and on which line in `problem`, for a file that cannot be
-// read whole: a NUL byte, too large, cut inside a character, a damaged group
-// header, a line that is neither a group, a value nor a comment, a value
-// without name, a value named twice in one group, or a value that is too long.
+// is valid UTF-8, else Windows-1252) and gives the text to parse: every line
+// that can be read as meant. false, with what is wrong and on which lines in
+// `problem`, for a file that cannot be read whole: a file too large (nothing
+// of it is kept), or lines that are left out: a line holding a NUL byte or
+// cut inside a character, a damaged group header (with the lines under it),
+// a line that is neither a group, a value nor a comment, a value without
+// name, a value named twice in one group (the later one), or a value that is
+// too long. A group header named twice adds its values to the first one.
 bool CheckSettingsText(std::string_view bytes, wxString& text, wxString& problem);
 
 enum class SettingKind { Missing, Text, Number, Binary };
@@ -74,10 +77,11 @@ public:
     // Text of the last failure (empty after success).
     const wxString& GetLastError() const { return m_lastError; }
 
-    // A damaged settings file is never written over: a copy is kept beside it
-    // (".bad"), the user is told once with this function (a warning in the
-    // log when none is set) and the store carries on with no values. Returns
-    // the one before.
+    // A damaged settings file is never written over before an exact copy of
+    // it is kept beside it (".bad"; with no copy it is never written at all).
+    // The user is told once with this function (a warning in the log when
+    // none is set) which lines are left out, and the store carries on with
+    // every value it could read. Returns the one before.
     using DamageReporter = std::function<void(const wxString& message)>;
     static DamageReporter SetDamageReporter(DamageReporter reporter);
 

@@ -18,9 +18,8 @@ std::vector<std::string>& MadeFolders()
 
 void RemoveMadeFolders()
 {
-    std::error_code ignored;
     for (const std::string& folder : MadeFolders())
-        std::filesystem::remove_all(folder, ignored);
+        platform::RemoveFolderTree(wxString::FromUTF8(folder));
 }
 }
 
@@ -52,5 +51,12 @@ wxString PrivateTempFolder()
     base = now;
     folder = wxString::FromUTF8(pattern);
     return folder;
+}
+
+bool RemoveFolderTree(const wxString& folder)
+{
+    std::error_code failed;
+    std::filesystem::remove_all(folder.utf8_string(), failed);
+    return !failed;
 }
 }

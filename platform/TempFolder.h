@@ -12,4 +12,8 @@ wxString TempFolder();
 // process ends. TempFolder() itself
 // when no folder can be made there.
 wxString PrivateTempFolder();
+
+// Removes the folder and all it holds, quietly (links are removed, never
+// followed); false when something stayed.
+bool RemoveFolderTree(const wxString& folder);
 }

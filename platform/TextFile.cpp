@@ -356,7 +356,7 @@ bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* re
 
 bool ReplaceFile(const wxString& path, const std::string& bytes, wxString* reason)
 {
-    AtomicFileWriter writer(path);
+    AtomicFileWriter writer(path, -1, AtomicFileWriter::Links::Replace);
     writer.SetDurable(false);
     if (writer.IsOk() && writer.Write(bytes) && writer.Commit())
         return true;
@@ -371,14 +371,18 @@ bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason)
 
 // ---- AtomicFileWriter
 
-AtomicFileWriter::AtomicFileWriter(const wxString& path, int mode)
+AtomicFileWriter::AtomicFileWriter(const wxString& path, int mode, Links links)
 {
     m_target = path;
     m_mode = mode < 0 ? DefaultNewFileMode() : mode;
 
-    // Replace the file a link points to, not the link.
     struct stat st;
-    if (lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    const bool isLink = lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (isLink && links == Links::Replace) {
+        // The link itself is replaced by the new file; what it points to is
+        // never opened.
+    } else if (isLink) {
+        // Replace the file a link points to, not the link.
         char resolved[PATH_MAX];
         if (!realpath(path.fn_str(), resolved)) {
             Fail("Cannot follow the link " + path, errno);
@@ -387,7 +391,7 @@ AtomicFileWriter::AtomicFileWriter(const wxString& path, int mode)
         m_target = wxString(resolved, *wxConvFileName);
     }
 
-    if (stat(m_target.fn_str(), &st) == 0) {
+    if (!(isLink && links == Links::Replace) && stat(m_target.fn_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             Fail("Cannot save " + path, EISDIR);
             return;
@@ -411,8 +415,20 @@ AtomicFileWriter::AtomicFileWriter(const wxString& path, int mode)
     wxString folder = fn.GetPath();
     if (folder.empty())
         folder = ".";
-    wxString tmpl = folder + "/." + fn.GetFullName() + ".XXXXXX";
-    std::string buf(tmpl.fn_str().data());
+    // The temporary name is the target's with a dot before and a random
+    // part after, cut short when that would be longer than a name may be
+    // (a target of the longest name still gets its temporary file).
+    std::string name(fn.GetFullName().fn_str().data());
+    const long most = pathconf(folder.fn_str(), _PC_NAME_MAX);
+    const std::size_t room = (most > 16 ? static_cast<std::size_t>(most) : 255) - 8;
+    if (name.size() > room) {
+        std::size_t keep = room;
+        // Cut at the start of a UTF-8 character.
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.resize(keep);
+    }
+    std::string buf = std::string(folder.fn_str().data()) + "/." + name + ".XXXXXX";
     m_fd = mkostemp(buf.data(), O_CLOEXEC);
     if (m_fd < 0) {
         Fail("Cannot create a temporary file in " + folder, errno);

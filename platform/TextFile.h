@@ -69,7 +69,9 @@ bool SaveFileAtomic(const wxString& path, const std::string& bytes, wxString* re
 bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason = nullptr);
 // As SaveFileAtomic, but without waiting for the disk: for the many files of
 // an output the program can write again (web pages, their pictures), where a
-// wait per file would cost more than the writing.
+// wait per file would cost more than the writing. A link at the path is
+// replaced, never written through: such a folder is uploaded as it is, and a
+// link planted in it must not lead the writing elsewhere.
 bool ReplaceFile(const wxString& path, const std::string& bytes, wxString* reason = nullptr);
 
 // Writes a file piece by piece through a temporary file beside the target.
@@ -78,9 +80,12 @@ bool ReplaceFile(const wxString& path, const std::string& bytes, wxString* reaso
 class AtomicFileWriter
 {
 public:
+    // What a symbolic link at the path stands for: the file it points to
+    // (replaced, the link kept), or only itself (replaced by the new file).
+    enum class Links { Follow, Replace };
     // mode: permission bits of a new file; -1 gives the usual 0666 less the
     // umask. An existing target keeps its own permission bits.
-    explicit AtomicFileWriter(const wxString& path, int mode = -1);
+    explicit AtomicFileWriter(const wxString& path, int mode = -1, Links links = Links::Follow);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -100,7 +105,7 @@ public:
 private:
     bool Fail(const wxString& what, int err);
 
-    wxString m_target;      // the file that is replaced (links resolved)
+    wxString m_target;      // the file that is replaced (links resolved unless replaced)
     wxString m_tempPath;
     wxString m_reason;
     int m_fd = -1;

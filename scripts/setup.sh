@@ -7,10 +7,11 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libgtk-3-dev libwebkit2gtk-4.0-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcurl4-openssl-dev libisofs-dev libburn-dev libsane-dev
+  libcurl4-openssl-dev libsecret-1-dev libisofs-dev libburn-dev libsane-dev
   xvfb xauth xdotool xorriso sane-utils python3-aiosmtpd xdg-utils
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils chromium
   openbox xdotool x11-utils adwaita-icon-theme librsvg2-common
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the commands on the tool bars and in the menus. A command
 // with a standard desktop action shows the icon theme's picture for it; the
-// others show our own drawings (resources/toolbar/<command>.svg). Both come
+// others show our own drawings (resources/toolbar/<command>.svg); the command
+// list (app/ui/Commands.def) names the theme pictures. Both come
 // as bundles, so they stay sharp at any size and scale.
 #include <wx/bmpbndl.h>
 

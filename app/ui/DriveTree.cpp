@@ -1,8 +1,10 @@
 #include "app/ui/DriveTree.h"
-#include "app/AppProfile.h"
+#include "catalog/ui/AlertLog.h"
+#include "catalog/AppProfile.h"
 #include "platform/ResourcePath.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/HelpWindow.h"
 #include "app/ui/Introduction.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/TipDlg.h"
@@ -16,7 +18,7 @@
 #include "platform/ui/ProgressWnd.h"
 #include "platform/ui/SingleInstance.h"
 
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 
 #include <wx/cmdline.h>
 #include <wx/evtloop.h>
@@ -37,7 +39,9 @@ const wxString CDriveTreeApp::kFirstRunMessage =
     "Please read your user manual (Help on MOX in the Help menu) to access all features of this product. " +
     "To start the creation process quickly, use the Wizard feature.";
 const wxString CDriveTreeApp::kHelpContents = "index.html";
-const wxString CDriveTreeApp::kOnlineHelpAddress = "https://www.tamberline.example/moxhelp";
+const wxString CDriveTreeApp::kNoBrowserMessage =
+    "No web browser was found on this computer. Install one, or name the program that starts it in the "
+    "BROWSER environment variable.";
 const wxString CDriveTreeApp::kPluginDownloadAddress =
     "https://www.tamberline.example/3dviewer-plugin";
 
@@ -143,6 +147,8 @@ bool CDriveTreeApp::InitInstance()
 
     BindCommands();
     platform::CloseToolTipsWithDialogs();
+    // Logged warnings and errors reach the user as every message does.
+    delete wxLog::SetActiveTarget(new CAlertLog);
 
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
@@ -207,7 +213,11 @@ wxString CDriveTreeApp::BuildHelpCommandLine() { return MoxResourcePath("help") 
 
 void CDriveTreeApp::StartHelp(const wxString& helpCommandLine, const wxString& topic)
 {
-    platform::OpenWithDefaultApplication(helpCommandLine + topic);
+    const wxString page = helpCommandLine + topic;
+    if (!wxFileName::FileExists(page))
+        return;
+    // Without a browser to show it, the guide opens in a window of our own.
+    platform::OpenWithDefaultApplication(page, [page] { CHelpWindow::ShowPage(page); });
 }
 
 void CDriveTreeApp::ProcessCommandLine(const StringList& arguments, CDriveView& view)
@@ -246,6 +256,9 @@ void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
         view.m_profile.m_imagePath = work + "/Images";
         view.m_profile.m_catePath = work + "/DiskCache";
         view.m_profile.m_catalogFolder = work + "/DiskCache";
+        // Files to enter in bulk are looked for among the pictures.
+        view.m_profile.m_scanImagePath = view.m_profile.m_imagePath;
+        g_scanImagePath = g_scanFolder = view.m_profile.m_imagePath;
         for (const wxString& folder : {view.m_profile.m_docPath, view.m_profile.m_imagePath,
                                        view.m_profile.m_catePath})
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -256,6 +269,9 @@ void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
         welcome.ShowModal();
         ActOnWelcome(welcome.m_result, view);
     }
+    // Start-up is over: the status bar no longer says the program is working.
+    if (view.m_workingText.empty())
+        view.SetWorkingText("Ready");
 }
 
 void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
@@ -263,7 +279,13 @@ void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
     switch (result) {
     case 1: view.OnCatalogWizard(); break;
     case 2: view.OnDeleteImageList(); break;
-    case 3: view.ReopenLastCatalog(); break;
+    case 3:
+        // With no catalog to reopen, the user picks one.
+        if (view.m_catalog.m_catalogFileName.length() < 3)
+            view.OnFileOpen();
+        else
+            view.ReopenLastCatalog();
+        break;
     case 4: view.OnFileOpen(); break;
     case 5: view.m_profile.m_bShowIntro = 0; break;
     default: break;
@@ -303,9 +325,14 @@ void CDriveTreeApp::OnHelpMerging(wxCommandEvent&) { StartHelp(m_helpCommandLine
 
 void CDriveTreeApp::OnHelpGlossary(wxCommandEvent&) { StartHelp(m_helpCommandLine, "glossary.html"); }
 
-void CDriveTreeApp::OnInternetBrowser(wxCommandEvent&) { platform::StartBrowser(); }
+void CDriveTreeApp::OnInternetBrowser(wxCommandEvent&)
+{
+    if (!platform::StartBrowser())
+        CAlertDialog::Show(kNoBrowserMessage);
+}
 
-void CDriveTreeApp::OnLatestOnlineHelp(wxCommandEvent&) { platform::OpenUrl(kOnlineHelpAddress); }
+// The guide shipped with the program is the latest there is.
+void CDriveTreeApp::OnLatestOnlineHelp(wxCommandEvent&) { StartHelp(m_helpCommandLine, kHelpContents); }
 
 void CDriveTreeApp::OnRunDosView(wxCommandEvent&) { platform::StartProgram("DosView"); }
 
@@ -327,15 +354,5 @@ void CDriveTreeApp::BindCommands()
 {
     // Keys such as Ctrl+B come through the frame's accelerators as these
     // same commands, so each command has this one path.
-    BindCommand(this, &CDriveTreeApp::OnAppAbout, ID_APP_ABOUT);
-    BindCommand(this, &CDriveTreeApp::OnHelpContents, ID_HELP_CONTENTS);
-    BindCommand(this, &CDriveTreeApp::OnHelpShortcutKeys, ID_HELP_SHORTCUTKEYS);
-    BindCommand(this, &CDriveTreeApp::OnHelpMerging, ID_HELP_MERGING);
-    BindCommand(this, &CDriveTreeApp::OnHelpGlossary, ID_HELP_GLOSSARY);
-    BindCommand(this, &CDriveTreeApp::OnInternetBrowser, ID_INTERNET_BROWSER);
-    BindCommand(this, &CDriveTreeApp::OnLatestOnlineHelp, ID_LATEST_ONLINE_HELP);
-    BindCommand(this, &CDriveTreeApp::OnRunDosView, ID_RUN_DOSVIEW);
-    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_TIP_OF_THE_DAY);
-    BindCommand(this, &CDriveTreeApp::OnShowTipOfTheDay, ID_SHOW_TIP_OF_THE_DAY);
-    BindCommand(this, &CDriveTreeApp::OnFilePrintSetup, ID_FILE_PRINT_SETUP);
+    cmd::BindCommands(this, cmd::Owner::App);
 }

@@ -37,7 +37,7 @@ public:
     static const wxString kRegistryKey;
     static const wxString kSplashFile;
     static const wxString kFirstRunMessage;
-    static const wxString kOnlineHelpAddress;
+    static const wxString kNoBrowserMessage;
     static const wxString kPluginDownloadAddress;
     static constexpr int kSplashMilliseconds = 3000;
     static constexpr int kRecentFiles = 4;
@@ -84,7 +84,8 @@ public:
     // is that folder followed directly by the topic's page.
     static wxString BuildHelpCommandLine();
     static const wxString kHelpContents;
-    // Opens a help topic with the desktop's default application.
+    // Opens a help topic with the desktop's default application, or in the
+    // program's own help window when no application opens it.
     static void StartHelp(const wxString& helpCommandLine, const wxString& topic);
     // The progress window of long jobs keeps its place in the profile,
     // "Settings" X and Y.

@@ -1,7 +1,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveViewIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
 #include "orders/StateTable.h"
@@ -39,23 +39,15 @@ CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     g_bSearchShown = 0;
 
     InitTree();
-    InitFileCommands();
-    InitCategoryCommands();
+    cmd::BindCommands(this, cmd::Owner::View);
     // The custom sub-category folders of the open catalog, for the template
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
-    InitEntryCommands();
     InitEditCommands();
-    BindCommand(this, &CDriveView::OnSetSearchTableColors, ID_SET_SEARCH_TABLE_COLORS);
-    InitPageCommands();
+    InitPathTip();
     InitLookCommands();
     InitPrintCommands();
-    InitPreviewCommands();
-    InitMultiPrintCommands();
-    InitCompanyPageCommands();
-    InitSearchCommands();
-    InitWebCommands();
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
@@ -159,10 +151,6 @@ int CDriveView::RunProgram(const wxString& commandLine)
 
 void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
 {
-    // The command that waits for a dialog is bound the first time it
-    // is given, and so enabled from then on.
-    if (hooks.chooseMoveTarget && !m_itemHooks.chooseMoveTarget)
-        BindCommand(this, &CDriveView::OnMoveMarkedItems, ID_MOVE_MARKED_ITEMS);
     m_itemHooks = hooks;
 }
 

@@ -71,6 +71,10 @@ public:
 
     void UpdateImagePane();
     void SetWorkingText(const wxString& text);
+    // The full path shown beside a row whose label is cut: its text, "" when
+    // none shows, and its window.
+    wxString GetPathTipText() const;
+    wxWindow* GetPathTip() const { return m_pathTip; }
     // Texts of the two status panes; returns false when the pane is left as it is.
     bool OnUpdateImagePane(wxString& paneText);
     wxString OnUpdateWorkingPane();
@@ -180,6 +184,12 @@ public:
     void OnVideoFileLocation();        // 32865
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
+    // The pane shows the open catalog's own start page and no item is taken
+    // as on show (the next click on one shows it again).
+    void ShowCatalogStartPage();
+    // Next and Previous Item: the item is selected and shown as a click
+    // on it shows it.
+    void ShowAsSelected(const wxTreeItemId& node);
     void ShowIntroductionPage(const wxString& picturePath);
     void OpenItemByType(const wxString& path) override;
     void OnSetSearchTableColors();     // 32962
@@ -297,10 +307,13 @@ public:
     void OnAdvancePageDesign();   // 32936
     void OnResetCatalogPages();   // 32929
     void OnSetFieldPrefixes();    // 32924
+    // The selected item's file into the mail dialog (DriveViewMail.cpp).
+    void OnEmailSelectedItems();  // 32886
     // The current item's detail editor, then the page-design tool again.
     void EditItemFromPageDesign();
     // The page designer and the thumbnail window go with the view.
     void ClosePageWindows();
+    void CloseThumbnail();
     CAdvancePage* PageDesigner() const;
     // The view's current formatted page, handed to the page designer.
     long m_currentPageNumber = 1;
@@ -313,7 +326,7 @@ public:
     void ShowDesignedPage(const wxString& path) override;
     void EditDesignedItem(const wxString& path) override;
     void PrintDesignedPage() override;
-    void PageDesignerClosed() override { m_bPageDesignerOpen = 1; }
+    void PageDesignerClosed() override;
 
     // ---- Editing items (DriveViewEdit.cpp)
     // The item detail editor: the item information sheet on the current item.
@@ -395,8 +408,6 @@ public:
     void AddToShoppingCart(int link) override;
     // The folder of the preview pages: the pane's, private to this process.
     wxString GetPreviewFolder();
-    // Binds the zoom commands.
-    void InitPreviewCommands();
     wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
     // The part in front of the text in the first settings record line that
@@ -509,7 +520,6 @@ public:
 
     // ---- Keyword search, the catalog index and the list print pages
     // (DriveViewSearch.cpp, DriveViewPrintPages.cpp)
-    void InitSearchCommands();
     void OnSearchAndDisplay();
     void OnDisplayCatalogIndex();
     // The print pages: the current item's (as "htmView.html", the page
@@ -533,7 +543,6 @@ public:
     wxString m_searchKeyword;
     StringList m_foundItems;
     // ---- Web page export (DriveViewWeb.cpp)
-    void InitWebCommands();
     void OnHtmlPreferences();          // 32933
     void OnSaveCurrentPageAsHtml();    // 32932
     void OnHtmlHeaderFooter();         // 32935
@@ -541,8 +550,9 @@ public:
     void OnHtmlFromKeywordIndex();     // 32934
     void OnHtmlFromFormattedPages();   // 32946
     // The first step of the exports: an HTML folder equal to the document
-    // folder is refused and the preferences open; false when they were
-    // cancelled.
+    // folder (or empty, which stands for it) is refused and the preferences
+    // open; false when they were cancelled. Then makes the folder absolute
+    // (below the home folder when typed relative) and makes it when missing.
     bool CheckHtmlFolder();
     // Writes the page of the picture on display to m_exportPageFile through
     // the run; false when it could not be written.
@@ -567,7 +577,6 @@ public:
     void PrintFormattedPages(const AskPrintSettings& ask);
 
 private:
-    void InitMultiPrintCommands();
     void PrintMultiItemPage(multiitem::Layout layout);
 
     // Tree helpers: the top level is the children of the hidden root.
@@ -632,18 +641,18 @@ private:
                            const wxString& description, wxString& label);
     void ApplyTreeColor();
     void MakeBackupCopy();
-    // Binds the File menu, custom category and reorder commands.
-    void InitFileCommands();
-    // Binds the category, wizard, project and company commands.
-    void InitCategoryCommands();
     // The steps of the catalog wizard; each returns the step to go to next.
     enum class WizardStep { Project, Company, Payment, Categories, Source, Hub, End, Stop };
     WizardStep RunProjectStep(CProjectDia& project);
     WizardStep RunHubStep(CWizContinue& hub, bool inWizard);
-    // Binds the item entry commands.
-    void InitEntryCommands();
-    // Binds the item editing commands and gives the move target hook.
+    // Binds the tree's mouse and keys and gives the move target hook.
     void InitEditCommands();
+    // The full path beside a row whose label is cut (DriveViewTip.cpp).
+    void InitPathTip();
+    void ShowPathTip(const wxTreeItemId& node);
+    void HidePathTip();
+    wxWindow* m_pathTip = nullptr;
+    wxTreeItemId m_pathTipItem;
     // The detail editor's work on a file item, with its sheet built.
     void EditItem(CPGSheet& sheet, wxTreeItemId item);
     // The item page after an edit, the hint and (select) the node selected.
@@ -658,16 +667,12 @@ private:
     void RunGroupRename(const wxString& caption, bool (CDriveView::*rename)(const wxString&));
     // The owner of the current item's records, "" for a folder node.
     wxString CurrentItemOwner();
-    // Binds the page design commands.
-    void InitPageCommands();
-    // Binds the print commands.
+    // Makes the print host.
     void InitPrintCommands();
     std::shared_ptr<IPrintHost> m_printHost;
-    // Binds the company page and payment commands.
-    void InitCompanyPageCommands();
     void EditCompanyPage(pages::CompanyPageKind kind);
     void DisplayCompanyPage(pages::CompanyPageKind kind);
-    // Binds the look commands and gives the background picture chooser.
+    // Gives the background picture chooser.
     void InitLookCommands();
     // The finder's text for the node's category, sub-category and item
     // texts, after expanding the three; "" for a null node.

@@ -3,7 +3,7 @@
 // selected tree node.
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CategoryRules.h"
 #include "items/ui/CatDialog.h"
@@ -54,25 +54,3 @@ void CDriveView::OnCategoryInformation()
         m_categoryWizard.AddEditedCategory(editor.m_categoryName, editor.m_subFolders, m_catalog.m_customFolders);
 }
 
-void CDriveView::InitCategoryCommands()
-{
-    struct Command
-    {
-        int id;
-        void (CDriveView::*handler)();
-    };
-    static const Command commands[] = {
-        {ID_NEW_CATEGORY, &CDriveView::OnEditCategories},
-        {ID_EDIT_CATEGORIES, &CDriveView::OnEditCategories},
-        {ID_EDIT_CUSTOM_CATEGORIES, &CDriveView::OnEditCustomCategories},
-        {ID_CATALOG_WIZARD, &CDriveView::OnCatalogWizard},
-        {ID_CATALOG_WIZARD_BUTTON, &CDriveView::OnCatalogWizard},
-        {ID_CONTINUE_WIZARD, &CDriveView::OnContinueWizard},
-        {ID_PROJECT_PROFILE, &CDriveView::OnProjectProfile},
-        {ID_PROJECT_PROFILE_BUTTON, &CDriveView::OnProjectProfile},
-        {ID_SETUP_ORDER_FORM, &CDriveView::OnSetupOrderForm},
-        {ID_CLEAR_ORDER_FORM, &CDriveView::OnClearOrderForm},
-    };
-    for (const Command& c : commands)
-        BindCommand(this, c.handler, c.id);
-}

@@ -1,6 +1,7 @@
 // The seller's About Us and return policy pages: editing their texts and
 // showing them in the pane; and the payment methods the order form accepts.
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 
 #include "app/ui/CommandIds.h"
 #include "catalog/SettingsRecords.h"
@@ -9,16 +10,6 @@
 #include "pages/ui/HTImage.h"
 #include "platform/ui/CommandBinding.h"
 
-#include <wx/msgdlg.h>
-
-void CDriveView::InitCompanyPageCommands()
-{
-    BindCommand(this, &CDriveView::OnEditAboutUs, ID_EDIT_ABOUT_US);
-    BindCommand(this, &CDriveView::OnEditReturnPolicy, ID_EDIT_RETURN_POLICY);
-    BindCommand(this, &CDriveView::OnDisplayAboutUsPage, ID_DISPLAY_ABOUT_US_PAGE);
-    BindCommand(this, &CDriveView::OnDisplayReturnPolicyPage, ID_DISPLAY_RETURN_POLICY_PAGE);
-    BindCommand(this, &CDriveView::OnCreditAndTaxRequirements, ID_ORDER_PAYMENT_OPTIONS);
-}
 
 void CDriveView::OnEditAboutUs() { EditCompanyPage(pages::kAboutUsPage); }
 void CDriveView::OnEditReturnPolicy() { EditCompanyPage(pages::kReturnPolicyPage); }
@@ -50,8 +41,9 @@ void CDriveView::DisplayCompanyPage(pages::CompanyPageKind kind)
                                                  about ? m_catalog.m_aboutUsTitle : m_catalog.m_returnPolicyTitle,
                                                  about ? m_catalog.m_aboutUsText : m_catalog.m_returnPolicyText);
     wxString reason;
-    if (!pages::SavePageFile(GetPreviewFolder() + "/htmView.html", page, &reason)) {
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
+    const wxString path = GetPreviewFolder() + "/htmView.html";
+    if (!pages::SavePageFile(path, page, &reason)) {
+        CAlertDialog::ShowFileError(path, reason);
         return;
     }
     OnRefreshDisplay();

@@ -15,7 +15,7 @@
 #include "items/ui/DisplayStyle.h"
 #include "items/ui/EditDialog.h"
 #include "items/ui/PGeneralCataPage.h"
-#include "platform/ui/CommandBinding.h"
+#include "app/ui/CommandTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,7 +30,7 @@ StringList ReadItemProperties(RecordList& settings, const wxString& itemKey)
     PGeneralCata records(settings);
     StringList values;
     for (const wxString& key : itementry::ItemPropertyKeys())
-        values.push_back(records.GetRecordValue(itemKey, key));
+        values.push_back(records.GetRecordValue(itemKey, key, itementry::kPropertyMatch));
     return values;
 }
 
@@ -46,20 +46,19 @@ bool IsDocumentPath(const wxString& path)
 
 void CDriveView::InitEditCommands()
 {
-    for (int command : {ID_EDIT_ITEM_DETAILS, ID_EDIT_ITEM_INFORMATION, ID_OPEN_DOCUMENT})
-        BindCommand(this, &CDriveView::OnEditItemDetails, command);
-    BindCommand(this, &CDriveView::OnMoveCurrentItem, ID_MOVE_CURRENT_ITEM);
-    BindCommand(this, &CDriveView::OnAssignLabel, ID_ASSIGN_LABEL);
-    BindCommand(this, &CDriveView::OnAssignWebLink, ID_ASSIGN_WEB_LINK);
-    BindCommand(this, &CDriveView::OnLaunchWebLink, ID_LAUNCH_WEB_LINK);
-    BindCommand(this, &CDriveView::OnRenameSelectedItem, ID_RENAME_SELECTED_ITEM);
-    BindCommand(this, &CDriveView::OnRenameAllItems, ID_RENAME_ALL_ITEMS);
-    BindCommand(this, &CDriveView::OnRenameSubcategoryItems, ID_RENAME_SUBCATEGORY_ITEMS);
-    BindCommand(this, &CDriveView::OnRenameMarkedItems, ID_RENAME_MARKED_ITEMS);
-    // The context menu always concerns the current node: a right click
-    // neither selects nor focuses the node under the pointer, and a right
-    // drag does nothing.
-    Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent&) {});
+    // The context menu concerns the current node: a right click on a node
+    // makes it the current one first, so the menu acts on the node it was
+    // opened on. A right drag does nothing.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        int flags = 0;
+        const wxTreeItemId node = HitTest(event.GetPosition(), flags);
+        if (!node.IsOk() || !(flags & wxTREE_HITTEST_ONITEM))
+            return;
+        SetFocus();
+        if (GetSelection() != node)
+            SelectItem(node);
+        m_currentItem = node;
+    });
     Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
         ShowContextMenu(this, ClientToScreen(event.GetPosition()));
     });
@@ -72,13 +71,14 @@ void CDriveView::InitEditCommands()
         }
         ShowContextMenu(this, point);
     });
-    // Enter on the tree edits the current item.
+    // The tree's own keys (Enter edits the current item).
     Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
-        const int key = event.GetKeyCode();
-        if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
-            OnEditItemDetails();
-        else
+        if (const int command = cmd::TreeKeyCommand(event.GetKeyEvent())) {
+            wxCommandEvent run(wxEVT_MENU, CmdId(command));
+            ProcessWindowEvent(run);
+        } else {
             event.Skip();
+        }
     });
     // The item selection dialog chooses the destination of moved items.
     items::ItemHooks hooks = m_itemHooks;
@@ -334,37 +334,10 @@ bool CDriveView::RunMoveTargetDialog(const wxString& title, wxString& category, 
 // ---------------------------------------------------------------- context menu
 
 namespace {
-struct ContextEntry
-{
-    int command;   // 0: a separator
-    const char* text;
-};
-// Menu 146, "Which  Action?", in its positions.
-const ContextEntry kContextMenu[] = {
-    {ID_ASSIGN_LABEL, "&Assign a Label to the Selected Item\tCtrl+L"},
-    {ID_ASSIGN_WEB_LINK, "Assign a URL to the Selected Item\tCtrl+W"},
-    {ID_LAUNCH_WEB_LINK, "Launch URL for Selected Item"},
-    {ID_EDIT_ITEM_DETAILS, "&Edit Item's Detail Information\t[Enter]"},
-    {0, ""},
-    {ID_MOVE_ITEM_UP, "Move the Selected Item &Up\tCtrl+Up Arrow"},
-    {ID_MOVE_ITEM_DOWN, "Move the Selected Item &Down\tCtrl+Down Arrow"},
-    {0, ""},
-    {ID_RENAME_SELECTED_ITEM, "&Rename Selected Item\tCtrl+N"},
-    {ID_MARK_ITEMS, "Mark Selected Item\tCtrl+C"},
-    {ID_UNMARK_ITEMS, "UnMark Selected Item\tCtrl+X"},
-    {ID_MOVE_MARKED_ITEMS, "Move Mark Items\tCtrl+V"},
-    {ID_DELETE_MARKED_ITEMS, "&Delete Mark Items"},
-    {0, ""},
-    {ID_REMOVE_SELECTED_ITEM, "&Remove Selected Item\tDel Key"},
-    {ID_REMOVE_SELECTED_CATEGORY, "Remove Selected &Category"},
-    {0, ""},
-    {ID_CATEGORY_INFORMATION, "Access Category Information"},
-};
-
-// Only these five spellings of the picture extensions count.
+// Only these spellings of the picture extensions count.
 bool IsPicturePath(const wxString& path)
 {
-    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP"}) {
+    for (const char* extension : {".bmp", ".jpg", ".JPG", ".gif", ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"}) {
         const int at = path.Find(extension);
         if (at > 1)
             return true;
@@ -383,11 +356,11 @@ wxMenu* CDriveView::BuildContextMenu()
     const bool categoryNode = item.IsOk() && IsTopLevel(item);
 
     auto* menu = new wxMenu;
-    for (const ContextEntry& entry : kContextMenu) {
-        if (entry.command == 0)
+    for (const cmd::ContextEntry& entry : cmd::ContextMenuLayout()) {
+        if (entry.id == 0)
             menu->AppendSeparator();
         else
-            menu->Append(CmdId(entry.command), wxString::FromUTF8(entry.text));
+            menu->Append(CmdId(entry.id), entry.label);
     }
     // An inert entry stays in its place but does nothing.
     auto inert = [menu](size_t position) { menu->FindItemByPosition(position)->Enable(false); };

@@ -4,7 +4,7 @@
 #include "app/ui/DriveView.h"
 
 #include "app/ui/DriveViewIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "platform/ui/CommandBinding.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -20,14 +20,6 @@
 #include "pages/ui/HTImage.h"
 #include "platform/Pacing.h"
 
-
-void CDriveView::InitEntryCommands()
-{
-    BindCommand(this, &CDriveView::OnNewItemEntry, ID_NEW_ITEM_ENTRY);
-    BindCommand(this, &CDriveView::OnNewItemEntry, ID_INSERT_ITEM);
-    BindCommand(this, &CDriveView::OnNewEntry, ID_NEW_ENTRY);
-    BindCommand(this, &CDriveView::OnBulkItemEntry, ID_BULK_ITEM_ENTRY);
-}
 
 void CDriveView::RequestMoreFiles() { g_bAddFilesAgain = 1; }
 

@@ -3,8 +3,8 @@
 // categories file. The file format itself lives in catalog/CatalogFile.
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "platform/ui/CommandBinding.h"
@@ -31,35 +31,19 @@ const char kUntitled[] = "Untitled.mox";
 const char kSaveBeforeNew[] = "Do you wish to save the current item list first?";
 const char kFileFilter[] = "MOX Item List (*.mox)|*.mox| MOX Backup File (*.mxb)|*.mxb";
 
-}  // namespace
-
-void CDriveView::InitFileCommands()
+// The file a project name saves to: a bare name goes into the catalog
+// folder, and the file ends in ".mox" (the extension File > Open looks for).
+wxString CatalogFileFor(const wxString& folder, const wxString& projectName)
 {
-    struct Command
-    {
-        int id;
-        void (CDriveView::*handler)();
-    };
-    static const Command commands[] = {
-        {ID_FILE_OPEN, &CDriveView::OnFileOpen},
-        {ID_REOPEN_SAVED_LIST, &CDriveView::OnFileOpen},
-        {ID_MERGE_ITEM_LISTS, &CDriveView::OnMergeItemLists},
-        {ID_SAVE_ITEM_LIST, &CDriveView::OnFileSave},
-        {ID_FILE_SAVE, &CDriveView::OnFileSave},
-        {ID_FILE_SAVE_AS, &CDriveView::OnFileSaveAs},
-        {ID_DELETE_IMAGE_LIST, &CDriveView::OnDeleteImageList},
-        {ID_RECENT_FILE1, &CDriveView::OnRecentFile1},
-        {ID_RECENT_FILE2, &CDriveView::OnRecentFile2},
-        {ID_SAVE_CUSTOM_CATEGORIES, &CDriveView::OnSaveCustomCategories},
-        {ID_LOAD_CUSTOM_CATEGORIES, &CDriveView::OnLoadCustomCategories},
-        {ID_REORDER_CATEGORY_FOLDERS, &CDriveView::OnReorderCategoryFolders},
-        {ID_REORDER_SUBCATEGORY_FOLDERS, &CDriveView::OnReorderSubcategoryFolders},
-        {ID_SORT_SUBCATEGORY_ITEMS, &CDriveView::OnSortSubcategoryItems},
-        {ID_MANUAL_DELETE, &CDriveView::OnManualDelete},
-    };
-    for (const Command& c : commands)
-        BindCommand(this, c.handler, c.id);
+    wxString path = projectName;
+    if (!platform::IsAbsolutePath(path) && !folder.empty())
+        path = (folder.EndsWith("/") ? folder : folder + "/") + path;
+    if (!path.empty() && !path.Lower().EndsWith(".mox") && !path.Lower().EndsWith(".mxb"))
+        path += ".mox";
+    return path;
 }
+
+}  // namespace
 
 // ---- Moving the open catalog to and from the file's data
 
@@ -237,6 +221,8 @@ void CDriveView::OnFileOpen()
         UpdateImagePane();
         return;
     }
+    // The pane never goes on showing the page of the catalog that was open.
+    ShowCatalogStartPage();
     m_catalog.m_catalogPath = path;
     m_catalog.m_catalogFileName = platform::FileNamePart(path);
     m_profile.m_lastCatalogPath = m_catalog.m_catalogPath;
@@ -255,8 +241,8 @@ void CDriveView::OnMergeItemLists()
 
 void CDriveView::OnFileSave()
 {
-    if (!platform::IsAbsolutePath(m_profile.m_projectName))
-        m_profile.m_projectName = platform::JoinStoredPath(m_profile.m_docPath, m_profile.m_projectName);
+    if (!m_profile.m_projectName.empty() && !m_profile.m_projectName.Contains(kUntitled))
+        m_profile.m_projectName = CatalogFileFor(m_profile.m_docPath, m_profile.m_projectName);
     if (!m_profile.m_projectName.empty())
         m_catalog.m_catalogPath = m_profile.m_projectName;
     if (!m_catalog.m_catalogPath.empty() && !m_catalog.m_catalogPath.Contains(kUntitled)) {
@@ -378,6 +364,11 @@ int CDriveView::LoadCustomCategoriesFile()
         CAlertDialog::Show("Customized categories file was not found. "
                            "This could be a problem with your folders. "
                            "You may need to save custom categories.");
+        return 0;
+    }
+    if (lines.empty()) {
+        // Nothing read, nothing changed: an empty list is not a success.
+        CAlertDialog::Show("No categories found in " + path + ".");
         return 0;
     }
     m_catalog.m_pairCategories.clear();

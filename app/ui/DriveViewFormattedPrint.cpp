@@ -1,6 +1,7 @@
 // Printing the formatted catalog pages: a page engine of its own, fed with
 // the view's page list, steps through the pages; each is shown in the pane
-// and printed there without a dialog, inside the progress window.
+// and printed there, inside the progress window. The first page of a run
+// asks where to print; the others follow it there.
 #include "app/ui/DriveView.h"
 
 #include "catalog/SettingsRecords.h"
@@ -22,6 +23,7 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -49,7 +51,7 @@ public:
     void ShowAlert(const wxString& text) override { CAlertDialog::Show(text); }
     void ShowFileError(const wxString& path, const wxString& reason) override
     {
-        wxMessageBox(path + "\n" + reason, "Mox", wxOK | wxICON_ERROR);
+        CAlertDialog::ShowFileError(path, reason);
     }
 
 private:
@@ -85,7 +87,9 @@ public:
           m_printer(g_pPreviewPane && g_pPreviewPane->GetWebView()
                         ? std::make_unique<platform::PagePrinter>(g_pPreviewPane->GetWebView())
                         : nullptr),
-          m_engineHost(view, m_printer.get()), m_writer(view.m_catalog.m_settingsRecords, view.m_pageView, m_engineHost, &m_measure),
+          m_run(m_printer ? std::make_unique<platform::PrintRun>(*m_printer) : nullptr),
+          m_engineHost(view, m_printer.get()),
+          m_writer(view.m_catalog.m_settingsRecords, view.m_pageView, m_engineHost, &m_measure),
           m_engine(m_engineHost, m_writer, view.m_catalog.m_settingsRecords)
     {
         for (const wxString& line : view.m_catalog.m_pageList)
@@ -105,7 +109,9 @@ public:
     void PreviewShownPage() override
     {
         if (m_printer)
-            Await(platform::PrintCommand::Preview);
+            Await([this](platform::PagePrinter::Done done) {
+                m_printer->Run(platform::PrintCommand::Preview, std::move(done));
+            });
     }
     void SetDisplayKind(const wxString& kind) override { m_view.m_displayKind = kind; }
     void Alert(const wxString& text) override { CAlertDialog::Show(text); }
@@ -129,24 +135,38 @@ public:
     formattedprint::PageResult PrintShownPage() override
     {
         const formattedprint::PageResult result =
-            m_printer ? Await(platform::PrintCommand::PrintNoPrompt) : formattedprint::PageResult::Refused;
+            m_run ? Await([this](platform::PagePrinter::Done done) { m_run->PrintPage(std::move(done)); })
+                  : formattedprint::PageResult::Refused;
         m_view.m_bPrinting = 0;
         return result;
     }
 
+    // The pages a file took end up in that one file.
+    void FinishPrints()
+    {
+        wxString reason;
+        if (m_run && !m_run->Finish(&reason))
+            CAlertDialog::Show(reason);
+    }
+
 private:
-    // Runs the print command and waits for its outcome, the windows kept
-    // responsive; a print that never reports is taken as refused.
-    formattedprint::PageResult Await(platform::PrintCommand command)
+    // Starts a print and waits for its outcome, the windows kept responsive;
+    // a print that never reports is taken as refused. Time spent in the
+    // print dialog (which runs inside the wait) does not count.
+    formattedprint::PageResult Await(const std::function<void(platform::PagePrinter::Done)>& start)
     {
         auto outcome = std::make_shared<std::optional<platform::PrintOutcome>>();
-        m_printer->Run(command, [outcome](platform::PrintOutcome o, const wxString&) { *outcome = o; });
-        const wxLongLong end = wxGetLocalTimeMillis() + 2 * platform::PagePrinter::kLoadLimitMs;
+        start([outcome](platform::PrintOutcome o, const wxString&) { *outcome = o; });
+        wxLongLong end = wxGetLocalTimeMillis() + 2 * platform::PagePrinter::kLoadLimitMs;
         while (!outcome->has_value() && wxGetLocalTimeMillis() < end) {
+            const wxLongLong before = wxGetLocalTimeMillis();
             if (m_pump && !m_pump->IsCancelled())
                 m_pump->PeekAndPump();
             else if (wxTheApp)
                 wxTheApp->Yield(true);
+            const wxLongLong spent = wxGetLocalTimeMillis() - before;
+            if (spent > 1000)
+                end += spent;
             wxMilliSleep(5);
         }
         if (!outcome->has_value() || **outcome == platform::PrintOutcome::Failed)
@@ -158,6 +178,7 @@ private:
     CDriveView& m_view;
     CDriveView::AskPrintSettings m_ask;
     std::unique_ptr<platform::PagePrinter> m_printer;
+    std::unique_ptr<platform::PrintRun> m_run;
     PrintEngineHost m_engineHost;
     pages::ImagePictureMeasure m_measure;
     ItemPageWriter m_writer;
@@ -171,4 +192,5 @@ void CDriveView::PrintFormattedPages(const AskPrintSettings& ask)
 {
     PrintRunHost host(*this, ask);
     formattedprint::PrintFormattedPages(host);
+    host.FinishPrints();
 }

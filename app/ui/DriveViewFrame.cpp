@@ -59,6 +59,12 @@ void CDriveView::OnDisplayIntroductionScreen()
     }
 }
 
+void CDriveView::ShowCatalogStartPage()
+{
+    m_shownItemPath.clear();
+    OnDisplayIntroductionScreen();
+}
+
 void CDriveView::SetTreeBkColor(long color)
 {
     SetBackgroundColour(wxColour(static_cast<unsigned long>(color)));

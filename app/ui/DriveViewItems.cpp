@@ -484,6 +484,17 @@ void CDriveView::OnCollapseAll()
 
 // --------------------------------------------------------------- navigation
 
+void CDriveView::ShowAsSelected(const wxTreeItemId& node)
+{
+    m_currentItem = node;
+    // Selecting runs what a click runs (the item's category, sub-category
+    // and records, then its page); an item selected already is opened.
+    if (GetSelection() != node)
+        SelectItem(node);
+    else
+        OpenItem(node);
+}
+
 void CDriveView::OnOpenNextItem()
 {
     m_bReportShown = 0;
@@ -542,9 +553,7 @@ void CDriveView::OnOpenNextItem()
         }
         m_nodePath = GetItemFullPath(categoryName, GetItemText(sub), GetItemText(candidate));
         if (!ItemHasChildren(candidate) && itemrec::HasPathSeparator(m_nodePath)) {
-            m_currentItem = candidate;
-            OpenItem(candidate);
-            SelectItem(candidate);
+            ShowAsSelected(candidate);
             return;
         }
         after = candidate;
@@ -569,8 +578,7 @@ void CDriveView::OnOpenPreviousItem()
             usable = itemrec::HasPathSeparator(m_nodePath);
         }
         if (usable) {
-            OpenItem(previous);
-            SelectItem(previous);
+            ShowAsSelected(previous);
             m_currentItem = previous;
             m_hPreviousItem = previous;
         } else {

@@ -2,6 +2,7 @@
 // properties, the background picture chooser the look dialogs share, and
 // the display style previews of the item information sheet.
 #include "app/ui/DriveView.h"
+#include "catalog/ui/Alert1Dia1.h"
 
 #include "app/ui/CommandIds.h"
 #include "catalog/SettingsRecords.h"
@@ -10,13 +11,12 @@
 #include "design/ui/ColorPropDia.h"
 #include "items/RecFX.h"
 #include "pages/HTMLWizard.h"
+#include "pages/ui/ImagePictureMeasure.h"
 #include "platform/ui/CommandBinding.h"
 
-#include <wx/msgdlg.h>
 
 void CDriveView::InitLookCommands()
 {
-    BindCommand(this, &CDriveView::OnSetDefaultLayoutColors, ID_SET_DEFAULT_LAYOUT_COLORS);
     m_chooseBackgroundPicture = [this](wxString& picture) {
         return ChooseBackgroundPicture(wxGetTopLevelParent(this), picture);
     };
@@ -54,13 +54,15 @@ wxString CDriveView::WriteStylePreview(const wxString& style, const wxString& bo
     // The writer works on a copy: what it normalises stays out of the view.
     pages::TakeCatalogValues(m_pageView, m_catalog);
     pages::PageViewValues values = m_pageView;
-    HTMLWizard wizard(m_catalog.m_settingsRecords, values);
+    // Measured, so the picture keeps its own proportions.
+    pages::ImagePictureMeasure measure;
+    HTMLWizard wizard(m_catalog.m_settingsRecords, values, &measure);
     const wxString page = "<HTML>" + bodyTag +
                           wizard.FormatItemInStyle(style, m_lastItemPicture, m_currentDescription, m_currentKeywords) +
                           "<p></BODY></html>";
     wxString reason;
     const wxString path = design::WriteLookPreview(page, &reason);
     if (path.empty())
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
+        CAlertDialog::ShowFileError(design::LookPreviewPath(), reason);
     return path;
 }

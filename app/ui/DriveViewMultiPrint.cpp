@@ -13,11 +13,6 @@
 
 #include <wx/toplevel.h>
 
-void CDriveView::InitMultiPrintCommands()
-{
-    BindCommand(this, &CDriveView::OnReorderPrintingSequence, ID_REORDER_PRINTING_SEQUENCE);
-}
-
 // ---- The print sequence
 
 void CDriveView::OnReorderPrintingSequence()

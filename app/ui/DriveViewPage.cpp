@@ -20,7 +20,6 @@
 #include "platform/ui/CommandBinding.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 namespace {
 
@@ -45,7 +44,7 @@ void WritePreviewFile(const wxString& path, const wxString& page)
 {
     wxString reason;
     if (!pages::SavePageFile(path, page, &reason))
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR);
+        CAlertDialog::ShowFileError(path, reason);
 }
 
 bool PaneMeasure::GetPictureSize(const wxString& path, double& width, double& height)
@@ -57,12 +56,6 @@ bool PaneMeasure::GetPictureSize(const wxString& path, double& width, double& he
     if (!wxFileName::FileExists(path) || !pages::ImagePictureMeasure().GetPictureSize(path, w, h))
         return false;
     return m_pane->GetPictureSize(path, width, height);
-}
-
-void CDriveView::InitPreviewCommands()
-{
-    BindCommand(this, &CDriveView::OnZoomIn, ID_ZOOM_IN);
-    BindCommand(this, &CDriveView::OnZoomOut, ID_ZOOM_OUT);
 }
 
 wxString CDriveView::GetPreviewFolder()
@@ -112,6 +105,7 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     m_shownOwnerPrefix = m_currentOwnerPrefix;
 
     ShowAsItemPage(page);
+    g_previewItemFile = path;
 }
 
 void CDriveView::ShowAsItemPage(const wxString& page)

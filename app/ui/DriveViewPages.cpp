@@ -11,15 +11,6 @@
 #include "platform/ui/CommandBinding.h"
 #include "publish/ui/PreFixDia.h"
 
-void CDriveView::InitPageCommands()
-{
-    BindCommand(this, &CDriveView::OnArrangeCatalogPages, ID_ARRANGE_CATALOG_PAGES);
-    BindCommand(this, &CDriveView::OnResetCatalogPages, ID_RESET_CATALOG_PAGES);
-    BindCommand(this, &CDriveView::OnAdvancePageDesign, ID_ADVANCE_PAGE_DESIGN);
-    BindCommand(this, &CDriveView::OnViewPageThumbnail, ID_VIEW_PAGE_THUMBNAIL);
-    BindCommand(this, &CDriveView::OnSetFieldPrefixes, ID_SET_FIELD_PREFIXES);
-}
-
 void CDriveView::OnArrangeCatalogPages()
 {
     ClosePageDesigner();
@@ -30,6 +21,8 @@ void CDriveView::OnArrangeCatalogPages()
     } else {
         for (const wxString& line : m_catalog.m_pageList)
             dialog.LoadPageListLine(line);
+        for (const wxString& record : pagelist::RecordsMissingFrom(m_catalog.m_pageList, m_catalog.m_itemRecords))
+            dialog.AddUnplacedRecord(record);
     }
     dialog.ShowModal();
 }
@@ -66,6 +59,8 @@ void CDriveView::OnAdvancePageDesign()
     } else {
         for (const wxString& line : m_catalog.m_pageList)
             designer->LoadPageListLine(line);
+        for (const wxString& record : pagelist::RecordsMissingFrom(m_catalog.m_pageList, m_catalog.m_itemRecords))
+            designer->AddUnplacedRecord(record);
     }
     designer->m_engine.m_currentPage = m_currentPageNumber;
     if (!existing) {
@@ -87,6 +82,11 @@ void CDriveView::ClosePageWindows()
     if (CAdvancePage* designer = PageDesigner())
         designer->Destroy();
     m_pPageDesigner = nullptr;
+    CloseThumbnail();
+}
+
+void CDriveView::CloseThumbnail()
+{
     if (m_pThumbNail)
         m_pThumbNail->Destroy();
     m_pThumbNail = nullptr;
@@ -128,6 +128,13 @@ void CDriveView::PrintDesignedPage()
 
 // ------------------------------------------------------------ the thumbnail
 
+void CDriveView::PageDesignerClosed()
+{
+    m_bPageDesignerOpen = 1;
+    // The current page's thumbnail belongs to the tool and goes with it.
+    CloseThumbnail();
+}
+
 void CDriveView::OnViewPageThumbnail()
 {
     if (m_displayKind != "CATALOGPAGE") {
@@ -146,6 +153,12 @@ void CDriveView::OnViewPageThumbnail()
         m_pThumbNail->Destroy();
         m_pThumbNail = nullptr;
         return;
+    }
+    // Beside the tool, never over its buttons.
+    const CAdvancePage* designer = PageDesigner();
+    if (designer && designer->IsShown() && m_pThumbNail->GetScreenRect().Intersects(designer->GetScreenRect())) {
+        const wxRect tool = designer->GetScreenRect();
+        m_pThumbNail->Move(tool.GetRight() + 8, tool.GetTop());
     }
     m_pThumbNail->Show();
     m_pThumbNail->Iconize(false);

@@ -41,8 +41,6 @@ private:
 void CDriveView::InitPrintCommands()
 {
     m_printHost = std::make_shared<ViewPrintHost>(*this);
-    BindCommand(this, &CDriveView::OnFilePrint, ID_FILE_PRINT);
-    BindCommand(this, &CDriveView::OnFilePageSetup, ID_FILE_PAGE_SETUP);
 }
 
 IPrintHost& CDriveView::PrintHost()

@@ -12,12 +12,6 @@
 #include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
 
-void CDriveView::InitSearchCommands()
-{
-    BindCommand(this, &CDriveView::OnSearchAndDisplay, ID_SEARCH_AND_DISPLAY);
-    BindCommand(this, &CDriveView::OnDisplayCatalogIndex, ID_DISPLAY_CATALOG_INDEX);
-}
-
 void CDriveView::OnSearchAndDisplay()
 {
     ClosePageDesigner();

@@ -2,7 +2,7 @@
 // made at insertion, the record finders and the selection change.
 #include "platform/ResourcePath.h"
 #include "app/ui/DriveView.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
 #include "platform/PathUtil.h"
@@ -138,37 +138,6 @@ void CDriveView::InitTree()
     Bind(wxEVT_TREE_SEL_CHANGED, &CDriveView::OnSelChanged, this);
     Bind(wxEVT_TREE_DELETE_ITEM, &CDriveView::OnNodeDeleted, this);
 
-    struct Command
-    {
-        int id;
-        void (CDriveView::*handler)();
-        // The command does its whole work. Moving marked items waits for the
-        // destination choice: its menu entry stays disabled until SetItemHooks
-        // gives that.
-        bool complete = true;
-    };
-    static const Command commands[] = {
-        {ID_MOVE_ITEM_UP, &CDriveView::OnMoveItemUp},
-        {ID_MOVE_ITEM_DOWN, &CDriveView::OnMoveItemDown},
-        {ID_MARK_ITEMS, &CDriveView::OnMarkItems},
-        {ID_UNMARK_ITEMS, &CDriveView::OnUnmarkItems},
-        {ID_DELETE_MARKED_ITEMS, &CDriveView::OnDeleteMarkedItems},
-        {ID_REMOVE_ERROR_ITEMS, &CDriveView::OnRemoveErrorItems},
-        {ID_REMOVE_MISSING_ITEMS, &CDriveView::OnRemoveMissingItems},
-        {ID_MOVE_MARKED_ITEMS, &CDriveView::OnMoveMarkedItems, false},
-        {ID_EXPAND_ALL, &CDriveView::OnExpandAll},
-        {ID_COLLAPSE_ALL, &CDriveView::OnCollapseAll},
-        {ID_CATEGORY_INFORMATION, &CDriveView::OnCategoryInformation},
-        {ID_REMOVE_SELECTED_ITEM, &CDriveView::OnRemoveSelectedItem},
-        {ID_REMOVE_SELECTED_CATEGORY, &CDriveView::OnRemoveSelectedCategory},
-        {ID_OPEN_NEXT_ITEM, &CDriveView::OnOpenNextItem},
-        {ID_OPEN_PREVIOUS_ITEM, &CDriveView::OnOpenPreviousItem},
-        {ID_VERIFY_ITEM_LIST, &CDriveView::OnVerifyItemList},
-        {ID_RESET_ALL_LABELS, &CDriveView::OnResetAllLabels},
-    };
-    for (const Command& c : commands)
-        if (c.complete)
-            BindCommand(this, c.handler, c.id);
 }
 
 void CDriveView::LoadTreeImages()
@@ -624,5 +593,9 @@ void CDriveView::OnSelChanged(wxTreeEvent& event)
         m_currentCategoryNode = parent;
     }
     OpenItem(node);
+    // A category or sub-category names no file: the pane leaves the page
+    // of the item selected before for the catalog's start page.
+    if (ItemHasChildren(node) || !grand.IsOk())
+        ShowCatalogStartPage();
     OnViewPageThumbnail();
 }

@@ -7,22 +7,27 @@
 #include "app/ui/CommandIds.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "catalog/ui/Decision.h"
 #include "design/FormattedExport.h"
 #include "design/ItemPageWriter.h"
 #include "design/PageViewHost.h"
 #include "orders/ui/PriceCodeDia.h"
 #include "pages/HTMLWizard.h"
+#include "pages/PageText.h"
 #include "pages/WebExport.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "platform/Pacing.h"
 #include "platform/PathUtil.h"
 #include "platform/ResourcePath.h"
+#include "platform/TextFile.h"
+#include "platform/UserFolders.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ProgressWnd.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <optional>
@@ -84,17 +89,36 @@ wxString PlateFolder()
     return MoxResourcePath("Data");
 }
 
-}  // namespace
-
-void CDriveView::InitWebCommands()
+// A Cover.htm another export wrote (the formatted pages' list of pages, say)
+// is replaced only when the user agrees; one just like this save's is not
+// asked about.
+bool MayReplaceCover(const wxString& path, const wxString& cover)
 {
-    BindCommand(this, &CDriveView::OnHtmlPreferences, ID_HTML_PREFERENCES);
-    BindCommand(this, &CDriveView::OnSaveCurrentPageAsHtml, ID_SAVE_CURRENT_PAGE_AS_HTML);
-    BindCommand(this, &CDriveView::OnHtmlHeaderFooter, ID_HTML_HEADER_FOOTER);
-    BindCommand(this, &CDriveView::OnHtmlPriceCode, ID_HTML_PRICE_CODE);
-    BindCommand(this, &CDriveView::OnHtmlFromKeywordIndex, ID_HTML_FROM_KEYWORD_INDEX);
-    BindCommand(this, &CDriveView::OnHtmlFromFormattedPages, ID_HTML_FROM_FORMATTED_PAGES);
+    if (!wxFileName::FileExists(path))
+        return true;
+    std::string existing;
+    if (platform::ReadFileBytes(path, existing) && existing == pages::EncodeHtmlLatin1(cover))
+        return true;
+    CDecision question;
+    question.m_question = path + " holds pages of another export.\nDo you want to replace it?";
+    return question.ShowModal() == wxID_OK;
 }
+
+// The folder a typed HTML folder names: "~" is the home folder, and a
+// relative one lies below it, never below whatever folder is current.
+wxString AbsoluteFolder(const wxString& typed)
+{
+    if (typed.empty() || platform::IsAbsolutePath(typed))
+        return typed;
+    const wxString home = wxGetHomeDir();
+    if (typed == "~")
+        return home;
+    if (typed.StartsWith("~/"))
+        return home + typed.Mid(1);
+    return home + "/" + typed;
+}
+
+}  // namespace
 
 void CDriveView::OnHtmlPreferences()
 {
@@ -139,12 +163,29 @@ void CDriveView::OnHtmlPriceCode()
 
 bool CDriveView::CheckHtmlFolder()
 {
-    if (m_profile.m_htmlPath != m_profile.m_docPath)
-        return true;
-    CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
-                       "Please select a directory other than your document path" + " to store your HTML pages.");
-    OnHtmlPreferences();
-    return m_htmlPrefsCancelled == 0;
+    // An empty folder is the document folder the preferences show for it.
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
+    if (m_profile.m_htmlPath == m_profile.m_docPath) {
+        CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
+                           "Please select a directory other than your document path" + " to store your HTML pages.");
+        OnHtmlPreferences();
+        if (m_htmlPrefsCancelled != 0)
+            return false;
+    }
+    // Every file goes to that one folder, made when it is missing: never
+    // the file system's root or the current folder.
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = platform::CatalogWorkFolder() + "/SavedList";
+    m_profile.m_htmlPath = AbsoluteFolder(m_profile.m_htmlPath);
+    const wxString folder = platform::NativePath(m_profile.m_htmlPath);
+    if (!wxFileName::DirExists(folder)) {
+        wxLogNull quiet;  // a folder that cannot be made stops the run with its reason
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return true;
 }
 
 bool CDriveView::RenderExportPicturePage(const wxString& picture, const wxString& description,
@@ -184,10 +225,10 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     if (wxFileName(m_exportPageFile).GetExt().empty())
         m_exportPageFile << ".htm";
 
-    pages::WebExportRun run(folder, PlateFolder());
+    // Every file of the save lies beside the page, so that its links resolve.
+    pages::WebExportRun run(wxFileName(m_exportPageFile).GetPath(), PlateFolder());
     run.Reserve("Cover.htm");
     RenderExportPicturePage(m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords, run);
-    // The picture and the cover go to the HTML folder, wherever the page went.
     run.CopyItemFile(m_lastItemPicture);
     ++m_profile.m_htmlCounter;
 
@@ -203,13 +244,14 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     {
         ExportScope scope(m_pageView, run, false);
         HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
-        writer.WriteSavedPicturePage(pages::LinkTarget(coverPicture), run.PathOf("Cover.htm"),
-                                     [&run](const wxString& file, const wxString& page) {
-                                         return run.WritePage(file, page);
-                                     });
+        const wxString cover = writer.SavedPicturePageText(pages::LinkTarget(coverPicture));
+        if (MayReplaceCover(run.PathOf("Cover.htm"), cover))
+            run.WritePage(run.PathOf("Cover.htm"), cover);
     }
     if (run.Failed())
         CAlertDialog::Show(run.FailureMessage());
+    else if (!run.BrokenLinks().empty())
+        CAlertDialog::Show("The page was saved as HTML." + run.BrokenLinksText());
 }
 
 void CDriveView::OnHtmlFromKeywordIndex()
@@ -229,7 +271,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
     HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
     {
         CProgressWnd progress(this, "Creating HTML Pages");
-        progress.SetRange(0, 100, 100 / static_cast<int>(keywords.size()));
+        progress.SetRange(0, static_cast<int>(keywords.size()), 1);
         progress.SetText("Starting...");
         for (const wxString& keyword : keywords) {
             if (CancelledAt(progress, "HTML Generation Canceled")) {
@@ -237,7 +279,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
                 return;
             }
             platform::Pause(kPagePauseMs);
-            progress.SetText("Creating HTML pages for all: " + keyword);
+            progress.SetText("Creating HTML pages for all: " + pages::QuotedForMessage(keyword));
             if (pages::ExportKeywordPage(writer, run, m_catalog.m_itemRecords, keyword, m_searchResults) > 0)
                 m_displayKind = "SEARCH";
             if (run.Failed())
@@ -251,7 +293,8 @@ void CDriveView::OnHtmlFromKeywordIndex()
     }
     CAlertDialog::Show("HTML Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view your catalog pages.\n\n" +
-                       "Please review the KeyWordList.htm file for a list of all generate files.");
+                       "Please review the KeyWordList.htm file for a list of all generate files." +
+                       run.BrokenLinksText());
     writer.WriteIndexPage(run.PathOf("KeyWordList.htm"));
     if (run.Failed())
         CAlertDialog::Show(run.FailureMessage());
@@ -282,7 +325,9 @@ void CDriveView::OnHtmlFromFormattedPages()
     formattedexport::ReservePageNames(run, prefix, last);
     {
         CProgressWnd progress(this, "Creating HTML Formatted Pages");
-        progress.SetRange(0, 100, 100 / static_cast<int>(last + 1));
+        // One step per page and one for the cover; a step of 100 / pages
+        // would be 0 beyond a hundred pages.
+        progress.SetRange(0, static_cast<int>(last + 1), 1);
         progress.SetText("Starting...");
         m_generatedPages.clear();
         for (long page = 1; page <= last; ++page) {
@@ -310,5 +355,6 @@ void CDriveView::OnHtmlFromFormattedPages()
     }
     CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view or edit your HTML pages." + "\nSee " +
-                       platform::NativePath(m_profile.m_htmlPath) + "/Cover.htm" + " for the list of pages.");
+                       platform::NativePath(m_profile.m_htmlPath) + "/Cover.htm" + " for the list of pages." +
+                       run.BrokenLinksText());
 }

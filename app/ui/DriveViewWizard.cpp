@@ -3,7 +3,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "design/ui/CreditCards.h"
@@ -12,6 +12,7 @@
 #include "items/ui/NewAIDialog.h"
 #include "items/ui/ProjectDia.h"
 #include "items/ui/WizContinue.h"
+#include "platform/ResourcePath.h"
 
 #include <wx/filename.h>
 
@@ -22,7 +23,8 @@ const wxString kEnterProjectName = "You must enter the project name in order to 
 
 wxString CDriveView::GetTemplatesFolder() const
 {
-    return wxFileName(m_startFolder, "templates").GetFullPath();
+    // The program's own pictures, wherever it was started from.
+    return MoxResourcePath("templates");
 }
 
 void CDriveView::UseTitleScreen(const wxString& path)

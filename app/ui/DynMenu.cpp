@@ -1,5 +1,5 @@
 #include "app/ui/DynMenu.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 
 #include <wx/frame.h>
 #include <wx/menu.h>

@@ -5,8 +5,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DynMenu.h"
-#include "app/AppProfile.h"
-#include "app/ui/MainMenu.h"
+#include "catalog/AppProfile.h"
 #include "platform/ui/DialogKit.h"
 #include "platform/ui/PictureFile.h"
 #include "app/ui/ScanDia.h"
@@ -25,6 +24,7 @@
 #include <wx/stattext.h>
 #include <wx/choicdlg.h>
 #include <wx/settings.h>
+#include <wx/log.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -42,59 +42,7 @@ namespace {
 const char* const kPlacementSection = "Version 1.5";
 const char* const kSplitterSection = "Splitter";
 
-enum : int { kSep = -1 };
 const wxSize kMainPictureSize(32, 32);
-
-// The Main bar's tooltips: a title over its explanation.
-struct RichTip { int id; const char* title; const char* body; };
-const RichTip kMainTips[] = {
-    {32781, "Open Catalog File", "Press this button to open the *.mox catalog file."},
-    {32782, "Save Catalog File", "Press this button to save your catalog data."},
-    {32780, "The Catalog Wizard", "Press this button to work with the catalog wizard<br>to save time when setting up your catalog, photo albums or archives."},
-    {32783, "Insert Items", "Press this button to add a new item to your list.<br>You can insert any type of file<br>but not all files are able to be viewed."},
-    {32898, "Edit Custom Categories", "Press this button to edit your custom category folders."},
-    {32784, "Edit Predefine Categories", "Press this button to edit the predefine categories.<br>You may insert additional subcategories to the defined folders."},
-    {32787, "Item/Product Search", "Press this button to search for an item.<br>You may search by keyword, description, and category folders."},
-    {32771, "Clear the item list", "Press this button to delete all items from this list.<br>You should save the current catalog data<br>before pressing this button."},
-    {32785, "Edit Project Profile", "Press this button to edit the profile for this catalog project."},
-    {32786, "Scan Images", "Press this button to scan images into your item list."},
-    {32812, "Transfer Pre-scan Images", "Press this button to tranfer pre-scan images into your item list.\nThis is useful when working with industrial scanners."},
-    {32788, "Create a Catalog CD", "Press this button to burn the catalog data<br>to create an auto-launch CD catalog."},
-    {57607, "Preview/Print", "Press this button to print and arrange hard copies of your catalog."},
-};
-
-// Tooltips of the other bars' buttons.
-const std::map<int, const char*>& ButtonTips()
-{
-    static const std::map<int, const char*> tips = {
-        {32947, "Go back to the end of the Catalog Wizard"}, {57601, "Open an existing item list"},
-        {32782, "Save Current MOX Image"}, {57604, "Save As"}, {32812, "Bulk Item Entry"},
-        {32799, "Acquire Twain (Scanner)"}, {32954, "Output the catalog to your hard drive instead of a CD-ROM"},
-        {57607, "Print"}, {32922, "Reorder Printing Sequence"}, {32927, "Arrange Catalog Pages"},
-        {32936, "Advance Page Design"}, {32943, "View the thumbnail for this page"},
-        {32942, "Toggle the item list on and off"},
-        {32810, "Move Mark Items"}, {32802, "More currently selected item"},
-        {32808, "Mark Selected Item"}, {32809, "UnMark Selected Item"},
-        {32903, "Add a label name to the file name of an item"},
-        {32919, "Assign a URL to the item for online reference"},
-        {32891, "Rename Selected Item"}, {32815, "Rename All Items Using Subfolder Names"},
-        {32856, "Rename Items Under Subfolders Only"},
-        {42781, "Merge two MOX files into a single item list"},
-        {32892, "Reorder the Category Folders"}, {32900, "Set Default Layout Colors"},
-        {32962, "Set Search Table Colors"}, {32811, "Delete Mark Items"},
-        {42780, "Remove Selected Item"}, {32771, "Work with a new item list"},
-        {42786, "Remove Selected Category"}, {32860, "Remove All Missing Items From Item List"},
-        {32862, "Remove All Error Items From The Item List"}, {32865, "Video File Location"},
-        {32772, "New Category"}, {57600, "Insert a new document into the image list"},
-        {32778, "Setup and Edit your order form"}, {32908, "Display the order from for the catalog"},
-        {32909, "View Shopping Cart"}, {32807, "Clear the order form"},
-        {42793, "Open Document"}, {32854, "Open and View Next Item"},
-        {32855, "View and Open Previous Items"}, {32805, "Zoom In"}, {32806, "Zoom Out"},
-        {32794, "Expand List"}, {32795, "Collapse List"},
-        {32885, "Refresh the display environment"}, {32896, "Display the introduction screen"},
-    };
-    return tips;
-}
 
 class FrameDropTarget : public wxFileDropTarget
 {
@@ -161,10 +109,10 @@ bool AskYesNo(const wxString& text)
     return question.ShowModal() == wxID_OK;
 }
 
-CMainFrame::CMainFrame(CDriveTreeDoc& document)
+CMainFrame::CMainFrame(CDriveTreeDoc& document, std::span<const cmd::CommandRow> commands)
     : wxFrame(nullptr, wxID_ANY, "Moxaria (MOX) 2.0", wxDefaultPosition, wxSize(1000, 700)),
       m_document(document),
-      m_scan(document.m_catalog.m_scanCounter)
+      m_scan(document.m_catalog.m_scanCounter), m_commands(commands)
 {
     g_pMainFrame = this;
     m_enterItemForFile = [](const wxString& path) {
@@ -175,9 +123,10 @@ CMainFrame::CMainFrame(CDriveTreeDoc& document)
             g_pMainView->AddItemWithProperties(path);
     };
 
-    for (const MenuEntry& e : MainMenuTable())
-        if (e.id)
-            m_commandIds[CmdId(e.id)] = e.id;
+    for (const cmd::CommandRow& row : m_commands)
+        for (const cmd::MenuPlace& place : row.menus)
+            if (place.group)
+                m_commandIds[CmdId(row.number)] = row.number;
 
     OnCreate();
     OnCreateClient();
@@ -201,24 +150,14 @@ CMainFrame::CMainFrame(CDriveTreeDoc& document)
 
 void CMainFrame::BindCommands()
 {
-    BindCommand(this, &CMainFrame::OnSelectScannerSource, ID_SELECT_SCANNER_SOURCE);
-    for (int scan : {ID_ACQUIRE_TWAIN, ID_SCAN_NEW_DOCUMENT, ID_SCAN_IMAGES})
-        BindCommand(this, &CMainFrame::OnScanNewDocument, scan);
-    BindCommand(this, &CMainFrame::OnToggleItemList, ID_TOGGLE_ITEM_LIST);
-    BindCommand(this, [this] { Close(); }, ID_APP_EXIT);
+    cmd::BindCommands(this, cmd::Owner::Frame, m_commands);
     // The main view's commands that the frame carries for it.
-    const std::pair<int, void (CDriveView::*)()> viewCommands[] = {
-        {ID_ADDITIONAL_TOOL_BARS, &CDriveView::OnAdditionalToolBars},
-        {ID_VIDEO_FILE_LOCATION, &CDriveView::OnVideoFileLocation},
-        {ID_REFRESH_DISPLAY, &CDriveView::OnRefreshDisplay},
-        {ID_DISPLAY_INTRODUCTION_SCREEN, &CDriveView::OnDisplayIntroductionScreen},
-    };
-    for (const auto& [command, handler] : viewCommands) {
-        BindCommand(this, [handler] {
-            if (g_pMainView)
-                (g_pMainView->*handler)();
-        }, command);
-    }
+    cmd::BindCommands(this, cmd::Owner::MainView, m_commands);
+}
+
+void CMainFrame::OnAppExit()
+{
+    Close();
 }
 
 CMainFrame::~CMainFrame()
@@ -232,8 +171,8 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     m_mgr.SetManagedWindow(this);
-    SetMenuBar(BuildMainMenuBar());
-    SetAcceleratorTable(BuildMainAccelerators());
+    SetMenuBar(cmd::BuildMenuBar(m_commands));
+    SetAcceleratorTable(cmd::BuildAccelerators(m_commands));
     if (!CreateToolBars())
         return false;
 
@@ -252,8 +191,7 @@ bool CMainFrame::OnCreate()
     return true;
 }
 
-CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::vector<int>& ids,
-                                    bool standardTips)
+CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption)
 {
     auto* bar = new CToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
@@ -261,25 +199,20 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
     const wxSize pictureSize = which == Main ? kMainPictureSize : wxSize(18, 18);
     bar->SetToolBitmapSize(pictureSize);
     bar->SetName(caption);
-    for (int id : ids) {
-        if (id == kSep) {
+    for (int id : cmd::BarLayout(m_commands, which)) {
+        if (id == cmd::kSeparator) {
             bar->AddSeparator();
             continue;
         }
+        const cmd::CommandRow* row = cmd::FindCommand(id, m_commands);
         wxString tip;
-        if (standardTips) {
-            auto it = ButtonTips().find(id);
-            if (it != ButtonTips().end())
-                tip = it->second;
-        } else {
+        if (which != Main) {
+            tip = wxString::FromUTF8(row->tip);
+        } else if (*row->tipTitle) {
             // The Main bar's buttons show their own tip window instead.
-            for (const RichTip& t : kMainTips) {
-                if (t.id == id) {
-                    wxString body = wxString::FromUTF8(t.body);
-                    body.Replace("<br>", "\n");
-                    m_richTips[CmdId(id)] = {wxString::FromUTF8(t.title), body};
-                }
-            }
+            wxString body = wxString::FromUTF8(row->tipBody);
+            body.Replace("<br>", "\n");
+            m_richTips[CmdId(id)] = {wxString::FromUTF8(row->tipTitle), body};
         }
         bar->AddTool(CmdId(id), wxEmptyString, CommandPicture(id, pictureSize), tip);
         m_commandIds[CmdId(id)] = id;
@@ -291,10 +224,7 @@ CToolBar* CMainFrame::CreateBar(Bar which, const wxString& caption, const std::v
 
 bool CMainFrame::CreateToolBars()
 {
-    const std::vector<int> mainIds = {32780, 32930, 32787, kSep, 32785, 32771, kSep, 32781, 32782, kSep,
-                                      32783, 32812, kSep, 32898, 32784, kSep, 32786, 32788, 57607, kSep,
-                                      32917, 32918};
-    CToolBar* mainBar = CreateBar(Main, "Main", mainIds, false);
+    CToolBar* mainBar = CreateBar(Main, "Main");
     if (!mainBar) {
         wxLogDebug("Failed to create toolbar\n");
         return false;
@@ -304,18 +234,14 @@ bool CMainFrame::CreateToolBars()
     mainBar->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { OnMainBarHover(e.GetPosition()); e.Skip(); });
     mainBar->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) { HideMainBarTip(); e.Skip(); });
     mainBar->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { HideMainBarTip(); e.Skip(); });
-    wxAuiToolBar* fileAccess = CreateBar(FileAccess, "File Access",
-        {32947, kSep, 57601, 32782, 57604, kSep, 32812, 32799, 32954, 57607, kSep, 32922, 32927, kSep,
-         32936, 32943, kSep, 32942}, true);
-    wxAuiToolBar* mark = CreateBar(MarkItems, "Mark Items", {32810, 32802, 32808, 32809}, true);
-    wxAuiToolBar* rename = CreateBar(RenameMerge, "Rename/Merge",
-        {32903, 32919, kSep, 32891, 32815, 32856, 42781, kSep, 32892, 32900, 32962}, true);
-    wxAuiToolBar* del = CreateBar(DeleteItems, "Delete Items", {32811, 42780, 32771, 42786}, true);
-    wxAuiToolBar* more = CreateBar(MoreTools, "More Tools", {32860, 32862, 32865}, true);
-    wxAuiToolBar* insert = CreateBar(InsertItems, "Insert Items", {32772, 57600}, true);
-    wxAuiToolBar* cart = CreateBar(ShoppingCart, "Shopping Cart", {32778, 32908, 32909, 32807}, true);
-    CToolBar* view = CreateBar(ViewItems, "View Items",
-        {42793, 32854, 32855, 32805, 32806, 32794, 32795, 32885, 32896}, true);
+    wxAuiToolBar* fileAccess = CreateBar(FileAccess, "File Access");
+    wxAuiToolBar* mark = CreateBar(MarkItems, "Mark Items");
+    wxAuiToolBar* rename = CreateBar(RenameMerge, "Rename/Merge");
+    wxAuiToolBar* del = CreateBar(DeleteItems, "Delete Items");
+    wxAuiToolBar* more = CreateBar(MoreTools, "More Tools");
+    wxAuiToolBar* insert = CreateBar(InsertItems, "Insert Items");
+    wxAuiToolBar* cart = CreateBar(ShoppingCart, "Shopping Cart");
+    CToolBar* view = CreateBar(ViewItems, "View Items");
     view->SetOrientation(wxVERTICAL);
     view->Realize();
 
@@ -356,6 +282,24 @@ void CMainFrame::OnCreateClient()
     m_lastTreeWidth = TreeWidthToKeep(
         appprofile::GetProfileInt(kSplitterSection, "Column0", kDefaultTreeWidth), kDefaultTreeWidth);
     m_pSplitter->SplitVertically(m_pView, m_pPane, m_lastTreeWidth);
+    // The splitter is narrow until the window gets its size, and a narrow
+    // splitter moves the sash in: the kept width is set again once it fits,
+    // unless the user has moved the sash by then.
+    m_pSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_bTreeWidthSet || !m_pSplitter->IsSplit() ||
+            m_pSplitter->GetClientSize().x < m_lastTreeWidth + kMinTreeWidth)
+            return;
+        m_bTreeWidthSet = true;
+        CallAfter([this] {
+            if (m_pSplitter->IsSplit())
+                m_pSplitter->SetSashPosition(m_lastTreeWidth);
+        });
+    });
+    m_pSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& e) {
+        m_bTreeWidthSet = true;
+        e.Skip();
+    });
     m_mgr.AddPane(m_pSplitter, wxAuiPaneInfo().Name("client").CenterPane());
     m_mgr.Update();
     m_pView->OnDisplayIntroductionScreen();
@@ -464,7 +408,8 @@ void CMainFrame::UpdateStatusPanes()
 void CMainFrame::OnMoveOrSize()
 {
     // Until the stored placement is applied, moves are the window manager's.
-    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen())
+    if (m_placeOnShow.IsEmpty() && !IsMaximized() && !IsIconized() && !IsFullScreen() &&
+        IsUsableNormalSize(GetRect().width, GetRect().height))
         m_normalRect = GetRect();
 }
 
@@ -509,6 +454,8 @@ int CMainFrame::LoadWindowPlacement()
         // A stored rectangle whose right or bottom edge lies left of or above
         // the kept left or top edge would give no window at all.
         normal = {p.x1, p.y1, p.x2 > p.x1 ? p.x2 - p.x1 : r.width, p.y2 > p.y1 ? p.y2 - p.y1 : r.height};
+        if (!IsUsableNormalSize(normal.width, normal.height))
+            normal = DefaultNormalRect(area);
     } else {
         // Maximised over a normal rectangle of a usable size, so leaving the
         // maximised state does not shrink the window to its smallest.
@@ -584,7 +531,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     SaveWindowPlacement();
     if (g_pMainView && g_pMainView->m_profile.m_bSaveCurrent && g_pMainView->HasUnsavedChanges()) {
         if (AskYesNo("Do you wish to save before existing?")) {
-            g_pMainView->OnFileSaveAs();
+            // A catalog with a name is saved in place; only one without
+            // asks for a name.
+            g_pMainView->OnFileSave();
             // Unless the changes were written, the window stays open.
             if (g_pMainView->HasUnsavedChanges() && event.CanVeto()) {
                 event.Veto();
@@ -595,13 +544,17 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     if (g_pPreviewPane)
         g_pPreviewPane->StopNavigation();
     // The preview pages are written for this run only: none stays behind,
-    // nor their private folder (unless it fell back to the shared one).
+    // nor their private folder (unless it fell back to the shared one), and
+    // nothing there is the user's to be told about.
     if (g_pMainView) {
         const wxString folder = g_pMainView->GetPreviewFolder();
-        wxRemoveFile(folder + "/htmView.html");
-        wxRemoveFile(folder + "/htmViewx.html");
-        if (folder != platform::TempFolder())
-            wxRmdir(folder);
+        if (folder != platform::TempFolder()) {
+            platform::RemoveFolderTree(folder);
+        } else {
+            wxLogNull quiet;
+            wxRemoveFile(folder + "/htmView.html");
+            wxRemoveFile(folder + "/htmViewx.html");
+        }
     }
     SaveSplitterSizes();
     Destroy();

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/ScanNaming.h"
 #include "app/WindowPlacement.h"
+#include "app/ui/CommandTable.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -43,12 +44,13 @@ bool AskYesNo(const wxString& text);
 class CMainFrame : public wxFrame
 {
 public:
-    explicit CMainFrame(CDriveTreeDoc& document);
+    // The menus, bars, keys and the frame's binds are made from the rows.
+    explicit CMainFrame(CDriveTreeDoc& document, std::span<const cmd::CommandRow> commands = cmd::CommandTable());
     ~CMainFrame() override;
 
     // The nine bars in the order they are declared.
-    enum Bar { Main, FileAccess, MarkItems, ViewItems, RenameMerge, MoreTools, DeleteItems,
-               InsertItems, ShoppingCart, BarCount };
+    using Bar = cmd::Bar;
+    using enum cmd::Bar;
     CToolBar* GetToolBar(Bar bar) const { return m_toolBars[bar]; }
     wxAuiManager& GetAuiManager() { return m_mgr; }
     bool IsToolBarShown(wxAuiToolBar* bar);
@@ -69,6 +71,7 @@ public:
     void AddRecentFileMenu(const wxString& text);
 
     void OnToggleItemList();
+    void OnAppExit();
     void OnSelectScannerSource();
     void OnScanNewDocument();
     // The scanner asks for the next page's file, and tells when it is written.
@@ -111,8 +114,7 @@ private:
     bool OnCreate();
     void OnCreateClient();
     bool CreateToolBars();
-    CToolBar* CreateBar(Bar bar, const wxString& caption, const std::vector<int>& ids,
-                            bool standardTips);
+    CToolBar* CreateBar(Bar bar, const wxString& caption);
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
@@ -121,10 +123,12 @@ private:
     void OnShown();
     void SaveSplitterSizes();
 
+    std::span<const cmd::CommandRow> m_commands;
     wxAuiManager m_mgr;
     std::array<CToolBar*, BarCount> m_toolBars{};
     wxRect m_normalRect;
     int m_lastTreeWidth = kDefaultTreeWidth;
+    bool m_bTreeWidthSet = false;
     wxRect m_placeOnShow; // the stored placement, until the window shows
     int m_placeTries = 0;  // moves made to put the window back there
     wxString m_statusText[2];

@@ -1,5 +1,5 @@
 #include "app/ui/TipDlg.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/artprov.h>

@@ -52,3 +52,15 @@ void CAlertDialog::Show(const wxString& message)
     dlg.m_message = message;
     dlg.ShowModal();
 }
+
+wxString CAlertDialog::FileErrorText(const wxString& path, const wxString& reason)
+{
+    if (reason.empty())
+        return path;
+    return reason.Contains(path) ? reason : path + "\n" + reason;
+}
+
+void CAlertDialog::ShowFileError(const wxString& path, const wxString& reason)
+{
+    Show(FileErrorText(path, reason));
+}

@@ -15,6 +15,10 @@ public:
 
     // Shows one message modally (construct, set, run, destroy).
     static void Show(const wxString& message);
+    // A file that could not be written: its path, then the reason (which
+    // may name the path itself).
+    static wxString FileErrorText(const wxString& path, const wxString& reason);
+    static void ShowFileError(const wxString& path, const wxString& reason);
 
     wxString m_message;
 

@@ -13,7 +13,7 @@ CChoiceDio::CChoiceDio()
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_header = new platform::DialogHeader(this, "Picture Source Selection",
                                           "You may select a scanner or a file from the computer.",
-                                          wxColour(124, 147, 229), 20);
+                                          platform::kHeaderItem, 20);
     top->Add(m_header, 0, wxEXPAND);
 
     auto* choices = new wxBoxSizer(wxVERTICAL);

@@ -16,7 +16,7 @@ CSearchDia::CSearchDia(wxWindow* parent) : wxDialog(platform::DialogParent(paren
 {
     m_header = new platform::DialogHeader(
         this, "Item Search", "Search the item list using a predefined keyword or a general word by word search.",
-        wxColour(148, 232, 189), 20);
+        platform::kHeaderMint, 20);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Search options");
     wxWindow* box = group->GetStaticBox();

@@ -22,7 +22,7 @@ CSectionColor::CSectionColor(wxWindow* parent, std::array<long, 3>& sectionColor
       m_sectionColors(sectionColors), m_settingsRecords(settingsRecords)
 {
     m_header = new platform::DialogHeader(this, "Change the search results background colors",
-                                          "Select your background colors below.", wxColour(100, 150, 255), 20);
+                                          "Select your background colors below.", platform::kHeaderBlue, 20);
 
     const char* const labels[3] = {"Item List Background Color:", "Search Result Background Color:",
                                    "Index Result Background Color:"};

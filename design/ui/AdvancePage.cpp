@@ -14,7 +14,6 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -25,7 +24,8 @@
 #include <climits>
 #include <cmath>
 
-const wxString CAdvancePage::kPictureTypes[7] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG", ".BMP"};
+const wxString CAdvancePage::kPictureTypes[11] = {".jpg", ".bmp", ".gif", ".tiff", ".TIF", ".JPG",
+                                                  ".BMP", ".png", ".PNG", ".jpeg", ".JPEG"};
 
 namespace {
 
@@ -228,6 +228,8 @@ void CAdvancePage::Open()
     m_findBox->ChangeValue(wxString());
     m_findIndex = 0;
     Show();
+    // The current page's thumbnail takes its place beside the window.
+    m_host.OnViewPageThumbnail();
 }
 
 void CAdvancePage::ShowViewPage()
@@ -496,7 +498,7 @@ void CAdvancePage::OnPageLayout()
     m_styleName = style;
     ShowStatus(kAllowedStatus + wxString::Format("%ld", count));
     const long page = m_engine.m_currentPage;
-    ReplaceOrAppend(m_engine.m_pageList, pagelist::PagePrefix(page) + "S", pagelist::MakeStyleLine(page, count, style));
+    pagelist::SetStyleLine(m_engine.m_pageList, page, pagelist::MakeStyleLine(page, count, style));
     m_engine.PageListChanged();
     PreviewPage();
 }
@@ -619,7 +621,7 @@ void CAdvancePage::ShowCurrentPage()
 
 void CAdvancePage::ShowFileError(const wxString& path, const wxString& reason)
 {
-    wxMessageBox(path + "\n" + reason, "Mox", wxOK | wxICON_ERROR);
+    CAlertDialog::ShowFileError(path, reason);
 }
 
 void CAdvancePage::WarnNothingSelected() { ShowBand(kNotSelectedTitle, kNotSelectedText, kBandWarning); }

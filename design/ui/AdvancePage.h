@@ -53,7 +53,7 @@ public:
         IDC_ITEM_LIST = 1016,
     };
     // The picture files a page lays out, as their names end.
-    static const wxString kPictureTypes[7];
+    static const wxString kPictureTypes[11];
 
     // Builds the window, hidden; Open shows it the first time.
     CAdvancePage(IPageDesignHost& host, catalog::Catalog& catalog);

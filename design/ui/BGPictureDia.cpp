@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -23,7 +22,7 @@ CBGPictureDia::CBGPictureDia(wxWindow* parent)
     m_header = new platform::DialogHeader(
         this, "Background picture selection.",
         "Selecting a background picture will override any background color setting for this item.",
-        wxColour(100, 182, 254), 20);
+        platform::kHeaderSky, 20);
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(this, wxID_ANY, "Predefine Backgrounds"));
@@ -120,7 +119,7 @@ wxString CBGPictureDia::WritePreviewPage(const wxString& picture)
     const wxString path =
         design::WriteLookPreview(design::BackgroundPreviewPageText(picture, m_previewBody), &reason);
     if (path.empty()) {
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR, this);
+        CAlertDialog::ShowFileError(design::LookPreviewPath(), reason);
         return design::LookPreviewPath();
     }
     return path;

@@ -1,4 +1,5 @@
 #include "design/ui/ColorPropDia.h"
+#include "catalog/ui/Alert1Dia1.h"
 
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/ButtonTips.h"
@@ -7,6 +8,7 @@
 #include "items/RecFXFields.h"
 #include "items/ui/ColorPicker.h"
 #include "pages/HTMLWizard.h"
+#include "pages/ui/ImagePictureMeasure.h"
 #include "platform/ResourcePath.h"
 #include "platform/ui/DialogKit.h"
 #include "platform/ui/WebViewSetup.h"
@@ -14,7 +16,6 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
@@ -46,7 +47,7 @@ CColorPropDia::CColorPropDia(wxWindow* parent, LookViewValues view)
 {
     m_header = new platform::DialogHeader(this, "Set the default color, text, and display type properties.",
                                           "Change the default properties of your catalog with the settings below.",
-                                          wxColour(148, 232, 189), 20);
+                                          platform::kHeaderMint, 20);
     struct Button
     {
         int id;
@@ -132,14 +133,16 @@ void CColorPropDia::WritePreview()
     values.pageColors = m_view.pageColors;
     values.referenceColor = m_view.referenceColor;
     values.showBorders = m_view.borders != 0;
-    HTMLWizard wizard(m_view.records, values);
+    // Measured, so the sample picture keeps its own proportions.
+    pages::ImagePictureMeasure measure;
+    HTMLWizard wizard(m_view.records, values, &measure);
     wizard.m_sampleMode = true;
     const wxString page = "<HTML><BODY>" + wizard.FormatItemInStyle(m_styleName, m_samplePicture, wxString(),
                                                                      wxString()) + "<p></BODY></html>";
     wxString reason;
     const wxString path = design::WriteLookPreview(page, &reason);
     if (path.empty()) {
-        wxMessageBox(reason, "Mox", wxOK | wxICON_ERROR, this);
+        CAlertDialog::ShowFileError(design::LookPreviewPath(), reason);
         return;
     }
     m_previewPage = path;

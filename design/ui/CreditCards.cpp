@@ -1,7 +1,7 @@
 #include "design/ui/CreditCards.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CategoryRules.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/checkbox.h>
@@ -17,7 +17,7 @@ const std::array<int, 10> CCreditCards::kFlagIds = {1006, 1407, 1204, 1007, 1205
 CCreditCards::CCreditCards(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Credit and Tax Requirements")
 {
-    auto* top = itemdialog::Begin(this, "Order Payment Methods", "Select your customer payment options below.");
+    auto* top = platform::BeginDialog(this, "Order Payment Methods", "Select your customer payment options below.");
     static const char* captions[10] = {"American Express", "Bank-Check/Money-Order", "C.O.D.", "Discover",
                                        "Master Card", "Other Credit Card", "Visa", "Call with Credit Card Info",
                                        "Fax Credit Card Info", "Wire Transfer"};
@@ -33,9 +33,10 @@ CCreditCards::CCreditCards(wxWindow* parent)
     vat->Add(m_vatEdit);
     vat->Add(new wxStaticText(this, wxID_ANY, "Leave blank if not use."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     top->Add(vat, 0, wxLEFT | wxRIGHT, 10);
-    itemdialog::End(this, top, {{IDC_BACK, "Back", "", wxART_GO_BACK},
-                                {wxID_OK, "OK", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{IDC_BACK, "Back", wxART_GO_BACK, platform::kItemHover},
+                            {wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, &CCreditCards::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CCreditCards::OnBack, this, IDC_BACK);
 }
@@ -78,12 +79,12 @@ void CCreditCards::OnOk(wxCommandEvent&)
     m_vatEdit->ChangeValue(check.text);
     m_bBack = 0;
     ReadFields();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CCreditCards::OnBack(wxCommandEvent&)
 {
     m_bBack = 1;
     ReadFields();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

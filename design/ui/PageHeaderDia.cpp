@@ -12,7 +12,7 @@ CPageHeaderDia::CPageHeaderDia(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Page Header Text")
 {
     m_header = new platform::DialogHeader(this, "Add or change the header text for this page.",
-                                          "Please type the header text below", wxColour(100, 182, 254), 20);
+                                          "Please type the header text below", platform::kHeaderSky, 20);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "Header Text:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
              platform::kControlGap);
@@ -44,7 +44,7 @@ void CPageHeaderDia::OnInitDialog()
 {
     if (m_mode >= 1) {
         m_header->ShowMessage("Add or change the header text for this table.", "Please type the header text below",
-                              wxColour(100, 182, 254));
+                              platform::kHeaderSky);
         FindWindow(IDC_TEXT_PROPERTIES)->Disable();
         SetTitle("Edit Table Header");
     }

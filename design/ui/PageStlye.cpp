@@ -1,17 +1,53 @@
 #include "design/ui/PageStlye.h"
 
+#include "design/PageStyles.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 // Button id and item count of styles 1 to 18.
 const int kButtonIds[CPageStlye::kStyleCount] = {1104, 1105, 1106, 1122, 1108, 1123, 1124, 1125, 1128,
                                                  1129, 1130, 1115, 1126, 1131, 1132, 1119, 1127, 1133};
 const int kItemCounts[CPageStlye::kStyleCount] = {2, 4, 4, 4, 3, 2, 3, 4, 5, 4, 5, 4, 6, 6, 5, 8, 12, 4};
+}
+
+const wxSize CPageStlye::kPictureSize(36, 46);
+const wxColour CPageStlye::kPagePaper(255, 255, 255);
+const wxColour CPageStlye::kSlotColour(100, 182, 254);
+
+wxRect CPageStlye::SlotInPicture(int style, int slot)
+{
+    const pagestyles::Layer* layer = pagestyles::LayerOf(style, slot);
+    if (!layer)
+        return wxRect();
+    // The page's layers lie within 720 x 920 pixels (the page number at 900).
+    const double scale = double(kPictureSize.x - 2) / 720.0;
+    const double down = double(kPictureSize.y - 2) / 920.0;
+    const int left = 1 + int(layer->left * scale), top = 1 + int(layer->top * down);
+    const int right = 1 + int((layer->left + layer->width) * scale), bottom = 1 + int((layer->top + layer->height) * down);
+    return wxRect(wxPoint(left, top), wxPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+}
+
+wxBitmap CPageStlye::StylePicture(int style)
+{
+    wxBitmap picture(kPictureSize);
+    wxMemoryDC dc(picture);
+    dc.SetPen(*wxGREY_PEN);
+    dc.SetBrush(wxBrush(kPagePaper));
+    dc.DrawRectangle(wxRect(kPictureSize));
+    dc.SetPen(wxPen(kSlotColour.ChangeLightness(70)));
+    dc.SetBrush(wxBrush(kSlotColour));
+    for (int slot = 1; slot <= pagestyles::SlotCount(style); ++slot)
+        dc.DrawRectangle(SlotInPicture(style, slot));
+    dc.SelectObject(wxNullBitmap);
+    return picture;
 }
 
 int CPageStlye::ButtonId(int style) { return kButtonIds[style - 1]; }
@@ -23,10 +59,12 @@ CPageStlye::CPageStlye(wxWindow* parent)
 {
     m_header = new platform::DialogHeader(
         this, "Page Style", "Select the style for this page by click on one of the buttons below and OK to continue.",
-        wxColour(100, 182, 254), 20);
+        platform::kHeaderSky, 20);
     auto* grid = new wxGridSizer(6, platform::kControlGap, platform::kControlGap);
     for (int k = 1; k <= kStyleCount; ++k) {
-        auto* button = new wxButton(this, ButtonId(k), wxString::Format("%d", k), wxDefaultPosition, wxSize(56, 40));
+        auto* button = new wxButton(this, ButtonId(k), wxString::Format("%d", k));
+        // The page's places drawn from the style table itself.
+        button->SetBitmap(StylePicture(k), wxTOP);
         button->SetToolTip(wxString::Format("Style %d: %d items a page", k, ItemCount(k)));
         button->Bind(wxEVT_BUTTON, [this, k](wxCommandEvent&) { OnStyle(k); });
         grid->Add(button, 0, wxEXPAND);

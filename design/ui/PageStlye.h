@@ -3,6 +3,8 @@
 // eighteen page styles; OK hands back the chosen style's name and the number
 // of items its page holds. The page design tool runs it through
 // RunPageStyleDialog.
+#include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/dialog.h>
 
 class wxTextCtrl;
@@ -16,6 +18,14 @@ public:
     // The button of style k (1 to 18) and the items its page holds.
     static int ButtonId(int style);
     static int ItemCount(int style);
+    // The picture on a style's button: the page with the style's places.
+    static const wxSize kPictureSize;
+    static const wxColour kPagePaper;
+    static const wxColour kSlotColour;
+    static wxBitmap StylePicture(int style);
+    // Where a slot lies in that picture (its border included); empty for
+    // a slot the style does not have.
+    static wxRect SlotInPicture(int style, int slot);
 
     explicit CPageStlye(wxWindow* parent = nullptr);
 

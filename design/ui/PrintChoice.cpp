@@ -23,7 +23,7 @@ CPrintChoice::CPrintChoice(wxWindow* parent, IPrintHost& host)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Printing Format", "Select your catalog page format below.",
-                                        wxColour(124, 147, 229)),
+                                        platform::kHeaderItem),
              0, wxEXPAND);
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -33,6 +33,7 @@ CPrintChoice::CPrintChoice(wxWindow* parent, IPrintHost& host)
     list->Add(m_bordersBox, 0, wxALL, platform::kControlGap);
     list->Add(FormatButton(list->GetStaticBox(), IDC_ITEM_LIST, "Print Item List", wxART_REPORT_VIEW), 0,
               wxALL, platform::kControlGap);
+    platform::FitGroupTitle(list);
     left->Add(list, 0, wxEXPAND | wxBOTTOM, platform::kDialogBorder);
     left->Add(FormatButton(this, IDC_FOUR, "Print 4\nPer Page", wxART_PRINT), 0, wxBOTTOM, platform::kDialogBorder);
     left->Add(FormatButton(this, IDC_CANCEL_PRINT, "Cancel\nPrint", wxART_CROSS_MARK, buttontips::kCancel));

@@ -16,7 +16,7 @@ CROPrintDia::CROPrintDia(wxWindow* parent)
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Resequence item printing.",
                                         "Your may select the order in which each item will be printed",
-                                        wxColour(100, 182, 254)),
+                                        platform::kHeaderSky),
              0, wxEXPAND);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     auto* info = new wxStaticText(box->GetStaticBox(), wxID_ANY,

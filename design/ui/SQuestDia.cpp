@@ -19,7 +19,7 @@ CSQuestDia::CSQuestDia(wxWindow* parent, IPrintHost& host)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Do you wish to set the page format or print sequence.",
-                                        "Click OK when you are finish with your setting.", wxColour(250, 235, 190)),
+                                        "Click OK when you are finish with your setting.", platform::kHeaderCream),
              0, wxEXPAND);
 
     auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString());

@@ -26,7 +26,7 @@ CSetPrintDia::CSetPrintDia(wxWindow* parent, IPrintHost& host)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Page Printing Options",
-                                        "Select how you want to print your catalog pages.", wxColour(124, 147, 229)),
+                                        "Select how you want to print your catalog pages.", platform::kHeaderItem),
              0, wxEXPAND);
 
     auto* options = new wxStaticBoxSizer(wxHORIZONTAL, this, "Page Options");

@@ -1,6 +1,5 @@
 #include "items/ui/AddSubDia.h"
 #include "items/CategoryRules.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
@@ -10,8 +9,8 @@
 CAddSubDia::CAddSubDia(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Add subcategory folder name")
 {
-    auto* top = itemdialog::Begin(this, "Add a new subcategory folder to your list.",
-                                  "Enter the name of your subcategory folder here.");
+    auto* top = platform::BeginDialog(this, "Add a new subcategory folder to your list.",
+                                      "Enter the name of your subcategory folder here.");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "Add another subcategory folder to "), 0, wxALIGN_CENTER_VERTICAL);
     m_categoryText = new wxStaticText(this, IDC_CATEGORY, wxString());
@@ -19,10 +18,12 @@ CAddSubDia::CAddSubDia(wxWindow* parent)
     top->Add(row, 0, wxALL, 10);
     m_folderEdit = new wxTextCtrl(this, IDC_FOLDER, wxString(), wxDefaultPosition, wxSize(320, -1));
     top->Add(m_folderEdit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Add to Category Folder"}, {wxID_CANCEL, "Cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Add to Category Folder", wxArtID(), platform::kItemHover},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_newFolder = items::CleanName(m_folderEdit->GetValue());
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

@@ -1,6 +1,7 @@
 #include "items/ui/CLoadScanDia.h"
 
 #include "catalog/ui/ButtonTips.h"
+#include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -24,7 +25,7 @@ int CompareRows(const FoundFile& a, const FoundFile& b, int column)
     switch (column) {
     case 1: return a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
     case 2: return a.lastWrite < b.lastWrite ? -1 : a.lastWrite > b.lastWrite ? 1 : 0;
-    default: return a.name.CmpNoCase(b.name);
+    default: return foundfiles::CompareNames(a.name, b.name);
     }
 }
 }
@@ -41,7 +42,9 @@ CLoadScanDia::CLoadScanDia(wxWindow* parent)
              0, wxALL, 8);
     auto* folder = new wxBoxSizer(wxHORIZONTAL);
     folder->Add(new wxStaticText(this, wxID_ANY, "Directory Path:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_folderText = new wxTextCtrl(this, IDC_FOLDER, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    // A folder typed here is listed on Enter, as one chosen with Browse.
+    m_folderText =
+        new wxTextCtrl(this, IDC_FOLDER, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     folder->Add(m_folderText, 1, wxEXPAND);
     top->Add(folder, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     m_list = new wxListCtrl(this, IDC_FILE_LIST, wxDefaultPosition, wxSize(440, 260),
@@ -57,15 +60,10 @@ CLoadScanDia::CLoadScanDia(wxWindow* parent)
     auto* browse = new wxButton(this, IDC_BROWSE, "Browse Directories");
     browse->SetToolTip("Use this button to browser other folders on your computer.  ");
     buttons->Add(browse, 0, wxRIGHT, 12);
-    buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetToolTip(buttontips::kFinish);
-    ok->SetDefault();
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    cancel->SetToolTip(buttontips::kCancel);
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(cancel);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    buttons->Add(platform::CreateButtonRow(this, {{wxID_OK, "OK", wxArtID(), 0, buttontips::kFinish},
+                                                  {wxID_CANCEL, "Cancel", wxArtID(), 0, buttontips::kCancel}}),
+                 1, wxEXPAND);
+    top->Add(buttons, 0, wxEXPAND | wxALL, platform::kDialogBorder);
     SetSizerAndFit(top);
 
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
@@ -74,6 +72,7 @@ CLoadScanDia::CLoadScanDia(wxWindow* parent)
         EndModal(wxID_OK);
     }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
+    m_folderText->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ListOtherFolder(m_folderText->GetValue()); });
     m_list->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) { SortByColumn(e.GetColumn()); });
 }
 
@@ -133,12 +132,17 @@ void CLoadScanDia::AcceptOK()
 
 void CLoadScanDia::OnBrowse()
 {
-    wxDirDialog browser(nullptr,
-                        "Select the scanner image directory. Which will be use to load the document images from "
-                        "the scanner.");
+    wxDirDialog browser(this, kBrowseTitle, m_folder);
     if (browser.ShowModal() != wxID_OK || browser.GetPath().empty())
         return;
-    m_otherFolder = browser.GetPath();
+    ListOtherFolder(browser.GetPath());
+}
+
+void CLoadScanDia::ListOtherFolder(const wxString& folder)
+{
+    if (folder.empty())
+        return;
+    m_otherFolder = folder;
     m_bOtherFolder = true;
-    EndModal(wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

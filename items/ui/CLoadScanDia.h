@@ -19,6 +19,8 @@ public:
 
     explicit CLoadScanDia(wxWindow* parent);
 
+    static constexpr const char* kBrowseTitle = "Select the folder of the files you want to add.";
+
     // Stores a found file at the index (0 to 500; a higher index is ignored).
     // Returns 1.
     int AddFoundFile(int index, const FoundFile& file);
@@ -45,6 +47,8 @@ public:
 
 private:
     void OnBrowse();
+    // Ends the dialog so that the command lists the folder and keeps it.
+    void ListOtherFolder(const wxString& folder);
     std::vector<FoundFile> m_files;
     wxTextCtrl* m_folderText = nullptr;
     wxListCtrl* m_list = nullptr;

@@ -24,7 +24,7 @@ CPGSheet::CPGSheet(const wxString& caption, wxWindow* parent, int startPage, Rec
                             new platform::DialogHeader(this, "Item Information Sheet",
                                                        "Enter detail information about this item or picture below. "
                                                        "If you are creating a catalog, enter catalog information.",
-                                                       wxColour(100, 143, 200)),
+                                                       platform::kHeaderSheet),
                             0, wxEXPAND | wxBOTTOM, 4);
     CreateButtons(wxOK | wxCANCEL);
     LayoutDialog();

@@ -1,4 +1,5 @@
 #include "items/ui/CatDialog.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/DeleteDia.h"
@@ -6,7 +7,6 @@
 #include "items/CategoryRules.h"
 #include "items/ui/AddSubDia.h"
 #include "items/ui/ChangeSubCatName.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
@@ -23,17 +23,18 @@ CCatDialog::CCatDialog(wxWindow* parent, RecordList& propertyRecords)
     : wxDialog(platform::DialogParent(parent), IDD, "Category Editor"), m_propertyRecords(propertyRecords)
 {
     m_subFolders.reserve(10);
-    auto* top = itemdialog::Begin(this, "Category Information",
-                                  "You may create additional subcatalogories here by selecting the add "
-                                  "sub-category icon below");
+    auto* top = platform::BeginDialog(this, "Category Information",
+                                      "You may create additional subcatalogories here by selecting the add "
+                                      "sub-category icon below");
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, "Please enter new category name:"), 0, wxALIGN_CENTER_VERTICAL);
     m_nameEdit = new wxTextCtrl(this, IDC_NAME, wxString(), wxDefaultPosition, wxSize(300, -1));
     grid->Add(m_nameEdit, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, "Category Type:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_typeEdit = new wxTextCtrl(this, IDC_TYPE, wxString());
-    m_typeEdit->Disable();
+    // Shown, not typed into: read-only, so it neither greys its text out
+    // nor looks like an empty box waiting for input.
+    m_typeEdit = new wxTextCtrl(this, IDC_TYPE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     grid->Add(m_typeEdit, 1, wxEXPAND);
     top->Add(grid, 0, wxALL | wxEXPAND, 10);
     top->Add(new wxStaticText(this, wxID_ANY, "Subcategories Folders:"), 0, wxLEFT, 10);
@@ -56,8 +57,9 @@ CCatDialog::CCatDialog(wxWindow* parent, RecordList& propertyRecords)
     }
     middle->Add(side, 0, wxLEFT, 8);
     top->Add(middle, 1, wxALL | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Save Changes\nand Add", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Save Changes\nand Add", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
 
     Bind(wxEVT_BUTTON, &CCatDialog::OnAdd, this, IDC_ADD);
     Bind(wxEVT_BUTTON, &CCatDialog::OnDelete, this, IDC_DELETE);
@@ -85,11 +87,14 @@ void CCatDialog::AddFoldersOf(const wxString& category)
 int CCatDialog::ShowModal()
 {
     m_nameEdit->ChangeValue(m_categoryName);
+    m_nameEdit->SetHint(m_nameHint);
     m_typeEdit->ChangeValue(m_categoryType);
     m_folderList->Clear();
     for (const wxString& name : m_subFolders)
         m_folderList->Append(name);
-    if (items::HasSummaryRecord(m_propertyRecords, m_categoryName, m_bSummaryAllowed == 1) == 1)
+    // Only looks: the summary's line is written by OK (or the summary
+    // sheet), never by a dialog that is then cancelled.
+    if (items::HasSummaryRecord(m_propertyRecords, m_categoryName, false) == 1)
         m_bSummaryAllowed = 1;
     FindWindow(IDC_SUMMARY)->Enable(m_bSummaryAllowed == 1);
     return wxDialog::ShowModal();
@@ -175,6 +180,8 @@ void CCatDialog::OnChange(wxCommandEvent&)
 void CCatDialog::OnSummary(wxCommandEvent&)
 {
     ReadName();
+    if (m_bSummaryAllowed == 1)
+        items::HasSummaryRecord(m_propertyRecords, m_categoryName, true);
     if (s_editSummary)
         s_editSummary("Property Sheet for " + m_categoryName, m_categoryName);
 }
@@ -186,5 +193,5 @@ void CCatDialog::OnOk(wxCommandEvent&)
         items::HasSummaryRecord(m_propertyRecords, m_categoryName, true);
     m_bSummaryAllowed = 0;
     m_categoryType = m_typeEdit->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

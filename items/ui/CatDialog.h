@@ -46,6 +46,8 @@ public:
     StringList m_subFolders;
     wxString m_scratch;
     wxString m_categoryType;
+    // Shown in the empty name field: what to type there.
+    wxString m_nameHint;
     wxString m_categoryName;
     wxString m_lineScratch;
     int m_bSummaryAllowed = 0;

@@ -1,11 +1,11 @@
 #include "items/ui/CateIntroDlg.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CatSubInfo.h"
 #include "items/CateIntro.h"
 #include "items/CategoryRules.h"
 #include "items/ui/CatDialog.h"
 #include "items/ui/CustEdit.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
@@ -35,8 +35,8 @@ const CCateIntroDlg::CategoryButton CCateIntroDlg::kCategoryButtons[9] = {
 CCateIntroDlg::CCateIntroDlg(CCateIntro& wizard, wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "MOX Category Wizard"), m_wizard(wizard)
 {
-    auto* top = itemdialog::Begin(this, "Select Category folders.",
-                                  "These folders will be used to separate items by catagories.");
+    auto* top = platform::BeginDialog(this, "Select Category folders.",
+                                      "These folders will be used to separate items by catagories.");
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     auto* grid = new wxGridSizer(2, 6, 6);
     for (const CategoryButton& b : kCategoryButtons) {
@@ -56,9 +56,10 @@ CCateIntroDlg::CCateIntroDlg(CCateIntro& wizard, wxWindow* parent)
     right->Add(m_list, 1, wxEXPAND);
     body->Add(right, 1, wxALL | wxEXPAND, 10);
     top->Add(body, 1, wxEXPAND);
-    itemdialog::End(this, top, {{IDC_BACK, "Back", "", wxART_GO_BACK},
-                                {wxID_OK, "OK", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{IDC_BACK, "Back", wxART_GO_BACK, platform::kItemHover},
+                            {wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, &CCateIntroDlg::OnCustomFolders, this, IDC_CUSTOM);
     Bind(wxEVT_BUTTON, &CCateIntroDlg::OnBack, this, IDC_BACK);
     Bind(wxEVT_BUTTON, &CCateIntroDlg::OnOk, this, wxID_OK);
@@ -119,7 +120,10 @@ void CCateIntroDlg::OnCustomFolders(wxCommandEvent&)
         return;
     }
     CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
-    editor.m_categoryType = "Please type a new category descriptive name here.";
+    // The invitation belongs in the field the name is typed into, not in
+    // the type beside it, which cannot be typed into.
+    editor.m_categoryType = "Custom Category.";
+    editor.m_nameHint = "Please type a new category descriptive name here.";
     if (editor.ShowModal() != wxID_OK)
         return;
     if (editor.m_categoryName.empty()) {
@@ -145,7 +149,7 @@ void CCateIntroDlg::OnEditSelected(wxCommandEvent&)
 void CCateIntroDlg::OnBack(wxCommandEvent&)
 {
     m_wizard.m_bBack = 1;
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CCateIntroDlg::OnOk(wxCommandEvent&)
@@ -154,5 +158,5 @@ void CCateIntroDlg::OnOk(wxCommandEvent&)
         CAlertDialog::Show(kNothingSelectedMessage);
         return;
     }
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

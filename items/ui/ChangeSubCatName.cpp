@@ -1,6 +1,5 @@
 #include "items/ui/ChangeSubCatName.h"
 #include "items/CategoryRules.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
@@ -14,11 +13,13 @@ CChangeSubCatName::CChangeSubCatName(wxWindow* parent)
     top->Add(new wxStaticText(this, wxID_ANY, "Please enter a new name for the subcategory:"), 0, wxALL, 10);
     m_nameEdit = new wxTextCtrl(this, IDC_NAME, wxString(), wxDefaultPosition, wxSize(320, -1));
     top->Add(m_nameEdit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "OK", "Save change and exit"},
-                                {wxID_CANCEL, "Cancel", "Exit without saving the change."}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxArtID(), platform::kItemHover, "Save change and exit"},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover,
+                             "Exit without saving the change."}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_newName = items::CleanName(m_nameEdit->GetValue());
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

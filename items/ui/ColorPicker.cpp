@@ -22,6 +22,12 @@ CColorPickerDia::CColorPickerDia(wxWindow* parent)
     for (int i = 1; i <= 8; ++i)
         sizes.Add(wxString::Format("%d", i));
     m_sizeBox = new wxComboBox(this, IDC_SIZE, wxString(), wxDefaultPosition, wxDefaultSize, sizes);
+    // Wide enough for the longest size text and the list's arrow: at the
+    // width of its one-digit entries the box showed neither.
+    // Two digits to spare: before the box is on screen the toolkit
+    // under-reports its padding.
+    const int sizeText = GetTextExtent(wxString('0', kSizeTextLength + 2)).x;
+    m_sizeBox->SetMinSize(wxSize(m_sizeBox->GetSizeFromTextSize(sizeText).x, -1));
     grid->Add(m_sizeBox);
 
     auto* styles = new wxBoxSizer(wxHORIZONTAL);

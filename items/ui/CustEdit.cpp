@@ -1,8 +1,8 @@
 #include "items/ui/CustEdit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CategoryRules.h"
 #include "items/ui/CatDialog.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/listbox.h>
@@ -13,13 +13,16 @@ CCustEdit::CCustEdit(wxWindow* parent, RecordList& propertyRecords)
     : wxDialog(platform::DialogParent(parent), IDD, "Edit Custom Categories"), m_propertyRecords(propertyRecords)
 {
     m_categoryNames.reserve(10);
-    auto* top = itemdialog::Begin(this, "Custom Categories",
-                                  "Edit an existing Custom Category or add a new Category folder.");
+    auto* top = platform::BeginDialog(this, "Custom Categories",
+                                      "Edit an existing Custom Category or add a new Category folder.");
     m_list = new wxListBox(this, IDC_LIST, wxDefaultPosition, wxSize(320, 200));
     top->Add(m_list, 1, wxALL | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Edit Selected\nCategory Folder", "Edit the selected category's folders", wxART_EDIT},
-                                {IDC_ADDNEW, "Add New Category Folder", "Start a new custom category", wxART_NEW_DIR},
-                                {wxID_CANCEL, "Finish", "Click this button to finish.", wxART_TICK_MARK}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Edit Selected\nCategory Folder", wxART_EDIT, platform::kItemHover,
+                             "Edit the selected category's folders"},
+                            {IDC_ADDNEW, "Add New Category Folder", wxART_NEW_DIR, platform::kItemHover,
+                             "Start a new custom category"},
+                            {wxID_CANCEL, "Finish", wxART_TICK_MARK, platform::kItemHover, buttontips::kFinish}});
     Bind(wxEVT_BUTTON, &CCustEdit::OnEditSelected, this, wxID_OK);
     Bind(wxEVT_LISTBOX_DCLICK, &CCustEdit::OnEditSelected, this, IDC_LIST);
     Bind(wxEVT_BUTTON, &CCustEdit::OnAddNew, this, IDC_ADDNEW);

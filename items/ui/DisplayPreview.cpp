@@ -19,7 +19,7 @@ CDisplayPreview::CDisplayPreview(wxWindow* parent)
     m_header = new platform::DialogHeader(this, "This is a preview the display format of this item.",
                                           "Your items will be displayed as shown here.  You may select a different "
                                           "background using the buttons below.",
-                                          wxColour(100, 182, 254), 20);
+                                          platform::kHeaderSky, 20);
     platform::PrepareWebEngine();
     m_web = wxWebView::New(this, IDC_BROWSER, wxWebViewDefaultURLStr, wxDefaultPosition, wxSize(560, 420));
 

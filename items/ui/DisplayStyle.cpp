@@ -1,5 +1,7 @@
 #include "items/ui/DisplayStyle.h"
+#include "platform/ui/DialogKit.h"
 
+#include "items/ItemEntry.h"
 #include "items/ItemSheetHost.h"
 #include "items/ui/DisplayPreview.h"
 
@@ -35,6 +37,7 @@ DisplayStyle::DisplayStyle(wxWindow* parent, RecordList& records) : wxPanel(pare
         button->Bind(wxEVT_BUTTON, [this, k](wxCommandEvent&) { OnStyle(k); });
     }
     box->Add(grid, 1, wxEXPAND | wxALL, 6);
+    platform::FitGroupTitle(box);
     top->Add(box, 1, wxEXPAND | wxALL, 6);
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -44,6 +47,10 @@ DisplayStyle::DisplayStyle(wxWindow* parent, RecordList& records) : wxPanel(pare
     bottom->AddStretchSpacer();
     bottom->Add(new wxStaticText(this, wxID_ANY, "Selected:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_selectedBox = new wxTextCtrl(this, IDC_SELECTED, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    std::vector<wxString> styles{kDefaultStyle};
+    for (int k = 1; k <= 6; ++k)
+        styles.push_back(wxString::Format("Style %d", k));
+    platform::FitFieldToTexts(m_selectedBox, styles);
     bottom->Add(m_selectedBox, 0);
     top->Add(bottom, 0, wxEXPAND | wxALL, 6);
     SetSizer(top);
@@ -98,12 +105,12 @@ void DisplayStyle::PreviewStyle()
 wxString DisplayStyle::GetRecordValue(const wxString& owner, const wxString& key)
 {
     // Without an owner every item's line would match.
-    return owner.empty() ? wxString() : m_records.GetRecordValue(owner, key);
+    return owner.empty() ? wxString() : m_records.GetRecordValue(owner, key, itementry::kPropertyMatch);
 }
 
 wxString DisplayStyle::SetRecordValue(const wxString& owner, const wxString& key, const wxString& value)
 {
-    return owner.empty() ? wxString() : m_records.SetRecordValue(owner, key, value);
+    return owner.empty() ? wxString() : m_records.SetRecordValue(owner, key, value, itementry::kPropertyMatch);
 }
 
 void DisplayStyle::ShowSelected()

@@ -46,9 +46,11 @@ CEditDialog::CEditDialog(wxWindow* parent)
     auto* phone = new wxTextCtrl(this, IDC_PHONE, wxString(), wxDefaultPosition, wxSize(60, -1), wxTE_READONLY);
     top->Add(phone, 0, wxALIGN_RIGHT | wxRIGHT | wxTOP, 8);
 
-    itemdialog::End(this, top,
-                    {{wxID_OK, "Finish"}, {IDC_ADD_NEXT, "Add Next File", "", wxART_NEW}, {wxID_CANCEL, "Cancel"},
-                     {IDC_BUTTON4, "Cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Finish", wxArtID(), platform::kItemHover},
+                            {IDC_ADD_NEXT, "Add Next File", wxART_NEW, platform::kItemHover},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover},
+                            {IDC_BUTTON4, "Cancel", wxArtID(), platform::kItemHover}});
     // The fourth button is never reachable.
     FindWindow(IDC_BUTTON4)->Hide();
     FindWindow(IDC_BUTTON4)->Disable();
@@ -141,12 +143,12 @@ void CEditDialog::TakeTexts()
 void CEditDialog::OnFinish()
 {
     TakeTexts();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CEditDialog::OnAddNext()
 {
     TakeTexts();
     m_bAddNext = 1;
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

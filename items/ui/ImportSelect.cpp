@@ -1,5 +1,5 @@
 #include "items/ui/ImportSelect.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/dirdlg.h>
@@ -8,8 +8,8 @@
 CImportSelect::CImportSelect(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Select the Import destination folder on your hard drive.")
 {
-    auto* top = itemdialog::Begin(this, "Click Browse to choose your destination folder.",
-                                  "This folder will be used to copy data from the CD catalog.");
+    auto* top = platform::BeginDialog(this, "Click Browse to choose your destination folder.",
+                                      "This folder will be used to copy data from the CD catalog.");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_folderEdit = new wxTextCtrl(this, IDC_FOLDER, wxString(), wxDefaultPosition, wxSize(340, -1));
     row->Add(m_folderEdit, 1, wxALIGN_CENTER_VERTICAL);
@@ -17,8 +17,9 @@ CImportSelect::CImportSelect(wxWindow* parent)
     platform::StyleButton(browse, wxART_FOLDER_OPEN, 100, wxString());
     row->Add(browse, 0, wxLEFT, 6);
     top->Add(row, 0, wxALL | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Next", "Click this button to continue", wxART_GO_FORWARD},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Next", wxART_GO_FORWARD, platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     m_browse = [this] {
         wxDirDialog pick(this, "Pick a Directory");
         return pick.ShowModal() == wxID_OK ? pick.GetPath() : wxString();
@@ -32,7 +33,7 @@ CImportSelect::CImportSelect(wxWindow* parent)
     }, IDC_BROWSE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_folder = m_folderEdit->GetValue();
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

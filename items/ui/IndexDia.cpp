@@ -1,5 +1,5 @@
 #include "items/ui/IndexDia.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/listbox.h>
@@ -8,7 +8,7 @@
 CIndexDia::CIndexDia(const StringList& keywordIndex, wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Catalog Index")
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     top->Add(new wxStaticText(this, wxID_ANY,
                               "Double click on one of the keyword below to display the item(s):"),
              0, wxALL, 10);
@@ -18,8 +18,9 @@ CIndexDia::CIndexDia(const StringList& keywordIndex, wxWindow* parent)
         if (!keyword.empty())
             m_list->Append(keyword);
     top->Add(m_list, 1, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Go to\nthe Item", "Click this button to continue", wxART_GO_FORWARD},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Go to\nthe Item", wxART_GO_FORWARD, platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, &CIndexDia::OnGo, this, wxID_OK);
     Bind(wxEVT_LISTBOX_DCLICK, &CIndexDia::OnGo, this, IDC_KEYWORDS);
 }
@@ -33,5 +34,5 @@ void CIndexDia::OnGo(wxCommandEvent&)
     if (text.empty())
         return;
     m_keyword = text;
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

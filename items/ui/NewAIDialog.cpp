@@ -1,7 +1,7 @@
 #include "items/ui/NewAIDialog.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CategoryRules.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
@@ -26,9 +26,9 @@ const CNewAIDialog::Binding CNewAIDialog::kBindings[12] = {
 CNewAIDialog::CNewAIDialog(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Order Form Setup")
 {
-    auto* top = itemdialog::Begin(this, "Company Order Information Sheet",
-                                  "This information will appear on every CD. This will allow your buyers to "
-                                  "create order forms directly from your catalog CDs");
+    auto* top = platform::BeginDialog(this, "Company Order Information Sheet",
+                                      "This information will appear on every CD. This will allow your buyers to "
+                                      "create order forms directly from your catalog CDs");
     top->Add(new wxStaticText(this, IDC_STEP, wxString()), 0, wxLEFT | wxTOP, 10);
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
@@ -54,10 +54,11 @@ CNewAIDialog::CNewAIDialog(wxWindow* parent)
         grid->Add(edit, 1, wxEXPAND);
     }
     top->Add(grid, 0, wxALL | wxEXPAND, 10);
-    itemdialog::End(this, top, {{IDC_SHIPPING, "Shipping\nCharges", "", wxART_LIST_VIEW},
-                                {IDC_BACK, "Back", "", wxART_GO_BACK},
-                                {wxID_OK, "OK", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{IDC_SHIPPING, "Shipping\nCharges", wxART_LIST_VIEW, platform::kItemHover},
+                            {IDC_BACK, "Back", wxART_GO_BACK, platform::kItemHover},
+                            {wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     // The shipping bands dialog comes with the order reports.
     FindWindow(IDC_SHIPPING)->Disable();
     Bind(wxEVT_BUTTON, &CNewAIDialog::OnOk, this, wxID_OK);
@@ -112,12 +113,12 @@ void CNewAIDialog::OnOk(wxCommandEvent&)
     Field(IDC_TAXRATE)->ChangeValue(rate);
     m_bBack = 0;
     ReadFields();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CNewAIDialog::OnBack(wxCommandEvent&)
 {
     m_bBack = 1;
     ReadFields();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

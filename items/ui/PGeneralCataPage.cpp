@@ -1,6 +1,7 @@
 #include "items/ui/PGeneralCataPage.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "items/ItemEntry.h"
 #include "items/ItemSheetHost.h"
 #include "items/RecFXFields.h"
 #include "items/ui/ColorPicker.h"
@@ -120,7 +121,10 @@ PGeneralCataPage::PGeneralCataPage(wxWindow* parent, RecordList& records)
     bind(IDC_LABEL_TO_SUBHEADING, &PGeneralCataPage::OnLabelToSubheading);
     bind(IDC_RESTORE_HEADING, &PGeneralCataPage::OnRestoreHeading);
     bind(IDC_RESTORE_SUBHEADING, &PGeneralCataPage::OnRestoreSubheading);
-    m_colourPicker->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) { OnBackgroundColor(); });
+    m_colourPicker->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
+        m_bColourPicked = true;
+        OnBackgroundColor();
+    });
     for (const FormatButton& b : kFormatButtons)
         Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnFieldFormat(id); }, b.id);
     for (int id : kPendingButtons)
@@ -213,10 +217,15 @@ void PGeneralCataPage::OnSaveChanges()
 
 void PGeneralCataPage::OnBackgroundColor()
 {
-    if (!m_bColourGiven)
-        m_colour = static_cast<int>(ToBgr(m_colourPicker->GetColour()));
-    if (!StoreBackgroundColor())
+    // Saving with the picker untouched keeps the item's colour as it is.
+    if (m_bColourGiven || m_bColourPicked) {
+        if (!m_bColourGiven)
+            m_colour = static_cast<int>(ToBgr(m_colourPicker->GetColour()));
+        if (!StoreBackgroundColor())
+            return;
+    } else if (m_formatKey.empty()) {
         return;
+    }
     if (g_pItemSheetHost)
         g_pItemSheetHost->ReselectMovedItem();
     g_pCatalogInfoPage = this;
@@ -228,7 +237,7 @@ void PGeneralCataPage::OnPreview()
         g_pItemSheetHost->ItemSheetStartPage() = 1;
     OnBackgroundColor();
     OnSaveChanges();
-    m_style = GetRecordValue(m_itemKey, "Style");
+    m_style = GetRecordValue(m_itemKey, "Style", itementry::kPropertyMatch);
     if (m_style == "Default Style" || m_style == " " || m_style.empty()) {
         m_style = GetRecordValue("GENSTYLE", "Style");
         if (m_style.empty()) {
@@ -251,8 +260,10 @@ void PGeneralCataPage::OnPreview()
     preview.m_backgroundColor = m_colour;
     preview.ShowModal();
     m_colour = static_cast<int>(preview.m_backgroundColor);
-    if (m_colour > -1)
+    if (m_colour > -1) {
         m_colourPicker->SetColour(FromBgr(m_colour));
+        m_bColourPicked = true;
+    }
 }
 
 void PGeneralCataPage::ApplyPreviewBackground()

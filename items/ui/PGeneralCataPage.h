@@ -77,6 +77,9 @@ private:
     std::array<wxTextCtrl*, kFieldCount> m_fields{};
     wxColourPickerCtrl* m_colourPicker = nullptr;
     bool m_bInitialised = false;
+    // The picker shows the window's colour until the user picks one (or the
+    // preview gives one): only then is it the item's colour.
+    bool m_bColourPicked = false;
 };
 
 // The page that last stored a background colour or opened its preview.

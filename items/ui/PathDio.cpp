@@ -1,5 +1,4 @@
 #include "items/ui/PathDio.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/artprov.h>
@@ -23,12 +22,14 @@ StringList SystemRoots()
 
 CPathDio::CPathDio(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "Path Browser")
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     top->Add(new wxStaticText(this, wxID_ANY, "Select a path:"), 0, wxALL, 10);
     m_combo = new wxBitmapComboBox(this, IDC_PATH_COMBO, wxString(), wxDefaultPosition, wxSize(360, -1), 0, nullptr,
                                    wxCB_READONLY);
     top->Add(m_combo, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxArtID(), platform::kItemHover},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover}});
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         ShowPath(wxGetCwd());
         m_path = SelectedPath();
@@ -36,7 +37,7 @@ CPathDio::CPathDio(wxWindow* parent) : wxDialog(platform::DialogParent(parent), 
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_path = SelectedPath();
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

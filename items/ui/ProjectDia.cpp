@@ -1,8 +1,8 @@
 #include "items/ui/ProjectDia.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/CategoryRules.h"
 #include "items/TitleScreenHost.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 #include "items/ui/TempSelectDia.h"
 
@@ -17,9 +17,9 @@ const wxString CProjectDia::kBadTitleScreenMessage =
 CProjectDia::CProjectDia(ITitleScreenHost* host, wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Project Information Profile"), m_host(host)
 {
-    auto* top = itemdialog::Begin(this, "Catalog Project Information Settings",
-                                  "Enter the project name, web site info (if any), and the picture for your CD "
-                                  "title page.");
+    auto* top = platform::BeginDialog(this, "Catalog Project Information Settings",
+                                      "Enter the project name, web site info (if any), and the picture for your CD "
+                                      "title page.");
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     const struct { int id; const char* label; } fields[] = {
@@ -38,8 +38,9 @@ CProjectDia::CProjectDia(ITitleScreenHost* host, wxWindow* parent)
     top->Add(titleButtons, 0, wxLEFT | wxRIGHT, 10);
     top->Add(new wxStaticText(this, wxID_ANY, "Optimal Jpeg title screen resolution should be 72 dpi."), 0,
              wxALL, 10);
-    itemdialog::End(this, top, {{wxID_OK, "OK", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, &CProjectDia::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CProjectDia::OnBrowse, this, IDC_BROWSE);
     Bind(wxEVT_BUTTON, &CProjectDia::OnTemplate, this, IDC_TEMPLATE);
@@ -71,7 +72,7 @@ void CProjectDia::OnOk(wxCommandEvent&)
     m_editName = name;
     m_editUrl = url;
     m_editTitleScreen = Field(IDC_TITLESCREEN)->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 bool CProjectDia::IsTitleScreenFile(const wxString& path)

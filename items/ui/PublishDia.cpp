@@ -1,16 +1,18 @@
 #include "items/ui/PublishDia.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 CPublishDia::CPublishDia(Outputs outputs, wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Publish Catalog"), m_outputs(std::move(outputs))
 {
-    auto* top = itemdialog::Begin(this, "Select your catalog output.", "Options for E-Catalogs only.");
-    itemdialog::End(this, top, {{IDC_CD, "Create an Auto-Launch Catalog CD", "", wxART_CDROM},
-                                {IDC_HARDDRIVE, "Create a Preview Catalog\non your Hard Drive.", "", wxART_HARDDISK},
-                                {IDC_HTML, "Create a HTML Based Catalog.", "", wxART_HELP_PAGE},
-                                {wxID_CANCEL, "Done", "Click this button to finish.", wxART_TICK_MARK}},
-                    wxVERTICAL);
+    auto* top = platform::BeginDialog(this, "Select your catalog output.", "Options for E-Catalogs only.");
+    platform::FinishDialog(this, top,
+                           {{IDC_CD, "Create an Auto-Launch Catalog CD", wxART_CDROM, platform::kItemHover},
+                            {IDC_HARDDRIVE, "Create a Preview Catalog\non your Hard Drive.",
+                             wxART_HARDDISK, platform::kItemHover},
+                            {IDC_HTML, "Create a HTML Based Catalog.", wxART_HELP_PAGE, platform::kItemHover},
+                            {wxID_CANCEL, "Done", wxART_TICK_MARK, platform::kItemHover,
+                             buttontips::kFinish}}, wxVERTICAL);
     const std::pair<int, std::function<void()>*> outputsById[] = {
         {IDC_CD, &m_outputs.catalogOnCd},
         {IDC_HARDDRIVE, &m_outputs.catalogOnHardDrive},

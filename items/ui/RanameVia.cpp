@@ -1,5 +1,5 @@
 #include "items/ui/RanameVia.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/combobox.h>
@@ -8,25 +8,26 @@
 CRanameVia::CRanameVia(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Rename Files Base On Subcategory Names")
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "Please select the 3 letter file extension for the file type that you wish to "
                                   "rename base on the Subcategory:");
     text->Wrap(360);
     top->Add(text, 0, wxALL, 10);
-    const wxString patterns[] = {"*.bmp", "*.jpg", "*.tif", "*.gif", "*.mp3", "*.avi",
-                                 "*.BMP", "*.JPG", "*.GIF", "*.TIF", "*.MP3", "*.AVI"};
+    const wxString patterns[] = {"*.bmp", "*.jpg", "*.tif", "*.gif", "*.png", "*.jpeg", "*.mp3", "*.avi",
+                                 "*.BMP", "*.JPG", "*.GIF", "*.TIF", "*.PNG", "*.JPEG", "*.MP3", "*.AVI"};
     m_combo = new wxComboBox(this, IDC_EXTENSION, wxString(), wxDefaultPosition, wxDefaultSize,
                              WXSIZEOF(patterns), patterns, wxCB_READONLY);
     top->Add(m_combo, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Rename", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Rename", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const int sel = m_combo->GetSelection();
         if (sel == wxNOT_FOUND)
             return;
         m_extension = m_combo->GetString(unsigned(sel));
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

@@ -1,5 +1,5 @@
 #include "items/ui/RenameOneFile.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/statbox.h>
@@ -9,7 +9,7 @@
 CRenameOneFile::CRenameOneFile(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Rename the currently file under the selected item")
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Selected item to be renamed");
     group->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, "The old file name of the selected Item:"), 0,
                wxALL, 4);
@@ -25,11 +25,12 @@ CRenameOneFile::CRenameOneFile(wxWindow* parent)
                                   "the item.");
     note->Wrap(380);
     top->Add(note, 0, wxALL, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Rename the item", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Rename the item", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_newName = m_newNameEdit->GetValue();
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

@@ -1,5 +1,5 @@
 #include "items/ui/Rlabel.h"
-#include "items/ui/ItemDialogKit.h"
+#include "catalog/ui/ButtonTips.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/stattext.h>
@@ -7,7 +7,7 @@
 
 CRlabel::CRlabel(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "Label an Item")
 {
-    auto* top = itemdialog::Begin(this, "Item Label", "Apply a label to the selected item.");
+    auto* top = platform::BeginDialog(this, "Item Label", "Apply a label to the selected item.");
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "Enter the label name in the box below.  This label will be used on the list to "
                                   "refer to the item.  Use a very discriptive label name.");
@@ -20,11 +20,12 @@ CRlabel::CRlabel(wxWindow* parent) : wxDialog(platform::DialogParent(parent), ID
     top->Add(new wxStaticText(this, wxID_ANY, "Enter new Label name here:"), 0, wxLEFT | wxRIGHT, 10);
     m_newLabelEdit = new wxTextCtrl(this, IDC_NEW_LABEL);
     top->Add(m_newLabelEdit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top, {{wxID_OK, "OK", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_newLabel = m_newLabelEdit->GetValue();
-        itemdialog::Close(this, wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

@@ -1,6 +1,6 @@
 #include "items/ui/TempSelectDia.h"
+#include "catalog/ui/ButtonTips.h"
 #include "items/TitleScreenHost.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/choice.h>
@@ -10,8 +10,9 @@
 #include <wx/stattext.h>
 
 const CTempSelectDia::Template CTempSelectDia::kTemplates[16] = {
-    {"CD Catalog Animation 1", "Welcome1.swf"},   {"CD Catalog Animation 2", "Welcome2.swf"},
-    {"CD Catalog Animation Black", "WelcomeBlack.swf"}, {"Jewerly Catalog Animation", "Jewerly1.swf"},
+    // The animated screens are shipped as stills of their own.
+    {"CD Catalog Animation 1", "Welcome1.jpg"},   {"CD Catalog Animation 2", "Welcome2.jpg"},
+    {"CD Catalog Animation Black", "WelcomeBlack.jpg"}, {"Jewerly Catalog Animation", "Jewerly1.jpg"},
     {"Basic Welcome", "Title1.jpg"},              {"Deep Blue Sky", "Title2.jpg"},
     {"Desert", "Title3.jpg"},                     {"Red Sun Left", "Title6.jpg"},
     {"Red Sun Right", "Title7.jpg"},              {"Blue Tin Stripes", "Title8.jpg"},
@@ -45,7 +46,7 @@ wxBitmap StillFor(int index)
 CTempSelectDia::CTempSelectDia(ITitleScreenHost& host, wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Title Screen Template Selection"), m_host(host)
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "Selection:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_selection = new wxChoice(this, IDC_SELECTION);
@@ -55,9 +56,10 @@ CTempSelectDia::CTempSelectDia(ITitleScreenHost& host, wxWindow* parent)
     top->Add(row, 0, wxALL | wxEXPAND, 10);
     m_preview = new wxStaticBitmap(this, IDC_PREVIEW, wxBitmap(kPreviewSize));
     top->Add(m_preview, 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 10);
-    itemdialog::End(this, top, {{wxID_OK, "Save the above selection as\nyour CD catalog title",
-                                 "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "Save the above selection as\nyour CD catalog title", wxArtID(), platform::kItemHover,
+                             buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     m_selection->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Preview(); });
     Bind(wxEVT_BUTTON, &CTempSelectDia::OnOk, this, wxID_OK);
 }
@@ -86,5 +88,5 @@ void CTempSelectDia::OnOk(wxCommandEvent&)
     // A stored index that selected nothing stays as it was.
     if (m_templateNumber > 0)
         m_host.SetTitleTemplateIndex(m_templateNumber - 1);
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

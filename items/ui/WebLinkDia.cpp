@@ -1,7 +1,7 @@
 #include "items/ui/WebLinkDia.h"
+#include "catalog/ui/ButtonTips.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemLabels.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/stattext.h>
@@ -9,7 +9,8 @@
 
 CWebLinkDia::CWebLinkDia(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "Web Link Assignment")
 {
-    auto* top = itemdialog::Begin(this, "Web Link Selection.", "Select a URL that will be linked to the item below.");
+    auto* top = platform::BeginDialog(this, "Web Link Selection.",
+                                            "Select a URL that will be linked to the item below.");
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "Assign a web link to the selected item, for example "
                                   "www.example.com/products/item1.html");
@@ -22,14 +23,14 @@ CWebLinkDia::CWebLinkDia(wxWindow* parent) : wxDialog(platform::DialogParent(par
     top->Add(new wxStaticText(this, wxID_ANY, "Enter URL here: (web site address)"), 0, wxLEFT | wxRIGHT, 10);
     m_urlEdit = new wxTextCtrl(this, IDC_URL);
     top->Add(m_urlEdit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-    itemdialog::End(this, top,
-                    {{IDC_TEST_URL, "Test URL", "", wxART_FIND},
-                     {IDC_OK, "OK", "Click this button to continue", wxART_TICK_MARK},
-                     {IDC_CANCEL, "Cancel", "Click this button to cancel", wxART_CROSS_MARK}});
+    platform::FinishDialog(this, top,
+                           {{IDC_TEST_URL, "Test URL", wxART_FIND, platform::kItemHover},
+                            {IDC_OK, "OK", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue, true},
+                            {IDC_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
     SetEscapeId(IDC_CANCEL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDC_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnTestUrl(); }, IDC_TEST_URL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { itemdialog::Close(this, wxID_CANCEL); }, IDC_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { platform::EndDialog(this, wxID_CANCEL); }, IDC_CANCEL);
 }
 
 int CWebLinkDia::ShowModal()
@@ -63,7 +64,7 @@ void CWebLinkDia::OnOK()
         return;
     m_selectedItem = m_selectedItemEdit->GetValue();
     m_url = m_urlEdit->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CWebLinkDia::OnTestUrl()

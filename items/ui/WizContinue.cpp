@@ -1,5 +1,4 @@
 #include "items/ui/WizContinue.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/button.h>
@@ -19,8 +18,8 @@ const CWizContinue::Step CWizContinue::kSteps[9] = {
 CWizContinue::CWizContinue(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Select your next options")
 {
-    auto* top = itemdialog::Begin(this, "What do you want to do next?",
-                                  "Continue to work by selecting one of these options");
+    auto* top = platform::BeginDialog(this, "What do you want to do next?",
+                                      "Continue to work by selecting one of these options");
     auto* grid = new wxGridSizer(3, 6, 6);
     for (const Step& s : kSteps) {
         auto* button = new wxButton(this, s.id, s.caption);
@@ -28,7 +27,7 @@ CWizContinue::CWizContinue(wxWindow* parent)
         const wxString keyword = s.keyword;
         Bind(wxEVT_BUTTON, [this, keyword, id = s.id](wxCommandEvent&) {
             m_nextStep = keyword;
-            itemdialog::Close(this, id == IDC_EXIT ? wxID_CANCEL : wxID_OK);
+            platform::EndDialog(this, id == IDC_EXIT ? wxID_CANCEL : wxID_OK);
         }, s.id);
     }
     top->Add(grid, 1, wxALL | wxEXPAND, 10);
@@ -37,7 +36,7 @@ CWizContinue::CWizContinue(wxWindow* parent)
     // Escape and the close box leave the wizard too.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
         m_nextStep = "CANCEL";
-        itemdialog::Close(this, wxID_CANCEL);
+        platform::EndDialog(this, wxID_CANCEL);
     });
     // Publishing comes with its own subsystem; its step stays disabled
     // until then.

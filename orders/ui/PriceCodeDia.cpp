@@ -1,6 +1,6 @@
 #include "orders/ui/PriceCodeDia.h"
+#include "catalog/ui/ButtonTips.h"
 
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
@@ -10,7 +10,7 @@
 CPriceCodeDia::CPriceCodeDia(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "HTML Shopping Cart Code Template")
 {
-    auto* top = itemdialog::Begin(this, wxString(), wxString());
+    auto* top = platform::BeginDialog(this, wxString(), wxString());
     top->Add(new wxStaticText(this, wxID_ANY,
                               "%PRICE, %ITEMNUMBER, %HEADING, %DESCRIPTION and %LABEL are replaced by the "
                               "item's texts."),
@@ -18,9 +18,9 @@ CPriceCodeDia::CPriceCodeDia(wxWindow* parent)
     m_templateEdit = new wxTextCtrl(this, IDC_TEMPLATE, wxString(), wxDefaultPosition, wxSize(480, 200),
                                     wxTE_MULTILINE);
     top->Add(m_templateEdit, 1, wxALL | wxEXPAND, platform::kDialogBorder);
-    itemdialog::End(this, top,
-                    {{wxID_OK, "OK", "Click this button to continue", wxART_TICK_MARK},
-                     {wxID_CANCEL, "Cancel", "Click this button to cancel", wxART_CROSS_MARK}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
 }
 
@@ -33,5 +33,5 @@ int CPriceCodeDia::ShowModal()
 void CPriceCodeDia::OnOK()
 {
     m_template = m_templateEdit->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

@@ -1,5 +1,6 @@
 #include "pages/ui/HTImage.h"
 
+#include "catalog/ui/Alert1Dia1.h"
 #include "platform/TempFolder.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/PagePrint.h"
@@ -12,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/uri.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -108,7 +110,14 @@ void HTImage::OnPrint()
 
 void HTImage::RunPrintCommand(platform::PrintCommand command)
 {
-    m_printer->Run(command);
+    // A print that failed is told with its reason, once the engine's own
+    // event has returned.
+    wxWeakRef<HTImage> self(this);
+    m_printer->Run(command, [self](platform::PrintOutcome outcome, const wxString& error) {
+        if (outcome != platform::PrintOutcome::Failed || !self)
+            return;
+        self->CallAfter([error] { CAlertDialog::Show(wxString(kPrintFailed) + " (" + error + ")."); });
+    });
 }
 
 void HTImage::ShowPreviewPage()

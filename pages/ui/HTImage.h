@@ -67,7 +67,8 @@ public:
     // Printing: the pane's print command goes to the view's print dispatch
     // (the view beside it decides what is printed); the browser's print,
     // preview and page-setup commands run on the page shown, once it is
-    // loaded.
+    // loaded. A print that fails is told: kPrintFailed and its reason.
+    static constexpr const char* kPrintFailed = "The page could not be printed";
     void OnPrint();
     void RunPrintCommand(platform::PrintCommand command);
     platform::PagePrinter& GetPrinter() { return *m_printer; }

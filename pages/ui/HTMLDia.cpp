@@ -1,7 +1,7 @@
 #include "pages/ui/HTMLDia.h"
+#include "catalog/ui/ButtonTips.h"
 
 #include "catalog/ui/Alert1Dia1.h"
-#include "items/ui/ItemDialogKit.h"
 #include "pages/WebExport.h"
 #include "platform/ui/DialogKit.h"
 
@@ -22,7 +22,8 @@ wxString ChooseFolderWithDialog()
 
 CHTMLDia::CHTMLDia(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "HTML Preferences")
 {
-    auto* top = itemdialog::Begin(this, "Set HTML Presets", "This values will be used for your generated HTML pages.");
+    auto* top = platform::BeginDialog(this, "Set HTML Presets",
+                                            "This values will be used for your generated HTML pages.");
     auto* grid = new wxFlexGridSizer(3, platform::kControlGap, platform::kControlGap);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, "HTML Pages Directory:"), 0, wxALIGN_CENTER_VERTICAL);
@@ -40,9 +41,9 @@ CHTMLDia::CHTMLDia(wxWindow* parent) : wxDialog(platform::DialogParent(parent), 
     grid->Add(m_counterEdit, 1, wxEXPAND);
     grid->AddSpacer(0);
     top->Add(grid, 0, wxALL | wxEXPAND, platform::kDialogBorder);
-    itemdialog::End(this, top,
-                    {{wxID_OK, "OK", "Click this button to continue", wxART_TICK_MARK},
-                     {wxID_CANCEL, "Cancel", "Click this button to cancel", wxART_CROSS_MARK}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
     m_chooseFolder = ChooseFolderWithDialog;
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
@@ -68,7 +69,7 @@ void CHTMLDia::OnOK()
         CAlertDialog::Show(kInvalidNumber);
         return;
     }
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CHTMLDia::OnBrowse()

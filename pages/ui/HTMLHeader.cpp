@@ -1,6 +1,6 @@
 #include "pages/ui/HTMLHeader.h"
+#include "catalog/ui/ButtonTips.h"
 
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
@@ -10,17 +10,17 @@
 CHTMLHeader::CHTMLHeader(wxWindow* parent)
     : wxDialog(platform::DialogParent(parent), IDD, "Edit HTML Header and Footer ")
 {
-    auto* top = itemdialog::Begin(this, "Set HTML Header and Footer",
-                                  "These tags will appear on all your HTML generated pages.");
+    auto* top = platform::BeginDialog(this, "Set HTML Header and Footer",
+                                      "These tags will appear on all your HTML generated pages.");
     top->Add(new wxStaticText(this, wxID_ANY, "Header:"), 0, wxLEFT | wxRIGHT | wxTOP, platform::kDialogBorder);
     m_headerEdit = new wxTextCtrl(this, IDC_HEADER, wxString(), wxDefaultPosition, wxSize(420, 110), wxTE_MULTILINE);
     top->Add(m_headerEdit, 1, wxALL | wxEXPAND, platform::kDialogBorder);
     top->Add(new wxStaticText(this, wxID_ANY, "Footer:"), 0, wxLEFT | wxRIGHT, platform::kDialogBorder);
     m_footerEdit = new wxTextCtrl(this, IDC_FOOTER, wxString(), wxDefaultPosition, wxSize(420, 110), wxTE_MULTILINE);
     top->Add(m_footerEdit, 1, wxALL | wxEXPAND, platform::kDialogBorder);
-    itemdialog::End(this, top,
-                    {{wxID_OK, "OK", "Click this button to continue", wxART_TICK_MARK},
-                     {wxID_CANCEL, "Cancel", "Click this button to cancel", wxART_CROSS_MARK}});
+    platform::FinishDialog(this, top,
+                           {{wxID_OK, "OK", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     // A double click on OK takes the texts as a click does.
     FindWindow(wxID_OK)->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnOK(); });
@@ -39,5 +39,5 @@ void CHTMLHeader::OnOK()
 {
     m_header = m_headerEdit->GetValue();
     m_footer = m_footerEdit->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }

@@ -1,7 +1,7 @@
 #include "pages/ui/InformationDia.h"
+#include "catalog/ui/ButtonTips.h"
 
 #include "catalog/SettingsRecords.h"
-#include "items/ui/ItemDialogKit.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
@@ -15,7 +15,7 @@ CInformationDia::CInformationDia(wxWindow* parent, RecordList& records)
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_records(&records)
 {
-    auto* top = itemdialog::Begin(this, kHeaderTitle, "Select your items for this page below");
+    auto* top = platform::BeginDialog(this, kHeaderTitle, "Select your items for this page below");
     top->Add(new wxStaticText(this, wxID_ANY,
                               "Type the title text for this type of page and press the Tab key to continue."),
              0, wxLEFT | wxRIGHT | wxTOP, platform::kDialogBorder);
@@ -28,9 +28,10 @@ CInformationDia::CInformationDia(wxWindow* parent, RecordList& records)
     m_bodyEdit = new wxTextCtrl(this, IDC_BODY, wxString(), wxDefaultPosition, wxSize(460, 220),
                                 wxTE_MULTILINE);
     top->Add(m_bodyEdit, 1, wxALL | wxEXPAND, platform::kDialogBorder);
-    itemdialog::End(this, top, {{IDC_PREVIEW, "Preview\nPage", "", wxART_FIND},
-                                {wxID_OK, "Save and Exit", "Click this button to continue"},
-                                {wxID_CANCEL, "Cancel", "Click this button to cancel"}});
+    platform::FinishDialog(this, top,
+                           {{IDC_PREVIEW, "Preview\nPage", wxART_FIND, platform::kItemHover},
+                            {wxID_OK, "Save and Exit", wxArtID(), platform::kItemHover, buttontips::kContinue},
+                            {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, &CInformationDia::OnSave, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CInformationDia::OnPreviewPage, this, IDC_PREVIEW);
 }
@@ -47,7 +48,7 @@ void CInformationDia::OnSave(wxCommandEvent&)
 {
     m_titleText = m_titleEdit->GetValue();
     m_bodyText = m_bodyEdit->GetValue();
-    itemdialog::Close(this, wxID_OK);
+    platform::EndDialog(this, wxID_OK);
 }
 
 void CInformationDia::OnPreviewPage(wxCommandEvent&)

@@ -1,12 +1,15 @@
 #include "platform/ui/DialogKit.h"
+#include "platform/Contrast.h"
 
 #include <wx/app.h>
 #include <wx/modalhook.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/toplevel.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -46,28 +49,113 @@ void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
     });
 }
 
-wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons)
+namespace {
+
+bool IsTypingField(wxTextCtrl* text)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    auto* standard = new wxStdDialogButtonSizer;
+    return text->IsEnabled() && text->IsEditable() && text->IsShown();
+}
+
+wxTextCtrl* FindTextField(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        if (auto* text = wxDynamicCast(child, wxTextCtrl); text && IsTypingField(text))
+            return text;
+        if (wxTextCtrl* inner = FindTextField(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Focuses the first text field once the dialog is on screen: GTK gives the
+// focus to the first control that takes it, often a list or a button, and a
+// dialog's own code may still show or enable fields while it opens.
+void FocusFirstTextFieldWhenShown(wxDialog* dialog)
+{
+    dialog->Bind(wxEVT_SHOW, [dialog](wxShowEvent& e) {
+        e.Skip();
+        if (!e.IsShown())
+            return;
+        dialog->CallAfter([dialog] {
+            if (wxTextCtrl* text = FirstTextField(dialog))
+                text->SetFocus();
+        });
+    });
+}
+
+}
+
+void FitGroupTitle(wxStaticBoxSizer* group)
+{
+    GtkWidget* frame = group->GetStaticBox()->m_widget;
+    GtkWidget* title = GTK_IS_FRAME(frame) ? gtk_frame_get_label_widget(GTK_FRAME(frame)) : nullptr;
+    if (!title)
+        return;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_width(title, &minimum, &natural);
+    const int width = natural + 2 * (kDialogBorder + kControlGap);
+    if (group->GetMinSize().x < width)
+        group->SetMinSize(wxSize(width, group->GetMinSize().y));
+}
+
+void FitFieldToTexts(wxTextCtrl* field, const std::vector<wxString>& texts)
+{
+    int widest = 0;
+    for (const wxString& t : texts)
+        widest = std::max(widest, field->GetTextExtent(t).x);
+    // Before the field is on screen the toolkit under-reports its padding;
+    // two more characters keep the longest text whole once it shows.
+    const wxSize size = field->GetSizeFromTextSize(widest + field->GetTextExtent("MM").x);
+    field->SetMinSize(wxSize(std::max(size.x, field->GetMinSize().x), field->GetMinSize().y));
+}
+
+wxTextCtrl* FirstTextField(wxWindow* dialog)
+{
+    return FindTextField(dialog);
+}
+
+wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons, int orient)
+{
+    auto* row = new wxBoxSizer(orient);
+    wxStdDialogButtonSizer* standard = nullptr;
+    if (orient == wxHORIZONTAL) {
+        row->AddStretchSpacer();
+        standard = new wxStdDialogButtonSizer;
+    }
+    const bool anyMarked = std::any_of(buttons.begin(), buttons.end(),
+                                       [](const DialogButton& b) { return b.isDefault; });
     bool anyStandard = false;
+    std::vector<wxButton*> made;
     for (const DialogButton& b : buttons) {
         auto* button = new wxButton(dialog, b.id, b.label);
+        made.push_back(button);
         wxArtID picture = b.picture;
         if (picture.empty() && b.id == wxID_OK)
             picture = wxART_TICK_MARK;
         if (picture.empty() && b.id == wxID_CANCEL)
             picture = wxART_CROSS_MARK;
         StyleButton(button, picture, b.hoverOffset, b.tooltip);
-        if (b.id == wxID_OK || b.id == wxID_CANCEL) {
+        if (standard && (b.id == wxID_OK || b.id == wxID_CANCEL)) {
             standard->AddButton(button);
             anyStandard = true;
-        } else {
+        } else if (orient == wxHORIZONTAL) {
             row->Add(button, 0, wxRIGHT, kControlGap);
+        } else {
+            row->Add(button, 0, wxEXPAND | wxTOP, kControlGap);
         }
-        if (b.id == wxID_OK)
+        if (anyMarked ? b.isDefault : b.id == wxID_OK)
             button->SetDefault();
+    }
+    // A two-line caption makes its button taller; the row's buttons share
+    // one height so that they stand on one line.
+    if (orient == wxHORIZONTAL) {
+        int height = 0;
+        for (wxButton* button : made)
+            height = std::max(height, button->GetBestSize().y);
+        for (wxButton* button : made)
+            button->SetMinSize(wxSize(button->GetBestSize().x, height));
     }
     if (anyStandard) {
         standard->Realize();
@@ -75,12 +163,29 @@ wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& butt
     } else {
         delete standard;
     }
+    FocusFirstTextFieldWhenShown(dialog);
     return row;
 }
 
-void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons)
+void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons, int orient)
 {
-    top->Add(CreateButtonRow(dialog, buttons), 0, wxEXPAND | wxALL, kDialogBorder);
+    const int align = orient == wxHORIZONTAL ? int(wxEXPAND) : int(wxALIGN_RIGHT);
+    top->Add(CreateButtonRow(dialog, buttons, orient), 0, align | wxALL, kDialogBorder);
+}
+
+wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    if (!title.empty())
+        top->Add(new DialogHeader(dialog, title, description, kHeaderItem, 20), 0, wxEXPAND);
+    return top;
+}
+
+void FinishDialog(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons, int orient)
+{
+    AddButtonRow(dialog, top, buttons, orient);
+    dialog->SetSizerAndFit(top);
+    dialog->SetEscapeId(wxID_CANCEL);
 }
 
 wxWindow* DialogParent(wxWindow* requested)
@@ -205,12 +310,19 @@ DialogHeader::DialogHeader(wxWindow* parent, const wxString& title,
     auto* heading = m_heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetFont(heading->GetFont().Bold().Scaled(1.2f));
     auto* text = m_text = new wxStaticText(this, wxID_ANY, description);
-    for (wxStaticText* t : {heading, text})
-        t->SetForegroundColour(*wxWHITE);
+    SetTextColours();
     const int pad = std::max(4, size / 2);
     sizer->Add(heading, 0, wxLEFT | wxRIGHT | wxTOP, pad);
     sizer->Add(text, 0, wxALL, pad);
     SetSizer(sizer);
+}
+
+void DialogHeader::SetTextColours()
+{
+    const wxColour band = GetBackgroundColour();
+    const Rgb text = ReadableTextOn({band.Red(), band.Green(), band.Blue()});
+    for (wxStaticText* t : {m_heading, m_text})
+        t->SetForegroundColour(wxColour(text.red, text.green, text.blue));
 }
 
 void DialogHeader::SetDescription(const wxString& description)
@@ -225,6 +337,7 @@ void DialogHeader::ShowMessage(const wxString& title, const wxString& descriptio
     m_title = title;
     m_heading->SetLabelText(title);
     SetBackgroundColour(background);
+    SetTextColours();
     SetDescription(description);
     Refresh();
 }

@@ -2,15 +2,18 @@
 // Small pieces every dialog of the program uses alike: the spacing, the row
 // of closing buttons, the picture buttons with their hover colour and
 // tooltip, a header band with a title and a description, and ending a dialog
-// from a button.
+// from a button. A dialog built with the button row opens with its first text
+// field focused, and Enter in a one-line field presses the default button.
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/colour.h>
 #include <wx/panel.h>
 
 #include <vector>
 
 class wxSizer;
+class wxBoxSizer;
 
 namespace platform {
 
@@ -23,23 +26,52 @@ constexpr int kControlGap = 6;
 struct DialogButton
 {
     DialogButton(int id_, const wxString& label_ = wxString(), const wxArtID& picture_ = wxArtID(),
-                 int hoverOffset_ = 0, const wxString& tooltip_ = wxString())
-        : id(id_), label(label_), picture(picture_), hoverOffset(hoverOffset_), tooltip(tooltip_) {}
+                 int hoverOffset_ = 0, const wxString& tooltip_ = wxString(), bool isDefault_ = false)
+        : id(id_), label(label_), picture(picture_), hoverOffset(hoverOffset_), tooltip(tooltip_),
+          isDefault(isDefault_) {}
     int id;                 // wxID_OK, wxID_CANCEL, or the dialog's own id
     wxString label;         // empty: the stock label
     wxArtID picture;        // empty: a tick for OK, a cross for Cancel
     int hoverOffset;        // see StyleButton
     wxString tooltip;
+    bool isDefault;         // the default button where it is not wxID_OK
 };
+
+// How much the item and category dialogs' buttons lighten under the mouse.
+constexpr int kItemHover = 100;
 
 // The standard row of a dialog's closing buttons: OK and Cancel (also
 // labelled YES and NO, or OK alone) in the platform's order and spacing at
 // the right, the dialog's own buttons (Next tip, Back) just before them, OK
-// the default button.
-wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons);
+// (or the button marked default) the default button. A vertical row stacks
+// the buttons in the order given.
+wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& buttons,
+                         int orient = wxHORIZONTAL);
 // Puts that row below the dialog's content (the top sizer) with the standard
 // border.
-void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons);
+void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons,
+                  int orient = wxHORIZONTAL);
+
+// The top sizer of a dialog with the header band of the item and category
+// dialogs in it (no band when the title is empty).
+wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description);
+// Adds the button row below the content, sets the sizer and fits the dialog;
+// Escape presses Cancel when there is one.
+void FinishDialog(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons,
+                  int orient = wxHORIZONTAL);
+
+// Gives a group box the width its whole title needs: GTK's frame wants a
+// little more than the box reports, and cuts the title at both ends.
+void FitGroupTitle(class wxStaticBoxSizer* group);
+
+// Gives a one-line field the width to show the longest of the texts it is
+// given whole.
+void FitFieldToTexts(class wxTextCtrl* field, const std::vector<wxString>& texts);
+
+// The text field a dialog focuses when it opens: its first one-line or
+// multi-line text field that can be typed into, in the order the fields were
+// made (none: nullptr).
+class wxTextCtrl* FirstTextField(wxWindow* dialog);
 
 // Gives a button its picture, a tooltip (none when empty) and a background
 // that lightens by hoverOffset on each colour channel while the mouse is
@@ -83,8 +115,16 @@ void CloseToolTipsWithDialogs();
 // Whether a tool tip is on screen.
 bool IsToolTipShown();
 
+// The colours of the dialogs' header bands.
+inline const wxColour kHeaderItem(124, 147, 229);   // item, category and print choice dialogs
+inline const wxColour kHeaderSky(100, 182, 254);    // page design and look dialogs
+inline const wxColour kHeaderMint(148, 232, 189);   // search and default layout colours
+inline const wxColour kHeaderCream(250, 235, 190);  // page format or print sequence
+inline const wxColour kHeaderBlue(100, 150, 255);   // search table colours
+inline const wxColour kHeaderSheet(100, 143, 200);  // the item information sheet
+
 // The band across the top of a dialog: a bold title over a description on a
-// coloured background.
+// coloured background, in text of the band's hue that reads on it.
 class DialogHeader : public wxPanel
 {
 public:
@@ -98,8 +138,11 @@ public:
     // description on a colour that tells their kind.
     void ShowMessage(const wxString& title, const wxString& description, const wxColour& background);
     wxColour GetBandColour() const { return GetBackgroundColour(); }
+    // The colour of the title and description: readable on the band.
+    wxColour GetTextColour() const { return m_heading->GetForegroundColour(); }
 
 private:
+    void SetTextColours();
     wxString m_title, m_description;
     class wxStaticText* m_heading = nullptr;
     class wxStaticText* m_text = nullptr;

@@ -1,7 +1,10 @@
 #include "platform/ui/PagePrint.h"
 
+#include "platform/Launch.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/uri.h>
@@ -10,6 +13,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -150,6 +155,18 @@ void Tell(const PagePrinter::Done& done, PrintOutcome outcome, const wxString& e
         done(outcome, error);
 }
 
+// A PDF file the engine finished: it starts with its mark and ends with
+// its end-of-file line (a disk that filled up cuts it short, often to
+// nothing, without the engine telling).
+bool IsWholePdf(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes) || bytes.compare(0, 5, "%PDF-") != 0)
+        return false;
+    const std::size_t tail = bytes.size() > 1024 ? bytes.size() - 1024 : 0;
+    return bytes.find("%%EOF", tail) != std::string::npos;
+}
+
 PageSetupChoice ChoiceOf(GtkPageSetup* setup)
 {
     PageSetupChoice choice;
@@ -236,7 +253,30 @@ struct PagePrinter::Impl
 
     void Execute(PrintCommand command, const Done& done);
     void PrintFile(const wxString& pdfPath, const Done& done);
+    void PrintRunPage(PrintRun::State& run, const Done& done);
+    // A print of the view's page with the kept page setup and settings.
+    WebKitPrintOperation* NewKeptOperation();
+    // Prints with the settings (the kept page setup) and reports to done.
+    void PrintWith(GtkPrintSettings* settings, const Done& done);
 };
+
+struct PrintRun::State
+{
+    bool asked = false;
+    // The first page's settings, which every later page prints with.
+    GtkPrintSettings* settings = nullptr;
+    // The file the run prints into; "" for a printer.
+    wxString file;
+    // The later pages' files, joined into the file at the end.
+    StringList parts;
+
+    ~State()
+    {
+        if (settings)
+            g_object_unref(settings);
+    }
+};
+
 
 PagePrinter::PagePrinter(wxWebView* view) : m_impl(std::make_shared<Impl>())
 {
@@ -304,17 +344,173 @@ void PagePrinter::PrintToFile(const wxString& pdfPath, Done done)
 
 void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
 {
+    // The engine writes a temporary file beside the target, renamed over it
+    // only once it is a whole PDF: a print that fails (a full disk) leaves
+    // the old file as it was.
+    auto part = std::make_shared<AtomicFileWriter>(pdfPath);
+    if (!part->IsOk()) {
+        Tell(done, PrintOutcome::Failed, part->GetReason());
+        return;
+    }
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
     WebKitPrintOperation* operation = webkit_print_operation_new(webView);
     GtkPageSetup* setup = LoadPageSetup();
     GtkPrintSettings* settings = gtk_print_settings_new();
-    SetPrintToFile(settings, pdfPath);
+    SetPrintToFile(settings, part->GetTempPath());
     webkit_print_operation_set_page_setup(operation, setup);
     webkit_print_operation_set_print_settings(operation, settings);
     g_object_unref(setup);
     g_object_unref(settings);
+    Track(operation, [part, pdfPath, done](PrintOutcome outcome, const wxString& error) {
+        if (outcome != PrintOutcome::Printed) {
+            part->Abort();
+            Tell(done, outcome, error);
+        } else if (!IsWholePdf(part->GetTempPath())) {
+            part->Abort();
+            Tell(done, PrintOutcome::Failed,
+                 "the PDF file " + pdfPath + " came out empty or cut short; is the disk full?");
+        } else if (!part->Commit()) {
+            Tell(done, PrintOutcome::Failed, part->GetReason());
+        } else {
+            Tell(done, PrintOutcome::Printed);
+        }
+    });
+    webkit_print_operation_print(operation);
+}
+
+WebKitPrintOperation* PagePrinter::Impl::NewKeptOperation()
+{
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    GtkPrintSettings* settings = LoadPrintSettings();
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
+    g_object_unref(settings);
+    return operation;
+}
+
+void PagePrinter::Impl::PrintWith(GtkPrintSettings* settings, const Done& done)
+{
+    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
+    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
+    GtkPageSetup* setup = LoadPageSetup();
+    webkit_print_operation_set_page_setup(operation, setup);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(setup);
     Track(operation, done);
     webkit_print_operation_print(operation);
+}
+
+namespace {
+// A page of a file run, kept beside the file until the run joins them.
+wxString PartFile(const wxString& file, size_t page)
+{
+    const wxString folder = file.BeforeLast('/');
+    return folder + "/." + file.AfterLast('/') + wxString::Format(".page%zu.pdf", page);
+}
+
+wxString FileOfUri(const gchar* uri)
+{
+    if (!uri)
+        return wxString();
+    gchar* name = g_filename_from_uri(uri, nullptr, nullptr);
+    const wxString file = name ? wxString(name, wxConvFile) : wxString();
+    g_free(name);
+    return file;
+}
+}  // namespace
+
+void PagePrinter::Impl::PrintRunPage(PrintRun::State& run, const Done& done)
+{
+    if (run.asked) {
+        GtkPrintSettings* settings = gtk_print_settings_copy(run.settings);
+        if (!run.file.empty()) {
+            run.parts.push_back(PartFile(run.file, run.parts.size() + 2));
+            gchar* uri = g_filename_to_uri(run.parts.back().fn_str(), nullptr, nullptr);
+            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+            g_free(uri);
+        }
+        PrintWith(settings, done);
+        g_object_unref(settings);
+        return;
+    }
+    const PrintStandIn& standIn = StandIn();
+    if (standIn.printTo) {
+        const wxString pdfPath = standIn.printTo(PrintCommand::Print);
+        if (pdfPath.empty()) {
+            Tell(done, PrintOutcome::Cancelled);
+            return;
+        }
+        run.settings = gtk_print_settings_new();
+        SetPrintToFile(run.settings, pdfPath);
+        run.file = pdfPath;
+        run.asked = true;
+        PrintFile(pdfPath, done);
+        return;
+    }
+    WebKitPrintOperation* operation = NewKeptOperation();
+    if (webkit_print_operation_run_dialog(operation, TopWindowOf(view)) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+        g_object_unref(operation);
+        Tell(done, PrintOutcome::Cancelled);
+        return;
+    }
+    GtkPrintSettings* chosen = webkit_print_operation_get_print_settings(operation);
+    KeepPrintSettings(chosen);
+    KeepPageSetup(webkit_print_operation_get_page_setup(operation));
+    run.settings = gtk_print_settings_copy(chosen);
+    run.file = FileOfUri(gtk_print_settings_get(chosen, GTK_PRINT_SETTINGS_OUTPUT_URI));
+    run.asked = true;
+    Track(operation, done);
+}
+
+PrintRun::PrintRun(PagePrinter& printer) : m_printer(printer), m_state(std::make_shared<State>()) {}
+
+PrintRun::~PrintRun() = default;
+
+void PrintRun::PrintPage(PagePrinter::Done done)
+{
+    std::weak_ptr<PagePrinter::Impl> weak = m_printer.m_impl;
+    std::weak_ptr<State> state = m_state;
+    m_printer.m_impl->WhenLoaded(weak, [weak, state, done = std::move(done)] {
+        auto impl = weak.lock();
+        auto run = state.lock();
+        if (impl && run)
+            impl->PrintRunPage(*run, done);
+        else
+            Tell(done, PrintOutcome::Cancelled);
+    });
+}
+
+bool PrintRun::Finish(wxString* reason)
+{
+    State& run = *m_state;
+    if (run.file.empty() || run.parts.empty())
+        return true;
+    const wxString first = PartFile(run.file, 1);
+    const wxString joined = PartFile(run.file, 0);
+    StringList arguments = {first};
+    arguments.insert(arguments.end(), run.parts.begin(), run.parts.end());
+    arguments.push_back(joined);
+    wxLogNull quiet;
+    const bool ok = wxRenameFile(run.file, first, true) && RunProgramAndWait("pdfunite", arguments)
+                    && wxRenameFile(joined, run.file, true);
+    if (!ok) {
+        if (wxFileExists(first) && !wxFileExists(run.file))
+            wxRenameFile(first, run.file, true);
+        wxRemoveFile(joined);
+        if (reason)
+            *reason = "The printed pages could not be put together into " + run.file + " (the program pdfunite is "
+                      "missing or failed). Page 1 is in that file; the other pages lie beside it as ." +
+                      run.file.AfterLast('/') + ".pageN.pdf.";
+        return false;
+    }
+    wxRemoveFile(first);
+    for (const wxString& part : run.parts)
+        wxRemoveFile(part);
+    run.parts.clear();
+    return true;
 }
 
 void PagePrinter::Impl::Execute(PrintCommand command, const Done& done)
@@ -354,14 +550,7 @@ void PagePrinter::Impl::Execute(PrintCommand command, const Done& done)
         return;
     }
 
-    auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
-    WebKitPrintOperation* operation = webkit_print_operation_new(webView);
-    GtkPageSetup* setup = LoadPageSetup();
-    GtkPrintSettings* settings = LoadPrintSettings();
-    webkit_print_operation_set_page_setup(operation, setup);
-    webkit_print_operation_set_print_settings(operation, settings);
-    g_object_unref(setup);
-    g_object_unref(settings);
+    WebKitPrintOperation* operation = NewKeptOperation();
     if (command == PrintCommand::PrintNoPrompt) {
         Track(operation, done);
         webkit_print_operation_print(operation);

@@ -80,11 +80,40 @@ public:
     // Runs the command on the page once it is loaded.
     void Run(PrintCommand command, Done done = {});
     // Prints the page into a PDF file with the kept page setup, no dialog.
+    // The file is replaced only by a whole PDF: a print that fails leaves
+    // an old file as it was and is told as Failed with its reason.
     void PrintToFile(const wxString& pdfPath, Done done = {});
 
 private:
+    friend class PrintRun;
     struct Impl;
     std::shared_ptr<Impl> m_impl;
+};
+
+// Several pages printed where one print dialog said: the first page asks
+// (the desktop's print dialog, or the stand-in's printTo for Print), every
+// later page goes to the same printer without asking. Pages printed into a
+// file end up together in that one file once the run is finished (joined
+// with the desktop's pdfunite).
+class PrintRun
+{
+public:
+    explicit PrintRun(PagePrinter& printer);
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    // Prints the page the view shows, once it is loaded.
+    void PrintPage(PagePrinter::Done done);
+    // Puts the pages a file took into that file; false, with the reason,
+    // when they could not be joined (the first page is then the file).
+    bool Finish(wxString* reason = nullptr);
+
+    struct State;
+
+private:
+    PagePrinter& m_printer;
+    std::shared_ptr<State> m_state;
 };
 
 }

@@ -67,6 +67,10 @@ CProgressWnd::~CProgressWnd() { DestroyWindow(); }
 
 int CProgressWnd::Create(wxWindow* parent, const wxString& title, bool smooth)
 {
+    // A window inside the frame (a view) would place the window against
+    // the screen's corner: it belongs to the frame around it.
+    if (parent)
+        parent = wxGetTopLevelParent(parent);
     if (!parent && wxTheApp)
         parent = wxTheApp->GetTopWindow();
     // A caption without system menu: no close box, only Cancel ends the job.

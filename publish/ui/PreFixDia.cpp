@@ -15,7 +15,7 @@ CPreFixDia::CPreFixDia(wxWindow* parent)
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Catalog Field Prefixes",
                                         "Assign your Field Prefixes to save on typing the same text into each field.",
-                                        wxColour(100, 182, 254)),
+                                        platform::kHeaderSky),
              0, wxEXPAND);
     auto* intro = new wxStaticText(this, wxID_ANY,
                                    "Enter your Field Prefixes below. These Prefixes will be displayed in the catalog "

@@ -62,3 +62,14 @@ TEST(WindowPlacement, StartShowsNormalOrMaximisedButNeverMinimised)
         EXPECT_EQ(ShowStateAtStart(p), c.shown) << c.flags << "/" << c.showCmd;
     }
 }
+
+TEST(WindowPlacement, OnlyAUsableNormalSizeIsKept)
+{
+    struct Case { int width, height; bool usable; };
+    const Case cases[] = {
+        {433, 25, false}, {25, 433, false}, {319, 600, false}, {800, 239, false}, {0, 0, false},
+        {320, 240, true}, {700, 500, true}, {1600, 1000, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsUsableNormalSize(c.width, c.height), c.usable) << c.width << "x" << c.height;
+}

@@ -476,7 +476,7 @@ TEST(CatalogFile, CustomCategoriesFile)
     // Without the ":" line every entry line is read.
     ASSERT_EQ(ReadCustomCategories(Bytes("\x01\x00\x00\x00\r\n:A\tB\r\n"), lines), ReadStatus::Ok);
     EXPECT_EQ((StringList{":A\tB"}), lines);
-    EXPECT_EQ(ReadCustomCategories(Bytes("x\r\n\x00\x01"), lines), ReadStatus::Binary);
+    EXPECT_EQ(ReadCustomCategories(Bytes("\x01\x00\x00\x00\r\n\x00\x01"), lines), ReadStatus::Binary);
 }
 
 // The reader fuzz target's property, over inputs of the kinds it explores:
@@ -570,6 +570,16 @@ TEST(CatalogFile, CustomCategoriesFileDamage)
         {"CR LF", head + ":A\tB\r\n:C\tD\r\n", ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
         {"LF", Bytes("\x01\x00\x00\x00\n:\n:A\tB\n:C\tD\n"), ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
         {"CR only", Bytes("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\r"), ReadStatus::Ok, {":A\tB", ":C\tD"}, false, ""},
+        {"CR only, one stray LF", Bytes("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\n:E\tF\r"), ReadStatus::Ok,
+         {":A\tB", ":C\tD", ":E\tF"}, false, ""},
+        {"mixed line ends, blank lines", Bytes("\x01\x00\x00\x00\n:A\tB\r\n\r\n:C\tD\n\r:E\tF"), ReadStatus::Ok,
+         {":A\tB", ":C\tD", ":E\tF"}, false, ""},
+        {"empty", "", ReadStatus::Ok, {}, false, ""},
+        {"the mark alone", Bytes("\x01\x00\x00\x00"), ReadStatus::Ok, {}, false, ""},
+        {"a web page", "<html>\n<body>\tHi</body>\n</html>\n", ReadStatus::NotCatalog, {}, false,
+         "The file /x/dossum.cct is not a custom categories file. The custom categories were kept as they were."},
+        {"another mark", Bytes("\x02\x00\x00\x00\r\n:A\tB\r\n"), ReadStatus::NotCatalog, {}, false,
+         "The file /x/dossum.cct is not a custom categories file. The custom categories were kept as they were."},
         {"a Windows-1252 line", head + ":Caf\xE9\tB\r\n:Caf\xC3\xA9\tD\r\n", ReadStatus::Ok,
          {wxString::FromUTF8(":Caf\xC3\xA9\tB"), wxString::FromUTF8(":Caf\xC3\xA9\tD")}, false, ""},
         {"cut inside a character", head + ":A\tB\r\n:Caf\xC3", ReadStatus::Ok, {":A\tB", ":Caf"}, true, ""},
@@ -607,9 +617,11 @@ TEST(CatalogFile, CustomFoldersKeepEachLineOnceInOrder)
 // explores: what reads writes and reads back to the same entries.
 TEST(CatalogFile, CustomCategoriesOddInputsReadBackStably)
 {
+    const std::string mark("\x01\x00\x00\x00", 4);
     const std::vector<std::string> inputs = {
-        "", "no line end", "\r", "\n\n\n", Bytes("\x01\x00\x00\x00\r\n:\r\n:\r\n"),
-        "x\r\n\xff\xfe\r\n", "x\r\n\xc3", "x\r\nA\rB\r\n", "x\rA\rB\r", "x\r\n\t\t\r\n:A\t\tB",
+        "", mark, mark + "\r\nno line end", mark + "\r", mark + "\n\n\n", Bytes("\x01\x00\x00\x00\r\n:\r\n:\r\n"),
+        mark + "\r\n\xff\xfe\r\n", mark + "\r\n\xc3", mark + "\r\nA\rB\r\n", mark + "\rA\rB\r",
+        mark + "\r\n\t\t\r\n:A\t\tB",
     };
     for (const std::string& bytes : inputs) {
         SCOPED_TRACE(bytes);
@@ -619,7 +631,6 @@ TEST(CatalogFile, CustomCategoriesOddInputsReadBackStably)
         bool cut = true;
         ASSERT_EQ(ReadCustomCategories(WriteCustomCategories(lines), again, &cut), ReadStatus::Ok);
         EXPECT_FALSE(cut);
-        // A lone CR inside an entry stays in it and comes back as written.
         EXPECT_EQ(again, lines);
     }
 }

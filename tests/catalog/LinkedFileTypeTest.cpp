@@ -16,6 +16,9 @@ TEST(LinkedFileType, GroupFollowsTheFileNamesExtension)
         {"/pics/ring.GIF", LinkedFileGroup::Picture},
         {"C:\\pics\\ring.bmp", LinkedFileGroup::Picture},
         {"Data\\ring.gif", LinkedFileGroup::Picture},
+        {"/pics/ring.png", LinkedFileGroup::Picture},
+        {"/pics/ring.PNG", LinkedFileGroup::Picture},
+        {"/pics/ring.jpeg", LinkedFileGroup::Picture},
         {"/docs/readme.txt", LinkedFileGroup::Text},
         {"/docs/setup.ini", LinkedFileGroup::Text},
         {"/docs/run.bat", LinkedFileGroup::Text},
@@ -46,7 +49,7 @@ TEST(LinkedFileType, GroupFollowsTheFileNamesExtension)
 
 TEST(LinkedFileType, KeptPicturesAndPluginFiles)
 {
-    for (const char* kept : {"/p/a.jpg", "/p/a.JPG", "/p/a.bmp", "/p/a.BMP", "/p/a.gif"})
+    for (const char* kept : {"/p/a.jpg", "/p/a.JPG", "/p/a.bmp", "/p/a.BMP", "/p/a.gif", "/p/a.png", "/p/a.jpeg"})
         EXPECT_TRUE(catalog::IsKeptPicture(kept)) << kept;
     // An upper-case GIF page is written again each time it is asked for.
     for (const char* fresh : {"/p/a.GIF", "/p/a.Jpg", "/p/a.tif", "/p.jpg/a"})

@@ -87,13 +87,42 @@ TEST_F(ItemPageWriterTest, ExportWritesItemPagesAndFilesInsideTheFolder)
     view.displayKind = "CATALOGPAGE";
     ASSERT_TRUE(engine.BuildPageHtml(exportFolder + "/Page1.htm"));
     EXPECT_EQ(ExportedFiles(),
-              (std::set<wxString>{"Page1.htm", "ChaCChair.htm", "Chair.jpg", "a_baa_b.htm", "a_b.jpg"}));
+              (std::set<wxString>{"Page1.htm", "ChaCChair.htm", "Chair.jpg", "a_baa_b.htm", "a_b.jpg", "_...htm"}));
     EXPECT_EQ(testenv::ReadFile(exportFolder + "/Chair.jpg"), "chair");
     EXPECT_EQ(view.displayKind, "CATALOGPAGE");
     EXPECT_EQ(view.currentItemLabel, "Chair");
-    // Nothing was written beside the folder.
+    // Nothing was written beside the folder, nor hidden in it.
     EXPECT_FALSE(wxFileName::FileExists(testenv::Root() + "/..htm"));
     EXPECT_FALSE(wxFileName::FileExists(pictures + "/...htm"));
+}
+
+TEST_F(ItemPageWriterTest, EachItemPageHoldsItsOwnItemsTexts)
+{
+    // A page without a style line lays out nothing, yet its entry's page is
+    // written: from that item's records, not from the item selected in
+    // the tree.
+    for (const char* name : {"teapot.jpg", "jug.jpg"}) {
+        testenv::WriteFile(pictures + "/" + name, "picture");
+        const wxString key = "CatSub" + pictures + "/" + name;
+        SetRecordValue(settings, key, "ItemHeading", wxString("Heading of ") + name);
+        SetRecordValue(settings, key, "ItemPrice", wxString("$1 ") + name);
+    }
+    for (const wxString& line : {"00001:   " + Record("jug.jpg", "Jug"), wxString("00002:  S1|Style 1"),
+                                 "00002:   " + Record("teapot.jpg", "Teapot")})
+        engine.LoadPageListLine(line);
+    view.htmlExportActive = true;
+    for (long page : {1L, 2L}) {
+        view.currentItemKey = "CatSub" + pictures + "/teapot.jpg";  // the tree's selection
+        engine.m_currentPage = page;
+        ASSERT_TRUE(engine.BuildPageHtml(exportFolder + wxString::Format("/Page%ld.htm", page)));
+    }
+    for (const char* name : {"jug", "teapot"}) {
+        SCOPED_TRACE(name);
+        const wxString own = wxString(name).Left(3) + wxString(name).Left(1) + name + ".htm";
+        const std::string page = testenv::ReadFile(exportFolder + "/" + own);
+        EXPECT_NE(page.find(std::string("Heading of ") + name + ".jpg"), std::string::npos) << page;
+        EXPECT_NE(page.find(std::string("$1 ") + name + ".jpg"), std::string::npos) << page;
+    }
 }
 
 }  // namespace

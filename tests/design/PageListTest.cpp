@@ -164,3 +164,40 @@ TEST(PageList, LinesToldByTheirForm)
     for (const auto& [line, kind] : cases)
         EXPECT_EQ(pagelist::KindOf(line), kind) << line;
 }
+
+TEST(PageList, AStyleChosenForAPageStandsBeforeItsEntries)
+{
+    const wxString a = "00001:   " + pagelist::OneLine(kRecA), b = "00001:   " + pagelist::OneLine(kRecB);
+    const wxString c = "00002:   " + pagelist::OneLine(kRecC);
+    const wxString style = "00001:  S4|Style 3";
+    struct Case
+    {
+        const char* what;
+        StringList before, after;
+    };
+    const Case cases[] = {
+        {"a page with no lines gets it at the end", {c}, {c, style}},
+        {"entries placed without a style", {"00001:  HHeader", a, "00001:   [__]", b, c},
+         {style, "00001:  HHeader", a, "00001:   [__]", b, c}},
+        {"a style after the entries moves before them", {a, b, "00001:  S2|Style 1", c}, {style, a, b, c}},
+        {"a style before the entries is replaced in place", {"00001:  HHeader", "00001:  S2|Style 1", a, c},
+         {"00001:  HHeader", style, a, c}},
+        {"the page's lines after another page's", {c, a}, {c, style, a}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        StringList lines = k.before;
+        pagelist::SetStyleLine(lines, 1, style);
+        EXPECT_EQ(lines, k.after);
+    }
+}
+
+TEST(PageList, RecordsOnNoLineAreMissingFromThePageList)
+{
+    const StringList pages = {"00001:  S4|Style 2", "00001:   " + pagelist::OneLine(kRecA),
+                              "00000:   " + pagelist::OneLine(kRecB)};
+    EXPECT_EQ(pagelist::RecordsMissingFrom(pages, {kRecA, kRecB, kRecC}), StringList{kRecC});
+    EXPECT_EQ(pagelist::RecordsMissingFrom(pages, {kRecA, kRecB}), StringList{});
+    // A record twice in the catalog is offered once.
+    EXPECT_EQ(pagelist::RecordsMissingFrom({}, {kRecC, kRecC}), StringList{kRecC});
+}

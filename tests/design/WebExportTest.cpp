@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,9 +74,10 @@ TEST(WebExportNames, NamesStayInTheFolderAndGetASuffixOnlyOnACollision)
     EXPECT_TRUE(fresh);
     EXPECT_EQ(run.NameFor("k1", "other.htm", &fresh), "Cover_2.htm");
     EXPECT_FALSE(fresh);
-    EXPECT_EQ(run.NameFor("k2", "../etc/passwd", &fresh), ".._etc_passwd");
+    EXPECT_EQ(run.NameFor("k2", "../etc/passwd", &fresh), "_._etc_passwd");
     EXPECT_EQ(run.NameFor("k3", "a:b*c?d\"e<f>g|h\x01.htm"), "a_b_c_d_e_f_g_h_.htm");
-    EXPECT_EQ(run.NameFor("k4", ".."), "");
+    EXPECT_EQ(run.NameFor("k4", ".."), "_.");
+    EXPECT_EQ(run.NameFor("k4b", ""), "");
     EXPECT_EQ(run.NameFor("k5", "x.jpg"), "x.jpg");
     EXPECT_EQ(run.NameFor("k6", "x.jpg"), "x_2.jpg");
     EXPECT_EQ(run.NameFor("k7", "x.jpg"), "x_3.jpg");
@@ -94,6 +97,7 @@ protected:
         pictures = testenv::NewFolder("pictures");
         data = testenv::NewFolder("data");
         testenv::WriteFile(data + "/platepdf.jpg", "plate picture");
+        testenv::WriteFile(data + "/plateother.jpg", "other plate");
         Item("Chair.jpg", "chairs", "A wooden chair", "Chair");
         Item("old/Chair.jpg", "chairs", "An old chair", "");
         Item("a.gif", "red, blue", "Gif a", "");
@@ -255,6 +259,125 @@ TEST_F(WebExportTest, AFileThatCannotBeWrittenStopsTheRunAndKeepsWhatWasWritten)
     EXPECT_FALSE(files.count("a_b _i_.htm"));
     EXPECT_FALSE(files.count("KeyWordList.htm"));
     EXPECT_EQ(Read("red, blue.htm"), "old");
+}
+
+// Every entry of a folder as the file system lists it, hidden ones too.
+std::set<std::string> EntriesIn(const wxString& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(folder.fn_str())))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Links planted in the folder are replaced, never written through, and no
+// exported name is a hidden file, whatever the keyword or file name.
+TEST_F(WebExportTest, PlantedLinksAreReplacedAndNoNameIsHidden)
+{
+    const wxString outside = testenv::NewFolder("outside");
+    for (const char* planted : {"KeyWordList.htm", "chairs.htm", "Chair.jpg", "platepdf.jpg"}) {
+        testenv::WriteFile(outside + "/" + planted, "outside");
+        ASSERT_EQ(symlink((outside + "/" + planted).fn_str(), (out + "/" + planted).fn_str()), 0) << planted;
+    }
+    for (const char* hidden : {".htaccess", ".user.ini"}) {
+        testenv::WriteFile(pictures + "/" + hidden, "server rules");
+        records.push_back(wxString("Web\tRules\t") + pictures + "/" + hidden + "\trules\td\t\n");
+    }
+    for (const char* keyword : {".", "..", ".hidden"})
+        Item(wxString("k") + keyword + ".jpg", keyword, "dot keyword", "");
+
+    pages::WebExportRun run(out, data);
+    ExportKeywords(run);
+    ASSERT_FALSE(run.Failed()) << run.FailureMessage();
+    for (const char* planted : {"KeyWordList.htm", "chairs.htm", "Chair.jpg", "platepdf.jpg"}) {
+        EXPECT_EQ(testenv::ReadFile(outside + "/" + planted), "outside") << planted;
+        struct stat st;
+        ASSERT_EQ(lstat((out + "/" + planted).fn_str(), &st), 0) << planted;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << planted;
+    }
+    EXPECT_EQ(Read("Chair.jpg"), "bytes of Chair.jpg");
+    for (const std::string& name : EntriesIn(out))
+        EXPECT_NE(name[0], '.') << name;
+    const auto files = weblinks::FilesIn(out);
+    for (const char* expected : {"_htaccess", "_user.ini", "_.htm", "_..htm", "_hidden.htm"})
+        EXPECT_TRUE(files.count(expected)) << expected;
+    EXPECT_EQ(weblinks::BrokenLinks(out), std::vector<wxString>{});
+}
+
+// Names at and over the longest a file system takes: the export goes on,
+// every name fits, and names that only differ after the cut stay apart.
+TEST_F(WebExportTest, LongNamesAreShortenedAndStayUnique)
+{
+    const wxString longest = wxString('f', 251) + ".jpg";   // 255 bytes, a legal name
+    Item(longest, "long file", "longest name", "");
+    const wxString umlauts = wxString(wxUniChar(0xFC), 140) + ".jpg";   // 284 bytes
+    const wxString keyword = wxString('k', 300);
+    Item("k1.jpg", keyword + "1", "long keyword", "");
+    Item("k2.jpg", keyword + "2", "long keyword", "");
+
+    pages::WebExportRun run(out, data);
+    ASSERT_EQ(run.MaxNameBytes(), 255u);
+    ExportKeywords(run);
+    ASSERT_FALSE(run.Failed()) << run.FailureMessage();
+    EXPECT_EQ(Read(longest), "bytes of " + longest);
+    std::set<wxString> keywordPages;
+    for (const wxString& name : weblinks::FilesIn(out)) {
+        EXPECT_LE(name.utf8_str().length(), 255u) << name;
+        if (name.StartsWith("kkkk"))
+            keywordPages.insert(name);
+    }
+    EXPECT_EQ(keywordPages.size(), 2u);
+    EXPECT_EQ(weblinks::BrokenLinks(out), std::vector<wxString>{});
+
+    bool fresh = false;
+    const wxString cut = run.NameFor("u", umlauts, &fresh);
+    EXPECT_TRUE(fresh);
+    EXPECT_TRUE(cut.EndsWith(".jpg")) << cut;
+    EXPECT_LE(cut.utf8_str().length(), 255u);
+    EXPECT_TRUE(wxString::FromUTF8(cut.utf8_str()) == cut);   // whole characters only
+    EXPECT_NE(run.NameFor("u2", umlauts), cut);
+}
+
+TEST(WebExportNames, MessagesQuoteLongTextsCut)
+{
+    EXPECT_EQ(pages::QuotedForMessage("Chair.jpg"), "Chair.jpg");
+    const wxString name = wxString('a', 5000) + wxString('z', 5000);
+    const wxString quoted = pages::QuotedForMessage(name);
+    EXPECT_LE(quoted.length(), 210u);
+    EXPECT_TRUE(quoted.StartsWith("aaa") && quoted.EndsWith("zzz") && quoted.Contains("...")) << quoted;
+
+    pages::WebExportRun run("/nonexistent-folder/" + wxString('n', 10000), "/data");
+    EXPECT_FALSE(run.WritePage(run.PathOf("x.htm"), "page"));
+    EXPECT_LT(run.FailureMessage().length(), 1000u) << run.FailureMessage();
+}
+
+// Links the run could not make good: missing files, paths that end in a
+// folder, and names on disk that are not the catalog's text.
+TEST_F(WebExportTest, ItemFilesThatCannotBeCopiedAreListed)
+{
+    const wxString missing = pictures + "/gone.jpg";
+    const wxString slash = pictures + "/sub/";
+    const wxString dots = pictures + "/..";
+    const std::string latin1 = std::string(pictures.fn_str()) + "/caf\xe9.jpg";
+    {
+        std::ofstream file(latin1);
+        file << "latin-1 name";
+    }
+    const wxString cafe = pictures + wxString::FromUTF8("/caf\xc3\xa9.jpg");
+    records.clear();
+    for (const wxString& path : {missing, slash, dots, cafe, pictures + "/Chair.jpg", missing})
+        records.push_back("Furniture\tChairs\t" + path + "\tbroken\td\t\n");
+
+    pages::WebExportRun run(out, data);
+    EXPECT_EQ(run.BrokenLinksText(), "");
+    ExportKeywords(run);
+    ASSERT_FALSE(run.Failed()) << run.FailureMessage();
+    EXPECT_EQ(run.BrokenLinks(), (StringList{missing, slash, dots, cafe}));
+    const wxString text = run.BrokenLinksText();
+    EXPECT_TRUE(text.StartsWith("\n\nThese files could not be copied beside the pages")) << text;
+    for (const wxString& path : run.BrokenLinks())
+        EXPECT_TRUE(text.Contains("\n" + path)) << path;
+    EXPECT_EQ(Read("Chair.jpg"), "bytes of Chair.jpg");
 }
 
 }  // namespace

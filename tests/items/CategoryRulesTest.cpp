@@ -52,6 +52,8 @@ TEST(ProjectEntry, NameAndAddressAgainstTheirMessages)
     const struct { const char* name; const char* url; const char* message; } cases[] = {
         {"Shop", "", ""},
         {"Shop", "http://www.shop.example", ""},
+        {"Shop", "https://example.com/shop", ""},
+        {"Shop", "ftp://example.com/shop", "The Web Site URL must be entered in  'http://www.yoursite'  format"},
         {"2020 Shop", "", ""},
         {"Untitled.mox", "", "Please enter a valid Project Name\nin the Project Name field.\n"},
         {"", "", "Project name can not be blank\nPlease enter a valid file name.\n"},

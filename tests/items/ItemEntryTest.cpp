@@ -48,6 +48,40 @@ TEST(ItemEntry, NineteenPropertiesStoredInOrderEvenWhenEmpty)
     EXPECT_EQ(itementry::ItemPropertyKeys()[15], "bx10");
 }
 
+// A path holding the text of a key ("b1" in Club1, "Style" in Styles) keeps
+// every property of its item: stored, read back and changed one by one.
+TEST(ItemEntry, PathsHoldingKeyTextsKeepEveryProperty)
+{
+    const auto& keys = itementry::ItemPropertyKeys();
+    for (const wxString path : {"/home/ann/Club1/ring.jpg", "/Styles/b5.jpg", "/pics/bx10-ItemDesc/Comments.jpg",
+                                "/scans.b3ItemPrice/x.jpg"}) {
+        SCOPED_TRACE(path.utf8_string());
+        const wxString owner = itementry::MakeItemKey("Rings", "Gold", path);
+        RecordList list;
+        PGeneralCata records(list);
+        std::array<wxString, itementry::kPropertyCount> values;
+        values[0] = "A ring";
+        values[1] = "Gold ring";
+        itementry::StoreItemProperties(records, owner, values);
+        ASSERT_EQ(list.size(), 19u);
+        for (size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(list[i], Line(owner, keys[i], values[i]));
+
+        PGeneralCata page(list);
+        page.m_itemKey = owner;
+        page.LoadItemFields({});
+        EXPECT_EQ(page.Field(0), "A ring");
+        EXPECT_EQ(page.Field(1), "Gold ring");
+        for (int i = 2; i < PGeneralCata::kFieldCount; ++i)
+            EXPECT_EQ(page.Field(i), "") << i;
+        page.Field(6) = "first point";
+        page.StoreChangedProperties();
+        EXPECT_EQ(records.GetRecordValue(owner, "ItemDesc", itementry::kPropertyMatch), "A ring");
+        EXPECT_EQ(records.GetRecordValue(owner, "b1", itementry::kPropertyMatch), "first point");
+        EXPECT_EQ(list.size(), 19u);
+    }
+}
+
 TEST(ItemEntry, ItemKeyAndUnplacedPageLine)
 {
     EXPECT_EQ(itementry::MakeItemKey("Unassigned Category", "Unassigned Subcategory", "/p/a.jpg"),
@@ -211,7 +245,28 @@ TEST(FoundFiles, ListsFilesNotFoldersUpToFiveHundredAndOne)
         EXPECT_GT(f.lastWrite, 0);
     }
     EXPECT_EQ(names.size(), 501u);
+    // The first 501 by name, whatever order the system lists them in.
+    EXPECT_EQ(files.front().name, "000.jpg");
+    EXPECT_EQ(files.back().name, "500.jpg");
 
     EXPECT_FALSE(foundfiles::ListFolder(folder + "/missing", files));
     EXPECT_TRUE(files.empty());
+}
+
+TEST(FoundFiles, ListedByNameAsAPersonReadsThem)
+{
+    const wxString folder = testenv::NewFolder("scans");
+    const std::vector<wxString> sorted = {"item1.jpg", "Item2.jpg", "item2b.jpg", "item10.jpg", "item10.png",
+                                          "page 3.bmp", "page 20.bmp", "Scan-9.bmp", "scan-10.bmp", "zebra"};
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+        testenv::WriteFile(folder + "/" + *it, "x");
+    std::vector<FoundFile> files;
+    ASSERT_TRUE(foundfiles::ListFolder(folder, files));
+    std::vector<wxString> names;
+    for (const FoundFile& f : files)
+        names.push_back(f.name);
+    EXPECT_EQ(names, sorted);
+    // Names that differ only in letter case keep one fixed order.
+    EXPECT_LT(foundfiles::CompareNames("A.jpg", "a.jpg"), 0);
+    EXPECT_GT(foundfiles::CompareNames("a.jpg", "A.jpg"), 0);
 }

@@ -199,9 +199,11 @@ TEST(ItemPreviewPageTest, PriceHeadingBordersAndBackgroundChooseTheirPieces)
 
 TEST(ItemPreviewPageTest, DisplayStyleReplacesTheFixedLayout)
 {
-    const wxString openZoomLinks =
-        "<a href=\"ZoomIn\"><img SRC=\"file:///opt/mox/Data/ZoomIn.bmp\" BORDER=0 height=24 width=105>"
-        "<a href=\"ZoomOut\"><img SRC=\"file:///opt/mox/Data/ZoomOut.bmp\" BORDER=0 height=24 width=105><p>";
+    // Both layouts close their zoom links, so the rest of the page is no
+    // link text.
+    const wxString zoomLinks =
+        "<a href=\"ZoomIn\"><img SRC=\"file:///opt/mox/Data/ZoomIn.bmp\" BORDER=0 height=24 width=105></a>"
+        "<a href=\"ZoomOut\"><img SRC=\"file:///opt/mox/Data/ZoomOut.bmp\" BORDER=0 height=24 width=105></a><p>";
     struct Case { const char* itemStyle; const char* catalogStyle; const char* used; };
     const Case cases[] = {
         {"Style 3", nullptr, "Style 3"},
@@ -228,10 +230,10 @@ TEST(ItemPreviewPageTest, DisplayStyleReplacesTheFixedLayout)
             pages::PageViewValues view = page.view;
             const wxString layout =
                 HTMLWizard(records, view, &page.measure).FormatItemInStyle(c.used, kPath, "The description", "gold ring");
-            EXPECT_TRUE(text.Contains(openZoomLinks + layout + "<table COLS=2>")) << label << "\n" << text;
+            EXPECT_TRUE(text.Contains(zoomLinks + layout + "<table COLS=2>")) << label << "\n" << text;
             EXPECT_FALSE(text.Contains("@@@1")) << label;
         } else {
-            EXPECT_FALSE(text.Contains(openZoomLinks)) << label;
+            EXPECT_TRUE(text.Contains(zoomLinks + "<table")) << label;
             EXPECT_TRUE(text.Contains("<a href=\"@@@1/pics/Chair.jpg\">")) << label;
         }
         EXPECT_TRUE(text.Contains("addcart2.jpg")) << label;

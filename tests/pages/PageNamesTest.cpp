@@ -41,7 +41,9 @@ TEST(PageNames, FileTypePlatesByRowOrderAndPosition)
         {".pdf", "plateother.jpg"},              // the other rows do not
         {".pdf/a.pdf", "platepdf.jpg"},          // a later hit of the same text counts
         {".exe.doc", "plateword.jpg"},
-        {"/p/a.png", "plateother.jpg"},
+        {"/p/a.png", ""},
+        {"/p/a.JPEG", ""},
+        {"/p/a.psd", "plateother.jpg"},
         {"", "plateother.jpg"},
         {"/p/a.doc.jpg", "plateword.jpg"},       // the first row that hits decides
     };
@@ -58,7 +60,7 @@ TEST(PageNames, ItemOwnPageNameAndItsSafeForm)
         {"/pics/Tab", "TabT.htm"},               // no "." gives an empty third part
         {"/pics/a.b.c", "a.baa.htm"},             // the part before the first "."
         {"/pics/Ch", "ChC.htm"},
-        {"/pics/..jpg", "..j..htm"},
+        {"/pics/..jpg", "_.j..htm"},            // never a hidden file
         // Item texts never lead out of the export folder or into odd names.
         {"/pics/a:b*c?.jpg", "a_baa_b_c_.htm"},
         {"/pics/q<x>|\x01.jpg", "q_xqq_x___.htm"},
@@ -68,17 +70,21 @@ TEST(PageNames, ItemOwnPageNameAndItsSafeForm)
         EXPECT_EQ(pages::ItemOwnPageName(c.path), wxString(c.page)) << c.path;
 }
 
-TEST(PageNames, SafeFileNameMapsUnsafeCharactersAndRefusesDotNames)
+TEST(PageNames, SafeFileNameMapsUnsafeCharactersAndLeadingDots)
 {
     struct Case { wxString name; wxString safe; };
     const Case cases[] = {
         {"plain name.htm", "plain name.htm"},
         {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
         {wxString("tab\there\nnl") + wxUniChar(0x7F), "tab_here_nl_"},
-        {"..", ""},
-        {".", ""},
+        {"..", "_."},
+        {".", "_"},
         {"", ""},
-        {"...", "..."},
+        {"...", "_.."},
+        {".htaccess", "_htaccess"},
+        {".user.ini", "_user.ini"},
+        {"..htm", "_.htm"},
+        {"a.b.", "a.b."},
         {wxString::FromUTF8("Stuhl-\xC3\xBC.htm"), wxString::FromUTF8("Stuhl-\xC3\xBC.htm")},
     };
     for (const Case& c : cases)

@@ -38,7 +38,9 @@ TEST(PaneLinks, TitleRule)
         {"/p/x.gif", false, PaneTitle::OpenPicture},
         {"/p/x.tif", false, PaneTitle::OpenPicture},
         {"a.jpg", false, PaneTitle::Ignore},          // the extension at position 1
-        {"/p/x.png", false, PaneTitle::Ignore},
+        {"/p/x.png", false, PaneTitle::OpenPicture},
+        {"/p/x.jpeg", false, PaneTitle::OpenPicture},
+        {"/p/x.psd", false, PaneTitle::Ignore},
         {"Some page", false, PaneTitle::Ignore},
         {"Some page", true, PaneTitle::LeaveChanged},
     };

@@ -210,6 +210,14 @@ TEST(SettingsStore, AFailedWriteLosesNothing)
 namespace {
 const std::string kGroup = "[Software/Tamberline/MOX/Version 2.0/Profile]";
 
+// A settings file of the given bytes in a fresh folder; its path.
+wxString StoreFile(const wxString& folderName, const std::string& bytes)
+{
+    const wxString path = testenv::NewFolder(folderName) + "/tamberline.conf";
+    testenv::WriteFile(path, bytes);
+    return path;
+}
+
 // Catches what the store tells the user while a test runs.
 struct DamageMessages
 {
@@ -223,55 +231,108 @@ struct DamageMessages
 };
 }
 
-// Each kind of damage: the file is never written over without a copy, the
-// user is told once what is wrong and where, and the store goes on empty.
-TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndReadAsEmpty)
+// Each kind of damage: the file is never written over without an exact copy,
+// the user is told once what is wrong and where, and the store goes on with
+// every value it could read (docpath: the one value the case keeps, if any).
+TEST(SettingsStore, DamagedFilesAreKeptToldOnceAndKeepEveryReadableValue)
 {
-    struct Case { const char* what; std::string bytes; const char* problem; };
+    struct Case { const char* what; std::string bytes; const char* problem; const char* docpath; bool keepsOther = false; };
     const Case cases[] = {
-        {"NUL byte", kGroup + std::string("\nDOCPATH=text:/docs\n\0tail\nIMAGEPATH=text:/img\n", 46), "line 3: it holds a NUL byte"},
-        {"unclosed header", "[Software/Tamberline\nDOCPATH=text:/docs\n", "line 1: a group header without its closing ']'"},
-        {"text after header", kGroup + " junk\nDOCPATH=text:/docs\n", "line 1: text after a group header"},
-        {"empty group part", "[Software//MOX]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
-        {"dot-dot group", "[Software/..]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name"},
+        {"NUL byte", kGroup + std::string("\nDOCPATH=text:/docs\n\0tail\nIMAGEPATH=text:/img\n", 46), "line 3: it holds a NUL byte", "/docs"},
+        {"unclosed header", "[Software/Tamberline\nDOCPATH=text:/docs\n", "line 1: a group header without its closing ']'", nullptr},
+        {"text after header", kGroup + " junk\nDOCPATH=text:/docs\n", "line 1: text after a group header", nullptr},
+        {"empty group part", "[Software//MOX]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name", nullptr},
+        {"dot-dot group", "[Software/..]\nDOCPATH=text:/docs\n", "line 1: a group header without a proper group name", nullptr},
         {"group twice", kGroup + "\nDOCPATH=text:/docs\n[A]\n" + kGroup + "\nIMAGEPATH=text:/img\n",
-         "line 4: a group header named a second time"},
-        {"group twice, once escaped", "[A]\nx=text:1\n[\\A]\n", "line 3: a group header named a second time"},
-        {"value without name", kGroup + "\nDOCPATH=text:/docs\n=x\n", "line 3: a value without a name"},
-        {"line without =", kGroup + "\nDOCPATH=text:/docs\ngarbage line\n", "line 3: neither a group, a value nor a comment"},
-        {"name twice", kGroup + "\nDOCPATH=text:/docs\nDOCPATH=text:/other\n", "line 3: a value named a second time"},
-        {"value too long", kGroup + "\nDOCPATH=text:" + std::string(9000, 'x') + "\n", "line 2: a value longer than 4096"},
-        {"file too large", kGroup + "\nDOCPATH=text:/docs\n; " + std::string(5u << 20, 'c') + "\n", "it is larger than 4 MB"},
-        {"cut in a character", kGroup + "\nDOCPATH=text:/caf\xC3", "it ends inside a character"},
-        {"stray CR", kGroup + "\nDOCPATH=text:/do\rcs\n", "line 2: it holds a stray line break"},
+         "line 4: a group header named a second time", "/docs"},
+        {"group twice, once escaped", "[A]\nx=text:1\n[\\A]\n", "line 3: a group header named a second time", nullptr, true},
+        {"value without name", kGroup + "\nDOCPATH=text:/docs\n=x\n", "line 3: a value without a name", "/docs"},
+        {"line without =", kGroup + "\nDOCPATH=text:/docs\ngarbage line\n", "line 3: neither a group, a value nor a comment", "/docs"},
+        {"name twice", kGroup + "\nDOCPATH=text:/docs\nDOCPATH=text:/other\n", "line 3: a value named a second time", "/docs"},
+        {"value too long", kGroup + "\nDOCPATH=text:" + std::string(9000, 'x') + "\n", "line 2: a value longer than 4096", nullptr},
+        {"file too large", kGroup + "\nDOCPATH=text:/docs\n; " + std::string(5u << 20, 'c') + "\n", "it is larger than 4 MB", nullptr},
+        {"cut in a character", kGroup + "\nDOCPATH=text:/caf\xC3", "line 2: it ends inside a character", nullptr},
+        {"stray CR", kGroup + "\nDOCPATH=text:/do\rcs\n", "line 2: it holds a stray line break", nullptr},
+        {"bad line first", kGroup + "\n\x01\x02\nDOCPATH=text:/docs\n", "line 2: neither a group", "/docs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxString folder = testenv::NewFolder(wxString("store ") + c.what);
-        const wxString path = folder + "/tamberline.conf";
-        testenv::WriteFile(path, c.bytes);
+        const wxString path = StoreFile(wxString("store ") + c.what, c.bytes);
         DamageMessages messages;
         SettingsStore store(path);
         wxString v;
-        EXPECT_FALSE(store.ReadText(kProfile, "DOCPATH", v));
-        EXPECT_FALSE(store.ReadText(kProfile, "DOCPATH", v));
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(store.ReadText(kProfile, "DOCPATH", v), c.docpath != nullptr);
+            if (c.docpath) {
+                EXPECT_EQ(v, c.docpath);
+            }
+        }
         ASSERT_EQ(messages.seen.size(), 1u);
         EXPECT_TRUE(messages.seen[0].Contains(path)) << messages.seen[0];
         EXPECT_TRUE(messages.seen[0].Contains(c.problem)) << messages.seen[0];
         EXPECT_TRUE(messages.seen[0].Contains(path + ".bad")) << messages.seen[0];
+        EXPECT_TRUE(messages.seen[0].Contains(c.docpath || c.keepsOther ? "every other setting" : "its default settings"))
+            << messages.seen[0];
         EXPECT_EQ(testenv::ReadFile(path + ".bad"), c.bytes);
         // Reading changed nothing on disk.
         EXPECT_EQ(testenv::ReadFile(path), c.bytes);
 
-        // A write goes on from the defaults; the copy stays and nobody is told twice.
-        ASSERT_TRUE(store.WriteText(kProfile, "IMAGEPATH", "/img")) << store.GetLastError();
+        // A write keeps what was read; the copy stays and nobody is told twice.
+        ASSERT_TRUE(store.WriteText(kProfile, "OTHER", "/other")) << store.GetLastError();
         SettingsStore other(path);
-        ASSERT_TRUE(other.ReadText(kProfile, "IMAGEPATH", v));
-        EXPECT_EQ(v, "/img");
-        EXPECT_FALSE(other.ReadText(kProfile, "DOCPATH", v));
+        ASSERT_TRUE(other.ReadText(kProfile, "OTHER", v));
+        EXPECT_EQ(v, "/other");
+        EXPECT_EQ(other.ReadText(kProfile, "DOCPATH", v), c.docpath != nullptr);
+        if (c.docpath) {
+            EXPECT_EQ(v, c.docpath);
+        }
         EXPECT_EQ(testenv::ReadFile(path + ".bad"), c.bytes);
         EXPECT_EQ(messages.seen.size(), 1u);
     }
+}
+
+// The values of both halves of a group named twice, and of the lines around
+// a damaged one, all stay.
+// Built a piece at a time: GCC 12 sees a false out-of-bounds copy in one
+// concatenation of a literal that holds a NUL.
+std::string WithNulBetween()
+{
+    std::string bytes = kGroup;
+    bytes += "\nDOCPATH=text:/docs\n";
+    bytes.push_back('\0');
+    bytes += "tail\nIMAGEPATH=text:/img\n";
+    return bytes;
+}
+
+TEST(SettingsStore, OnlyTheDamagedLinesAreLeftOut)
+{
+    struct Case { const char* what; std::string bytes; std::vector<std::pair<const char*, const char*>> kept; };
+    const Case cases[] = {
+        {"group twice", kGroup + "\nDOCPATH=text:/docs\n[A]\n" + kGroup + "\nIMAGEPATH=text:/img\n",
+         {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
+        {"NUL between", WithNulBetween(),
+         {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
+        {"damaged header between", kGroup + "\nDOCPATH=text:/docs\n[Broken\nX=text:1\n" + kGroup + "\nIMAGEPATH=text:/img\n",
+         {{"DOCPATH", "/docs"}, {"IMAGEPATH", "/img"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = StoreFile(wxString("kept ") + c.what, c.bytes);
+        DamageMessages messages;
+        SettingsStore store(path);
+        for (const auto& [name, value] : c.kept) {
+            wxString v;
+            EXPECT_TRUE(store.ReadText(kProfile, name, v)) << name;
+            EXPECT_EQ(v, value);
+        }
+        EXPECT_EQ(messages.seen.size(), 1u);
+    }
+    wxString text, problem;
+    EXPECT_FALSE(platform::CheckSettingsText(std::string(8, '\0') + "\n[A]\nx=1\n" + std::string(20, '\n') + "=1\n=2\n=3\n=4\n=5\n",
+                                             text, problem));
+    EXPECT_EQ(text, "[A]\nx=1\n" + wxString('\n', 20));
+    EXPECT_EQ(problem, "line 1: it holds a NUL byte; line 24: a value without a name; line 25: a value without a name; "
+                       "line 26: a value without a name; line 27: a value without a name; and 1 more lines");
 }
 
 TEST(SettingsStore, ADamagedFileWithoutRoomForACopyIsLeftAlone)
@@ -307,8 +368,7 @@ TEST(SettingsStore, SoundFilesReadWhateverTheirLineEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxString path = testenv::NewFolder(wxString("sound ") + c.what) + "/tamberline.conf";
-        testenv::WriteFile(path, c.bytes);
+        const wxString path = StoreFile(wxString("sound ") + c.what, c.bytes);
         DamageMessages messages;
         SettingsStore store(path);
         wxString v;
@@ -365,8 +425,9 @@ TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
 }
 
 // The settings fuzz target's property over the kinds of input it explores:
-// a text is refused with a reason, or wxFileConfig reads it (no assertion)
-// and what it writes back is accepted again.
+// what is kept of a text (all of it, or all but the lines the reason names)
+// wxFileConfig reads without an assertion, and what it writes back is
+// accepted whole.
 TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
 {
     struct Case { std::string bytes; bool accepted; };
@@ -395,8 +456,8 @@ TEST(SettingsStore, CheckedTextsParseAndWriteBackSound)
         ASSERT_EQ(platform::CheckSettingsText(c.bytes, text, problem), c.accepted) << problem;
         if (!c.accepted) {
             EXPECT_FALSE(problem.empty());
-            continue;
         }
+        // What is kept of a refused text is as sound as an accepted one.
         wxStringInputStream in(text);
         wxFileConfig config(in, wxConvUTF8);
         wxString saved;

@@ -24,13 +24,16 @@ public:
 
     const wxString& Folder() const { return m_bin; }
 
-    void Add(const wxString& name, bool runnable = true)
+    // The program ends with the exit code given (as the desktop's opener
+    // does when no application takes the file).
+    void Add(const wxString& name, bool runnable = true, int exitCode = 0)
     {
         const wxString file = m_bin + "/" + name;
         testenv::WriteFile(file,
                            "#!/bin/sh\n"
                            "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.part\"\n"
-                           "/bin/mv \"$0.args.part\" \"$0.args\"\n");
+                           "/bin/mv \"$0.args.part\" \"$0.args\"\n" +
+                               std::string(exitCode ? "exit " + std::to_string(exitCode) + "\n" : ""));
         chmod(file.fn_str(), runnable ? 0700 : 0600);
     }
 

@@ -28,4 +28,17 @@ inline int PageCount(const wxString& pdfPath)
         return -1;
     return static_cast<int>(pages);
 }
+
+// The text of the PDF as pdftotext reads it, pages in order; "" when it
+// cannot be read.
+inline wxString Text(const wxString& pdfPath)
+{
+    wxArrayString output, errors;
+    if (wxExecute("pdftotext \"" + pdfPath + "\" -", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return {};
+    wxString text;
+    for (const wxString& line : output)
+        text << line << "\n";
+    return text;
+}
 }

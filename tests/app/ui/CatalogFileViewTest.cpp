@@ -118,14 +118,16 @@ TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
     // The ring both lists hold is there once.
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Hats/Wool/C:\\Pictures\\Hats\\h1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
+    // The other catalog's items bring their records; the open catalog keeps
+    // its own sections: folders, page list, company, colours and texts.
     EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_pageList.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Other Shop");
-    EXPECT_EQ(view->m_catalog.m_pageColors[0], 255);
-    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 2);          // kept: the merged file has none
-    EXPECT_EQ(view->m_catalog.m_cartTemplate, "");  // emptied: the merged file has none
-    EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "About");
+    EXPECT_EQ(view->m_catalog.m_customFolders, StringList{":Rings\tPlatinum"});
+    EXPECT_EQ(view->m_catalog.m_pageList.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Base Shop");
+    EXPECT_EQ(view->m_catalog.m_pageColors[0], -1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 2);
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "<form>\n");
+    EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "");
     // A merge keeps the category names it met.
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), (StringList{"Rings", "Hats"}));
 }
@@ -423,6 +425,12 @@ TEST_F(CatalogView, DamagedCustomCategoriesFilesAreReportedByName)
         {"cut inside a character", head + ":A\tB\r\n:C\tCaf\xC3",
          "Customized categories loaded, but the file " + file +
          " ends inside a character: its last entry may be cut short.", {":A\tB", ":C\tCaf"}},
+        {"CR-only line ends and one stray LF", std::string("\x01\x00\x00\x00\r:\r:A\tB\r:C\tD\n:E\tF\r", 22),
+         "Customized categories loaded successfully.", {":A\tB", ":C\tD", ":E\tF"}},
+        {"an empty file", "", "No categories found in " + file + ".", {}},
+        {"no entries", head, "No categories found in " + file + ".", {}},
+        {"a web page", "<!DOCTYPE html>\n<html>\n\t<body>\tHello</body>\n</html>\n",
+         "The file " + file + " is not a custom categories file. The custom categories were kept as they were.", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

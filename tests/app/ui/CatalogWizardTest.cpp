@@ -5,7 +5,7 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/ChoiceDio.h"
 #include "design/ui/CreditCards.h"
@@ -18,12 +18,14 @@
 #include "items/ui/CustEdit.h"
 #include "items/ui/NewAIDialog.h"
 #include "items/ui/ProjectDia.h"
+#include "items/ui/TempSelectDia.h"
 #include "items/ui/WizContinue.h"
 #include "tests/app/ui/ItemEntryDialogs.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/checkbox.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
@@ -246,7 +248,13 @@ TEST_F(CatalogWizardTest, WholeWizardWithBackAtEachStep)
         wxExpectModal<CAlertDialog>(CCateIntroDlg::kNothingSelectedMessage),
         SaveEditor(), SaveEditor(),
         SaveEditor([](CCatDialog& d) {
-            EXPECT_EQ(d.m_typeEdit->GetValue(), "Please type a new category descriptive name here.");
+            // The invitation is in the empty name field; the type cannot be
+            // typed into.
+            EXPECT_EQ(d.m_nameEdit->GetHint(), "Please type a new category descriptive name here.");
+            EXPECT_EQ(d.m_nameEdit->GetValue(), "");
+            EXPECT_EQ(d.m_typeEdit->GetValue(), "Custom Category.");
+            EXPECT_FALSE(d.m_typeEdit->IsEditable());
+            EXPECT_TRUE(d.m_typeEdit->GetHint().empty());
             d.m_nameEdit->SetValue("Boats");
             Press(d, CCatDialog::IDC_ADD);
         }),
@@ -448,4 +456,54 @@ TEST_F(CatalogWizardTest, CategoryInformationEditsTheSelectedNodesCategory)
         }));
     EXPECT_EQ(view->m_categoryWizard.m_selectedCategories, StringList{"Fine Rings"});
     EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tSilver", ":Fine Rings\tSilver"}));
+}
+
+TEST_F(CatalogWizardTest, CancelInAPresetEditorWritesNothing)
+{
+    view->m_profile.m_projectName = "Shop.mox";
+    view->m_catalog.m_propertyRecords.clear();
+    guitest::WithDialogs([&] { Command(ID_EDIT_CATEGORIES); },
+        Answer<CCateIntroDlg>([&](CCateIntroDlg& d) {
+            EXPECT_EQ(Press(d, CCateIntroDlg::IDC_JEWELRY), 0);
+            EXPECT_TRUE(Shown(d.m_list).empty());
+            return Press(d, wxID_CANCEL);
+        }),
+        Answer<CCatDialog>([](CCatDialog& d) {
+            EXPECT_EQ(d.m_nameEdit->GetValue(), "Jewelry Catalog");
+            return Press(d, wxID_CANCEL);
+        }));
+    EXPECT_TRUE(view->m_catalog.m_propertyRecords.empty()) << view->m_catalog.m_propertyRecords.front();
+}
+
+TEST_F(CatalogWizardTest, TheWizardsCatalogIsSavedAsAMoxFileInTheCatalogFolder)
+{
+    // What the wizard's project step leaves: a bare project name.
+    const wxString folder = testenv::NewFolder("SavedList");
+    view->m_profile.m_docPath = folder;
+    view->m_profile.m_projectName = "Kitchen Ware";
+    view->AddItem("Kitchen", "Pots", testenv::Root() + "/pot.jpg", "Pot", "pots", "A pot");
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(wxFileExists(folder + "/Kitchen Ware.mox"));
+    EXPECT_EQ(view->m_catalog.m_catalogPath, folder + "/Kitchen Ware.mox");
+    EXPECT_FALSE(wxFileExists(folder + "\\Kitchen Ware"));
+    // Saved again under the same name.
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(view->m_catalog.m_catalogPath, folder + "/Kitchen Ware.mox");
+}
+
+TEST_F(CatalogWizardTest, TitleScreenTemplatesAreStillsOfTheProgramsOwn)
+{
+    // Started from another folder, the templates are still the program's.
+    const wxString before = wxGetCwd();
+    wxSetWorkingDirectory(testenv::NewFolder("elsewhere"));
+    const wxString templates = view->GetTemplatesFolder();
+    wxSetWorkingDirectory(before);
+    wxInitAllImageHandlers();
+    EXPECT_TRUE(templates.EndsWith("/resources/templates")) << templates;
+    for (const CTempSelectDia::Template& t : CTempSelectDia::kTemplates) {
+        SCOPED_TRACE(t.file);
+        EXPECT_TRUE(wxString(t.file).EndsWith(".jpg"));
+        wxImage still;
+        EXPECT_TRUE(still.LoadFile(templates + "/" + t.file));
+    }
 }

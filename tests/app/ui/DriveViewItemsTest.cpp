@@ -1,7 +1,8 @@
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 // Moving, marking and removing items and categories; next and previous item;
 // the list verification and label reset.
 #include "tests/app/ui/CatalogFixture.h"
+#include "tests/app/ui/MainViewFixture.h"
 
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
@@ -400,11 +401,11 @@ TEST_F(ItemCommands, NextItemStaysInTheCategory)
     view->OnOpenNextItem();
     EXPECT_EQ(view->m_currentItem, b);
     EXPECT_EQ(view->GetSelection(), b);
-    EXPECT_EQ(view->m_hintText, "Rings - Gold");
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains("Rings - Gold"));
     view->m_hintText.clear();
     view->OnOpenNextItem();
     EXPECT_EQ(view->m_currentItem, c);
-    EXPECT_EQ(view->m_hintText, "Rings - Gold");
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains("Rings - Gold"));
     // After the last item of a sub-category: the next sub-category's first.
     view->OnOpenNextItem();
     EXPECT_EQ(view->m_currentItem, d);

@@ -1,4 +1,5 @@
-// Printing the formatted catalog pages through the pane into PDF files: all
+// Printing the formatted catalog pages through the pane into a PDF file
+// (the print dialog asks once a run, every page goes into that file): all
 // pages, a range and the odd pages, a page that cannot be shown, and Cancel
 // in the progress window between pages.
 #include "catalog/ui/Alert1Dia1.h"
@@ -10,6 +11,7 @@
 #include "tests/support/PdfInfo.h"
 
 #include <wx/button.h>
+#include <wx/dir.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
@@ -65,11 +67,15 @@ protected:
             return true;
         });
     }
-    // Every PDF printed holds one page.
-    void ExpectOnePageEach()
+    // The run asked once where to print; the file holds its pages and
+    // nothing of the run is left beside it.
+    void ExpectOneFileOf(int pages)
     {
-        for (const wxString& pdf : pdfs)
-            EXPECT_EQ(pdfinfo::PageCount(pdf), 1) << pdf;
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_EQ(pdfinfo::PageCount(pdfs[0]), pages) << pdfs[0];
+        wxArrayString left;
+        wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(left.size(), 1u);
     }
 
     StringList pdfs;
@@ -95,8 +101,8 @@ TEST_F(FormattedPrintTest, AllPagesARangeAndTheOddPages)
         SCOPED_TRACE(c.pages);
         pdfs.clear();
         wxTEST_DIALOG(Print(c.settings), wxExpectModal<CAlertDialog>(c.notice));
-        EXPECT_EQ(pdfs.size(), c.pages);
-        ExpectOnePageEach();
+        ExpectOneFileOf(int(c.pages));
+        wxRemoveFile(pdfs[0]);
         EXPECT_EQ(view->m_displayKind, "CATALOGPAGE");
     }
 }
@@ -114,8 +120,7 @@ TEST_F(FormattedPrintTest, APageThatCannotBeShownStopsTheRun)
                              return wxID_OK;
                          }),
                          wxExpectModal<CAlertDialog>(formattedprint::StoppedMessage(3, true)));
-    EXPECT_EQ(pdfs.size(), 2u);
-    ExpectOnePageEach();
+    ExpectOneFileOf(2);
 }
 
 TEST_F(FormattedPrintTest, CancelInTheProgressWindowStopsBetweenPages)
@@ -139,6 +144,5 @@ TEST_F(FormattedPrintTest, CancelInTheProgressWindowStopsBetweenPages)
     const wxString before = view->m_displayKind;
     wxTEST_DIALOG(Print(Settings{1, "1", "3", 0}), wxExpectModal<CAlertDialog>(formattedprint::kAllPagesNotice),
                   ExpectMessageBox(formattedprint::kCanceledMessage));
-    EXPECT_EQ(pdfs.size(), 1u);
-    ExpectOnePageEach();
+    ExpectOneFileOf(1);
 }

@@ -4,7 +4,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"

@@ -5,7 +5,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "tests/app/ui/MainViewFixture.h"
 
 #include "catalog/CatalogFile.h"

@@ -4,7 +4,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "items/CategoryRules.h"
@@ -25,6 +25,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/clrpicker.h>
+#include <wx/settings.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -125,6 +126,26 @@ protected:
 
 };
 
+// Picks a colour in the page's background picker, as the picker's own
+// dialog does when the user chooses one.
+void PickColour(PGeneralCataPage& page, const wxColour& colour)
+{
+    wxColourPickerCtrl* picker = page.GetColourPicker();
+    picker->SetColour(colour);
+    wxColourPickerEvent picked(picker, picker->GetId(), colour);
+    picker->ProcessWindowEvent(picked);
+}
+
+// Presses a button of the sheet's catalog page.
+void PressOnPage(PGeneralCataPage& page, int id)
+{
+    wxWindow* button = page.FindWindow(id);
+    ASSERT_TRUE(button) << id;
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+}
+
 // Ends the sheet with OK after the fill.
 Answer<CPGSheet> Sheet(std::function<void(CPGSheet&)> fill)
 {
@@ -219,14 +240,64 @@ TEST_F(ItemEditTest, AFormatChosenInTheSheetMovesWithTheItem)
         guitest::ChooseLine(sheet.m_generalPage->GetCategoryList(), "Chains");
         guitest::ChooseLine(sheet.m_generalPage->GetSubcategoryList(), "Silver");
         sheet.ShowPage(1);
-        sheet.m_catalogPage->GetColourPicker()->SetColour(wxColour(10, 20, 30));
-        sheet.m_catalogPage->OnBackgroundColor();
+        PickColour(*sheet.m_catalogPage, wxColour(10, 20, 30));
     }));
     ASSERT_TRUE(NodeAt("Chains", "Silver", "Ring A").IsOk());
     EXPECT_TRUE(RecordsOf(itementry::MakeItemKey("Rings", "Gold", path)).empty());
     RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
     ASSERT_FALSE(formats.LoadFor(itementry::MakeItemKey("Chains", "Silver", path)).empty());
     EXPECT_EQ(formats.GetBackgroundColor(), (30 << 16) | (20 << 8) | 10);
+}
+
+// Saving the catalog page stores the background colour only when one was
+// picked: the picker's window colour is no choice of the user's.
+TEST_F(ItemEditTest, SavingTheCatalogPageKeepsAnUntouchedBackgroundColour)
+{
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    const long windowBgr = window.Red() | (window.Green() << 8) | (window.Blue() << 16);
+    const long own = (30 << 16) | (20 << 8) | 10;
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        bool ownColour;        // the item has a background colour before
+        const char* picked;    // a colour picked before Save, "" for none
+        long stored;           // the background after, -2 for no record at all
+    };
+    const Case cases[] = {
+        {"no colour, untouched", "a.jpg", false, "", -2},
+        {"own colour, untouched", "b.jpg", true, "", own},
+        {"no colour, one picked", "c.jpg", false, "#2040C0", (0xC0 << 16) | (0x40 << 8) | 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = File(c.file);
+        const wxString key = itementry::MakeItemKey("Rings", "Gold", path);
+        Select(Add("Rings", "Gold", path));
+        if (c.ownColour) {
+            RecFX formats(view->m_catalog.m_settingsRecords);
+            formats.SetOwner(key);
+            formats.Load();
+            formats.SetBackgroundFormat(0, " ", static_cast<std::int32_t>(own));
+            formats.Save();
+        }
+        wxTEST_DIALOG(Command(ID_EDIT_ITEM_DETAILS), Sheet([&](CPGSheet& sheet) {
+            sheet.ShowPage(1);
+            if (*c.picked)
+                PickColour(*sheet.m_catalogPage, wxColour(c.picked));
+            PressOnPage(*sheet.m_catalogPage, PGeneralCataPage::IDC_SAVE);
+        }));
+        RecFX after(view->m_catalog.m_settingsRecords);
+        if (c.stored == -2) {
+            EXPECT_EQ(FindRecordLine(view->m_catalog.m_settingsRecords, key, "FX", records::KeyMatch::Field), "");
+        } else {
+            ASSERT_FALSE(after.LoadFor(key).empty());
+            EXPECT_EQ(after.GetBackgroundColor(), c.stored);
+        }
+        if (c.stored != windowBgr) {
+            EXPECT_FALSE(mainview::ShownPreviewPage(view).Upper().Contains(PGeneralCata::ColorToHtml(windowBgr)));
+        }
+    }
 }
 
 TEST_F(ItemEditTest, AMovedDocumentShowsNoItemPage)
@@ -559,14 +630,24 @@ TEST_F(ItemEditTest, ContextMenuEntriesFollowTheCurrentNode)
         }
     }
 
-    // A right click on another node leaves the current node as it was.
+    // A right click on another node makes it the current one first: Remove
+    // from the menu then removes the node clicked, not the one selected
+    // before. A right click beside the nodes changes nothing.
     view->EnsureVisible(doc);
     Select(a);
-    wxMouseEvent right(wxEVT_RIGHT_DOWN);
-    wxRect rect;
-    ASSERT_TRUE(view->GetBoundingRect(doc, rect));
-    right.SetPosition(rect.GetPosition() + wxPoint(4, 4));
-    view->ProcessWindowEvent(right);
+    auto rightClick = [this](const wxPoint& at) {
+        wxMouseEvent right(wxEVT_RIGHT_DOWN);
+        right.SetPosition(at);
+        view->ProcessWindowEvent(right);
+    };
+    rightClick(wxPoint(4, view->GetClientSize().y - 4));
     EXPECT_EQ(view->m_currentItem, a);
-    EXPECT_EQ(view->GetSelection(), a);
+    wxRect rect;
+    ASSERT_TRUE(view->GetBoundingRect(doc, rect, true));
+    rightClick(rect.GetPosition() + wxPoint(4, 4));
+    EXPECT_EQ(view->m_currentItem, doc);
+    EXPECT_EQ(view->GetSelection(), doc);
+    wxTEST_DIALOG(Command(ID_REMOVE_SELECTED_ITEM), wxExpectModal<CDeleteDia>(wxID_OK));
+    EXPECT_FALSE(view->FindItemHandle(document).IsOk());
+    EXPECT_TRUE(view->FindItemHandle(picture).IsOk());
 }

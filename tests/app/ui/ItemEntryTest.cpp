@@ -4,7 +4,7 @@
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "items/ItemEntry.h"
 #include "items/FoundFile.h"
@@ -16,6 +16,7 @@
 #include "items/ui/PGeneralCataPage.h"
 #include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/ItemEntryDialogs.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -336,7 +337,9 @@ TEST_F(ItemEntryTest, BulkEntryListsTheScannerFolderAndInsertsTheSelectedFiles)
                       wxListCtrl* list = dlg.GetList();
                       ASSERT_EQ(list->GetItemCount(), 3);
                       EXPECT_EQ(wxDynamicCast(dlg.FindWindow(CLoadScanDia::IDC_FOLDER), wxTextCtrl)->GetValue(), scans);
-                      // The system's order, each row with its size and date.
+                      // By name, each row with its size and date.
+                      EXPECT_EQ(dlg.GetRowText(0, 0), "a.jpg");
+                      EXPECT_EQ(dlg.GetRowText(2, 0), "c.jpg");
                       for (long row = 0; row < 3; ++row) {
                           const FoundFile& f = files[static_cast<size_t>(row)];
                           EXPECT_EQ(dlg.GetRowText(row, 0), f.name);
@@ -391,6 +394,34 @@ TEST_F(ItemEntryTest, BulkEntryShowsAnotherFolderAtOnceAndRemembersIt)
                   }, wxID_CANCEL));
     EXPECT_EQ(view->m_profile.m_scanImagePath, second);
     EXPECT_EQ(g_scanImagePath, second);
+}
+
+TEST_F(ItemEntryTest, EnterInDirectoryPathListsTheTypedFolderByNameAndKeepsIt)
+{
+    const wxString first = testenv::NewFolder("first"), second = testenv::NewFolder("second");
+    for (const char* name : {"item10.jpg", "item2.jpg", "Item1.jpg"})
+        testenv::WriteFile(second + "/" + name, "1");
+    view->m_profile.m_scanImagePath = first;
+    wxTEST_DIALOG(Command(32812), wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
+                      EXPECT_EQ(dlg.GetList()->GetItemCount(), 0);
+                      auto* path = wxDynamicCast(dlg.FindWindow(CLoadScanDia::IDC_FOLDER), wxTextCtrl);
+                      ASSERT_TRUE(path);
+                      dlg.Show();
+                      path->SetFocus();
+                      path->SetValue(second);
+                      guitest::Yield(20);
+                      realinput::PressKey(path, GDK_KEY_Return);
+                      dlg.Hide();
+                  }),
+                  wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
+                      EXPECT_EQ(dlg.m_folder, second);
+                      ASSERT_EQ(dlg.GetList()->GetItemCount(), 3);
+                      EXPECT_EQ(dlg.GetRowText(0, 0), "Item1.jpg");
+                      EXPECT_EQ(dlg.GetRowText(1, 0), "item2.jpg");
+                      EXPECT_EQ(dlg.GetRowText(2, 0), "item10.jpg");
+                  }, wxID_CANCEL));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+    EXPECT_EQ(view->m_profile.m_scanImagePath, second);
 }
 
 TEST_F(ItemEntryTest, BulkEntryWithRemoveScanImagesPointsIntoThePictureFolder)

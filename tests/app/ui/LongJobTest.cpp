@@ -1,12 +1,12 @@
 // The progress window as the program's long jobs use it: over the main
 // window, its place kept in the profile, Escape pressed in the main window
 // stopping the job.
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/MainFrm.h"
 #include "platform/ui/ProgressWnd.h"
 #include "tests/app/ui/CreatorApp.h"
-#include "tests/app/ui/RealInput.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/GuiTest.h"
 
 TEST(LongJob, ProgressWindowKeepsItsPlaceInTheProfile)

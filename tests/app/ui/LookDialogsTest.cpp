@@ -32,6 +32,7 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/regex.h>
 #include <wx/textctrl.h>
 
 using guitest::Answer;
@@ -67,10 +68,10 @@ protected:
     wxString FolderName() const override { return "look"; }
 
     // A picture item with a heading, selected so its page is in the pane.
-    wxString AddRing()
+    wxString AddRing(const wxSize& size = wxSize(40, 30))
     {
         const wxString path = folder + "/ring.jpg";
-        EXPECT_TRUE(wxImage(40, 30).SaveFile(path, wxBITMAP_TYPE_JPEG));
+        EXPECT_TRUE(wxImage(size).SaveFile(path, wxBITMAP_TYPE_JPEG));
         const wxTreeItemId node = view->AddItem("Rings", "Gold", path, "Ring A", "kw", "desc");
         key = itementry::MakeItemKey("Rings", "Gold", path);
         g_pDocument->m_catalog.m_settingsRecords.push_back(key + "\tRE\tItemHeading\tGolden ring");
@@ -365,6 +366,28 @@ TEST_F(LookDialogsTest, TheDisplayStylePreviewShowsTheItemInItsOwnFile)
     EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, key, "Style"), "Default Style");
     EXPECT_EQ(PanePage().Contains("Golden ring"), pane.Contains("Golden ring"));
     EXPECT_FALSE(PanePage().StartsWith("<HTML><BODY>"));
+}
+
+TEST_F(LookDialogsTest, TheDisplayStylePreviewKeepsThePicturesProportions)
+{
+    AddRing(wxSize(800, 600));
+    for (int style = 1; style <= 6; ++style) {
+        SCOPED_TRACE(style);
+        wxTEST_DIALOG(Command(ID_EDIT_ITEM_DETAILS), Answer<CPGSheet>([&](CPGSheet& sheet) {
+                          sheet.OnInitDialog();
+                          sheet.ShowPage(2);
+                          wxTEST_DIALOG(Press(sheet, DisplayStyle::IDC_STYLE1 + style - 1),
+                                        Answer<CDisplayPreview>([](CDisplayPreview&) { return wxID_OK; }));
+                          return wxID_CANCEL;
+                      }));
+        wxRegEx size("HEIGHT=([0-9]+) WIDTH=([0-9]+)");
+        ASSERT_TRUE(size.Matches(LookPage())) << LookPage();
+        long height = 0, width = 0;
+        ASSERT_TRUE(size.GetMatch(LookPage(), 1).ToLong(&height));
+        ASSERT_TRUE(size.GetMatch(LookPage(), 2).ToLong(&width));
+        ASSERT_GT(height, 0);
+        EXPECT_NEAR(double(width) / height, 800.0 / 600, 0.02) << width << "x" << height;
+    }
 }
 
 TEST_F(LookDialogsTest, TheCatalogInformationPreviewAppliesABackgroundColour)

@@ -5,9 +5,9 @@
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/TipDlg.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
@@ -24,6 +24,7 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/uiaction.h>
@@ -73,6 +74,23 @@ protected:
             ids.push_back(item->GetKind() == wxITEM_SEPARATOR ? -1 : item->GetId() + 30000);
         }
         return ids;
+    }
+    // An unsaved change: an item added to the catalog.
+    static void AddAnItem()
+    {
+        g_pMainView->m_catalog.m_itemCategories.push_back("Rings");
+        g_pMainView->m_catalog.m_itemSubcategories.push_back("Gold");
+        g_pMainView->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "", "", "");
+    }
+    // Sets closed once the frame is destroyed.
+    void WatchClosing(bool& closed)
+    {
+        CMainFrame* watched = frame;
+        frame->Bind(wxEVT_DESTROY, [&closed, watched](wxWindowDestroyEvent& e) {
+            if (e.GetEventObject() == watched)
+                closed = true;
+            e.Skip();
+        });
     }
     CMainFrame* frame = nullptr;
 };
@@ -272,7 +290,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
         titles.push_back(bar->GetMenuLabel(i));
     EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Web Page",
                                              "&Help"}));
-    for (const MenuEntry& e : MainMenuTable()) {
+    for (const cmd::MenuEntry& e : cmd::MenuEntries(cmd::CommandTable())) {
         if (e.id) {
             EXPECT_TRUE(bar->FindItem(CmdId(e.id))) << e.id;
         }
@@ -403,17 +421,10 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
         view->m_catalog.m_bCatalogSaved = c.savedBefore;
         if (c.change == FLAG_ONLY)
             g_pDocument->m_catalog.m_bCatalogModified = 1;
-        if (c.change == ITEM_ADDED) {
-            view->m_catalog.m_itemCategories.push_back("Rings");
-            view->m_catalog.m_itemSubcategories.push_back("Gold");
-            view->InsertItemNewCategory("Rings", "Gold", "/pics/a.jpg", "", "", "");
-        }
+        if (c.change == ITEM_ADDED)
+            AddAnItem();
         bool closed = false;
-        frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
-            if (e.GetEventObject() == frame)
-                closed = true;
-            e.Skip();
-        });
+        WatchClosing(closed);
         const wxString target = testenv::Root() + wxString::Format("/saved%d.mox", ++n);
         if (c.asked && c.answer == wxID_OK) {
             // YES runs Save As; its file dialog names a file or is cancelled.
@@ -429,6 +440,23 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
         EXPECT_EQ(closed || !g_pMainFrame, c.closes) << n;
         EXPECT_EQ(wxFileName::FileExists(target), c.saveAs) << n;
     }
+}
+
+TEST_F(MainFrameTest, YesToTheExitQuestionSavesANamedCatalogInPlace)
+{
+    CDriveView* view = g_pMainView;
+    const wxString target = testenv::Root() + "/shop.mox";
+    view->m_profile.m_bSaveCurrent = 1;
+    view->m_profile.m_projectName = target;
+    view->m_catalog.m_catalogPath = target;
+    AddAnItem();
+    bool closed = false;
+    WatchClosing(closed);
+    // No file dialog and no overwrite question: the file has its name.
+    wxTEST_DIALOG(SendCommand(ID_APP_EXIT), wxExpectModal<CDecision>("Do you wish to save before existing?", wxID_OK));
+    guitest::Yield(20);
+    EXPECT_TRUE(closed || !g_pMainFrame);
+    EXPECT_TRUE(wxFileName::FileExists(target));
 }
 
 TEST_F(MainFrameTest, PlacementIsSavedAndRestored)
@@ -496,6 +524,79 @@ TEST_F(MainFrameTest, PlacementSavedWhileMinimisedOpensAtItsNormalRectangle)
     EXPECT_FALSE(frame->IsIconized());
     EXPECT_FALSE(frame->IsMaximized());
     EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
+}
+
+TEST_F(MainFrameTest, MaximisedOverATinyNormalRectangleLeavesToAUsableSize)
+{
+    // What a first run that ended maximised once stored.
+    g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
+    const int values[6] = {2, 3, 0, 0, 433, 25};
+    for (int i = 0; i < 6; ++i)
+        appprofile::WriteProfileInt("Version 1.5", kPlacementEntries[i], values[i]);
+    EXPECT_EQ(frame->LoadWindowPlacement(), 1);
+    frame->Maximize(false);
+    guitest::Yield(50);
+    EXPECT_GE(frame->GetSize().x, kMinNormalWidth);
+    EXPECT_GE(frame->GetSize().y, kMinNormalHeight);
+    // Nor is such a size kept for the next run.
+    frame->SaveWindowPlacement();
+    EXPECT_GE(appprofile::GetProfileInt("Version 1.5", "x2", -1) - appprofile::GetProfileInt("Version 1.5", "x1", -1),
+              kMinNormalWidth);
+    EXPECT_GE(appprofile::GetProfileInt("Version 1.5", "y2", -1) - appprofile::GetProfileInt("Version 1.5", "y1", -1),
+              kMinNormalHeight);
+}
+
+TEST_F(MainFrameTest, AWideTreeColumnIsKeptOnceTheWindowHasItsSize)
+{
+    frame->Destroy();
+    guitest::Yield(20);
+    appprofile::WriteProfileInt("Splitter", "Column0", 520);
+    frame = new CMainFrame(FreshDocument());
+    frame->SetSize(1100, 700);
+    frame->Show();
+    EXPECT_TRUE(guitest::WaitFor([&] { return frame->m_pSplitter->GetSashPosition() == 520; }, 5000))
+        << frame->m_pSplitter->GetSashPosition();
+}
+
+TEST_F(MainFrameTest, ACutLabelShowsItsFullPathBesideItsRowNotOverTheNext)
+{
+    CDriveView* view = g_pMainView;
+    frame->SetSize(900, 600);
+    frame->m_pSplitter->SetSashPosition(200);
+    const wxString longPath = "/home/ann/Pictures/" + wxString(80, 'x') + "/ring.jpg";
+    const wxTreeItemId cut = view->AddItem("Rings", "Gold", longPath, "", "", "");
+    const wxTreeItemId next = view->AddItem("Rings", "Gold", "/p/b.jpg", "", "", "");
+    view->ExpandAll();
+    guitest::Yield(50);
+    auto rest = [&](const wxTreeItemId& node) {
+        wxRect row;
+        ASSERT_TRUE(view->GetBoundingRect(node, row, true));
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(wxPoint(row.x + 4, row.y + row.height / 2));
+        view->ProcessWindowEvent(move);
+        guitest::Yield(20);
+    };
+
+    rest(cut);
+    EXPECT_EQ(view->GetPathTipText(), longPath);
+    // No tip of the toolkit's under the pointer, over the next row.
+    EXPECT_TRUE(view->GetToolTipText().empty()) << view->GetToolTipText();
+    wxRect row, nextRow;
+    ASSERT_TRUE(view->GetBoundingRect(cut, row));
+    ASSERT_TRUE(view->GetBoundingRect(next, nextRow));
+    const wxRect tip = view->GetPathTip()->GetScreenRect();
+    EXPECT_EQ(tip.y, view->ClientToScreen(row.GetPosition()).y);
+    EXPECT_FALSE(tip.Intersects(view->GetScreenRect()));
+    EXPECT_FALSE(tip.Intersects(wxRect(view->ClientToScreen(nextRow.GetPosition()), nextRow.GetSize())));
+
+    // A label the tree shows whole needs none; leaving the rows hides it.
+    rest(next);
+    EXPECT_EQ(view->GetPathTipText(), "");
+    rest(cut);
+    EXPECT_EQ(view->GetPathTipText(), longPath);
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    view->ProcessWindowEvent(leave);
+    EXPECT_EQ(view->GetPathTipText(), "");
 }
 
 TEST_F(MainFrameTest, PlacementIsLeftAloneBeforeTheApplicationStarted)
@@ -803,8 +904,23 @@ TEST_F(MainFrameTest, ClosingLeavesNoPreviewPageInTheTemporaryFolder)
     EXPECT_TRUE(folder.StartsWith(platform::TempFolder() + "/")) << folder;
     const wxString page = folder + "/htmView.html";
     ASSERT_TRUE(wxFileExists(page)) << "the introduction page is written at start";
-    frame->Close();
+    // Other pages of the run lie beside it, some in folders of their own.
+    testenv::WriteFile(folder + "/htmLook.html", "<p>look</p>");
+    testenv::WriteFile(folder + "/pages/Page1.htm", "<p>1</p>");
+    // Nothing of this is the user's to hear about.
+    class Recorder : public wxLog
+    {
+    public:
+        std::vector<wxString> texts;
+
+    protected:
+        void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { texts.push_back(text); }
+    } recorder;
+    wxLog* before = wxLog::SetActiveTarget(&recorder);
+    wxTEST_DIALOG(SendCommand(ID_APP_EXIT), ExpectNoDialog());
     guitest::Yield(20);
+    wxLog::SetActiveTarget(before);
+    EXPECT_TRUE(recorder.texts.empty()) << recorder.texts.front();
     EXPECT_FALSE(wxFileExists(page));
     EXPECT_FALSE(wxDirExists(folder));
 }

@@ -2,7 +2,7 @@
 // the first to come forward; under a real window manager the main window
 // opens where it was left and the first dialogs come up in front of it; a
 // key pressed in its window reaches its command.
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/WindowPlacement.h"
 #include "app/ui/DriveTree.h"
 #include "platform/SettingsStore.h"
@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -24,7 +25,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
 
 #include <gtk/gtk.h>
 
@@ -103,7 +103,7 @@ private:
 class PrivateDisplay
 {
 public:
-    PrivateDisplay()
+    explicit PrivateDisplay(const char* screen = "1280x1024x24")
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -112,7 +112,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen,
                               "-nolisten", "tcp", nullptr};
         if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
             m_pid = 0;
@@ -259,26 +259,19 @@ wxString Run(const wxString& command, const wxString& display)
 }
 
 // A display of its own with a window manager on it, for the behaviour that
-// only shows when a window manager places and stacks the windows.
+// only shows when a window manager places and stacks the windows. The server
+// picks a free display and says so once it answers, and the test starts only
+// once the manager runs on it.
 class WindowManagerDisplay
 {
 public:
     WindowManagerDisplay()
     {
-        if (!Installed("Xvfb") || !Installed("openbox") || !Installed("xdotool"))
+        m_installed = Installed("Xvfb") && Installed("openbox") && Installed("xdotool");
+        if (!m_installed)
             return;
-        for (int n = 200 + getpid() % 500; n < 900 && m_display.empty(); n += 97) {
-            if (wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)) ||
-                wxFileName::Exists(wxString::Format("/tmp/.X%d-lock", n)))
-                continue;
-            m_server = wxExecute(wxString::Format("Xvfb :%d -screen 0 1600x1000x24 -nolisten tcp", n),
-                                 wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
-            wxStopWatch sw;
-            while (sw.Time() < 10000 && !wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)))
-                wxMilliSleep(20);
-            if (wxFileName::Exists(wxString::Format("/tmp/.X11-unix/X%d", n)))
-                m_display = wxString::Format(":%d", n);
-        }
+        m_server = std::make_unique<PrivateDisplay>("1600x1000x24");
+        m_display = m_server->Name();
         if (m_display.empty())
             return;
         wxExecuteEnv env;
@@ -286,16 +279,21 @@ public:
         env.env["DISPLAY"] = m_display;
         m_wm = wxExecute("openbox", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, nullptr, &env);
         wxStopWatch sw;
-        while (sw.Time() < 10000 && !Run("xprop -root _NET_SUPPORTING_WM_CHECK", m_display).Contains("#"))
+        while (m_wm > 0 && wxProcess::Exists(int(m_wm)) && sw.Time() < 30000) {
+            if (Run("xprop -root _NET_SUPPORTING_WM_CHECK", m_display).Contains("#")) {
+                m_managed = true;
+                break;
+            }
             wxMilliSleep(50);
+        }
     }
     ~WindowManagerDisplay()
     {
-        for (long pid : {m_wm, m_server})
-            if (pid > 0)
-                wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+        if (m_wm > 0)
+            wxProcess::Kill(m_wm, wxSIGTERM, wxKILL_CHILDREN);
     }
-    bool Ready() const { return !m_display.empty() && m_wm > 0; }
+    bool HasTools() const { return m_installed; }
+    bool Ready() const { return m_managed; }
     wxString Display() const { return m_display; }
 
     // The client area of the first shown window whose title matches, as
@@ -351,9 +349,11 @@ private:
                 return true;
         return false;
     }
+    bool m_installed = false;
+    std::unique_ptr<PrivateDisplay> m_server;
     wxString m_display;
-    long m_server = 0;
     long m_wm = 0;
+    bool m_managed = false;
 };
 
 class WindowManagerTest : public MoxProcessTest
@@ -362,8 +362,9 @@ protected:
     void SetUp() override
     {
         MoxProcessTest::SetUp();
-        if (!m_wm.Ready())
+        if (!m_wm.HasTools())
             GTEST_SKIP() << "no Xvfb, openbox or xdotool to run a window manager";
+        ASSERT_TRUE(m_wm.Ready()) << "the window manager did not start on " << m_wm.Display();
         appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
     }
     WindowManagerDisplay m_wm;
@@ -381,7 +382,9 @@ TEST_F(WindowManagerTest, MainWindowOpensWhereItWasLeft)
     // The window manager maps the window where it likes first; the program
     // puts it back once it shows, so look until it has moved or time is up.
     wxRect r = m_wm.WindowRect("Moxaria .MOX. 2.0");
-    for (wxStopWatch sw; (r.x < 200 || r.y < 100) && sw.Time() < 10000; r = m_wm.WindowRect("Moxaria .MOX. 2.0"))
+    // Its position and its size come in separate steps, so wait for both.
+    for (wxStopWatch sw; (r.x < 200 || r.y < 100 || r.width <= 650 || r.height <= 400) && sw.Time() < 10000;
+         r = m_wm.WindowRect("Moxaria .MOX. 2.0"))
         guitest::Yield(100);
     // The client area lies right of and below the window's frame.
     EXPECT_GE(r.x, 200);

@@ -38,10 +38,11 @@ struct Picture
     const char* label;
     int width, height;
 };
-// Six items: five pictures of the listed kinds and a PNG, which no page takes.
+// Six items: five pictures of the listed kinds and one of a kind no page
+// takes (a PNG picture under a name that is no picture kind).
 const Picture kPictures[] = {
     {"Rings", "Gold", "r1.jpg", "Gold Ring", 200, 100}, {"Rings", "Gold", "r2.jpg", "", 300, 200},
-    {"Rings", "Silver", "s1.jpg", "", 120, 80},         {"Watches", "Steel", "w1.png", "Diver", 90, 90},
+    {"Rings", "Silver", "s1.jpg", "", 120, 80},         {"Watches", "Steel", "w1.psd", "Diver", 90, 90},
     {"Watches", "Steel", "w2.jpg", "Chrono", 160, 120}, {"Watches", "Steel", "w3.bmp", "Pocket", 100, 50},
 };
 
@@ -66,7 +67,7 @@ protected:
         for (const Picture& p : kPictures) {
             const wxString path = folder + "/" + p.name;
             const wxBitmapType type = path.EndsWith(".jpg")   ? wxBITMAP_TYPE_JPEG
-                                      : path.EndsWith(".png") ? wxBITMAP_TYPE_PNG
+                                      : path.EndsWith(".psd") ? wxBITMAP_TYPE_PNG
                                                               : wxBITMAP_TYPE_BMP;
             EXPECT_TRUE(wxImage(p.width, p.height).SaveFile(path, type)) << p.name;
             paths.push_back(path);
@@ -210,8 +211,8 @@ TEST_F(PageDesignTest, PagesInThreeStylesReachThePageListAndTheToolComesBackAsIt
               (StringList{"00001:  S2|Style 1", Item(1, 0), Item(1, 1), "00001:  HRings\tHC|6|B|255", unplaced[2],
                           unplaced[3], unplaced[4], unplaced[5]}));
 
-    // Page 2 in style 5: the silver ring and the chronograph; the PNG is
-    // refused.
+    // Page 2 in style 5: the silver ring and the chronograph; the picture
+    // of no listed kind is refused.
     Click(CAdvancePage::IDC_NEXT);
     EXPECT_EQ(tool->m_pageNumber->GetValue(), "2");
     EXPECT_EQ(Band(), "Advance Page Format.");

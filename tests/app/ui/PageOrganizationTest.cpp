@@ -5,6 +5,8 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "catalog/SettingsRecords.h"
+#include "app/ui/CommandIds.h"
+#include "design/ui/AdvancePage.h"
 #include "design/ui/PageDialog.h"
 #include "platform/ui/CommandBinding.h"
 #include "tests/app/ui/MainViewFixture.h"
@@ -92,6 +94,49 @@ TEST_F(PageOrganizationTest, ArrangedPagesAreSavedAndReadBackUnchanged)
                       return wxID_CANCEL;
                   }));
     EXPECT_EQ(view->m_catalog.m_pageList, expected);
+}
+
+TEST_F(PageOrganizationTest, MergedItemsAreOfferedAsOnNoPage)
+{
+    view->m_catalog.m_pageList.clear();
+    wxTEST_DIALOG(Command(ID_ARRANGE_CATALOG_PAGES), guitest::Answer<CPageDialog>([](CPageDialog& d) {
+                      while (d.m_itemList->GetCount() > 0) {
+                          d.m_itemList->SetSelection(0);
+                          guitest::Press(d, CPageDialog::IDC_MOVE_IN);
+                      }
+                      d.m_headerBox->SetValue("Rings and watches");
+                      return guitest::Press(d, wxID_OK);
+                  }));
+    ASSERT_FALSE(view->m_catalog.m_pageList.empty());
+
+    // Another catalog with two items of its own, merged in.
+    std::string bytes = mainview::Fixture("rings.mox");
+    const size_t first = bytes.find("\r\n") + 2;
+    bytes.replace(first, bytes.find("CODE:12398") - first,
+                  "Boats\tSails\t/pics/sail1.jpg\tkw\tdesc\tSail One\r\n"
+                  "Boats\tSails\t/pics/sail2.jpg\tkw\tdesc\tSail Two\r\n");
+    // It has no pages of its own.
+    const size_t pages = bytes.find("CODE:9P77\r\n") + 11;
+    bytes.erase(pages, bytes.find("CODE:959H") - pages);
+    const wxString other = testenv::Root() + "/boats.mox";
+    testenv::WriteFile(other, bytes);
+    {
+        mainview::MissingFileNotices notices;
+        guitest::WithDialogs([&] { Command(ID_MERGE_ITEM_LISTS); }, mainview::ChooseFile(other));
+    }
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 6u);
+    ASSERT_EQ(view->m_catalog.m_pageList.size(), 5u);  // the page arranged above
+
+    wxTEST_DIALOG(Command(ID_ARRANGE_CATALOG_PAGES), guitest::Answer<CPageDialog>([](CPageDialog& d) {
+                      const wxArrayString rows = d.m_itemList->GetStrings();
+                      EXPECT_EQ(StringList(rows.begin(), rows.end()), (StringList{"Sail One", "Sail Two"}));
+                      return wxID_CANCEL;
+                  }));
+    Command(ID_ADVANCE_PAGE_DESIGN);
+    ASSERT_TRUE(view->PageDesigner());
+    const wxArrayString rows = view->PageDesigner()->m_itemList->GetStrings();
+    EXPECT_EQ(StringList(rows.begin(), rows.end()), (StringList{"Sail One", "Sail Two"}));
+    view->PageDesigner()->Close();
 }
 
 }  // namespace

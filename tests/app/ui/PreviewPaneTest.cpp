@@ -5,7 +5,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandIds.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "pages/ItemPreviewPage.h"
@@ -152,8 +152,8 @@ TEST_F(PreviewPane, SelectingAnItemWritesItsPageAndKeepsThePreviousOne)
     ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); }));
     EXPECT_EQ(Page("htmViewx.html"), firstPage);
     const wxString styled = Page();
-    // The styled layout's zoom links are left open, and it has no price.
-    EXPECT_TRUE(styled.Contains("ZoomIn.bmp\" BORDER=0 height=24 width=105><a href=\"ZoomOut\">")) << styled;
+    // The styled layout's zoom links are closed, and it has no price.
+    EXPECT_TRUE(styled.Contains("ZoomIn.bmp\" BORDER=0 height=24 width=105></a><a href=\"ZoomOut\">")) << styled;
     EXPECT_FALSE(styled.Contains("addcart"));
 
     // Selecting the picture shown already leaves the page as it is.

@@ -7,6 +7,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "design/ui/PrintChoice.h"
 #include "design/ui/SetPrintDia.h"
 #include "design/ui/SQuestDia.h"
@@ -16,6 +17,7 @@
 #include "tests/app/ui/CreatorApp.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/filename.h>
 #include <wx/image.h>
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TestEnv.h"
@@ -227,6 +229,29 @@ TEST_F(PrintDispatch, APreviewPrintsThePageThePaneShows)
     ASSERT_EQ(PrintsAfter(1).size(), 1u);
     ASSERT_TRUE(guitest::WaitFor([&] { return pdfinfo::PageCount(printTo) == 2; }, 30000))
         << pdfinfo::PageCount(printTo);
+}
+
+// A print the pane's File > Print cannot write is told with its reason.
+TEST_F(PrintDispatch, AFailedPrintIsTold)
+{
+    const wxString page = testenv::NewFolder("shown") + "/shown.html";
+    testenv::WriteFile(page, "<html><body>1</body></html>");
+    pane->ShowFile(page);
+    const wxString missing = testenv::Root() + "/no such folder";
+    printTo = missing + "/out.pdf";
+    view->m_displayKind = "ORDERFORM";
+    guitest::WithDialogs(
+        [&] {
+            Command(ID_FILE_PRINT);
+            ASSERT_EQ(PrintsAfter(1).size(), 1u);
+            guitest::Yield(200);
+        },
+        guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+            EXPECT_EQ(d.m_message, wxString(HTImage::kPrintFailed) + " (Cannot create a temporary file in " +
+                                       missing + ": No such file or directory).");
+            return wxID_OK;
+        }));
+    EXPECT_FALSE(wxFileName::DirExists(missing));
 }
 
 TEST_F(PrintDispatch, EachLayoutPrintsIntoAPdf)

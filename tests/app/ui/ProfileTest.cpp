@@ -300,9 +300,9 @@ TEST(Profile, EveryValueRoundTrips)
     }
     ViewInFrame w;
     // CKLOADCUSTOM is on now: the first update reads the custom categories
-    // file that the first view wrote at exit.
+    // file that the first view wrote at exit, with no entry in it.
     wxTEST_DIALOG(w.view->OnInitialUpdate(),
-                  wxExpectModal<CAlertDialog>("Customized categories loaded successfully."));
+                  wxExpectModal<CAlertDialog>("No categories found in " + w.view->CustomCategoriesPath() + "."));
     CDriveView& v = *w.view;
     EXPECT_EQ(v.m_profile.m_docPath, "/docs");
     EXPECT_EQ(v.m_profile.m_imagePath, "/images");

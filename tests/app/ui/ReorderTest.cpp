@@ -167,7 +167,7 @@ TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                                 "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
-    EXPECT_EQ(view->m_hintText, kHint);
+    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
 }
 
 TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)

@@ -1,7 +1,7 @@
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/ScanDia.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/SaneTestScanners.h"

@@ -1,8 +1,9 @@
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/DriveTree.h"
-#include "app/ui/MainMenu.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/DriveView.h"
+#include "app/ui/HelpWindow.h"
 #include "app/ui/Introduction.h"
 #include "app/ui/MainFrm.h"
 #include "platform/SettingsStore.h"
@@ -107,9 +108,15 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
     EXPECT_EQ(m_view->m_profile.m_imagePath, work + "/Images");
     EXPECT_EQ(m_view->m_profile.m_catePath, work + "/DiskCache");
     EXPECT_EQ(m_view->m_profile.m_catalogFolder, work + "/DiskCache");
+    // Bulk entry lists the picture folder, not the temporary files.
+    EXPECT_EQ(m_view->m_profile.m_scanImagePath, work + "/Images");
+    EXPECT_EQ(g_scanImagePath, work + "/Images");
+    EXPECT_EQ(g_scanFolder, work + "/Images");
     for (const char* folder : {"/SavedList", "/Images", "/DiskCache"})
         EXPECT_TRUE(wxFileName::DirExists(work + folder)) << folder;
     EXPECT_EQ(m_view->m_profile.m_bRestoreLast, 1);
+    // Start-up is over.
+    EXPECT_EQ(m_view->OnUpdateWorkingPane(), "Ready");
     // OK alone does nothing: the dialog is offered again next time.
     EXPECT_EQ(m_view->m_profile.m_bShowIntro, 1);
     EXPECT_TRUE(m_view->calls.empty());
@@ -179,16 +186,19 @@ TEST_F(StartupTest, WelcomeResultsTable)
     }
 }
 
-TEST_F(StartupTest, PreviousCatalogNeedsARememberedName)
+TEST_F(StartupTest, PreviousCatalogWithoutARememberedNameOffersTheFileChooser)
 {
     for (const wxString& name : {wxString(), wxString("a"), wxString("ab")}) {
         m_view->calls.clear();
+        m_view->m_profile.m_bShowIntro = 1;
         m_view->m_catalog.m_catalogFileName = name;
         m_view->m_profile.m_lastCatalogPath = "kept";
-        CDriveTreeApp::ActOnWelcome(3, *m_view);
-        EXPECT_TRUE(m_view->calls.empty()) << name;
+        wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
+                      wxExpectModal<CIntroduction>({CIntroduction::IDC_PREVIOUS}));
+        EXPECT_EQ(m_view->calls, StringList{"OnFileOpen"}) << name;
         EXPECT_EQ(m_view->m_profile.m_lastCatalogPath, "kept");
     }
+    m_view->calls.clear();
     m_view->m_catalog.m_catalogFileName = "a.m";
     CDriveTreeApp::ActOnWelcome(3, *m_view);
     EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile a.m"});
@@ -376,6 +386,68 @@ TEST(ShellCommands, CtrlBWithoutTheCompanionProgramIsSilent)
     wxSetEnv("PATH", fake.Folder());
     WithCreatorApp app;
     wxTEST_DIALOG(EXPECT_NE(app.PressKey('B', true), 0), ExpectNoDialog());
+}
+
+namespace {
+void Click(CMainFrame* frame, int command)
+{
+    wxCommandEvent click(wxEVT_MENU, CmdId(command));
+    frame->ProcessWindowEvent(click);
+}
+}
+
+TEST(ShellCommands, HelpWithoutABrowserShowsTheGuideInTheProgramsOwnWindow)
+{
+    FakePrograms fake;
+    // The desktop's opener finds no program for the page.
+    fake.Add("xdg-open", true, 3);
+    WithCreatorApp app;
+    static_cast<CDriveTreeApp*>(wxTheApp)->m_helpCommandLine = CDriveTreeApp::BuildHelpCommandLine();
+    const std::pair<int, const char*> cases[] = {
+        {ID_HELP_CONTENTS, "/index.html"},
+        {ID_HELP_SHORTCUTKEYS, "/shortcuts.html"},
+        {ID_LATEST_ONLINE_HELP, "/index.html"},
+    };
+    for (const auto& [command, page] : cases) {
+        SCOPED_TRACE(command);
+        std::remove((fake.Folder() + "/xdg-open.args").fn_str());
+        Click(app.Frame(), command);
+        ASSERT_TRUE(guitest::WaitFor([page = page] {
+            return CHelpWindow::Find() && CHelpWindow::Find()->GetOpenedPage().EndsWith(page);
+        }, 20000));
+        EXPECT_TRUE(CHelpWindow::Find()->IsShown());
+        // The desktop was asked first.
+        EXPECT_TRUE(fake.Ran("xdg-open"));
+    }
+    CHelpWindow::Find()->Destroy();
+    guitest::Yield(20);
+    EXPECT_FALSE(CHelpWindow::Find());
+}
+
+TEST(ShellCommands, LatestOnlineHelpOpensTheShippedGuide)
+{
+    FakePrograms fake;
+    fake.Add("xdg-open");
+    WithCreatorApp app;
+    const wxString help = CDriveTreeApp::BuildHelpCommandLine();
+    static_cast<CDriveTreeApp*>(wxTheApp)->m_helpCommandLine = help;
+    Click(app.Frame(), ID_LATEST_ONLINE_HELP);
+    EXPECT_EQ(fake.Recorded("xdg-open"), "1\n" + std::string((help + "index.html").utf8_str()) + "\n");
+    // The browser showed it: no window of our own.
+    guitest::Yield(200);
+    EXPECT_FALSE(CHelpWindow::Find());
+}
+
+TEST(ShellCommands, AccessInternetBrowserSaysSoWhenThereIsNone)
+{
+    FakePrograms fake;
+    wxSetEnv("PATH", fake.Folder());
+    wxUnsetEnv("BROWSER");
+    WithCreatorApp app;
+    wxTEST_DIALOG(Click(app.Frame(), ID_INTERNET_BROWSER), wxExpectModal<CAlertDialog>(CDriveTreeApp::kNoBrowserMessage));
+    fake.Add("x-www-browser");
+    wxTEST_DIALOG(Click(app.Frame(), ID_INTERNET_BROWSER), ExpectNoDialog());
+    EXPECT_EQ(fake.Recorded("x-www-browser"), "0\n");
 }
 
 TEST(ShellCommands, CommandNumbersMapToWxIds)

@@ -1,4 +1,4 @@
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/TipDlg.h"
 #include "platform/ResourcePath.h"

@@ -13,6 +13,8 @@
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/WebLinks.h"
 
+#include <wx/dir.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,32 +177,53 @@ TEST_F(WebPageMenuTest, PriceCodeEditsTheCartTemplate)
     EXPECT_EQ(view->m_catalog.m_cartTemplate, "<i>%LABEL</i>");
 }
 
-TEST_F(WebPageMenuTest, SavedPageGoesWhereChosenAndItsPictureAndCoverToTheHtmlFolder)
+TEST_F(WebPageMenuTest, SavedPageKeepsItsFilesBesideItAndAsksBeforeReplacingAnotherCover)
 {
     const wxString picture = File("Shown picture.jpg");
     view->m_lastItemPicture = picture;
     view->m_lastItemDescription = "Shown description";
     view->m_shownItemKey = "FurnitureChairs";
-    const wxString elsewhere = testenv::NewFolder("elsewhere") + "/Saved.htm";
-    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(elsewhere));
+    const wxString chosen = testenv::NewFolder("elsewhere");
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa.htm"));
 
-    EXPECT_EQ(view->m_exportPageFile, elsewhere);
-    const std::string page = testenv::ReadFile(elsewhere);
+    EXPECT_EQ(view->m_exportPageFile, chosen + "/kupa.htm");
+    const std::string page = testenv::ReadFile(chosen + "/kupa.htm");
     EXPECT_NE(page.find("<a href=\"Shown%20picture.jpg\"><img SRC=\"Shown%20picture.jpg\""), std::string::npos)
         << page;
     EXPECT_NE(page.find("Shown description"), std::string::npos);
-    EXPECT_EQ(weblinks::FilesIn(html), (std::set<wxString>{"Shown picture.jpg", "Cover.htm", "MoxIntro.jpg"}));
-    EXPECT_EQ(testenv::ReadFile(html + "/Shown picture.jpg"), "picture");
+    // Every file of the save lies beside the page; the HTML folder is left alone.
+    EXPECT_EQ(weblinks::FilesIn(chosen),
+              (std::set<wxString>{"kupa.htm", "Shown picture.jpg", "Cover.htm", "MoxIntro.jpg"}));
+    EXPECT_TRUE(weblinks::FilesIn(html).empty());
+    EXPECT_EQ(testenv::ReadFile(chosen + "/Shown picture.jpg"), "picture");
     pages::PageViewValues values;
     RecordList records;
-    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(html + "/Cover.htm")),
-              HTMLWizard(records, values).SavedPicturePageText("MoxIntro.jpg"));
+    const wxString ownCover = HTMLWizard(records, values).SavedPicturePageText("MoxIntro.jpg");
+    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
     EXPECT_EQ(view->m_profile.m_htmlCounter, 4);
-    EXPECT_EQ(weblinks::BrokenLinks(html), std::vector<wxString>{});
+    EXPECT_EQ(weblinks::BrokenLinks(chosen), std::vector<wxString>{});
+
+    // A second save beside it finds a cover like its own: no question.
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa2.htm"));
+    EXPECT_TRUE(wxFileExists(chosen + "/kupa2.htm"));
+
+    // The cover of another export is kept unless the user agrees.
+    const std::string otherCover = "<html><body><a href=\"Page1.htm\">Page1.htm</a></body></html>";
+    testenv::WriteFile(chosen + "/Cover.htm", otherCover);
+    const wxString question = chosen + "/Cover.htm holds pages of another export.\nDo you want to replace it?";
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa3.htm"),
+                wxExpectModal<CDecision>(question, wxID_CANCEL));
+    EXPECT_TRUE(wxFileExists(chosen + "/kupa3.htm"));
+    EXPECT_EQ(testenv::ReadFile(chosen + "/Cover.htm"), otherCover);
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/kupa4.htm"),
+                wxExpectModal<CDecision>(question, wxID_OK));
+    EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
 
     // Cancelled: nothing written, the counter as it was.
-    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(elsewhere, wxID_CANCEL));
-    EXPECT_EQ(view->m_profile.m_htmlCounter, 4);
+    const int counter = view->m_profile.m_htmlCounter;
+    WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/x.htm", wxID_CANCEL));
+    EXPECT_EQ(view->m_profile.m_htmlCounter, counter);
+    EXPECT_FALSE(wxFileExists(chosen + "/x.htm"));
 }
 
 TEST_F(WebPageMenuTest, KeywordExportTellsItIsDoneBeforeWritingItsIndex)
@@ -306,6 +329,81 @@ TEST_F(WebPageMenuTest, WizardHubGeneratesTheWebPages)
                                             "go to the [ Format ] Menu and select the\n [ Advance Page Design ] to "
                                             "access this feature."),
                 Answer<CWizContinue>([](CWizContinue& d) { return Press(d, CWizContinue::IDC_EXIT); }));
+}
+
+// A profile that never set the HTML folder, and folders typed as a user
+// types them: every file of the export goes below the folder the
+// preferences show (made when missing), never into "/" or the current
+// folder.
+TEST_F(WebPageMenuTest, EveryExportedFileGoesBelowTheFolderThePreferencesShow)
+{
+    AddItems();
+    const wxString home = wxGetHomeDir();
+    const wxString docs = testenv::Root() + "/not yet made/SavedList";
+    struct Case
+    {
+        const char* typed;   // nullptr: OK on the folder as shown
+        wxString folder;
+    };
+    const Case cases[] = {
+        {nullptr, docs},
+        {"", docs},
+        {"web", home + "/web"},
+        {"~/shop/pages", home + "/shop/pages"},
+    };
+    const bool rootHadIndex = wxFileExists("/KeyWordList.htm");
+    // A current folder other than the home folder, as after a start from
+    // some other folder.
+    const wxString before = wxGetCwd();
+    const wxString current = testenv::NewFolder("current");
+    ASSERT_TRUE(wxSetWorkingDirectory(current));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as shown");
+        view->m_profile.m_htmlPath.clear();
+        view->m_profile.m_docPath = docs;
+        WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); }, wxExpectModal<CAlertDialog>(kFolderWarning),
+                    Answer<CHTMLDia>([&](CHTMLDia& d) {
+                        EXPECT_EQ(d.m_folderEdit->GetValue(), docs);
+                        if (c.typed)
+                            d.m_folderEdit->ChangeValue(c.typed);
+                        return Press(d, wxID_OK);
+                    }),
+                    Answer<CAlertDialog>([&](CAlertDialog& d) {
+                        EXPECT_TRUE(d.m_message.StartsWith("HTML Generation is complete, please check the " + c.folder +
+                                                           " directory"))
+                            << d.m_message;
+                        return wxID_OK;
+                    }));
+        EXPECT_EQ(view->m_profile.m_htmlPath, c.folder);
+        const std::set<wxString> files = weblinks::FilesIn(c.folder);
+        for (const char* name : {"KeyWordList.htm", "chairs.htm", "tables.htm", "FurChaChair.htm", "Chair.jpg"})
+            EXPECT_TRUE(files.count(name)) << name;
+        EXPECT_EQ(weblinks::BrokenLinks(c.folder), std::vector<wxString>{});
+    }
+    wxSetWorkingDirectory(before);
+    EXPECT_EQ(wxFileExists("/KeyWordList.htm"), rootHadIndex);
+    EXPECT_FALSE(wxDir(current).HasFiles() || wxDir(current).HasSubDirs());
+}
+
+// What the pages link but the export could not copy is named in its closing
+// message; the pages of an export that copied everything say nothing more.
+TEST_F(WebPageMenuTest, TheClosingMessageListsTheLinksThatLeadNowhere)
+{
+    AddItems();
+    FormatPages();   // of the items whose files are there
+    const wxString gone = folder + "/Gone chair.jpg";
+    view->AddItem("Furniture", "Chairs", gone, "Gone", "chairs", "A chair that was deleted");
+    WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); },
+                wxExpectModal<CAlertDialog>("HTML Generation is complete, please check the " + html +
+                                            " directory to view your catalog pages.\n\nPlease review the "
+                                            "KeyWordList.htm file for a list of all generate files.\n\nThese files "
+                                            "could not be copied beside the pages (missing, a folder, or unreadable), "
+                                            "so their links lead nowhere:\n" +
+                                            gone));
+    WithDialogs([&] { Command(ID_HTML_FROM_FORMATTED_PAGES); },
+                wxExpectModal<CAlertDialog>("HTML Page Generation is complete, please check the " + html +
+                                            " directory to view or edit your HTML pages.\nSee " + html +
+                                            "/Cover.htm for the list of pages."));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "catalog/ui/AlertLog.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/GuiTest.h"
 
+#include <wx/frame.h>
 #include <wx/stattext.h>
 
 TEST(AlertDialog, IsExpectedByItsText)
@@ -77,4 +79,69 @@ TEST(AlertDialog, EscapeAndCloseBoxDismissEvenAnOverlongMessage)
         dlg.m_message = wxString('y', 700);
         EXPECT_EQ(dialogdriver::RunModal(dlg, action), wxID_CANCEL);
     }
+}
+
+TEST(AlertDialog, AFileThatCouldNotBeWrittenIsToldByItsPathAndTheReason)
+{
+    struct Case { const char* path; const char* reason; const char* message; };
+    const Case cases[] = {
+        {"/tmp/a/htmView.html", "No space left on device", "/tmp/a/htmView.html\nNo space left on device"},
+        // A reason that names the file already is not told twice.
+        {"/tmp/a/htmLook.html", "Cannot save /tmp/a/htmLook.html: the file is read-only",
+         "Cannot save /tmp/a/htmLook.html: the file is read-only"},
+        {"/tmp/a/Page1.htm", "", "/tmp/a/Page1.htm"},
+    };
+    for (const Case& c : cases)
+        wxTEST_DIALOG(CAlertDialog::ShowFileError(c.path, c.reason), wxExpectModal<CAlertDialog>(c.message));
+}
+
+namespace {
+// The alert log as the program's log target while it lives, with a window
+// for its messages to show over.
+class AlertLogInUse
+{
+public:
+    AlertLogInUse() : m_frame(new wxFrame(nullptr, wxID_ANY, "main")), m_before(wxLog::SetActiveTarget(&m_log)) {}
+    ~AlertLogInUse()
+    {
+        wxLog::SetActiveTarget(m_before);
+        delete m_frame;
+    }
+
+private:
+    wxFrame* m_frame;
+    CAlertLog m_log;
+    wxLog* m_before;
+};
+}
+
+TEST(AlertLog, LoggedWarningsAndErrorsReachTheUserInOneMessageWhenIdle)
+{
+    AlertLogInUse inUse;
+    wxLogWarning("The print settings could not be kept: disk full");
+    wxLogError("Cannot open file x");
+    wxLogError("Cannot open file x");   // told once
+    wxLogStatus("status lines are not for a message");
+    wxLogVerbose("nor are verbose ones");
+    // Nothing shows from inside the code that logged.
+    wxTEST_DIALOG(wxLog::FlushActive(),
+                  wxExpectModal<CAlertDialog>("The print settings could not be kept: disk full\nCannot open file x"));
+    // Told once: the next idle time shows nothing.
+    wxTEST_DIALOG(wxLog::FlushActive(), ExpectNoDialog());
+}
+
+TEST(AlertLog, WithoutAWindowMessagesWaitAndAreNeverLost)
+{
+    testing::internal::CaptureStderr();
+    {
+        CAlertLog log;
+        wxLog* before = wxLog::SetActiveTarget(&log);
+        // No window yet: the message waits.
+        ASSERT_EQ(wxTheApp->GetTopWindow(), nullptr) << "a window is left from another test";
+        wxLogError("Early trouble");
+        wxTEST_DIALOG(log.Flush(), ExpectNoDialog());
+        wxLog::SetActiveTarget(before);
+    }
+    // The program ended before it could show: it goes to the error output.
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Early trouble"), std::string::npos);
 }

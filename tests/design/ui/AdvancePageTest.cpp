@@ -139,7 +139,7 @@ TEST_F(AdvancePageTest, SizeStepsAndDisplayStylesFollowTheirRules)
 
 TEST_F(AdvancePageTest, OnlyListedPictureNamesArePlacedAndAPageTakesItsCount)
 {
-    const StringList records = {Record("a.png"), Record("b.GIF"), Record("c.tif"), Record("d.jpg", "Dee"),
+    const StringList records = {Record("a.psd"), Record("b.GIF"), Record("c.tif"), Record("d.jpg", "Dee"),
                                 Record("e.JPG"), Record("f.TIF"), Record("g.gif"), Record("h.tiff"), Record("i.bmp")};
     Open(records);
     EXPECT_EQ(Band(), "Page Layout");
@@ -157,14 +157,14 @@ TEST_F(AdvancePageTest, OnlyListedPictureNamesArePlacedAndAPageTakesItsCount)
     EXPECT_EQ(Rows(tool->m_pageEntries), (StringList{"Dee", "/pics/e.JPG", "/pics/f.TIF", "/pics/g.gif"}));
     Place(3);
     EXPECT_EQ(Band(), "Maximum Items Per Page Warning");
-    EXPECT_EQ(Rows(tool->m_itemList), (StringList{"/pics/a.png", "/pics/b.GIF", "/pics/c.tif", "/pics/h.tiff",
+    EXPECT_EQ(Rows(tool->m_itemList), (StringList{"/pics/a.psd", "/pics/b.GIF", "/pics/c.tif", "/pics/h.tiff",
                                                   "/pics/i.bmp"}));
     // The view has the page at once: the style line, the entries in place
     // order, then the items on no page.
     StringList expected = {"00001:  S4|Style 2"};
     for (const char* name : {"d.jpg", "e.JPG", "f.TIF", "g.gif"})
         expected.push_back("00001:   " + Record(name, name == wxString("d.jpg") ? "Dee" : ""));
-    for (const char* name : {"a.png", "b.GIF", "c.tif", "h.tiff", "i.bmp"})
+    for (const char* name : {"a.psd", "b.GIF", "c.tif", "h.tiff", "i.bmp"})
         expected.push_back("00000:   " + Record(name));
     EXPECT_EQ(view.pageList, expected);
     EXPECT_EQ(view.values.displayKind, "CATALOGPAGE");
@@ -276,13 +276,13 @@ TEST_F(AdvancePageTest, StyleAndHeaderLinesAreReplacedOnTheirPage)
     headerTitle = "Rings";
     tool->OnPageHeader();
     EXPECT_EQ(storedHeaders.back(), "Rings\tHC|6|B|255");
-    EXPECT_EQ(view.pageList, (StringList{"00001:  HRings\tHC|6|B|255", "00001:  S3|Style 5",
+    EXPECT_EQ(view.pageList, (StringList{"00001:  S3|Style 5", "00001:  HRings\tHC|6|B|255",
                                          "00001:   " + Record("a.jpg", "Ay")}));
     EXPECT_TRUE(PageFile().Contains(">Rings</FONT>"));
     // Cancel changes nothing.
     tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString&, wxString&) { return false; };
     tool->OnPageHeader();
-    EXPECT_EQ(view.pageList[0], "00001:  HRings\tHC|6|B|255");
+    EXPECT_EQ(view.pageList[1], "00001:  HRings\tHC|6|B|255");
 }
 
 TEST_F(AdvancePageTest, FindWrapsAndTypedPageNumbersStepOrAreRefused)

@@ -2,14 +2,17 @@
 // they open with, what their text properties and style buttons hand back,
 // and the plain functions the page design tool calls.
 #include "design/ui/PageHeaderDia.h"
+#include "design/PageStyles.h"
 #include "design/ui/PageStlye.h"
 #include "items/ui/ColorPicker.h"
 #include "platform/ui/DialogKit.h"
 #include "tests/support/GuiTest.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/clrpicker.h>
 #include <wx/combobox.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 using guitest::Answer;
@@ -148,6 +151,45 @@ TEST(PageStlye, EachButtonGivesItsStyleAndItemCount)
         EXPECT_EQ(style, wxString::Format("Style %d", k));
         EXPECT_EQ(count, expected[k - 1].second);
     }
+}
+
+TEST(PageStlye, EachButtonPicturesItsStylesPlaces)
+{
+    wxString style;
+    int count = 0;
+    wxTEST_DIALOG(RunPageStyleDialog(nullptr, style, count), Answer<CPageStlye>([](CPageStlye& d) {
+                      for (int k = 1; k <= CPageStlye::kStyleCount; ++k) {
+                          SCOPED_TRACE(k);
+                          auto* button = wxDynamicCast(d.FindWindow(CPageStlye::ButtonId(k)), wxButton);
+                          EXPECT_TRUE(button->GetBitmap().IsOk());
+                          const wxImage picture = button->GetBitmap().ConvertToImage();
+                          EXPECT_EQ(picture.GetSize(), CPageStlye::kPictureSize);
+                          const auto colourAt = [&](int x, int y) {
+                              return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+                          };
+                          std::vector<wxRect> places;
+                          for (int slot = 1; slot <= pagestyles::SlotCount(k); ++slot) {
+                              const wxRect place = CPageStlye::SlotInPicture(k, slot);
+                              EXPECT_FALSE(place.IsEmpty()) << slot;
+                              const wxPoint centre = place.GetPosition() + place.GetSize() / 2;
+                              EXPECT_EQ(colourAt(centre.x, centre.y), CPageStlye::kSlotColour) << slot;
+                              places.push_back(place);
+                          }
+                          // Everywhere else inside its border the page is paper.
+                          int notPaper = 0;
+                          for (int y = 1; y < picture.GetHeight() - 1; ++y)
+                              for (int x = 1; x < picture.GetWidth() - 1; ++x) {
+                                  bool inPlace = false;
+                                  for (const wxRect& place : places)
+                                      inPlace = inPlace || place.Contains(x, y);
+                                  if (!inPlace && colourAt(x, y) != CPageStlye::kPagePaper)
+                                      ++notPaper;
+                              }
+                          EXPECT_EQ(notPaper, 0);
+                          EXPECT_TRUE(button->GetToolTipText().StartsWith(wxString::Format("Style %d", k)));
+                      }
+                      return wxID_CANCEL;
+                  }));
 }
 
 TEST(PageStlye, OkWithoutAChoiceKeepsThePagesStyleAndCancelChangesNothing)

@@ -115,7 +115,7 @@ TEST(TempSelectDia, OpensOnTheStoredTemplateAndKeepsItsIndex)
 {
     const struct { int stored; int chosen; int number; const char* file; int kept; } cases[] = {
         {4, -1, 5, "/opt/mox/templates/Title1.jpg", 4},
-        {0, 2, 3, "/opt/mox/templates/WelcomeBlack.swf", 2},
+        {0, 2, 3, "/opt/mox/templates/WelcomeBlack.jpg", 2},
         {40, -1, 0, "", 40},
     };
     for (const auto& c : cases) {

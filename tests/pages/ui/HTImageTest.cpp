@@ -1,6 +1,3 @@
-#include "app/ui/DriveTree.h"
-#include "app/ui/DriveView.h"
-#include "items/ui/CPGSheet.h"
 #include "pages/ui/HTImage.h"
 #include "platform/ResourcePath.h"
 #include "platform/TempFolder.h"
@@ -16,18 +13,43 @@
 namespace {
 using guitest::WaitFor;
 
+// The view beside the pane, as far as the pane sees it: every call it gets,
+// in order, as a line of text. Showing the page again is what a view does.
+class RecordingHost : public IPaneHost
+{
+public:
+    void OpenItemByType(const wxString& path) override { calls.push_back("open " + path); }
+    void OnRefreshDisplay() override
+    {
+        calls.push_back("refresh");
+        if (pane)
+            pane->ShowPreviewPage();
+    }
+    int EnterItemForFile(const wxString& path) override
+    {
+        calls.push_back("enter " + path);
+        return 1;
+    }
+    void OnZoomIn() override { calls.push_back("zoom in"); }
+    void OnZoomOut() override { calls.push_back("zoom out"); }
+    void AddToShoppingCart(int link) override { calls.push_back(wxString::Format("cart %d", link)); }
+    void OnFilePrint() override { calls.push_back("print"); }
+
+    std::vector<wxString> calls;
+    HTImage* pane = nullptr;
+};
+
 class HTImageTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(600, 400));
-        view = new CDriveView(frame, document);
         pane = new HTImage(frame);
-        pane->SetHost(view);
+        pane->SetHost(&host);
+        host.pane = pane;
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        sizer->Add(view, 1, wxEXPAND);
-        sizer->Add(pane, 3, wxEXPAND);
+        sizer->Add(pane, 1, wxEXPAND);
         frame->SetSizer(sizer);
         frame->Show();
         temp = pane->GetTempFolder();
@@ -61,9 +83,8 @@ protected:
         EXPECT_TRUE(pane->GetWebView()->RunScript("document.getElementById('" + id + "').click();"));
     }
 
-    CDriveTreeDoc document;
     wxFrame* frame = nullptr;
-    CDriveView* view = nullptr;
+    RecordingHost host;
     HTImage* pane = nullptr;
     wxString temp;
     wxString loaded;
@@ -102,10 +123,11 @@ TEST_F(HTImageTest, CartLinkIsCaughtWithoutLeavingThePage)
         e.Skip();
     });
 
-    struct Case { const char* id; PaneLink link; const char* name; };
-    const Case cases[] = {{"one", PaneLink::AddOne, "/addcart"},
-                          {"two", PaneLink::AddTwo, "/addcart2"},
-                          {"zoom", PaneLink::ZoomIn, "/ZoomIn"}};
+    // Each link goes to the view, which then shows its page again.
+    struct Case { const char* id; PaneLink link; const char* name; const char* call; };
+    const Case cases[] = {{"one", PaneLink::AddOne, "/addcart", "cart 1"},
+                          {"two", PaneLink::AddTwo, "/addcart2", "cart 2"},
+                          {"zoom", PaneLink::ZoomIn, "/ZoomIn", "zoom in"}};
     int caught = 0;
     for (const Case& c : cases) {
         Click(c.id);
@@ -114,6 +136,8 @@ TEST_F(HTImageTest, CartLinkIsCaughtWithoutLeavingThePage)
         ASSERT_FALSE(navigations.empty());
         EXPECT_EQ(pane->m_lastLink, c.link) << c.id;
         EXPECT_TRUE(navigations.front().EndsWith(c.name)) << navigations.front();
+        EXPECT_EQ(host.calls, (std::vector<wxString>{c.call, "refresh"}));
+        host.calls.clear();
         // The page shown again after the link is the same preview page.
         ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
         EXPECT_EQ(Url(), "file://" + temp + "/htmView.html");
@@ -127,14 +151,11 @@ TEST_F(HTImageTest, ChangeLinkOpensItemEntryAndLeavesTheNextPage)
     WritePage("other.html", "<p>next</p>", "Some page");
     pane->ShowPreviewPage();
     ASSERT_TRUE(WaitFor([&] { return Loaded("/htmView.html"); })) << Url();
-    // The link describes the page's file in the item information sheet;
-    // cancelled here.
-    wxTEST_DIALOG({
-        Click("change");
-        EXPECT_TRUE(WaitFor([&] { return pane->m_caughtLinks == 1; }));
-    }, wxExpectDismissableModal<CPGSheet>(wxID_CANCEL));
+    // The link asks the view to describe the page's file as an item.
+    Click("change");
+    ASSERT_TRUE(WaitFor([&] { return pane->m_caughtLinks == 1; }));
     EXPECT_EQ(pane->m_lastLink, PaneLink::Change);
-    EXPECT_EQ(view->m_entryFile, "file://" + temp + "/Change");
+    EXPECT_EQ(host.calls, std::vector<wxString>{"enter file://" + temp + "/Change"});
     EXPECT_TRUE(pane->m_changePending);
 
     // A preview page's own title keeps the flag; the next other page is left.
@@ -159,6 +180,14 @@ TEST_F(HTImageTest, PictureTitleSendsThePaneBack)
     ASSERT_TRUE(WaitFor([&] { return Url().EndsWith("/htmView.html") && !pane->GetWebView()->IsBusy(); }))
         << Url();
     EXPECT_FALSE(pane->m_changePending);
+    // The picture goes to the view as an item to open.
+    EXPECT_EQ(host.calls, std::vector<wxString>{"open /home/ann/pics/RING.JPG"});
+}
+
+TEST_F(HTImageTest, PrintCommandGoesToTheView)
+{
+    pane->OnPrint();
+    EXPECT_EQ(host.calls, std::vector<wxString>{"print"});
 }
 
 TEST_F(HTImageTest, PictureSizeOfARealPicture)

@@ -6,6 +6,7 @@
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TestEnv.h"
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using platform::PagePrinter;
 using platform::PrintCommand;
@@ -92,6 +96,66 @@ TEST_F(PagePrintTest, PrintsThePageIntoAPdfWithItsPageCount)
         EXPECT_EQ(result->outcome, PrintOutcome::Printed) << result->error;
         EXPECT_EQ(pdfinfo::PageCount(pdf), pages);
     }
+}
+
+// A print into an existing PDF that cannot be finished: the disk fills up
+// (a file size limit stands in for it, set before the view starts its
+// engine so both the program and the engine have it), or the folder is
+// gone. The old file stays as it was, no temporary file is left, and the
+// reason is told.
+TEST_F(PagePrintTest, AFailedPrintLeavesTheOldPdfAsItWas)
+{
+    const wxString pdf = m_folder + "/kept.pdf";
+    testenv::WriteFile(pdf, "%PDF-1.4 the old print %%EOF");
+    const std::string text(3000, 'x');
+    const std::string page = "<html><body><p>" + text + "</p><p>" + text + "</p></body></html>";
+
+    struct rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit full = before;
+    full.rlim_cur = 100;   // less than any PDF
+    void (*signalBefore)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    std::optional<Result> result;
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Full disk", wxPoint(40, 40), wxSize(500, 400));
+        wxWebView* view = wxWebView::New(frame, wxID_ANY);
+        frame->Show();
+        PagePrinter printer(view);
+        const wxString path = m_folder + "/full.html";
+        testenv::WriteFile(path, page);
+        const wxString url = wxFileSystem::FileNameToURL(wxFileName(path));
+        view->LoadURL(url);
+        printer.LoadStarted(url);
+        result = Await([&](PagePrinter::Done done) { printer.PrintToFile(pdf, done); });
+        frame->Destroy();
+        guitest::Yield(50);
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, signalBefore);
+    ASSERT_TRUE(result) << "the print never finished";
+    EXPECT_EQ(result->outcome, PrintOutcome::Failed);
+    EXPECT_FALSE(result->error.empty());
+    EXPECT_EQ(testenv::ReadFile(pdf), "%PDF-1.4 the old print %%EOF");
+
+    PagePrinter printer(m_view);
+    Load(printer, PagesOf(3));
+    const wxString gone = m_folder + "/gone/out.pdf";
+    result = Await([&](PagePrinter::Done done) { printer.PrintToFile(gone, done); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, PrintOutcome::Failed);
+    EXPECT_TRUE(result->error.Contains("No such file or directory")) << result->error;
+
+    // Only the pages and the old print are left: no temporary file.
+    wxArrayString files;
+    wxDir::GetAllFiles(m_folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 3u);
+
+    // The next print that can be written replaces the old file whole.
+    result = Await([&](PagePrinter::Done done) { printer.PrintToFile(pdf, done); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, PrintOutcome::Printed) << result->error;
+    EXPECT_EQ(pdfinfo::PageCount(pdf), 3);
 }
 
 TEST_F(PagePrintTest, APrintAskedForWhileAPageLoadsPrintsThatPage)

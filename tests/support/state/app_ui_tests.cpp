@@ -1,10 +1,11 @@
 // The creator's globals at their start values before each test, so that no
 // test sees what an earlier one left.
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "items/ui/PGeneralCataPage.h"
+#include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
 #include "tests/support/TestEnv.h"
 #include "tests/app/ui/FreshDocument.h"
@@ -22,7 +23,7 @@ std::vector<std::unique_ptr<CDriveTreeDoc>> documents;
 
 CDriveTreeDoc& FreshDocument()
 {
-    FreshDocument();
+    documents.push_back(std::make_unique<CDriveTreeDoc>());
     g_pDocument = documents.back().get();
     return *g_pDocument;
 }
@@ -36,7 +37,7 @@ void ResetCreatorGlobals()
     g_pMainView = nullptr;
     g_pMainFrame = nullptr;
     g_pApp = nullptr;
-    documents.push_back(std::make_unique<CDriveTreeDoc>());
+    FreshDocument();
     g_pMainToolBar = g_pMoreToolsBar = g_pDeleteItemsBar = g_pInsertItemsBar = g_pShoppingCartBar = nullptr;
     g_bCustomCategoriesPending = 0;
     g_bAddFilesAgain = 0;
@@ -44,6 +45,7 @@ void ResetCreatorGlobals()
     g_bSearchShown = 0;
     g_scanImagePath.clear();
     g_scanFolder.clear();
+    g_previewItemFile.clear();
     g_installFolder.clear();
     appprofile::SetRegistryKey(CDriveTreeApp::kRegistryKey);
 }

@@ -1,4 +1,4 @@
-#include "app/AppProfile.h"
+#include "catalog/AppProfile.h"
 #include "platform/SettingsStore.h"
 
 namespace appprofile {
@@ -40,6 +40,19 @@ wxString GetProfileString(const wxString& section, const wxString& entry,
 bool WriteProfileString(const wxString& section, const wxString& entry, const wxString& value)
 {
     return platform::SettingsStore().WriteText(SectionKey(section), entry, value);
+}
+
+bool DeleteProfileValue(const wxString& section, const wxString& entry)
+{
+    platform::SettingsStore store;
+    if (store.GetKind(SectionKey(section), entry) == platform::SettingKind::Missing)
+        return true;
+    return store.DeleteValue(SectionKey(section), entry);
+}
+
+bool HasProfileString(const wxString& section, const wxString& entry)
+{
+    return platform::SettingsStore().GetKind(SectionKey(section), entry) == platform::SettingKind::Text;
 }
 
 }

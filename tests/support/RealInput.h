@@ -85,7 +85,20 @@ inline void ClickMenuItem(wxMenuItem* item)
     gtk_menu_item_activate(GTK_MENU_ITEM(item->GetMenuItem()));
 }
 
-inline void SendButton(wxWindow* window, GdkEventType type, const wxPoint& at)
+// wx drops a pointer event equal byte for byte to the last one of its kind
+// (the toolkit can report one event twice); two clicks at one point are not
+// the same event, so each carries a count in reserved modifier bits (14 to
+// 25) that nothing reads.
+inline guint Distinct(guint state)
+{
+    static guint count = 0;
+    count = (count + 1) & 0xFFF;
+    return state | (count << 14);
+}
+
+// A button event of the left button at a point of the window's client area;
+// `state` is what is held at the time (GDK_BUTTON1_MASK on a release).
+inline void SendButton(wxWindow* window, GdkEventType type, const wxPoint& at, guint state)
 {
     GdkWindow* target = window->GTKGetDrawingWindow();
     GdkEvent* event = gdk_event_new(type);
@@ -95,10 +108,60 @@ inline void SendButton(wxWindow* window, GdkEventType type, const wxPoint& at)
     event->button.x = at.x;
     event->button.y = at.y;
     event->button.button = 1;
-    event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    event->button.state = Distinct(state);
     gdk_event_set_device(event, Device(target, false));
     gtk_main_do_event(event);
     gdk_event_free(event);
+}
+
+inline void SendButton(wxWindow* window, GdkEventType type, const wxPoint& at)
+{
+    SendButton(window, type, at, type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0);
+}
+
+// The pointer moving to a point of the window's client area, with the
+// buttons and keys of `state` held (GDK_BUTTON1_MASK while dragging).
+inline void MovePointer(wxWindow* window, const wxPoint& at, guint state = 0)
+{
+    GdkWindow* target = window->GTKGetDrawingWindow();
+    GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
+    event->motion.window = GDK_WINDOW(g_object_ref(target));
+    event->motion.send_event = FALSE;
+    event->motion.time = GDK_CURRENT_TIME;
+    event->motion.x = at.x;
+    event->motion.y = at.y;
+    event->motion.state = Distinct(state);
+    event->motion.is_hint = FALSE;
+    gdk_event_set_device(event, Device(target, false));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+// A left click: press and release at one point.
+inline void Click(wxWindow* window, const wxPoint& at)
+{
+    SendButton(window, GDK_BUTTON_PRESS, at);
+    SendButton(window, GDK_BUTTON_RELEASE, at);
+}
+
+// A double click as wx passes it on: press, release, the double press,
+// release (the second plain press that comes with the double press is
+// dropped when both are queued, as they are from the X server).
+inline void DoubleClick(wxWindow* window, const wxPoint& at)
+{
+    SendButton(window, GDK_BUTTON_PRESS, at);
+    SendButton(window, GDK_BUTTON_RELEASE, at);
+    SendButton(window, GDK_2BUTTON_PRESS, at);
+    SendButton(window, GDK_BUTTON_RELEASE, at);
+}
+
+// A drag with the left button from one point to another in `steps` moves.
+inline void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int steps = 4)
+{
+    SendButton(window, GDK_BUTTON_PRESS, from);
+    for (int i = 1; i <= steps; ++i)
+        MovePointer(window, from + (to - from) * i / steps, GDK_BUTTON1_MASK);
+    SendButton(window, GDK_BUTTON_RELEASE, to);
 }
 
 // A left click in the middle of a tool bar button.
