@@ -9,7 +9,7 @@
 #include "app/ui/ManualRemove.h"
 #include "app/ui/ReOrderSubCat.h"
 #include "app/ui/ReorderCat.h"
-#include "app/ui/RepDia.h"
+#include "catalog/ui/RepDia.h"
 #include "app/ui/ScanDia.h"
 #include "app/ui/ThumbNail.h"
 #include "app/ui/TipDlg.h"
