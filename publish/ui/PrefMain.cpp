@@ -246,7 +246,7 @@ PrefMain::PrefMain(const wxString& caption, wxWindow* parent, int firstPage, con
         // the shared value.
         for (size_t i : {0, 1, 3, 2})
             Page(i)->Save(m_values);
-        EndModal(wxID_OK);
+        platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 }
 

@@ -66,6 +66,8 @@
 #include "publish/ui/MailConfigurationDlg.h"
 #include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
+#include "publish/ui/PrefDialog.h"
+#include "publish/ui/PrefMain.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/NoSecretService.h"
@@ -156,6 +158,7 @@ protected:
             {"CPageStlye", [] { return new CPageStlye; }, Closing::OkCancel},
             {"CPathDio", [] { return new CPathDio; }, Closing::OkCancel},
             {"CPreFixDia", [] { return new CPreFixDia; }, Closing::OkCancel},
+            {"CPrefDialog", [] { return new CPrefDialog; }, Closing::OkCancel},
             {"CPriceCodeDia", [] { return new CPriceCodeDia; }, Closing::OkCancel},
             // Each of its picture buttons chooses a print format and closes.
             {"CPrintChoice", [v] { return new CPrintChoice(nullptr, v->PrintHost()); }, Closing::Own},
@@ -185,6 +188,10 @@ protected:
             {"CWebLinkDia", [] { return new CWebLinkDia; }, Closing::Own},
             // A grid of next steps, each closing the dialog.
             {"CWizContinue", [] { return new CWizContinue; }, Closing::Own},
+            // The preference sheet closes with the property sheet's own
+            // buttons; each page has its "Save Changes" besides.
+            {"PrefMain", [] { return new PrefMain("Edit Preference Setting", nullptr, 0, PrefValues{}); },
+             Closing::Own, false},
         };
     }
 
