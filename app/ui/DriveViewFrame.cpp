@@ -11,6 +11,7 @@
 #include "app/ui/PreviewFiles.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
+#include "platform/PathUtil.h"
 #include "platform/TempFolder.h"
 
 #include <wx/filename.h>
@@ -79,7 +80,11 @@ void CDriveView::OnDisplayIntroductionScreen()
         return;
     }
     m_bIntroPageShown = 0;
-    ShowIntroductionPage(screen);
+    // A title picture that went shows the default one, not an error at
+    // every start.
+    const wxString picture = platform::NativePath(screen);
+    ShowIntroductionPage(wxFileName::FileExists(picture) ? picture
+                                                         : MoxResourcePath("CustomCompany/MoxIntro.jpg"));
 }
 
 void CDriveView::ShowCatalogStartPage()
