@@ -94,7 +94,7 @@ wxString PriceTableEndHtml()
 
 wxString GetPriceTableHtml(RecordList& records, const wxString& itemKey, PriceTableFonts fonts)
 {
-    RecAX ax(&records);
+    RecAX ax(records);
     wxString rows;
     if (ax.FindItemRecord(itemKey)) {
         ax.SetItemName(itemKey);
@@ -113,7 +113,7 @@ wxString GetPriceTableHtml(RecordList& records, const wxString& itemKey, PriceTa
     if (heading.empty() || heading == " " || rows.empty())
         return wxString();
 
-    PGeneralCata page(&records);
+    PGeneralCata page(records);
     wxString html = PriceTableHeaderHtml(page.GetRecordValue(itemKey, "TabTitle"), fonts) + PriceRowStartHtml();
     // The first pass reads column 0 again without writing it; each later
     // pass writes the heading read on the pass before.

@@ -32,8 +32,8 @@ bool PieceAfterSeparators(const wxString& text, int n, wxString& piece)
 }
 } // namespace
 
-RecAX::RecAX(RecordList* records)
-    : m_records(records ? records : &g_settingsRecords)
+RecAX::RecAX(RecordList& records)
+    : m_records(&records)
 {
 }
 
@@ -45,7 +45,7 @@ wxString RecAX::FindLine(const wxString& owner) const
     // letters (a category "FAX", a text "TAX") is no price table. The owner
     // field must be the owner itself: every item's table begins with
     // "GENAXGEN", and a longer item key holds a shorter one.
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     return page.FindRecordLine(owner, kKey, records::KeyMatch::Fields);
 }
 
@@ -80,7 +80,7 @@ wxString RecAX::GetItemTable(const wxString& name)
 
 wxString RecAX::Write()
 {
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     page.SetRecordValue(m_itemName, kKey, m_recordLine, records::KeyMatch::Fields);
     wxString buffer;
     return records::OneLine(m_recordLine, buffer);
