@@ -152,7 +152,7 @@ void CDriveView::OnHtmlHeaderFooter()
     }
 }
 
-void CDriveView::OnHtmlPriceCode()
+void CDriveView::OnPriceCode()
 {
     CPriceCodeDia dialog(wxGetTopLevelParent(this));
     if (!m_catalog.m_cartTemplate.empty())
