@@ -246,6 +246,23 @@ bool LineReader::Skip(int lines)
     return true;
 }
 
+int CountLines(const wxString& path)
+{
+    std::ifstream in(platform::NativePath(path).fn_str(), std::ios::in | std::ios::binary);
+    if (!in.is_open())
+        return 0;
+    int lines = 0;
+    char last = '\n';
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        const std::streamsize got = in.gcount();
+        for (std::streamsize i = 0; i < got; ++i)
+            lines += block[i] == '\n';
+        last = block[got - 1];
+    }
+    return lines + (last != '\n' ? 1 : 0);
+}
+
 bool ReadLineNumber(const wxString& path, int lineNumber, std::string& line, wxString& reason)
 {
     LineReader reader;
@@ -376,17 +393,17 @@ CsvItem CsvImport::BuildItem(const std::string& line)
     // The prefixes go into the records only; the item line is made already.
     // Profile slots: heading, ref num, currency, description, sub-heading,
     // comment, bullet points 1 to 12.
-    auto prefixed = [&](size_t slot, int field) { return m_prefixes[slot] + text[size_t(field)]; };
+    // The keys in the order item entry stores them: "ItemDesc", "ItemHeading",
+    // "ItemNumber", "ItemPrice", "subHeader", "Comments", "b1" to "b9", "bx10".
+    const auto& keys = itementry::ItemPropertyKeys();
+    struct Source { size_t prefix; int field; };
+    static const Source sources[16] = {
+        {3, Description}, {0, Header}, {1, ItemNumber}, {2, Price}, {4, Subheader}, {5, Comments},
+        {6, Bullet1},     {7, Bullet1 + 1}, {8, Bullet1 + 2}, {9, Bullet1 + 3}, {10, Bullet1 + 4},
+        {11, Bullet1 + 5}, {12, Bullet1 + 6}, {13, Bullet1 + 7}, {14, Bullet1 + 8}, {15, Bullet10}};
     item.records.reserve(16);
-    item.records.emplace_back("ItemDesc", prefixed(3, Description));
-    item.records.emplace_back("ItemHeading", prefixed(0, Header));
-    item.records.emplace_back("ItemNumber", prefixed(1, ItemNumber));
-    item.records.emplace_back("ItemPrice", prefixed(2, Price));
-    item.records.emplace_back("subHeader", prefixed(4, Subheader));
-    item.records.emplace_back("Comments", prefixed(5, Comments));
-    for (int b = 0; b < 9; ++b)
-        item.records.emplace_back(wxString::Format("b%d", b + 1), prefixed(size_t(6 + b), Bullet1 + b));
-    item.records.emplace_back("bx10", prefixed(15, Bullet10));
+    for (size_t i = 0; i < 16; ++i)
+        item.records.emplace_back(keys[i], m_prefixes[sources[i].prefix] + text[size_t(sources[i].field)]);
     return item;
 }
 

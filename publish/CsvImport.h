@@ -99,6 +99,12 @@ private:
     std::ifstream m_in;
 };
 
+// The number of lines of a file (0 when it cannot be read), so that the
+// lists an import fills can be sized once.
+int CountLines(const wxString& path);
+// The records an import of that many lines adds: each item has seventeen.
+constexpr int kRecordsPerItem = 17;
+
 // Line number lineNumber (from 1) of the file, "" past its end. False with
 // the reason when the file cannot be read.
 bool ReadLineNumber(const wxString& path, int lineNumber, std::string& line, wxString& reason);
