@@ -98,6 +98,25 @@ HeaderLine SplitHeader(const std::string& line, const CParserDialect& dataDialec
     return header;
 }
 
+wxString HeaderTextFromLines(const wxString& shown)
+{
+    HeaderLine lines;
+    wxString line;
+    auto end = [&] {
+        if (!line.empty())
+            lines.fields.push_back(line);
+        line.clear();
+    };
+    for (wxUniChar c : shown) {
+        if (c == '\n' || c == '\r')
+            end();
+        else
+            line += c;
+    }
+    end();
+    return lines.Text();
+}
+
 wxString MappingHeaderText(const wxString& headerFieldText)
 {
     return headerFieldText + " \nNothing";

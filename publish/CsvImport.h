@@ -55,6 +55,10 @@ struct HeaderLine
 };
 HeaderLine SplitHeader(const std::string& line, const CParserDialect& headerDialect);
 
+// The header field text of what a box shows, one field a line (any line
+// end): the non-empty lines joined by CR LF.
+wxString HeaderTextFromLines(const wxString& shown);
+
 // The header text handed to the mapping step: the fields joined by CR LF,
 // then " \nNothing", so every field is followed by one character and a LF.
 wxString MappingHeaderText(const wxString& headerFieldText);
@@ -94,6 +98,8 @@ public:
     bool ReadLine(std::string& line);
     // Skips lines; false when the file ended first.
     bool Skip(int lines);
+    // A read failed (as opposed to the file having ended).
+    bool Failed() const { return m_in.bad(); }
 
 private:
     std::ifstream m_in;
@@ -136,6 +142,21 @@ void StoreItemRecords(RecordList& records, const CsvItem& item);
 // name, and its ".", ".." and drive parts are dropped, so it stays inside the
 // folder.
 wxString ItemPath(const wxString& imageFolder, const wxString& fileName);
+
+// What an import asks of the open catalog; the main view implements it.
+class ImportTarget
+{
+public:
+    virtual ~ImportTarget() = default;
+    // Empties the open catalog as opening a catalog does, its company data
+    // kept; about `lines` items follow.
+    virtual void BeginImport(int lines) = 0;
+    // Adds the item (its item line and its node) and stores its records
+    // (StoreItemRecords), also when the catalog refuses the item.
+    virtual void AddImportedItem(const CsvItem& item) = 0;
+    // The last item is in.
+    virtual void EndImport() = 0;
+};
 
 // The state of one import: the dialect, the chosen field of each mapped
 // column and the counts of the report.
