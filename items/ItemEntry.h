@@ -2,7 +2,7 @@
 // What item entry writes for each new item, apart from any window: the item's
 // nineteen property records, its key, the texts as a record line may hold
 // them and the page-list line of an item not yet placed on a page.
-#include "catalog/SettingsRecords.h"
+#include "catalog/ItemProperties.h"
 #include "platform/StringList.h"
 
 #include <array>
@@ -10,16 +10,6 @@
 class PGeneralCata;
 
 namespace itementry {
-
-constexpr int kPropertyCount = 19;
-// "ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
-// "Comments", "b1" to "b9", "bx10" to "bx12", "Style": the order the
-// properties of a new item are stored in.
-const std::array<wxString, kPropertyCount>& ItemPropertyKeys();
-// An item's path may hold a key's text ("b1" in ".../Club1/ring.jpg"), so
-// its property records are found by their key field, never by the key's text
-// anywhere in the line: else one property would overwrite or remove another.
-constexpr records::KeyMatch kPropertyMatch = records::KeyMatch::Field;
 
 inline const wxString kUnassignedCategory = "Unassigned Category";
 inline const wxString kUnassignedSubcategory = "Unassigned Subcategory";

@@ -6,7 +6,9 @@
 
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "items/ItemEntry.h"
 #include "items/ItemRename.h"
 #include "items/ui/RanameVia.h"
 #include "items/ui/RenameOneFile.h"
@@ -132,9 +134,13 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
     // The item keeps its place on the catalog pages under its new path.
     RenamePageListItem(itemrec::MakeTreeKey(category, subcategory, oldPath),
                        itemrec::MakeTreeKey(category, subcategory, newPath) + "\t");
+    // Its records (properties, formats, price table, style, page size) are
+    // keyed by its path: they follow it as they follow a move.
+    itemmove::MoveItemRecords(m_catalog.m_settingsRecords, itementry::MakeItemKey(category, subcategory, oldPath),
+                              itementry::MakeItemKey(category, subcategory, newPath));
     if (hadHandle)
         table.Add(node.IsOk() ? node : handle);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 }
 
 // ------------------------------------------------------------- group renames
