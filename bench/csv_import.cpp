@@ -2,7 +2,7 @@
 // item line and its place on the per-item lists) and its seventeen records set
 // through the record index. The time per line should not grow with the file.
 #include "bench/WxBenchmarkMain.h"
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
 #include "catalog/ItemRecords.h"
 #include "publish/CsvImport.h"
 
@@ -34,9 +34,9 @@ void BM_CsvImport(benchmark::State& state)
     const int lines = int(state.range(0));
     const wxString path = WriteFile(lines);
     for (auto _ : state) {
-        catalog::CatalogState catalog;
+        catalog::Catalog catalog;
         RecordList records;
-        catalog::CatalogState::KnownCategories known;
+        catalog::Catalog::KnownCategories known;
         csvimport::CsvImport import;
         import.SetFormat(',', '"', 0);
         import.SetMapping({"Category", "Subcategory", "File Name", "Price", "Header", "Description", "Bullet Point 1"},
