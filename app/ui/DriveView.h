@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "catalog/Catalog.h"
 #include "catalog/Profile.h"
-#include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "design/PageDesignHost.h"
 #include "design/FormattedPrint.h"
@@ -22,6 +21,7 @@
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
+#include "publish/CsvImport.h"
 
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
@@ -45,7 +45,7 @@ class CWizContinue;
 namespace catalog { struct CatalogData; }
 
 class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
-                   public IPageDesignHost
+                   public IPageDesignHost, public csvimport::ImportTarget
 {
 public:
     // The document owns the catalog the view shows and outlives the view.
@@ -168,7 +168,8 @@ public:
 
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;
-    CParserDialect m_csvDialect = g_spaceDialect;
+    // The CSV import's dialect, column choices and counts, kept between runs.
+    csvimport::CsvImport m_csvImport;
     CClientsInfo m_clientsInfo;
 
     int m_bClosing = 0;
@@ -380,6 +381,13 @@ public:
     void OnOpenPreviousItem();
     void OnVerifyItemList();
     void OnResetAllLabels();
+
+    // ---- The CSV import (DriveViewCsv.cpp)
+    void OnCsvImportWizard();  // 32956
+    void BeginImport(int lines) override;
+    void AddImportedItem(const csvimport::CsvItem& item) override;
+    void EndImport() override;
+    catalog::Catalog::KnownCategories m_importCategories;
     int CheckItemFileDate(const wxString& path);
 
     // Services of the page subsystems these operations call
@@ -408,7 +416,6 @@ public:
     void AddToShoppingCart(int link) override;
     // The folder of the preview pages: the pane's, private to this process.
     wxString GetPreviewFolder();
-    wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
     // The part in front of the text in the first settings record line that
     // holds it (an item's category and sub-category for its path); "".

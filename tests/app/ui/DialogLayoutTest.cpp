@@ -64,6 +64,8 @@
 #include "pages/ui/InformationDia.h"
 #include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
+#include "publish/ui/CSVImport2.h"
+#include "publish/ui/CVSImport1.h"
 #include "publish/ui/MailConfigurationDlg.h"
 #include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
@@ -121,6 +123,8 @@ protected:
             {"CAdvancePage", [v] { return new CAdvancePage(*v, v->m_catalog); }, Closing::Own, false},
             {"CAlertDialog", [] { return new CAlertDialog; }, Closing::OkOnly},
             {"CBGPictureDia", [] { return new CBGPictureDia; }, Closing::OkCancel},
+            {"CCSVImport1", [] { return new CCSVImport1; }, Closing::OkCancel},
+            {"CCSVImport2", [] { return new CCSVImport2; }, Closing::OkCancel},
             {"CCatDialog", [this] { return new CCatDialog(nullptr, records); }, Closing::OkCancel},
             {"CCateIntroDlg", [this] { return new CCateIntroDlg(wizard); }, Closing::OkCancel},
             {"CChangeSubCatName", [] { return new CChangeSubCatName; }, Closing::OkCancel},
@@ -377,4 +381,21 @@ TEST_F(DialogWalk, TextPropertiesShowTheSizeListWhole)
     // The size shows in the box, and its arrow is there to open the list.
     const wxSize box = dialog->GetSizeBox()->GetSize();
     EXPECT_GE(box.x, dialog->GetSizeBox()->GetSizeFromTextSize(dialog->GetTextExtent("1234567").x).x);
+}
+
+TEST_F(DialogWalk, CsvImportStepsShowTheirLabelsWhole)
+{
+    std::vector<std::unique_ptr<wxDialog>> dialogs;
+    dialogs.emplace_back(new CCSVImport1);
+    auto* mapping = new CCSVImport2;
+    mapping->m_headerText = "Category\r\nA rather long column heading \nNothing";
+    mapping->OnInitDialog();
+    dialogs.emplace_back(mapping);
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->GetTitle());
+        dialog->Show();
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog->IsShownOnScreen(); }));
+        guitest::Yield(50);
+        EXPECT_EQ(ClippedTexts(dialog.get()), std::vector<wxString>());
+    }
 }
