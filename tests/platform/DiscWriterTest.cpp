@@ -163,7 +163,9 @@ TEST_F(DiscWriterTest, WritesAnImageWithRockRidgeJolietAndTheFilesByteForByte)
     auto writer = MakeWriter(target);
     writer->SetVolumeName("Acme Catalog");
     EXPECT_EQ(writer->GetVolumeName(), "Acme Catalog");
-    const std::string exe = "#!/bin/sh\necho viewer\n", mox = std::string(5000, 'm') + "end";
+    const std::string exe = "#!/bin/sh\necho viewer\n";
+    std::string mox(5003, 'm');
+    mox.replace(5000, 3, "end");
     EXPECT_TRUE(writer->AddFile("\\Autorun.exe", Source("CustomCompany/Autorun.exe", exe)));
     EXPECT_TRUE(writer->AddFile("\\cdif.mox", Source("cdif.mox", mox)));
     EXPECT_TRUE(writer->AddFile("\\Data\\Company.html", Source("Company.html", "<html></html>")));
