@@ -63,6 +63,7 @@
 #include "pages/ui/InformationDia.h"
 #include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
+#include "publish/ui/CatalogCDDlg.h"
 #include "publish/ui/MailConfigurationDlg.h"
 #include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
@@ -120,6 +121,8 @@ protected:
             {"CAdvancePage", [v] { return new CAdvancePage(*v); }, Closing::Own, false},
             {"CAlertDialog", [] { return new CAlertDialog; }, Closing::OkOnly},
             {"CBGPictureDia", [] { return new CBGPictureDia; }, Closing::OkCancel},
+            // Closes through its close box; its buttons start and cancel a write.
+            {"CCatalogCDDlg", [] { return new CCatalogCDDlg(nullptr, CatalogCDSetup{}); }, Closing::Own},
             {"CCatDialog", [] { return new CCatDialog; }, Closing::OkCancel},
             {"CCateIntroDlg", [this] { return new CCateIntroDlg(wizard); }, Closing::OkCancel},
             {"CChangeSubCatName", [] { return new CChangeSubCatName; }, Closing::OkCancel},
