@@ -5,6 +5,7 @@
 //   xvfb-run -a build/bench/bench_catalog_file     adds the main view's load
 //                                                  and save, tree included
 #include "catalog/CatalogFile.h"
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "tests/support/FreshFolders.h"
 
@@ -135,8 +136,9 @@ void BM_ViewLoad(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
+    CDriveTreeDoc document;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* view = new CDriveView(frame);
+    auto* view = new CDriveView(frame, document);
     const wxString path = CatalogPath();
     for (auto _ : state)
         benchmark::DoNotOptimize(view->LoadCatalogFile(path));
@@ -151,8 +153,9 @@ void BM_ViewSave(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
+    CDriveTreeDoc document;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* view = new CDriveView(frame);
+    auto* view = new CDriveView(frame, document);
     view->LoadCatalogFile(CatalogPath());
     const wxString path = Folder() + "/view-saved.mox";
     for (auto _ : state)

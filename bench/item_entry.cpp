@@ -2,6 +2,7 @@
 // with one description into a catalog that already holds 4500 items and
 // their property records. Run under a display
 // (xvfb-run -a build/bench/bench_item_entry).
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "bench/WxGuiBenchmarkMain.h"
 #include "catalog/SettingsRecords.h"
@@ -62,9 +63,14 @@ void RemoveFiles()
 
 // A catalog of 4500 items in 45 categories, each with its nineteen property
 // records, set up as a catalog load leaves it.
+// The document of the catalog measured; each run gets a fresh one once the
+// view of the run before is gone.
+std::unique_ptr<CDriveTreeDoc> g_document;
+
 CDriveView* MakeCatalog()
 {
-    auto* view = new CDriveView(g_benchFrame);
+    g_document = std::make_unique<CDriveTreeDoc>();
+    auto* view = new CDriveView(g_benchFrame, *g_document);
     StringList records;
     records.reserve(static_cast<size_t>(kExisting) * itementry::kPropertyCount);
     for (int i = 0; i < kExisting; ++i) {
@@ -75,7 +81,7 @@ CDriveView* MakeCatalog()
         for (const wxString& name : itementry::ItemPropertyKeys())
             records.push_back(key + "\tRE\t" + name + "\tvalue of " + name);
     }
-    g_settingsRecords = std::move(records);
+    g_document->m_catalog.m_settingsRecords = std::move(records);
     return view;
 }
 
@@ -103,7 +109,7 @@ void BM_BulkEntry500Into4500(benchmark::State& state)
             state.SkipWithError("not every file became an item");
         view->Destroy();
         wxTheApp->ProcessIdle();
-        g_settingsRecords.clear();
+        g_document.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kEntered);

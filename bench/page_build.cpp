@@ -24,9 +24,9 @@ wxString Record(int item)
                             item, item);
 }
 
-void Fill(PageEngine& engine, int items)
+void Fill(RecordList& settings, PageEngine& engine, int items)
 {
-    g_settingsRecords.clear();
+    settings.clear();
     const int perPage = 12;
     for (int item = 0; item < items; ++item) {
         const long page = item / perPage + 1;
@@ -37,9 +37,9 @@ void Fill(PageEngine& engine, int items)
         engine.LoadPageListLine(pagelist::MakeItemLine(page, Record(item)));
         const wxString key =
             wxString::Format("JewelryRings/home/owner/Pictures/Catalog/photo%05d.jpg", item);
-        SetRecordValue(g_settingsRecords, key, "Style", item % 3 ? "Style 2" : "Default Style");
-        SetRecordValue(g_settingsRecords, key, "ZX", "190");
-        SetRecordValue(g_settingsRecords, key, "ZY", "190");
+        SetRecordValue(settings, key, "Style", item % 3 ? "Style 2" : "Default Style");
+        SetRecordValue(settings, key, "ZX", "190");
+        SetRecordValue(settings, key, "ZY", "190");
     }
 }
 
@@ -47,9 +47,10 @@ void BM_BuildAllPages(benchmark::State& state)
 {
     pages::PageViewValues view;
     PageViewHost host(view, nullptr);
-    ItemPageWriter writer(g_settingsRecords, view, host);
-    PageEngine engine(host, writer);
-    Fill(engine, static_cast<int>(state.range(0)));
+    RecordList settings;
+    ItemPageWriter writer(settings, view, host);
+    PageEngine engine(host, writer, settings);
+    Fill(settings, engine, static_cast<int>(state.range(0)));
     const long last = engine.GetLastPageNumber();
     size_t bytes = 0;
     for (auto _ : state) {

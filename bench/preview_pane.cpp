@@ -5,6 +5,7 @@
 //
 // The figure to compare (time per selection, from one run):
 //   BM_SelectNextItem/5000  <  2x  BM_SelectNextItem/100
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "bench/WxGuiBenchmarkMain.h"
 #include "catalog/SettingsRecords.h"
@@ -52,8 +53,8 @@ namespace {
 void BM_SelectNextItem(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
-    g_settingsRecords.clear();
-    auto* view = new CDriveView(g_benchFrame);
+    CDriveTreeDoc document;
+    auto* view = new CDriveView(g_benchFrame, document);
     auto* pane = new HTImage(g_benchFrame);
     pane->SetHost(view);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -69,7 +70,7 @@ void BM_SelectNextItem(benchmark::State& state)
         nodes.push_back(view->AddItem(category, sub, ItemPath(i), "", "keywords", "a description"));
         const wxString key = category + sub + ItemPath(i);
         for (const char* field : {"ItemDesc", "ItemPrice", "ItemHeading", "ItemNumber"})
-            g_settingsRecords.push_back(key + "\tRE\t" + field + "\tvalue of " + field);
+            document.m_catalog.m_settingsRecords.push_back(key + "\tRE\t" + field + "\tvalue of " + field);
     }
 
     bool loaded = false;

@@ -9,7 +9,8 @@
 // that is, both grow linearly with the catalog, and the 5000-item runs stay
 // well under a second.
 // Nothing here touches the disk.
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
+#include "catalog/Profile.h"
 #include "pages/PrintPages.h"
 #include "pages/SearchPages.h"
 
@@ -89,10 +90,11 @@ void BM_ItemListPage(benchmark::State& state)
     const int items = static_cast<int>(state.range(0));
     const StringList lines = MakeItemLines(items);
     const RecordList records = MakeRecords(items);
-    catalog::CatalogState catalog;
+    catalog::Catalog catalog;
+    catalog::Profile profile;
     catalog.m_companyInfo[0] = "Mox Goods";
     pages::PageViewValues view;
-    const pages::ListPageInput input{catalog, view, "/opt/mox/Data/"};
+    const pages::ListPageInput input{catalog, profile, view, "/opt/mox/Data/"};
     for (auto _ : state) {
         pages::ListPage page = pages::ListPageText(pages::ListKind::ItemList, records, input,
                                                    pages::ListedItems(lines), " ");

@@ -1,6 +1,7 @@
 // The catalog tree at its full size: 5000 items in 50 categories inserted
 // through the record builders into a real tree, then walked with next-item.
 // Run under a display (xvfb-run -a build/bench/bench_tree).
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "bench/WxGuiBenchmarkMain.h"
 
@@ -68,7 +69,8 @@ void BM_Insert5000(benchmark::State& state)
     const bool labelled = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* view = new CDriveView(g_benchFrame);
+        auto document = std::make_unique<CDriveTreeDoc>();
+        auto* view = new CDriveView(g_benchFrame, *document);
         state.ResumeTiming();
         FillCatalog(*view, labelled);
         state.PauseTiming();
@@ -76,6 +78,7 @@ void BM_Insert5000(benchmark::State& state)
             state.SkipWithError("not every item has its handle");
         view->Destroy();
         wxTheApp->ProcessIdle();
+        document.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kItems);
@@ -86,7 +89,8 @@ BENCHMARK(BM_Insert5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_WalkNext5000(benchmark::State& state)
 {
     const bool labelled = state.range(0) != 0;
-    auto* view = new CDriveView(g_benchFrame);
+    CDriveTreeDoc document;
+    auto* view = new CDriveView(g_benchFrame, document);
     FillCatalog(*view, labelled);
     int visited = 0;
     for (auto _ : state) {

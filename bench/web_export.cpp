@@ -55,9 +55,9 @@ wxString Pictures(int items)
     return pictures;
 }
 
-void FillPageList(PageEngine& engine, const wxString& pictures, int items)
+void FillPageList(RecordList& settings, PageEngine& engine, const wxString& pictures, int items)
 {
-    g_settingsRecords.clear();
+    settings.clear();
     for (int item = 0; item < items; ++item) {
         const long page = item / kPerPage + 1;
         if (item % kPerPage == 0) {
@@ -68,10 +68,10 @@ void FillPageList(PageEngine& engine, const wxString& pictures, int items)
         engine.LoadPageListLine(pagelist::MakeItemLine(
             page, "Jewelry\tRings\t" + path + wxString::Format("\tgold ring\tA fine ring.\tRing %d", item)));
         const wxString key = "JewelryRings" + path;
-        SetRecordValue(g_settingsRecords, key, "Style", item % 3 ? "Style 2" : "Default Style");
-        SetRecordValue(g_settingsRecords, key, "ItemPrice", "$10.00");
-        SetRecordValue(g_settingsRecords, key, "ZX", "190");
-        SetRecordValue(g_settingsRecords, key, "ZY", "190");
+        SetRecordValue(settings, key, "Style", item % 3 ? "Style 2" : "Default Style");
+        SetRecordValue(settings, key, "ItemPrice", "$10.00");
+        SetRecordValue(settings, key, "ZX", "190");
+        SetRecordValue(settings, key, "ZY", "190");
     }
 }
 
@@ -82,9 +82,10 @@ void BM_FormattedExport(benchmark::State& state)
     const wxString out = BenchFolder(wxString::Format("export%d", items));
     pages::PageViewValues view;
     PageViewHost host(view, nullptr);
-    ItemPageWriter writer(g_settingsRecords, view, host);
-    PageEngine engine(host, writer);
-    FillPageList(engine, pictures, items);
+    RecordList settings;
+    ItemPageWriter writer(settings, view, host);
+    PageEngine engine(host, writer, settings);
+    FillPageList(settings, engine, pictures, items);
     const long last = engine.GetLastPageNumber();
     std::size_t files = 0;
     for (auto _ : state) {
@@ -97,7 +98,7 @@ void BM_FormattedExport(benchmark::State& state)
         for (long page = 1; page <= last; ++page)
             if (!formattedexport::ExportPage(engine, run, "Page", page))
                 state.SkipWithError("a page could not be written");
-        HTMLWizard(g_settingsRecords, view).WriteIndexPage(run.PathOf("Cover.htm"));
+        HTMLWizard(settings, view).WriteIndexPage(run.PathOf("Cover.htm"));
         view.webExport = nullptr;
         files = run.filesWritten;
     }

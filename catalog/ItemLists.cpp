@@ -7,7 +7,7 @@
 
 namespace catalog {
 
-void ClearItemLists(CatalogState& state)
+void ClearItemLists(Catalog& state)
 {
     for (StringList* list : {&state.m_itemRecords, &state.m_itemCategories, &state.m_itemSubcategories,
                              &state.m_itemKeywords, &state.m_itemDescriptions, &state.m_markedItems,

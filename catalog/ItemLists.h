@@ -2,7 +2,7 @@
 // Operations on the open catalog's item record lines that need no window:
 // the main view calls them and then brings its tree and handle table in
 // line with the result.
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
 #include "platform/StringList.h"
 
 #include <cstddef>
@@ -12,7 +12,7 @@ namespace catalog {
 
 // Empties the item record lines and every list kept beside them (the
 // per-item lists and the marked, missing and error lists).
-void ClearItemLists(CatalogState& state);
+void ClearItemLists(Catalog& state);
 
 // Index of the record line a removed item node stands for, -1 when none.
 // text is the node's text: the item's full path, or its label. The line

@@ -9,17 +9,17 @@ namespace catalog {
 namespace {
 
 using V = ProfileValue;
-using Text = wxString CatalogState::*;
-using Int = int CatalogState::*;
+using Text = wxString Profile::*;
+using Int = int Profile::*;
 
-std::function<wxString&(CatalogState&)> Member(Text m)
+std::function<wxString&(Profile&)> Member(Text m)
 {
-    return [m](CatalogState& s) -> wxString& { return s.*m; };
+    return [m](Profile& s) -> wxString& { return s.*m; };
 }
 
-std::function<int&(CatalogState&)> Member(Int m)
+std::function<int&(Profile&)> Member(Int m)
 {
-    return [m](CatalogState& s) -> int& { return s.*m; };
+    return [m](Profile& s) -> int& { return s.*m; };
 }
 
 V TextValue(const char* name, Text m, const char* literal = "", V::Write write = V::Write::Always,
@@ -66,12 +66,12 @@ const char* const kBulletPrefixes[] = {
 V PrefixValue(const char* name, int index)
 {
     return {name, V::Kind::Text, V::Default::Literal, "", V::Read::Plain, V::Write::Always,
-            [index](CatalogState& s) -> wxString& { return s.m_fieldPrefixes[index]; }, {}, {}};
+            [index](Profile& s) -> wxString& { return s.m_fieldPrefixes[index]; }, {}, {}};
 }
 
 std::vector<V> BuildTable()
 {
-    using C = CatalogState;
+    using C = Profile;
     std::vector<V> t = {
         FolderValue("DOCPATH", &C::m_docPath, V::Default::WorkFolder),
         FolderValue("IMAGEPATH", &C::m_imagePath, V::Default::WorkFolder),
@@ -148,7 +148,7 @@ const std::vector<ProfileValue>& ProfileValues()
     return table;
 }
 
-void LoadProfileValues(CRegistry& reg, CatalogState& state)
+void LoadProfileValues(CRegistry& reg, Profile& state)
 {
     for (const ProfileValue& v : ProfileValues()) {
         const wxString dflt = v.DefaultText();
@@ -170,7 +170,7 @@ void LoadProfileValues(CRegistry& reg, CatalogState& state)
     }
 }
 
-void SaveProfileValues(CRegistry& reg, CatalogState& state)
+void SaveProfileValues(CRegistry& reg, Profile& state)
 {
     for (const ProfileValue& v : ProfileValues()) {
         if (v.write == ProfileValue::Write::AsNotFirstRun) {

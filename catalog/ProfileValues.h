@@ -1,9 +1,9 @@
 #pragma once
-// The user's profile values: one table of (value name, member of the open
-// catalog, default, kind, read and write rules) from which the profile key
+// The user's profile values: one table of (value name, member of the
+// profile, default, kind, read and write rules) from which the profile key
 // is both read and written, so that a value is added in one place and the
 // two directions cannot drift apart.
-#include "catalog/CatalogState.h"
+#include "catalog/Profile.h"
 
 #include <functional>
 #include <vector>
@@ -46,9 +46,9 @@ struct ProfileValue
     Write write;
     // The member that receives the value when the profile is read (text or
     // number, as the kind says), and the one written from when it differs.
-    std::function<wxString&(CatalogState&)> text;
-    std::function<int&(CatalogState&)> number;
-    std::function<wxString&(CatalogState&)> savedText;
+    std::function<wxString&(Profile&)> text;
+    std::function<int&(Profile&)> number;
+    std::function<wxString&(Profile&)> savedText;
 
     // The default with its folder resolved.
     wxString DefaultText() const;
@@ -58,8 +58,8 @@ struct ProfileValue
 const std::vector<ProfileValue>& ProfileValues();
 
 // Reads every value of the table from the registry's current key.
-void LoadProfileValues(CRegistry& reg, CatalogState& state);
+void LoadProfileValues(CRegistry& reg, Profile& state);
 // Writes every value of the table to the registry's current key.
-void SaveProfileValues(CRegistry& reg, CatalogState& state);
+void SaveProfileValues(CRegistry& reg, Profile& state);
 
 }  // namespace catalog

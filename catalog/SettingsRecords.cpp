@@ -3,10 +3,6 @@
 #include <cwchar>
 #include <string_view>
 
-RecordList g_settingsRecords;
-RecordList g_propertyRecords;
-StringList g_propertyNames;
-
 namespace records {
 namespace {
 

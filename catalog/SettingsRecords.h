@@ -1,6 +1,6 @@
 #pragma once
-// The settings record list and the property record list: global lists of
-// record lines, owner TAB "RE" TAB key TAB value, one line per record.
+// The settings record list and the property record list of a catalog: lists
+// of record lines, owner TAB "RE" TAB key TAB value, one line per record.
 //
 // Lookups walk a list from its head and take the first line that contains the
 // owner text and contains the key text (two case-sensitive substring tests).
@@ -12,13 +12,6 @@
 
 #include <cstddef>
 #include <string_view>
-
-// The settings records (catalog section "CODE:7300").
-extern RecordList g_settingsRecords;
-// The property summary records (catalog section "CODE:7200").
-extern RecordList g_propertyRecords;
-// Names of the properties that have summary records.
-extern StringList g_propertyNames;
 
 namespace records {
 

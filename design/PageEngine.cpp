@@ -14,7 +14,10 @@ namespace {
 const wxString kAllowedStatus = "Allowable number of items is: ";
 }
 
-PageEngine::PageEngine(PageEngineHost& host, PageItemWriter& itemWriter) : m_host(host), m_itemWriter(itemWriter) {}
+PageEngine::PageEngine(PageEngineHost& host, PageItemWriter& itemWriter, RecordList& records)
+    : m_host(host), m_itemWriter(itemWriter), m_records(records)
+{
+}
 
 void PageEngine::ResetLists()
 {
@@ -89,7 +92,7 @@ bool PageEngine::CheckPageSizes()
 {
     m_host.SetCurrentPageNumber(m_currentPage);
     ShowAllowedItemCount();
-    PGeneralCata records;
+    PGeneralCata records(m_records);
     wxString unsized;
     for (size_t i : LinesOf(m_currentPage)) {
         const wxString& line = m_pageList[i];
@@ -255,7 +258,7 @@ wxString PageEngine::FormatLayerItem(const wxString& entryText)
     const wxString description = GetField(entryText, 4);
     const wxString key = category + subcategory + path;
     m_host.SetCurrentItemKey(key);
-    PGeneralCata records;
+    PGeneralCata records(m_records);
     const wxString displayStyle = key.empty() ? wxString() : records.GetRecordValue(key, "Style");
     const wxString styleName = displayStyle.Contains("Style") ? displayStyle : wxString("Style 1");
     return m_itemWriter.FormatItemInStyle(styleName, path, description, keywords);

@@ -7,12 +7,14 @@
 // m_pageList may be changed directly; call PageListChanged() afterwards so
 // that the next build finds each page's lines anew.
 #include "design/PageEngineHost.h"
+#include "catalog/RecordList.h"
 #include "design/PageList.h"
 
 class PageEngine
 {
 public:
-    explicit PageEngine(PageEngineHost& host, PageItemWriter& itemWriter);
+    // records: the catalog's settings records (page sizes, display styles).
+    PageEngine(PageEngineHost& host, PageItemWriter& itemWriter, RecordList& records);
 
     void ResetLists();
     void LoadPageListLine(const wxString& line);
@@ -96,6 +98,7 @@ private:
 
     PageEngineHost& m_host;
     PageItemWriter& m_itemWriter;
+    RecordList& m_records;
     pagelist::PageIndex m_index;
     bool m_indexValid = false;
     std::size_t m_indexedSize = 0;

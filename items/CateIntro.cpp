@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-CCateIntro::CCateIntro()
+CCateIntro::CCateIntro(catalog::Catalog& catalog)
+    : m_catalog(catalog), m_pairSubCategories(catalog.m_pairSubCategories),
+      m_pairCategories(catalog.m_pairCategories)
 {
     m_selectedCategories.reserve(10);
-    m_pairSubCategories.reserve(10);
-    m_pairCategories.reserve(10);
 }
 
 CCateIntro::~CCateIntro() = default;

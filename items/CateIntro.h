@@ -1,7 +1,9 @@
 #pragma once
 // The category wizard's object. The main view keeps one for the whole run; it
-// carries the categories chosen for the catalog and the catalog's paired
-// category and sub-category lists (one pair per element of both lists).
+// carries the categories chosen for the catalog and works on the open
+// catalog's paired category and sub-category lists (one pair per element of
+// both lists), which the catalog owns.
+#include "catalog/Catalog.h"
 #include "platform/StringList.h"
 
 #include <wx/string.h>
@@ -11,7 +13,10 @@ class CCateIntro
 public:
     enum { IDD = 153 };
 
-    CCateIntro();
+    explicit CCateIntro(catalog::Catalog& catalog);
+
+    // The catalog the wizard fills.
+    catalog::Catalog& m_catalog;
     virtual ~CCateIntro();
 
     // Appends name to the chosen categories unless an equal name is there;
@@ -36,6 +41,6 @@ public:
     int m_bOpenedByEditor = 0;
     int m_bEditorMode = 0;
     int m_bBack = 0;
-    StringList m_pairSubCategories;
-    StringList m_pairCategories;
+    StringList& m_pairSubCategories;
+    StringList& m_pairCategories;
 };

@@ -5,15 +5,6 @@
 
 namespace itementry {
 
-const std::array<wxString, kPropertyCount>& ItemPropertyKeys()
-{
-    static const std::array<wxString, kPropertyCount> keys = {
-        "ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments",
-        "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11", "bx12", "Style",
-    };
-    return keys;
-}
-
 wxString CleanDescription(const wxString& text)
 {
     if (text.find_first_of("\t\n") == wxString::npos)
@@ -24,11 +15,6 @@ wxString CleanDescription(const wxString& text)
         if (c != '\t' && c != '\n')
             out << c;
     return out;
-}
-
-wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path)
-{
-    return category + subcategory + path;
 }
 
 void StoreItemProperties(PGeneralCata& records, const wxString& itemKey,

@@ -1,7 +1,7 @@
 #include "items/PGeneralCata.h"
 
-PGeneralCata::PGeneralCata(RecordList* records)
-    : m_records(records ? records : &g_settingsRecords)
+PGeneralCata::PGeneralCata(RecordList& records)
+    : m_records(&records)
 {
 }
 

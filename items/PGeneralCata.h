@@ -11,8 +11,8 @@
 class PGeneralCata
 {
 public:
-    // Works on the given record list (the program's settings records by default).
-    explicit PGeneralCata(RecordList* records = nullptr);
+    // Works on the given record list (the open catalog's settings records).
+    explicit PGeneralCata(RecordList& records);
     virtual ~PGeneralCata();
 
     // The value (text after the last TAB) of the first line holding both

@@ -86,7 +86,7 @@ int PGeneralCata::GetItemBackgroundColor()
 {
     if (m_formatKey.empty())
         return -1;
-    RecFX format(&GetRecords());
+    RecFX format(GetRecords());
     format.SetOwner(m_formatKey);
     if (format.Load().empty())
         return -1;
@@ -96,7 +96,7 @@ int PGeneralCata::GetItemBackgroundColor()
 
 wxString PGeneralCata::GetItemBackgroundHtml(const wxString& itemKey)
 {
-    RecFX format(&GetRecords());
+    RecFX format(GetRecords());
     format.LoadFor(itemKey);
     const int colour = format.GetBackgroundColor();
     return colour <= -1 ? wxString("#ffffff") : ColorToHtml(colour);
@@ -107,7 +107,7 @@ bool PGeneralCata::StoreBackgroundColor()
     m_bColourGiven = 0;
     if (m_formatKey.empty())
         return false;
-    RecFX format(&GetRecords());
+    RecFX format(GetRecords());
     format.SetOwner(m_formatKey);
     format.Load();
     format.SetBackgroundFormat(0, " ", m_colour);

@@ -53,14 +53,14 @@ const std::array<wxString, RecFX::kFieldCount>& RecFX::CreatorDefaults()
     return kDefaults;
 }
 
-RecFX::RecFX(RecordList* records)
+RecFX::RecFX(RecordList& records)
     : RecFX(records, CreatorDefaults(), true)
 {
 }
 
-RecFX::RecFX(RecordList* records, const std::array<wxString, kFieldCount>& defaults,
+RecFX::RecFX(RecordList& records, const std::array<wxString, kFieldCount>& defaults,
              bool backgroundColorInTags)
-    : m_records(records ? records : &g_settingsRecords)
+    : m_records(&records)
     , m_backgroundColorInTags(backgroundColorInTags)
 {
     for (int k = 0; k < kFieldCount; ++k)
@@ -106,7 +106,7 @@ std::int32_t RecFX::ParseColor(const wxString& text)
 
 wxString RecFX::Load()
 {
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     m_line = page.FindRecordLine(m_owner, kKey);
     if (m_line.empty())
         m_line = page.FindRecordLine(kDefaultOwner, kKey);
@@ -141,7 +141,7 @@ wxString RecFX::Save()
         value << Format(k);
     }
     value << '\n';
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     page.SetRecordValue(m_owner, kKey, value);
     return value;
 }

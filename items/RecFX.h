@@ -19,8 +19,8 @@ public:
         kFieldCount
     };
 
-    // Works on the given record list (the program's settings records by default).
-    explicit RecFX(RecordList* records = nullptr);
+    // Works on the given record list (the open catalog's settings records).
+    explicit RecFX(RecordList& records);
     virtual ~RecFX();
 
     void SetOwner(const wxString& owner) { m_owner = owner; }
@@ -112,7 +112,7 @@ public:
 protected:
     // For a variant with other defaults (the viewer's): whether the background
     // format's colour goes into an opening tag.
-    RecFX(RecordList* records, const std::array<wxString, kFieldCount>& defaults,
+    RecFX(RecordList& records, const std::array<wxString, kFieldCount>& defaults,
           bool backgroundColorInTags);
 
 private:

@@ -32,8 +32,8 @@ bool PieceAfterSeparators(const wxString& text, int n, wxString& piece)
 }
 } // namespace
 
-RecAX::RecAX(RecordList* records)
-    : m_records(records ? records : &g_settingsRecords)
+RecAX::RecAX(RecordList& records)
+    : m_records(&records)
 {
 }
 
@@ -43,7 +43,7 @@ wxString RecAX::FindLine(const wxString& owner) const
 {
     // The key field must be "AX" itself: an item key or value holding the
     // letters (a category "FAX", a text "TAX") is no price table.
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     return page.FindRecordLine(owner, kKey, records::KeyMatch::Field);
 }
 
@@ -78,7 +78,7 @@ wxString RecAX::GetItemTable(const wxString& name)
 
 wxString RecAX::Write()
 {
-    PGeneralCata page(m_records);
+    PGeneralCata page(*m_records);
     page.SetRecordValue(m_itemName, kKey, m_recordLine, records::KeyMatch::Field);
     wxString buffer;
     return records::OneLine(m_recordLine, buffer);

@@ -15,8 +15,8 @@
 class RecAX
 {
 public:
-    // Works on the given record list (the program's settings records by default).
-    explicit RecAX(RecordList* records = nullptr);
+    // Works on the given record list (the open catalog's settings records).
+    explicit RecAX(RecordList& records);
     virtual ~RecAX();
 
     void SetItemName(const wxString& name) { m_itemName = name; }

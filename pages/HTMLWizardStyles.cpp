@@ -63,7 +63,7 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
                                                 : parts.fileName;
     }
 
-    RecFX format(&m_records);
+    RecFX format(m_records);
     format.LoadFor(parts.owner);
     format.m_bFormatsOff = m_fieldFormatsOff ? 1 : 0;
     const wxString words[kGroupCount] = {

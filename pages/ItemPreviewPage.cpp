@@ -130,7 +130,7 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     for (int k = 1; k <= 6; ++k)
         text[static_cast<size_t>(k - 1)] = PageColorText(view, k);
     const wxString plainBackground = text[0];
-    RecFX formats(&records);
+    RecFX formats(records);
     formats.LoadFor(key);
     const std::int32_t itemBackground = formats.GetBackgroundColor();
     if (itemBackground >= 0)

@@ -1,10 +1,10 @@
 #include "pages/PageViewValues.h"
 
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
 
 namespace pages {
 
-void TakeCatalogValues(PageViewValues& view, const catalog::CatalogState& catalog)
+void TakeCatalogValues(PageViewValues& view, const catalog::Catalog& catalog)
 {
     view.pageColors = catalog.m_pageColors;
     view.cartCodeTemplate = catalog.m_cartTemplate;

@@ -8,7 +8,7 @@
 #include <array>
 
 namespace catalog {
-class CatalogState;
+class Catalog;
 }
 
 namespace pages {
@@ -49,6 +49,6 @@ struct PageViewValues
 
 // Takes what the open catalog keeps of these values: the page colours, the
 // cart template, the HTML header and footer and the border flag.
-void TakeCatalogValues(PageViewValues& view, const catalog::CatalogState& catalog);
+void TakeCatalogValues(PageViewValues& view, const catalog::Catalog& catalog);
 
 }  // namespace pages

@@ -1,6 +1,7 @@
 #include "pages/PrintPages.h"
 
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
+#include "catalog/Profile.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "pages/HTMLWizard.h"
@@ -173,7 +174,7 @@ wxString ItemListHeadText(const ListPageInput& input, const wxString& keyword)
          << lineEnd
          << line << "</B></FONT></TD></TR>"
          << "<TR><TD VALIGN=\"TOP\"><FONT SIZE=2><P></FONT><FONT SIZE=3>"
-         << input.catalog.m_projectUrl << "</FONT></A></TD></TR>"
+         << input.profile.m_projectUrl << "</FONT></A></TD></TR>"
          << "<TR><TD><B></CENTER><FONT SIZE=5><p>" << "</B></FONT></TD></TR></TABLE>"
          << "<font color=white BGCOLOR=black>"
          << "<b><font color=green BGCOLOR=black> " << EscapeHtmlText(keyword) << "</b>" << "<hr WIDTH=\"100%\">"

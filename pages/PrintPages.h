@@ -13,7 +13,8 @@
 #include <vector>
 
 namespace catalog {
-class CatalogState;
+class Catalog;
+class Profile;
 }
 
 namespace pages {
@@ -87,7 +88,8 @@ wxString LinkedPictureTag(const wxString& path, const wxString& dataFolder, cons
 // The values of the list pages besides the records.
 struct ListPageInput
 {
-    const catalog::CatalogState& catalog;
+    const catalog::Catalog& catalog;
+    const catalog::Profile& profile;
     const PageViewValues& view;
     // The folder of the program's pictures (banner, plates), ending in "/".
     wxString dataFolder;

@@ -45,7 +45,13 @@ const wxString CDriveTreeApp::kNoBrowserMessage =
 const wxString CDriveTreeApp::kPluginDownloadAddress =
     "https://www.tamberline.example/3dviewer-plugin";
 
-CDriveTreeDoc::CDriveTreeDoc() { g_pDocument = this; }
+CDriveTreeDoc::CDriveTreeDoc() = default;
+
+CDriveTreeDoc::~CDriveTreeDoc()
+{
+    if (g_pDocument == this)
+        g_pDocument = nullptr;
+}
 
 namespace {
 
@@ -147,7 +153,8 @@ bool CDriveTreeApp::InitInstance()
     // The empty document, then the frame with the view and the preview pane
     // (the view loads the profile in its first update).
     m_document = new CDriveTreeDoc;
-    auto* frame = new CMainFrame;
+    g_pDocument = m_document;
+    auto* frame = new CMainFrame(*m_document);
     // Every dialog from here on belongs to the main window.
     SetTopWindow(frame);
     CDriveView* view = g_pMainView;
@@ -241,23 +248,23 @@ bool CDriveTreeApp::WantsSplash(const StringList& arguments)
 
 void CDriveTreeApp::FirstRunAndWelcome(CDriveView& view)
 {
-    if (view.m_catalog.m_bFirstInstall) {
+    if (view.m_profile.m_bFirstInstall) {
         CAlertDialog::Show(kFirstRunMessage);
         // The working folders lie below the user's documents, and exist.
         const wxString work = platform::CatalogWorkFolder();
-        view.m_catalog.m_docPath = work + "/SavedList";
-        view.m_catalog.m_imagePath = work + "/Images";
-        view.m_catalog.m_catePath = work + "/DiskCache";
-        view.m_catalog.m_catalogFolder = work + "/DiskCache";
+        view.m_profile.m_docPath = work + "/SavedList";
+        view.m_profile.m_imagePath = work + "/Images";
+        view.m_profile.m_catePath = work + "/DiskCache";
+        view.m_profile.m_catalogFolder = work + "/DiskCache";
         // Files to enter in bulk are looked for among the pictures.
-        view.m_catalog.m_scanImagePath = view.m_catalog.m_imagePath;
-        g_scanImagePath = g_scanFolder = view.m_catalog.m_imagePath;
-        for (const wxString& folder : {view.m_catalog.m_docPath, view.m_catalog.m_imagePath,
-                                       view.m_catalog.m_catePath})
+        view.m_profile.m_scanImagePath = view.m_profile.m_imagePath;
+        g_scanImagePath = g_scanFolder = view.m_profile.m_imagePath;
+        for (const wxString& folder : {view.m_profile.m_docPath, view.m_profile.m_imagePath,
+                                       view.m_profile.m_catePath})
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        view.m_catalog.m_bRestoreLast = 1;
+        view.m_profile.m_bRestoreLast = 1;
     }
-    if (view.m_catalog.m_bShowIntro) {
+    if (view.m_profile.m_bShowIntro) {
         CIntroduction welcome;
         welcome.ShowModal();
         ActOnWelcome(welcome.m_result, view);
@@ -280,7 +287,7 @@ void CDriveTreeApp::ActOnWelcome(int result, CDriveView& view)
             view.ReopenLastCatalog();
         break;
     case 4: view.OnFileOpen(); break;
-    case 5: view.m_catalog.m_bShowIntro = 0; break;
+    case 5: view.m_profile.m_bShowIntro = 0; break;
     default: break;
     }
 }

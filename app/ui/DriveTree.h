@@ -1,6 +1,9 @@
 #pragma once
-// The creator's application object and its empty document.
+// The creator's application object and its document, the owner of the open
+// catalog and the user's profile values.
 #include "app/ui/CommandIds.h"
+#include "catalog/Catalog.h"
+#include "catalog/Profile.h"
 #include "platform/StringList.h"
 
 #include <wx/app.h>
@@ -17,7 +20,14 @@ class CDriveTreeDoc
 {
 public:
     CDriveTreeDoc();
-    int m_unused = 0;
+    ~CDriveTreeDoc();
+    CDriveTreeDoc(const CDriveTreeDoc&) = delete;
+    CDriveTreeDoc& operator=(const CDriveTreeDoc&) = delete;
+
+    // The open catalog, for the whole run; the view shows it, dialogs and
+    // page writers are handed it.
+    catalog::Catalog m_catalog;
+    catalog::Profile m_profile;
 };
 
 class CDriveTreeApp : public wxApp

@@ -1,4 +1,5 @@
 #include "app/ui/DriveView.h"
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/CommandTable.h"
 #include "catalog/ItemLists.h"
@@ -14,14 +15,14 @@
 #include <wx/filefn.h>
 
 CDriveView* g_pMainView = nullptr;
-int g_bCatalogModified = 0;
 int g_bCustomCategoriesPending = 0;
 int g_bAddFilesAgain = 0;
 int g_bRepeatBulkEntry = 0;
 
-CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
+CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT)
+                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT),
+      m_document(document), m_catalog(document.m_catalog), m_profile(document.m_profile)
 {
     m_catalog.m_pageColors.fill(-1);
     m_catalog.m_sectionColors.fill(-1);
@@ -52,16 +53,16 @@ CDriveView::CDriveView(wxWindow* parent, wxWindowID id)
     MarkCatalogUnchanged();
 }
 
-void CDriveView::InitStateTables() { ::InitStateTables(m_catalog.m_stateNames, m_catalog.m_stateCodes); }
+void CDriveView::InitStateTables() { ::InitStateTables(m_profile.m_stateNames, m_profile.m_stateCodes); }
 
 wxString CDriveView::LookupStateName(const wxString& text) const
 {
-    return ::LookupStateName(m_catalog.m_stateNames, text);
+    return ::LookupStateName(m_profile.m_stateNames, text);
 }
 
 wxString CDriveView::LookupStateCode(const wxString& text) const
 {
-    return ::LookupStateCode(m_catalog.m_stateNames, m_catalog.m_stateCodes, text);
+    return ::LookupStateCode(m_profile.m_stateNames, m_profile.m_stateCodes, text);
 }
 
 CDriveView::~CDriveView()
@@ -83,7 +84,7 @@ CDriveView::~CDriveView()
         g_pMainView = nullptr;
 }
 
-CDriveTreeDoc* CDriveView::GetDocument() const { return nullptr; }
+CDriveTreeDoc* CDriveView::GetDocument() const { return &m_document; }
 
 void CDriveView::OnInitialUpdate()
 {
@@ -92,7 +93,7 @@ void CDriveView::OnInitialUpdate()
     m_bInitialUpdateDone = true;
     m_catalog.m_catalogFileName.clear();
     LoadAllSettings();
-    if (m_catalog.m_bLoadCustomCategories)
+    if (m_profile.m_bLoadCustomCategories)
         LoadCustomCategoriesFile();
     LoadTreeImages();
     // What the start-up restored is the catalog as opened.
@@ -160,9 +161,3 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 
-
-wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
-{
-    catalog::RenamePageListItem(m_catalog.m_pageList, oldKey, newKey);
-    return wxString();
-}

@@ -1,9 +1,9 @@
 #pragma once
-// The creator's main view: the category tree, and the owner of the open
-// catalog in memory for the whole run. Dialogs and other windows reach it
-// through g_pMainView.
+// The creator's main view: the category tree that shows the document's open
+// catalog. Dialogs and other windows reach it through g_pMainView.
 #include "app/Globals.h"
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
+#include "catalog/Profile.h"
 #include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "design/PageDesignHost.h"
@@ -48,7 +48,8 @@ class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, p
                    public IPageDesignHost
 {
 public:
-    explicit CDriveView(wxWindow* parent, wxWindowID id = wxID_ANY);
+    // The document owns the catalog the view shows and outlives the view.
+    CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id = wxID_ANY);
     ~CDriveView() override;
 
     CDriveTreeDoc* GetDocument() const;
@@ -87,9 +88,11 @@ public:
     wxString LoadTitleScreenSetting();
     wxString SaveTitleScreenSetting();
 
-    // ---- 1. The open catalog: item lines, file sections, names, profile
-    // values and state tables. The view keeps the window state below.
-    catalog::CatalogState m_catalog;
+    // ---- 1. The document's open catalog and the user's profile values. The
+    // view keeps the window state below.
+    CDriveTreeDoc& m_document;
+    catalog::Catalog& m_catalog;
+    catalog::Profile& m_profile;
 
     static constexpr int kItemHandleCapacity = 5000;
     std::array<wxTreeItemId, kItemHandleCapacity> m_itemHandles;
@@ -246,7 +249,7 @@ public:
     // lists stay in step with the record lines. known: see CategorySet.
     wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                          const wxString& label, const wxString& keywords, const wxString& description,
-                         catalog::CatalogState::KnownCategories* known = nullptr);
+                         catalog::Catalog::KnownCategories* known = nullptr);
     void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
                            const wxString& path, const wxString& label,
                            const wxString& keywords, const wxString& description);
@@ -405,7 +408,6 @@ public:
     void AddToShoppingCart(int link) override;
     // The folder of the preview pages: the pane's, private to this process.
     wxString GetPreviewFolder();
-    wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
     // The part in front of the text in the first settings record line that
     // holds it (an item's category and sub-category for its path); "".
@@ -435,7 +437,7 @@ public:
     wxString m_linkPath, m_linkFullPath;
     wxString m_shownOwnerPrefix, m_previousOwnerPrefix;
     wxString m_pageKeywords, m_pageDescription;
-    CCateIntro m_categoryWizard;
+    CCateIntro m_categoryWizard{m_catalog};
     CCateIntro* m_pCategoryWizard = &m_categoryWizard;
 
     // ---- Catalog file, file commands, custom categories (DriveViewFile.cpp)
@@ -452,9 +454,7 @@ public:
     void OnSaveCustomCategories();
     void OnLoadCustomCategories();
     int LoadCustomCategoriesFile();
-    // The open catalog as the file's data (item lines without their line end).
-    catalog::CatalogData CollectCatalogData() const;
-    // The modified flag g_bCatalogModified. Every change of the catalog's
+    // The catalog's modified flag m_bCatalogModified. Every change of the catalog's
     // content sets it; these two compare what the catalog would write with
     // what was last opened or saved, so that changes made anywhere (dialogs
     // editing records and sections among them) count and nothing else does.
@@ -476,8 +476,8 @@ public:
 
     // The project dialog's title-screen choices.
     void UseTitleScreen(const wxString& path) override;
-    int GetTitleTemplateIndex() const override { return m_catalog.m_titleTemplateIndex; }
-    void SetTitleTemplateIndex(int index) override { m_catalog.m_titleTemplateIndex = index; }
+    int GetTitleTemplateIndex() const override { return m_profile.m_titleTemplateIndex; }
+    void SetTitleTemplateIndex(int index) override { m_profile.m_titleTemplateIndex = index; }
     wxString GetTemplatesFolder() const override;
 
     // ---- Printing (DriveViewPrint.cpp)
@@ -622,7 +622,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& knownCategories);
+    void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories);
     // Look-up aids kept only while a catalog file is read into the view:
     // the record lines by category and sub-category, the category and
     // sub-category nodes by name.
@@ -681,7 +681,7 @@ private:
     // made known), and the work record inserted under its category folder,
     // the folder created at the category's first record.
     void TakeReorderedRecord(const wxString& line);
-    void InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known);
+    void InsertReorderedWorkRecord(const wxString& label, catalog::Catalog::KnownCategories& known);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user

@@ -13,10 +13,10 @@
 void CDriveView::OnEditCategories()
 {
     ClosePageDesigner();
-    if (m_catalog.m_projectName.empty())
+    if (m_profile.m_projectName.empty())
         CAlertDialog::Show("The client's profile was not created for this image.\n"
                            "Please remember to create the profile before saving this image.");
-    g_companyName = m_catalog.m_companyInfo[0];
+    m_catalog.m_companyName = m_catalog.m_companyInfo[0];
     m_categoryWizard.m_titleText = "Category Selection.";
     m_categoryWizard.m_selectedCategories.clear();
     for (const wxString& name : m_categoryInfo.GetCategories())
@@ -31,7 +31,7 @@ void CDriveView::OnEditCategories()
 
 void CDriveView::OnEditCustomCategories()
 {
-    CCustEdit dialog(this);
+    CCustEdit dialog(this, m_catalog.m_propertyRecords);
     for (const wxString& name : items::CustomFolderCategories(m_catalog.m_customFolders))
         dialog.AddCategory(name);
     dialog.ShowModal();
@@ -47,7 +47,7 @@ void CDriveView::OnCategoryInformation()
     while (!IsTopLevel(node))
         node = GetItemParent(node);
     const wxString category = GetItemText(node);
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_catalog.m_propertyRecords);
     editor.m_categoryName = category;
     editor.AddFoldersOf(category);
     if (editor.ShowModal() == wxID_OK && editor.m_categoryName != category)

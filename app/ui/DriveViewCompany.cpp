@@ -22,7 +22,7 @@ void CDriveView::EditCompanyPage(pages::CompanyPageKind kind)
     const bool about = kind == pages::kAboutUsPage;
     wxString& title = about ? m_catalog.m_aboutUsTitle : m_catalog.m_returnPolicyTitle;
     wxString& text = about ? m_catalog.m_aboutUsText : m_catalog.m_returnPolicyText;
-    CInformationDia dialog(wxGetTopLevelParent(this));
+    CInformationDia dialog(wxGetTopLevelParent(this), m_catalog.m_settingsRecords);
     dialog.m_titleText = title;
     dialog.m_bodyText = text;
     dialog.m_pageKind = kind;
@@ -37,7 +37,7 @@ void CDriveView::DisplayCompanyPage(pages::CompanyPageKind kind)
 {
     ClosePageDesigner();
     const bool about = kind == pages::kAboutUsPage;
-    const wxString page = pages::CompanyPageText(pages::CompanyBackground(g_settingsRecords, kind),
+    const wxString page = pages::CompanyPageText(pages::CompanyBackground(m_catalog.m_settingsRecords, kind),
                                                  about ? m_catalog.m_aboutUsTitle : m_catalog.m_returnPolicyTitle,
                                                  about ? m_catalog.m_aboutUsText : m_catalog.m_returnPolicyText);
     wxString reason;
@@ -51,12 +51,12 @@ void CDriveView::DisplayCompanyPage(pages::CompanyPageKind kind)
 
 int CDriveView::RunPaymentOptions(CCreditCards& dialog)
 {
-    dialog.m_flags = m_catalog.m_paymentMethods;
-    dialog.m_vatTax = m_catalog.m_vatTax;
+    dialog.m_flags = m_profile.m_paymentMethods;
+    dialog.m_vatTax = m_profile.m_vatTax;
     const int result = dialog.ShowModal();
     if (result == wxID_OK) {
-        m_catalog.m_paymentMethods = dialog.m_flags;
-        m_catalog.m_vatTax = dialog.m_vatTax;
+        m_profile.m_paymentMethods = dialog.m_flags;
+        m_profile.m_vatTax = dialog.m_vatTax;
     }
     return result;
 }

@@ -8,7 +8,7 @@
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemEntry.h"
-#include "items/ItemRecordsMove.h"
+#include "catalog/ItemRecordsMove.h"
 #include "items/PGeneralCata.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
@@ -25,9 +25,9 @@ const char kMovedHint[] = "Items were moved into new positions because of change
                           "to change the next item in this folder.";
 
 // The nineteen property values stored under the item key.
-StringList ReadItemProperties(const wxString& itemKey)
+StringList ReadItemProperties(RecordList& settings, const wxString& itemKey)
 {
-    PGeneralCata records;
+    PGeneralCata records(settings);
     StringList values;
     for (const wxString& key : itementry::ItemPropertyKeys())
         values.push_back(records.GetRecordValue(itemKey, key, itementry::kPropertyMatch));
@@ -105,11 +105,7 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     const int removed = m_bItemRemoved;
     RemoveItemNode(item);
     m_bItemRemoved = removed;
-    RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
-                       itemrec::MakeTreeKey(newCategory, newSubcategory, path) + "\t");
-    itemmove::MoveItemRecords(g_settingsRecords, itementry::MakeItemKey(oldCategory, oldSubcategory, path),
-                              itementry::MakeItemKey(newCategory, newSubcategory, path));
-    g_bCatalogModified = 1;
+    m_catalog.RekeyItem({oldCategory, oldSubcategory, path}, {newCategory, newSubcategory, path});
     return node;
 }
 
@@ -134,7 +130,7 @@ void CDriveView::ShowEditedItem(const wxString& path, bool select)
 
 void CDriveView::OnEditItemDetails()
 {
-    CPGSheet sheet("Edit Item Entry", nullptr, 0);
+    CPGSheet sheet("Edit Item Entry", nullptr, 0, m_catalog.m_settingsRecords);
     m_workSubcategory.clear();
     if (!m_hFirstCategory.IsOk())
         return;
@@ -206,8 +202,8 @@ void CDriveView::EditItem(CPGSheet& sheet, wxTreeItemId item)
     catalog.m_itemKey = itemKey;
     sheet.m_stylePage->m_owner = itemKey;
     catalog.m_label = FindItemLabel(oldCategory, oldSubcategory, oldPath);
-    sheet.m_fieldPrefixes = m_catalog.m_fieldPrefixes;
-    m_itemPropertiesBefore = ReadItemProperties(itemKey);
+    sheet.m_fieldPrefixes = m_profile.m_fieldPrefixes;
+    m_itemPropertiesBefore = ReadItemProperties(m_catalog.m_settingsRecords, itemKey);
 
     if (sheet.ShowModal() != wxID_OK) {
         Toggle(item);
@@ -221,14 +217,14 @@ void CDriveView::EditItem(CPGSheet& sheet, wxTreeItemId item)
     const wxString newSubcategory = general.m_subcategory.empty() ? oldSubcategory : general.m_subcategory;
     m_currentKeywords = general.m_keywords;
     m_currentDescription = itementry::CleanDescription(general.m_description);
-    const StringList after = ReadItemProperties(itemKey);
+    const StringList after = ReadItemProperties(m_catalog.m_settingsRecords, itemKey);
     std::copy(after.begin(), after.end(), m_entryProperties.begin());
 
     wxString currentKey = itemKey;
     if (newCategory == oldCategory && newSubcategory == oldSubcategory) {
         if (m_currentKeywords != oldKeywords || m_currentDescription != oldDescription) {
             ReplaceItemRecord(oldCategory, oldSubcategory, newPath, oldLabel, m_currentKeywords, m_currentDescription);
-            g_bCatalogModified = 1;
+            m_catalog.m_bCatalogModified = 1;
             ShowEditedItem(newPath, true);
         }
     } else {
@@ -246,7 +242,7 @@ void CDriveView::EditItem(CPGSheet& sheet, wxTreeItemId item)
                                             newSubcategory, newPath);
         ShowEditedItem(newPath, true);
     }
-    if (ReadItemProperties(currentKey) != m_itemPropertiesBefore)
+    if (ReadItemProperties(m_catalog.m_settingsRecords, currentKey) != m_itemPropertiesBefore)
         ShowEditedItem(newPath, false);
 }
 

@@ -69,7 +69,7 @@ int CDriveView::EnterItemForFile(const wxString& path)
             g_pPreviewPane->ShowPreviewPage();
         return 0;
     }
-    CPGSheet sheet("Edit Item Entry", nullptr, 0);
+    CPGSheet sheet("Edit Item Entry", nullptr, 0, m_catalog.m_settingsRecords);
     m_entryFile = path;
     g_bRepeatBulkEntry = 0;
     CPEditDia& general = *sheet.m_generalPage;
@@ -83,9 +83,9 @@ int CDriveView::EnterItemForFile(const wxString& path)
     if (!m_entryFile.empty())
         general.m_fileName = m_entryFile;
     PGeneralCataPage& catalog = *sheet.m_catalogPage;
-    sheet.m_fieldPrefixes = m_catalog.m_fieldPrefixes;
+    sheet.m_fieldPrefixes = m_profile.m_fieldPrefixes;
     for (int i = 0; i < PGeneralCata::kFieldCount; ++i)
-        catalog.Field(i) = m_catalog.m_fieldPrefixes[static_cast<size_t>(PGeneralCata::FieldPrefixSlot(i))];
+        catalog.Field(i) = m_profile.m_fieldPrefixes[static_cast<size_t>(PGeneralCata::FieldPrefixSlot(i))];
 
     if (sheet.ShowModal() != wxID_OK)
         return 0;
@@ -119,7 +119,7 @@ void CDriveView::AddItemWithProperties(const wxString& path)
     const wxTreeItemId node = AddItem(category, subcategory, path, wxString(), m_entryKeywords, m_entryDescription);
     ExpandToItem(node);
 
-    PGeneralCata records;
+    PGeneralCata records(m_catalog.m_settingsRecords);
     itementry::StoreItemProperties(records, itementry::MakeItemKey(category, subcategory, path), m_entryProperties);
 
     // The page list carries the new item's own texts.
@@ -142,7 +142,7 @@ void CDriveView::OnBulkItemEntry()
 {
     ClosePageDesigner();
     do
-        BulkEntryFromFolder(m_catalog.m_scanImagePath);
+        BulkEntryFromFolder(m_profile.m_scanImagePath);
     while (g_bRepeatBulkEntry);
 }
 
@@ -152,19 +152,19 @@ int CDriveView::BulkEntryFromFolder(const wxString& folder)
     g_bRepeatBulkEntry = 0;
     std::vector<FoundFile> files;
     if (foundfiles::ListFolder(folder, files))
-        g_bCatalogModified = 1;
+        m_catalog.m_bCatalogModified = 1;
 
     CLoadScanDia dialog(wxGetTopLevelParent(this));
     for (size_t i = 0; i < files.size(); ++i)
         dialog.AddFoundFile(static_cast<int>(i), files[i]);
     dialog.m_folder = folder;
     dialog.m_pictureFolder = g_scanFolder;
-    dialog.m_bRemoveScanImages = m_catalog.m_bRemoveScanImages != 0;
+    dialog.m_bRemoveScanImages = m_profile.m_bRemoveScanImages != 0;
     if (dialog.ShowModal() != wxID_OK)
         return static_cast<int>(files.size());
     if (dialog.m_bOtherFolder) {
         g_scanImagePath = dialog.m_otherFolder;
-        m_catalog.m_scanImagePath = g_scanImagePath;
+        m_profile.m_scanImagePath = g_scanImagePath;
         g_bRepeatBulkEntry = 1;
         return static_cast<int>(files.size());
     }

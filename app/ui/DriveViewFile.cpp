@@ -4,6 +4,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/CommandTable.h"
+#include "app/ui/MainFrm.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "platform/ui/CommandBinding.h"
@@ -21,17 +22,13 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <unordered_set>
-#include <sys/stat.h>
-
-wxString g_loadedCatalogPath;
-wxString g_companyName;
 
 namespace {
 
 const char kUntitled[] = "Untitled.mox";
+const char kSaveBeforeNew[] = "Do you wish to save the current item list first?";
 const char kFileFilter[] = "MOX Item List (*.mox)|*.mox| MOX Backup File (*.mxb)|*.mxb";
 
 // The file a project name saves to: a bare name goes into the catalog
@@ -46,69 +43,13 @@ wxString CatalogFileFor(const wxString& folder, const wxString& projectName)
     return path;
 }
 
-// Reads a whole file for one of the view's readers. A file larger than the
-// limit, or something that is no plain file, is refused before reading.
-catalog::ReadStatus ReadInputFile(const wxString& path, std::string& bytes, wxString& reason)
-{
-    bytes.clear();
-    struct stat st;
-    const wxScopedCharBuffer name = path.fn_str();
-    if (::stat(name.data(), &st) == 0) {
-        if (S_ISREG(st.st_mode) && size_t(st.st_size) > catalog::kMaxCatalogBytes)
-            return catalog::ReadStatus::TooLarge;
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-            reason = "Cannot read " + path + ": it is not a file";
-            return catalog::ReadStatus::Binary;
-        }
-    }
-    if (!platform::ReadFileBytes(path, bytes, &reason))
-        return catalog::ReadStatus::Ok;  // the reason tells what went wrong
-    reason.clear();
-    return catalog::ReadStatus::Ok;
-}
-
 }  // namespace
 
 // ---- Moving the open catalog to and from the file's data
 
-catalog::CatalogData CDriveView::CollectCatalogData() const
-{
-    catalog::CatalogData d = m_catalog.m_file;
-    d.items.reserve(m_catalog.m_itemRecords.size());
-    for (const wxString& line : m_catalog.m_itemRecords) {
-        if (line.empty())
-            continue;
-        d.items.push_back(line.Last() == '\n' ? line.Left(line.length() - 1) : line);
-    }
-    if (m_pCategoryWizard) {
-        d.wizardFirst = m_pCategoryWizard->m_pairCategories;
-        d.wizardSecond = m_pCategoryWizard->m_pairSubCategories;
-    }
-    d.propertyRecords = g_propertyRecords.Lines();
-    d.settingsRecords = g_settingsRecords.Lines();
-    d.hasCompany = true;
-    d.hasShipping = !d.shippingAmounts[0].empty();
-    d.hasPageColors = d.hasSectionColors = true;
-    d.scanCounter = g_scanCounter;
-    d.hasScanCounter = g_scanCounter >= 0;
-    return d;
-}
+void CDriveView::MarkCatalogUnchanged() { m_catalog.MarkUnchanged(); }
 
-namespace {
-std::size_t ContentHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
-}  // namespace
-
-void CDriveView::MarkCatalogUnchanged()
-{
-    g_bCatalogModified = 0;
-    m_catalog.m_savedContentHash = ContentHash(catalog::WriteCatalog(CollectCatalogData()));
-}
-
-bool CDriveView::HasUnsavedChanges()
-{
-    g_bCatalogModified = ContentHash(catalog::WriteCatalog(CollectCatalogData())) != m_catalog.m_savedContentHash;
-    return g_bCatalogModified != 0;
-}
+bool CDriveView::HasUnsavedChanges() { return m_catalog.HasUnsavedChanges(); }
 
 void CDriveView::SetMainWindowTitle(const wxString& title)
 {
@@ -130,26 +71,15 @@ void CDriveView::EmptyOpenCatalog()
     m_bSelectFirstNode = 1;
     // Search results of the catalog before are gone: no Back and Forward.
     g_bSearchShown = 0;
-    catalog::ClearItemLists(m_catalog);
-    m_catalog.m_customFolders.clear();
-    g_propertyRecords.clear();
-    g_settingsRecords.clear();
-    g_propertyNames.clear();
-    m_catalog.m_pageList.clear();
-    for (wxString& s : m_catalog.m_companyInfo)
-        s.clear();
-    // A catalog without shipping bands has none: the bands of the catalog
-    // open before must not travel into it.
-    m_catalog.m_shippingPercent.fill(0);
-    for (wxString& s : m_catalog.m_shippingAmounts)
-        s.clear();
+    // Nothing of the catalog before travels into the next one.
+    m_catalog.Clear();
     m_displayKind = "PICTURE";
     m_zoomFactor = 0.5;
     m_hintText.clear();
     ClearItemHandles();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, catalog::CatalogState::KnownCategories& known)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known)
 {
     const auto f = catalog::SplitItemLine(line);
     m_categoryInfo.AddCategory(f[0]);
@@ -166,16 +96,9 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
     // The whole file is read and checked before anything of the open catalog
     // changes, so a file that cannot be read leaves it (and its names) whole.
-    std::string bytes;
     wxString reason;
-    catalog::ReadStatus status = ReadInputFile(platform::NativePath(path), bytes, reason);
-    catalog::ReadResult result;
-    if (status == catalog::ReadStatus::Ok && reason.empty()) {
-        result = catalog::ReadCatalog(bytes);
-        status = result.status;
-    }
-    bytes.clear();
-    bytes.shrink_to_fit();
+    catalog::ReadResult result = catalog::ReadCatalogFile(platform::NativePath(path), reason);
+    const catalog::ReadStatus status = result.status;
     if (!reason.empty() || status != catalog::ReadStatus::Ok) {
         m_catalog.m_bMergeLoad = 0;
         if (!reason.empty())
@@ -186,20 +109,21 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         return 0;
     }
 
-    if (!path.empty()) {
+    // A merge adds to the open catalog, which keeps its name.
+    const bool merge = m_catalog.m_bMergeLoad != 0;
+    if (!path.empty() && !merge) {
         m_catalog.m_catalogPath = path;
-        m_catalog.m_projectName = path;
+        m_profile.m_projectName = path;
         SetMainWindowTitle("Moxaria (MOX) 2.0 - " + path);
     }
 
     g_bSearchShown = 0;
-    const bool merge = m_catalog.m_bMergeLoad != 0;
     Freeze();
     if (!merge)
         EmptyOpenCatalog();
     // The categories met so far are kept in a set: a look-up in the per-item
     // list would cost a pass over it for every item.
-    catalog::CatalogState::KnownCategories knownCategories = m_catalog.CategorySet();
+    catalog::Catalog::KnownCategories knownCategories = m_catalog.CategorySet();
     {
         struct IndexScope
         {
@@ -210,47 +134,13 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         for (const wxString& line : result.data.items)
             InsertLoadedItem(line, knownCategories);
     }
-    if (!merge) {
-        if (m_pCategoryWizard) {
-            m_pCategoryWizard->m_pairCategories.clear();
-            m_pCategoryWizard->m_pairSubCategories.clear();
-        }
+    if (!merge)
         m_categoryInfo.RemoveAll();
-    }
     m_catalog.m_bMergeLoad = 0;
+    m_catalog.ApplyFileSections(std::move(result.data), merge);
 
-    // Sections: the file's sections are applied to the open ones in one
-    // step; the parts kept outside the catalog's data join them for it.
-    catalog::CatalogData& open = m_catalog.m_file;
-    if (m_pCategoryWizard) {
-        open.wizardFirst = std::move(m_pCategoryWizard->m_pairCategories);
-        open.wizardSecond = std::move(m_pCategoryWizard->m_pairSubCategories);
-    }
-    open.propertyRecords = g_propertyRecords.TakeLines();
-    open.settingsRecords = g_settingsRecords.TakeLines();
-    open.scanCounter = g_scanCounter;
-    const bool fileHasCompany = result.data.hasCompany;
-    StringList newPropertyNames;
-    for (const wxString& line : result.data.propertyRecords)
-        newPropertyNames.push_back(line.BeforeFirst('\t') + records::kMarker);
-    catalog::ApplyLoadedSections(open, std::move(result.data));
-    if (m_pCategoryWizard) {
-        m_pCategoryWizard->m_pairCategories = std::move(open.wizardFirst);
-        m_pCategoryWizard->m_pairSubCategories = std::move(open.wizardSecond);
-    }
-    open.wizardFirst.clear();
-    open.wizardSecond.clear();
-    g_propertyRecords = std::move(open.propertyRecords);
-    g_settingsRecords = std::move(open.settingsRecords);
-    open.propertyRecords.clear();
-    open.settingsRecords.clear();
-    g_scanCounter = int(open.scanCounter);
-    if (fileHasCompany)
-        g_companyName = m_catalog.m_companyInfo[0];
-    for (const wxString& name : newPropertyNames)
-        AddPropertyName(g_propertyNames, name);
-
-    g_loadedCatalogPath = path;
+    if (!merge)
+        m_catalog.m_loadedCatalogPath = path;
     ApplyTreeColor();
     Thaw();
     // A catalog just read has nothing to save; a merge has changed the open
@@ -267,36 +157,30 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
 int CDriveView::SaveCatalogFile(const wxString& path)
 {
-    m_catalog.m_bCatalogSaved = 0;
-    const std::string bytes = catalog::WriteCatalog(CollectCatalogData());
     wxString reason;
     // Written beside the target and renamed over it: a failed save leaves the
     // old file whole, and the catalog stays marked as changed.
-    if (!platform::SaveFileAtomic(platform::NativePath(path), bytes, &reason)) {
+    if (!m_catalog.Save(platform::NativePath(path), reason)) {
         CAlertDialog::Show("The item list could not be saved. " + reason +
                            ". The file on disk was left as it was.");
         return 0;
     }
-    g_bCatalogModified = 0;
-    m_catalog.m_savedContentHash = ContentHash(bytes);
-    m_catalog.m_bCatalogSaved = 1;
     return 1;
 }
 
 int CDriveView::WritePublishedCatalogFile()
 {
     catalog::PublishOptions options;
-    options.titleScreen = m_catalog.m_titleScreen;
-    options.projectUrl = m_catalog.m_projectUrl;
-    options.videoFile = m_catalog.m_videoFile;
-    options.paymentMethods = m_catalog.m_paymentMethods;
-    options.indexMessageOnCd = m_catalog.m_bIndexMessageOnCd;
-    options.viewerFullScreen = m_catalog.m_bViewerFullScreen;
-    options.vatTax = m_catalog.m_vatTax;
-    const std::string bytes = catalog::WritePublishedCatalog(CollectCatalogData(), options);
-    const wxString path = platform::NativePath(platform::JoinStoredPath(m_catalog.m_cdCachePath, "cdif.mox"));
+    options.titleScreen = m_profile.m_titleScreen;
+    options.projectUrl = m_profile.m_projectUrl;
+    options.videoFile = m_profile.m_videoFile;
+    options.paymentMethods = m_profile.m_paymentMethods;
+    options.indexMessageOnCd = m_profile.m_bIndexMessageOnCd;
+    options.viewerFullScreen = m_profile.m_bViewerFullScreen;
+    options.vatTax = m_profile.m_vatTax;
+    const wxString path = platform::NativePath(platform::JoinStoredPath(m_profile.m_cdCachePath, "cdif.mox"));
     wxString reason;
-    if (!platform::SaveFileAtomic(path, bytes, &reason)) {
+    if (!m_catalog.SavePublishedCopy(path, options, reason)) {
         CAlertDialog::Show("The catalog copy could not be written. " + reason + ".");
         return 0;
     }
@@ -331,15 +215,20 @@ void CDriveView::OnFileOpen()
     const bool merge = m_catalog.m_bMergeLoad != 0;
     if (!LoadCatalogFile(path))
         return;
+    if (merge) {
+        // The merged file's items joined the open catalog, which keeps its
+        // name, so a save never writes over the merged file.
+        UpdateImagePane();
+        return;
+    }
     // The pane never goes on showing the page of the catalog that was open.
-    if (!merge)
-        ShowCatalogStartPage();
+    ShowCatalogStartPage();
     m_catalog.m_catalogPath = path;
     m_catalog.m_catalogFileName = platform::FileNamePart(path);
-    m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
+    m_profile.m_lastCatalogPath = m_catalog.m_catalogPath;
     SetMainWindowTitle("Moxaria (MOX) VKR - " + m_catalog.m_catalogFileName);
     UpdateImagePane();
-    m_catalog.m_projectName = m_catalog.m_catalogPath;
+    m_profile.m_projectName = m_catalog.m_catalogPath;
     const int sep = platform::LastSeparator(path);
     m_installFolder = sep == wxNOT_FOUND ? wxString() : path.Left(size_t(sep) + 1);
 }
@@ -352,17 +241,17 @@ void CDriveView::OnMergeItemLists()
 
 void CDriveView::OnFileSave()
 {
-    if (!m_catalog.m_projectName.empty() && !m_catalog.m_projectName.Contains(kUntitled))
-        m_catalog.m_projectName = CatalogFileFor(m_catalog.m_docPath, m_catalog.m_projectName);
-    if (!m_catalog.m_projectName.empty())
-        m_catalog.m_catalogPath = m_catalog.m_projectName;
+    if (!m_profile.m_projectName.empty() && !m_profile.m_projectName.Contains(kUntitled))
+        m_profile.m_projectName = CatalogFileFor(m_profile.m_docPath, m_profile.m_projectName);
+    if (!m_profile.m_projectName.empty())
+        m_catalog.m_catalogPath = m_profile.m_projectName;
     if (!m_catalog.m_catalogPath.empty() && !m_catalog.m_catalogPath.Contains(kUntitled)) {
         // The names and the title follow only a save that succeeded.
         if (!SaveCatalogFile(m_catalog.m_catalogPath))
             return;
-        m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
-        m_catalog.m_projectName = m_catalog.m_catalogPath;
-        SetMainWindowTitle("Moxaria (MOX) Pelton Edition - " + m_catalog.m_projectName);
+        m_profile.m_lastCatalogPath = m_catalog.m_catalogPath;
+        m_profile.m_projectName = m_catalog.m_catalogPath;
+        SetMainWindowTitle("Moxaria (MOX) Pelton Edition - " + m_profile.m_projectName);
         return;
     }
     OnFileSaveAs();
@@ -386,8 +275,8 @@ void CDriveView::OnFileSaveAs()
         return;
     m_catalog.m_catalogPath = path;
     m_catalog.m_catalogFileName = platform::FileNamePart(path);
-    m_catalog.m_lastCatalogPath = m_catalog.m_catalogPath;
-    m_catalog.m_projectName = m_catalog.m_catalogPath;
+    m_profile.m_lastCatalogPath = m_catalog.m_catalogPath;
+    m_profile.m_projectName = m_catalog.m_catalogPath;
     UpdateImagePane();
     SetMainWindowTitle("Moxaria (MOX) Valmera Edition - " + m_catalog.m_catalogFileName);
 }
@@ -398,25 +287,28 @@ void CDriveView::OnDeleteImageList()
     question.m_question = "Do you want to create a new Item List?";
     if (question.ShowModal() != wxID_OK)
         return;
+    // Unsaved changes are offered a save first, as closing the window does;
+    // unless they were written, the open list stays.
+    if (m_profile.m_bSaveCurrent && HasUnsavedChanges() && AskYesNo(kSaveBeforeNew)) {
+        OnFileSave();
+        if (HasUnsavedChanges())
+            return;
+    }
     if (!m_catalog.m_itemRecords.empty())
         MakeBackupCopy();
     EmptyOpenCatalog();
     m_categoryInfo.RemoveAll();
-    if (m_pCategoryWizard) {
-        m_pCategoryWizard->m_pairCategories.clear();
-        m_pCategoryWizard->m_pairSubCategories.clear();
-    }
     m_catalog.m_catalogPath.clear();
     m_catalog.m_catalogFileName = kUntitled;
-    m_catalog.m_projectName = kUntitled;
-    g_loadedCatalogPath = kUntitled;
+    m_profile.m_projectName = kUntitled;
+    m_catalog.m_loadedCatalogPath = kUntitled;
     SetMainWindowTitle(wxString("Moxaria (MOX) Pelton Edition - ") + kUntitled);
     UpdateImagePane();
     // A new list holds nothing to save until something is put into it.
     MarkCatalogUnchanged();
 }
 
-void CDriveView::OnRecentFile1() { LoadCatalogFile(m_catalog.m_lastFileMenuText); }
+void CDriveView::OnRecentFile1() { LoadCatalogFile(m_profile.m_lastFileMenuText); }
 
 void CDriveView::OnRecentFile2() {}
 
@@ -425,7 +317,7 @@ void CDriveView::ReopenLastCatalog()
     if (m_catalog.m_catalogFileName.length() < 3)
         return;
     LoadCatalogFile(m_catalog.m_catalogFileName);
-    m_catalog.m_lastCatalogPath = m_catalog.m_catalogFileName;
+    m_profile.m_lastCatalogPath = m_catalog.m_catalogFileName;
 }
 
 // ---- Custom categories file
@@ -459,7 +351,7 @@ int CDriveView::LoadCustomCategoriesFile()
     std::string bytes;
     wxString reason;
     const wxString path = CustomCategoriesPath();
-    catalog::ReadStatus status = ReadInputFile(path, bytes, reason);
+    catalog::ReadStatus status = catalog::ReadInputFile(path, bytes, reason);
     StringList lines;
     bool cutCharacter = false;
     if (status == catalog::ReadStatus::Ok && reason.empty())
@@ -479,19 +371,15 @@ int CDriveView::LoadCustomCategoriesFile()
         CAlertDialog::Show("No categories found in " + path + ".");
         return 0;
     }
-    if (m_pCategoryWizard) {
-        m_pCategoryWizard->m_pairCategories.clear();
-        m_pCategoryWizard->m_pairSubCategories.clear();
-    }
+    m_catalog.m_pairCategories.clear();
+    m_catalog.m_pairSubCategories.clear();
     StringList entries;
     entries.reserve(lines.size());
     for (const wxString& line : lines) {
         wxString first, rest;
         catalog::SplitPairLine(line, first, rest);
-        if (m_pCategoryWizard) {
-            m_pCategoryWizard->m_pairCategories.push_back(first);
-            m_pCategoryWizard->m_pairSubCategories.push_back(rest);
-        }
+        m_catalog.m_pairCategories.push_back(first);
+        m_catalog.m_pairSubCategories.push_back(rest);
         m_categoryInfo.AddCategory(first);
         entries.push_back(first + "\t" + rest);
     }

@@ -88,8 +88,9 @@ public:
                         ? std::make_unique<platform::PagePrinter>(g_pPreviewPane->GetWebView())
                         : nullptr),
           m_run(m_printer ? std::make_unique<platform::PrintRun>(*m_printer) : nullptr),
-          m_engineHost(view, m_printer.get()), m_writer(g_settingsRecords, view.m_pageView, m_engineHost, &m_measure),
-          m_engine(m_engineHost, m_writer)
+          m_engineHost(view, m_printer.get()),
+          m_writer(view.m_catalog.m_settingsRecords, view.m_pageView, m_engineHost, &m_measure),
+          m_engine(m_engineHost, m_writer, view.m_catalog.m_settingsRecords)
     {
         for (const wxString& line : view.m_catalog.m_pageList)
             m_engine.LoadPageListLine(line);

@@ -18,24 +18,24 @@
 void CDriveView::OnAdditionalToolBars()
 {
     CAddToolDia dialog;
-    dialog.m_bToolDoc = m_catalog.m_bToolDoc;
-    dialog.m_bToolDel = m_catalog.m_bToolDel;
-    dialog.m_bToolInsert = m_catalog.m_bToolInsert;
-    dialog.m_bMainBar = m_catalog.m_bMainBar;
+    dialog.m_bToolDoc = m_profile.m_bToolDoc;
+    dialog.m_bToolDel = m_profile.m_bToolDel;
+    dialog.m_bToolInsert = m_profile.m_bToolInsert;
+    dialog.m_bMainBar = m_profile.m_bMainBar;
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.TransferDataFromWindow();
-    m_catalog.m_bToolDoc = dialog.m_bToolDoc;
-    m_catalog.m_bToolDel = dialog.m_bToolDel;
-    m_catalog.m_bToolInsert = dialog.m_bToolInsert;
-    m_catalog.m_bMainBar = dialog.m_bMainBar;
+    m_profile.m_bToolDoc = dialog.m_bToolDoc;
+    m_profile.m_bToolDel = dialog.m_bToolDel;
+    m_profile.m_bToolInsert = dialog.m_bToolInsert;
+    m_profile.m_bMainBar = dialog.m_bMainBar;
 }
 
 void CDriveView::OnVideoFileLocation()
 {
     CVideoDia dialog(wxGetTopLevelParent(this));
     if (dialog.ShowModal() == wxID_OK)
-        m_catalog.m_videoFile = dialog.m_videoFile;
+        m_profile.m_videoFile = dialog.m_videoFile;
 }
 
 void CDriveView::OnRefreshDisplay()
@@ -48,7 +48,7 @@ void CDriveView::OnDisplayIntroductionScreen()
 {
     if (!g_pPreviewPane)
         return;
-    const wxString screen = m_catalog.m_titleScreen;
+    const wxString screen = m_profile.m_titleScreen;
     const wxString lower = screen.Lower();
     if (screen.empty() || screen == "Using default") {
         ShowIntroductionPage(MoxResourcePath("intro.png"));
@@ -73,7 +73,7 @@ void CDriveView::SetTreeBkColor(long color)
 
 void CDriveView::OnSetSearchTableColors()
 {
-    CSectionColor dialog(wxGetTopLevelParent(this), m_catalog.m_sectionColors, g_settingsRecords);
+    CSectionColor dialog(wxGetTopLevelParent(this), m_catalog.m_sectionColors, m_catalog.m_settingsRecords);
     dialog.m_setTreeBkColor = [this](long color) { SetTreeBkColor(color); };
     dialog.m_choosePicture = m_chooseBackgroundPicture;
     dialog.ShowModal();

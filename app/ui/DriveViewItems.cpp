@@ -198,7 +198,7 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
     if (to < m_itemHandleCount)
         table.Set(to, newNode);
     // The file keeps the items' order: a move is a change to be saved.
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 }
 
 wxTreeItemId CDriveView::InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving)
@@ -341,7 +341,7 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
     Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
     const auto fields = catalog::SplitItemLine(m_catalog.m_itemRecords[static_cast<size_t>(index)]);
     m_catalog.m_itemRecords.erase(m_catalog.m_itemRecords.begin() + index);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
     m_hintText = "The last selected items was removed from the list.";
     // The item's mark and its missing or error entry go with it: left behind,
     // they would remove a later item of the same path that nobody marked.

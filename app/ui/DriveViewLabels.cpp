@@ -44,7 +44,7 @@ void CDriveView::OnAssignLabel()
     m_lineBuffer = itemlabel::ReplaceLabel(m_catalog.m_itemRecords[static_cast<size_t>(index)], dialog.m_newLabel);
     m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
     SetItemText(item, itemrec::CleanField(dialog.m_newLabel));
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 }
 
 wxString CDriveView::CurrentItemOwner()
@@ -68,7 +68,7 @@ void CDriveView::OnAssignWebLink()
         return;
     }
     const wxString owner = CurrentItemOwner();
-    PGeneralCata records;
+    PGeneralCata records(m_catalog.m_settingsRecords);
     CWebLinkDia dialog(wxGetTopLevelParent(this));
     dialog.m_selectedItem = GetItemText(item);
     dialog.m_url = GetItemWebLink();
@@ -81,7 +81,7 @@ void CDriveView::OnAssignWebLink()
     if (url.empty() && records.FindRecordLine(owner, kWebLinkKey, records::KeyMatch::Field).empty())
         return;
     records.SetRecordValue(owner, kWebLinkKey, url, records::KeyMatch::Field);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 }
 
 wxString CDriveView::GetItemWebLink()
@@ -89,7 +89,7 @@ wxString CDriveView::GetItemWebLink()
     const wxString owner = CurrentItemOwner();
     if (owner.empty())
         return wxString();
-    PGeneralCata records;
+    PGeneralCata records(m_catalog.m_settingsRecords);
     const wxString line = records.FindRecordLine(owner, kWebLinkKey, records::KeyMatch::Field);
     return line.empty() ? wxString() : records::LastField(line);
 }

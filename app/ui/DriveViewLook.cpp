@@ -27,7 +27,7 @@ void CDriveView::OnSetDefaultLayoutColors()
 {
     ClosePageDesigner();
     std::array<long, 6>& colors = m_catalog.m_pageColors;
-    RecFX formats(&g_settingsRecords);
+    RecFX formats(m_catalog.m_settingsRecords);
     formats.SetOwner("GENFXGEN");
     if (!formats.Load().empty()) {
         colors[5] = formats.GetHeaderColor();
@@ -37,7 +37,7 @@ void CDriveView::OnSetDefaultLayoutColors()
     }
     pages::TakeCatalogValues(m_pageView, m_catalog);
     CColorPropDia dialog(wxGetTopLevelParent(this),
-                         {colors, m_pageView.referenceColor, m_catalog.m_bBorders, g_settingsRecords, m_pageView,
+                         {colors, m_pageView.referenceColor, m_catalog.m_bBorders, m_catalog.m_settingsRecords, m_pageView,
                           [this] { ReselectMovedItem(); }});
     dialog.m_pageColors = colors;
     dialog.m_borders = m_catalog.m_bBorders;
@@ -56,7 +56,7 @@ wxString CDriveView::WriteStylePreview(const wxString& style, const wxString& bo
     pages::PageViewValues values = m_pageView;
     // Measured, so the picture keeps its own proportions.
     pages::ImagePictureMeasure measure;
-    HTMLWizard wizard(g_settingsRecords, values, &measure);
+    HTMLWizard wizard(m_catalog.m_settingsRecords, values, &measure);
     const wxString page = "<HTML>" + bodyTag +
                           wizard.FormatItemInStyle(style, m_lastItemPicture, m_currentDescription, m_currentKeywords) +
                           "<p></BODY></html>";

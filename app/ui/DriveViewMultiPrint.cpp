@@ -49,7 +49,7 @@ void CDriveView::PrintMultiItemPage(multiitem::Layout layout)
     pages::ImagePictureMeasure measure;
     const multiitem::RunInput input{m_catalog.m_pageList,
                                     m_catalog.m_itemRecords,
-                                    g_settingsRecords,
+                                    m_catalog.m_settingsRecords,
                                     m_pageView,
                                     MoxResourcePath("Data/blank.jpg"),
                                     m_catalog.m_companyInfo[0],

@@ -91,7 +91,7 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     PaneMeasure measure(g_pPreviewPane);
     const pages::ItemPageInput input{path, description, keywords, m_hintText,
                                      MoxResourcePath("Data/"), {}};
-    const wxString page = pages::ItemPreviewPageText(g_settingsRecords, m_pageView,
+    const wxString page = pages::ItemPreviewPageText(m_catalog.m_settingsRecords, m_pageView,
                                                      g_pPreviewPane ? &measure : nullptr, input);
     m_currentOwnerPrefix = m_pageView.currentItemKey;
     m_pictureWidthText = wxString::Format("%d", static_cast<int>(m_pictureWidth));

@@ -44,7 +44,7 @@ void CDriveView::OnAdvancePageDesign()
     if (existing) {
         designer->ResetLists();
     } else {
-        designer = new CAdvancePage(*this);
+        designer = new CAdvancePage(*this, m_catalog);
         // The view keeps the window as the one ClosePageDesigner destroys.
         m_pPageDesigner = static_cast<wxWindow*>(designer);
     }
@@ -175,10 +175,10 @@ void CDriveView::OnSetFieldPrefixes()
                                                     CPreFixDia::SubHeading, CPreFixDia::Comment,
                                                     6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     CPreFixDia dialog(wxGetTopLevelParent(this));
-    for (size_t i = 0; i < m_catalog.m_fieldPrefixes.size(); ++i)
-        dialog.m_prefixes[size_t(kSlotOf[i])] = m_catalog.m_fieldPrefixes[i];
+    for (size_t i = 0; i < m_profile.m_fieldPrefixes.size(); ++i)
+        dialog.m_prefixes[size_t(kSlotOf[i])] = m_profile.m_fieldPrefixes[i];
     if (dialog.ShowModal() != wxID_OK)
         return;
-    for (size_t i = 0; i < m_catalog.m_fieldPrefixes.size(); ++i)
-        m_catalog.m_fieldPrefixes[i] = dialog.m_prefixes[size_t(kSlotOf[i])];
+    for (size_t i = 0; i < m_profile.m_fieldPrefixes.size(); ++i)
+        m_profile.m_fieldPrefixes[i] = dialog.m_prefixes[size_t(kSlotOf[i])];
 }

@@ -29,7 +29,7 @@ public:
     long& ShowBorders() override { return m_view.m_catalog.m_bBorders; }
     int& PrintPageMode() override { return m_view.m_printPageMode; }
     int& PrintPageNumbers() override { return m_view.m_printPageNumbers; }
-    int& ShowPrintFormat() override { return m_view.m_catalog.m_bShowPrintFormat; }
+    int& ShowPrintFormat() override { return m_view.m_profile.m_bShowPrintFormat; }
     void OnFilePageSetup() override { m_view.OnFilePageSetup(); }
     void ArrangeCatalogItems() override { m_view.OnArrangeCatalogPages(); }
 
@@ -85,9 +85,9 @@ void CDriveView::OnFilePrint()
         });
         return;
     }
-    if (m_catalog.m_bShowPrintFormat) {
+    if (m_profile.m_bShowPrintFormat) {
         CSQuestDia question(wxGetTopLevelParent(this), PrintHost());
-        question.m_remind = m_catalog.m_bShowPrintFormat;
+        question.m_remind = m_profile.m_bShowPrintFormat;
         if (question.ShowModal() != wxID_OK)
             return;
     }

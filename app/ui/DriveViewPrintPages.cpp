@@ -21,8 +21,8 @@ void PrintItemsAsList(CDriveView& view, pages::ListKind kind)
         return;
     }
     pages::TakeCatalogValues(view.m_pageView, view.m_catalog);
-    const pages::ListPageInput input{view.m_catalog, view.m_pageView, MoxResourcePath("Data/")};
-    pages::ListPage page = pages::ListPageText(kind, g_settingsRecords, input, items, " ");
+    const pages::ListPageInput input{view.m_catalog, view.m_profile, view.m_pageView, MoxResourcePath("Data/")};
+    pages::ListPage page = pages::ListPageText(kind, view.m_catalog.m_settingsRecords, input, items, " ");
     view.m_foundItems.insert(view.m_foundItems.end(), page.foundLines.begin(),
                              page.foundLines.end());
     view.m_displayKind = "SEARCH";
@@ -39,7 +39,7 @@ void CDriveView::RenderItemPage(const wxString& picturePath, const wxString& des
     m_pageView.currentItemKey = m_currentOwnerPrefix;
     PaneMeasure measure(g_pPreviewPane);
     const wxString page =
-        pages::ItemPrintPageText(g_settingsRecords, m_pageView, g_pPreviewPane ? &measure : nullptr,
+        pages::ItemPrintPageText(m_catalog.m_settingsRecords, m_pageView, g_pPreviewPane ? &measure : nullptr,
                                  {picturePath, description, keywords, m_hintText});
     m_pictureWidthText = wxString::Format("%d", static_cast<int>(m_pictureWidth));
     m_pictureHeightText = wxString::Format("%d", static_cast<int>(m_pictureHeight));

@@ -40,30 +40,30 @@ void CDriveView::LoadProfileSettings()
 {
     OpenProfileKey();
 
-    catalog::LoadProfileValues(m_registry, m_catalog);
+    catalog::LoadProfileValues(m_registry, m_profile);
     // The last catalog's name until a catalog is opened; none before the
     // first one (a made-up name could not be opened).
-    m_catalog.m_catalogFileName = m_catalog.m_lastFileMenuText;
+    m_catalog.m_catalogFileName = m_profile.m_lastFileMenuText;
 
-    g_scanImagePath = m_catalog.m_scanImagePath;
-    g_scanFolder = m_catalog.m_imagePath;
+    g_scanImagePath = m_profile.m_scanImagePath;
+    g_scanFolder = m_profile.m_imagePath;
 
     // The last catalog comes back only once the program has been closed before.
-    if (m_catalog.m_bFirstInstall == 0 && m_catalog.m_bRestoreLast == 1)
+    if (m_profile.m_bFirstInstall == 0 && m_profile.m_bRestoreLast == 1)
         ReopenLastCatalog();
     if (m_applyToolBarChoices)
-        m_applyToolBarChoices(m_catalog.m_bToolInsert, m_catalog.m_bToolDel, m_catalog.m_bToolDoc, m_catalog.m_bMainBar);
-    if (m_addRecentFileMenu && !m_catalog.m_lastFileMenuText.empty())
-        m_addRecentFileMenu(m_catalog.m_lastFileMenuText);
+        m_applyToolBarChoices(m_profile.m_bToolInsert, m_profile.m_bToolDel, m_profile.m_bToolDoc, m_profile.m_bMainBar);
+    if (m_addRecentFileMenu && !m_profile.m_lastFileMenuText.empty())
+        m_addRecentFileMenu(m_profile.m_lastFileMenuText);
 }
 
 void CDriveView::SaveProfileSettings()
 {
     OpenProfileKey();
-    if (m_catalog.m_docPath.empty())
+    if (m_profile.m_docPath.empty())
         return;
 
-    catalog::SaveProfileValues(m_registry, m_catalog);
+    catalog::SaveProfileValues(m_registry, m_profile);
 }
 
 void CDriveView::WriteInstallFolder()
@@ -75,16 +75,16 @@ void CDriveView::WriteInstallFolder()
 wxString CDriveView::LoadTitleScreenSetting()
 {
     OpenProfileKey();
-    m_catalog.m_titleScreen = m_registry.ReadString("TITLESCREEN", "");
-    return m_catalog.m_titleScreen;
+    m_profile.m_titleScreen = m_registry.ReadString("TITLESCREEN", "");
+    return m_profile.m_titleScreen;
 }
 
 wxString CDriveView::SaveTitleScreenSetting()
 {
     if (wxWindow* top = wxGetTopLevelParent(this))
-        top->SetLabel("Moxaria 2.0 (MOX) VKR - " + m_catalog.m_projectName);
+        top->SetLabel("Moxaria 2.0 (MOX) VKR - " + m_profile.m_projectName);
     OpenProfileKey();
-    if (!m_catalog.m_titleScreen.empty())
-        m_registry.WriteString("TITLESCREEN", m_catalog.m_titleScreen);
-    return m_catalog.m_titleScreen;
+    if (!m_profile.m_titleScreen.empty())
+        m_registry.WriteString("TITLESCREEN", m_profile.m_titleScreen);
+    return m_profile.m_titleScreen;
 }

@@ -6,7 +6,9 @@
 
 #include "app/ui/DriveViewIds.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "items/ItemEntry.h"
 #include "items/ItemRename.h"
 #include "items/ui/RanameVia.h"
 #include "items/ui/RenameOneFile.h"
@@ -129,12 +131,11 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
         MoveToEnd(*list, index, lines);
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
     records.push_back(itemrec::BuildRecordLine(category, subcategory, newPath, label, keywords, description));
-    // The item keeps its place on the catalog pages under its new path.
-    RenamePageListItem(itemrec::MakeTreeKey(category, subcategory, oldPath),
-                       itemrec::MakeTreeKey(category, subcategory, newPath) + "\t");
+    // Its place on the pages and its records follow the new path.
+    m_catalog.RekeyItem({category, subcategory, oldPath}, {category, subcategory, newPath});
     if (hadHandle)
         table.Add(node.IsOk() ? node : handle);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 }
 
 // ------------------------------------------------------------- group renames

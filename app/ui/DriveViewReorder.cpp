@@ -29,7 +29,7 @@ void CDriveView::RebuildFromReorderRecords()
     ClearItemHandles();
     m_hintText = kNewOrderHint;
     const StringList lines = m_reorderRecords;
-    catalog::CatalogState::KnownCategories known;
+    catalog::Catalog::KnownCategories known;
     for (const wxString& line : lines) {
         TakeReorderedRecord(line);
         InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath), known);
@@ -41,7 +41,7 @@ void CDriveView::InsertRecordsInOrder(const StringList& records)
 {
     m_hintText = kNewOrderHint;
     const StringList lines = records;
-    catalog::CatalogState::KnownCategories known = m_catalog.CategorySet();
+    catalog::Catalog::KnownCategories known = m_catalog.CategorySet();
     for (const wxString& line : lines) {
         wxString stripped = line;
         while (!stripped.empty() && stripped.Last() == '\n')
@@ -72,7 +72,7 @@ void CDriveView::TakeReorderedRecord(const wxString& line)
     m_categoryInfo.AddCategory(m_workCategory);
 }
 
-void CDriveView::InsertReorderedWorkRecord(const wxString& label, catalog::CatalogState::KnownCategories& known)
+void CDriveView::InsertReorderedWorkRecord(const wxString& label, catalog::Catalog::KnownCategories& known)
 {
     AddItem(m_workCategory, m_workSubcategory, m_workPath, label, m_currentKeywords, m_currentDescription, &known);
 }

@@ -16,7 +16,7 @@ void CDriveView::OnSearchAndDisplay()
 {
     ClosePageDesigner();
     const pages::SearchPageInput input{m_catalog.m_sectionColors[1],
-                                       GetRecordValue(g_settingsRecords, "GENREC", "SearchBK"),
+                                       GetRecordValue(m_catalog.m_settingsRecords, "GENREC", "SearchBK"),
                                        MoxResourcePath("Data/")};
     // Asks again, with the texts last typed, until something is found or the
     // user cancels.
@@ -27,7 +27,7 @@ void CDriveView::OnSearchAndDisplay()
         m_searchKeyword =
             dialog.m_searchKind == 2 ? dialog.m_wordSearchText : dialog.m_itemSearchText;
         pages::SearchResult result =
-            pages::SearchItems(m_catalog.m_itemRecords, g_settingsRecords, m_searchKeyword, input);
+            pages::SearchItems(m_catalog.m_itemRecords, m_catalog.m_settingsRecords, m_searchKeyword, input);
         if (result.count > 0) {
             m_foundItems.insert(m_foundItems.end(), result.foundLines.begin(),
                                 result.foundLines.end());
@@ -57,9 +57,9 @@ void CDriveView::OnDisplayCatalogIndex()
     if (items.empty())
         return;
     pages::TakeCatalogValues(m_pageView, m_catalog);
-    const pages::ListPageInput input{m_catalog, m_pageView, MoxResourcePath("Data/")};
+    const pages::ListPageInput input{m_catalog, m_profile, m_pageView, MoxResourcePath("Data/")};
     pages::ListPage page =
-        pages::ListPageText(pages::ListKind::Table, g_settingsRecords, input, items, keyword);
+        pages::ListPageText(pages::ListKind::Table, m_catalog.m_settingsRecords, input, items, keyword);
     m_foundItems.insert(m_foundItems.end(), page.foundLines.begin(), page.foundLines.end());
     m_displayKind = "SEARCH";
     ShowListPage(page.text);

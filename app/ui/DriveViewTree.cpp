@@ -277,7 +277,7 @@ bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subca
 {
     if (subcategory != "Exterior" || !itemrec::ContainsAfter(path, ".jpg", 2))
         return false;
-    CSummeryDia holder;
+    CSummeryDia holder(m_catalog);
     holder.SetRecordValue(category, "Exterior", path);
     return true;
 }
@@ -343,7 +343,7 @@ bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& sub
 
 wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                                  const wxString& label, const wxString& keywords, const wxString& description,
-                                 catalog::CatalogState::KnownCategories* known)
+                                 catalog::Catalog::KnownCategories* known)
 {
     if (category.empty() || subcategory.empty() || path.empty())
         return wxTreeItemId();
@@ -360,7 +360,7 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
         return wxTreeItemId();
     m_catalog.m_itemRecords.push_back(m_lineBuffer);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
 
     wxString nodeText = NodeTextFor(category, subcategory, path, label);
     RunExteriorHook(category, subcategory, nodeText);
@@ -388,7 +388,7 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     const int image = CheckInsertedItem(category, subcategory, nodeText);
     if (image != IMG_ITEM)
         SetItemImages(item, image);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
     SetBackgroundColour(kNewCategoryBackground);
     Refresh();
     return item;
@@ -465,7 +465,7 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
-    g_bCatalogModified = 1;
+    m_catalog.m_bCatalogModified = 1;
     return item;
 }
 
@@ -547,7 +547,7 @@ wxString CDriveView::ExtractFileName(const wxString& path) { return platform::Fi
 
 wxString CDriveView::FindRecordPrefix(const wxString& text)
 {
-    return ::FindRecordPrefix(g_settingsRecords, text, &m_lineBuffer);
+    return ::FindRecordPrefix(m_catalog.m_settingsRecords, text, &m_lineBuffer);
 }
 
 wxString CDriveView::GetTreeItemText(const wxTreeItemId& node)

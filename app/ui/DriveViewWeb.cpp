@@ -123,19 +123,19 @@ wxString AbsoluteFolder(const wxString& typed)
 void CDriveView::OnHtmlPreferences()
 {
     m_htmlPrefsCancelled = 0;
-    if (m_catalog.m_htmlCounter < 0)
-        m_catalog.m_htmlCounter = 0;
+    if (m_profile.m_htmlCounter < 0)
+        m_profile.m_htmlCounter = 0;
     // Kept even when the dialog is cancelled.
-    if (m_catalog.m_htmlPath.empty())
-        m_catalog.m_htmlPath = m_catalog.m_docPath;
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
     CHTMLDia dialog(wxGetTopLevelParent(this));
-    dialog.m_folder = m_catalog.m_htmlPath;
-    dialog.m_prefix = m_catalog.m_htmlPrefix;
-    dialog.m_counterText = wxString::Format("%d", m_catalog.m_htmlCounter);
+    dialog.m_folder = m_profile.m_htmlPath;
+    dialog.m_prefix = m_profile.m_htmlPrefix;
+    dialog.m_counterText = wxString::Format("%d", m_profile.m_htmlCounter);
     if (dialog.ShowModal() == wxID_OK) {
-        m_catalog.m_htmlPath = dialog.m_folder;
-        m_catalog.m_htmlPrefix = dialog.m_prefix;
-        m_catalog.m_htmlCounter = dialog.m_counter;
+        m_profile.m_htmlPath = dialog.m_folder;
+        m_profile.m_htmlPrefix = dialog.m_prefix;
+        m_profile.m_htmlCounter = dialog.m_counter;
     } else {
         m_htmlPrefsCancelled = 1;
     }
@@ -164,9 +164,9 @@ void CDriveView::OnHtmlPriceCode()
 bool CDriveView::CheckHtmlFolder()
 {
     // An empty folder is the document folder the preferences show for it.
-    if (m_catalog.m_htmlPath.empty())
-        m_catalog.m_htmlPath = m_catalog.m_docPath;
-    if (m_catalog.m_htmlPath == m_catalog.m_docPath) {
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
+    if (m_profile.m_htmlPath == m_profile.m_docPath) {
         CAlertDialog::Show(wxString("Warning: The HTML page path not set.\n") +
                            "Please select a directory other than your document path" + " to store your HTML pages.");
         OnHtmlPreferences();
@@ -175,12 +175,12 @@ bool CDriveView::CheckHtmlFolder()
     }
     // Every file goes to that one folder, made when it is missing: never
     // the file system's root or the current folder.
-    if (m_catalog.m_htmlPath.empty())
-        m_catalog.m_htmlPath = m_catalog.m_docPath;
-    if (m_catalog.m_htmlPath.empty())
-        m_catalog.m_htmlPath = platform::CatalogWorkFolder() + "/SavedList";
-    m_catalog.m_htmlPath = AbsoluteFolder(m_catalog.m_htmlPath);
-    const wxString folder = platform::NativePath(m_catalog.m_htmlPath);
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = m_profile.m_docPath;
+    if (m_profile.m_htmlPath.empty())
+        m_profile.m_htmlPath = platform::CatalogWorkFolder() + "/SavedList";
+    m_profile.m_htmlPath = AbsoluteFolder(m_profile.m_htmlPath);
+    const wxString folder = platform::NativePath(m_profile.m_htmlPath);
     if (!wxFileName::DirExists(folder)) {
         wxLogNull quiet;  // a folder that cannot be made stops the run with its reason
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -201,7 +201,7 @@ bool CDriveView::RenderExportPicturePage(const wxString& picture, const wxString
     if (!owner.Contains(picture))
         owner << picture;
     ExportScope scope(m_pageView, run, false);
-    HTMLWizard writer(g_settingsRecords, m_pageView);
+    HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
     const wxString page = writer.ExportPicturePageText(picture, description, keywords, owner);
     m_lastItemPicture = picture;
     m_lastItemDescription = description;
@@ -215,9 +215,9 @@ void CDriveView::OnSaveCurrentPageAsHtml()
 {
     if (!CheckHtmlFolder())
         return;
-    const wxString folder = platform::NativePath(m_catalog.m_htmlPath);
+    const wxString folder = platform::NativePath(m_profile.m_htmlPath);
     wxFileDialog dialog(nullptr, "Save the Current Display As a HTML Page.", folder,
-                        m_catalog.m_htmlPrefix + wxString::Format("%d", m_catalog.m_htmlCounter) + ".htm",
+                        m_profile.m_htmlPrefix + wxString::Format("%d", m_profile.m_htmlCounter) + ".htm",
                         "HTML File (*.htm)|*.htm", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -230,7 +230,7 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     run.Reserve("Cover.htm");
     RenderExportPicturePage(m_lastItemPicture, m_lastItemDescription, m_lastItemKeywords, run);
     run.CopyItemFile(m_lastItemPicture);
-    ++m_catalog.m_htmlCounter;
+    ++m_profile.m_htmlCounter;
 
     const wxString titleScreen = LoadTitleScreenSetting();
     wxString coverPicture;
@@ -243,7 +243,7 @@ void CDriveView::OnSaveCurrentPageAsHtml()
     }
     {
         ExportScope scope(m_pageView, run, false);
-        HTMLWizard writer(g_settingsRecords, m_pageView);
+        HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
         const wxString cover = writer.SavedPicturePageText(pages::LinkTarget(coverPicture));
         if (MayReplaceCover(run.PathOf("Cover.htm"), cover))
             run.WritePage(run.PathOf("Cover.htm"), cover);
@@ -264,11 +264,11 @@ void CDriveView::OnHtmlFromKeywordIndex()
     if (keywords.empty())
         return;
 
-    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    pages::WebExportRun run(platform::NativePath(m_profile.m_htmlPath), PlateFolder());
     run.Reserve("KeyWordList.htm");
     pages::TakeCatalogValues(m_pageView, m_catalog);
     ExportScope scope(m_pageView, run, false);
-    HTMLWizard writer(g_settingsRecords, m_pageView);
+    HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
     {
         CProgressWnd progress(this, "Creating HTML Pages");
         progress.SetRange(0, static_cast<int>(keywords.size()), 1);
@@ -291,7 +291,7 @@ void CDriveView::OnHtmlFromKeywordIndex()
         CAlertDialog::Show(run.FailureMessage());
         return;
     }
-    CAlertDialog::Show("HTML Generation is complete, please check the " + m_catalog.m_htmlPath +
+    CAlertDialog::Show("HTML Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view your catalog pages.\n\n" +
                        "Please review the KeyWordList.htm file for a list of all generate files." +
                        run.BrokenLinksText());
@@ -304,13 +304,13 @@ void CDriveView::OnHtmlFromFormattedPages()
 {
     if (!CheckHtmlFolder())
         return;
-    pages::WebExportRun run(platform::NativePath(m_catalog.m_htmlPath), PlateFolder());
+    pages::WebExportRun run(platform::NativePath(m_profile.m_htmlPath), PlateFolder());
     pages::TakeCatalogValues(m_pageView, m_catalog);
     // Set before the page list is loaded; the scope clears it on every way out.
     ExportScope scope(m_pageView, run, true);
     PageViewHost host(m_pageView, nullptr);
-    ItemPageWriter itemWriter(g_settingsRecords, m_pageView, host);
-    PageEngine engine(host, itemWriter);
+    ItemPageWriter itemWriter(m_catalog.m_settingsRecords, m_pageView, host);
+    PageEngine engine(host, itemWriter, m_catalog.m_settingsRecords);
     for (const wxString& line : m_catalog.m_pageList)
         engine.LoadPageListLine(line);
     const long last = engine.GetLastPageNumber();
@@ -320,7 +320,7 @@ void CDriveView::OnHtmlFromFormattedPages()
                            "this feature.");
         return;
     }
-    const wxString prefix = m_catalog.m_htmlPrefix;
+    const wxString prefix = m_profile.m_htmlPrefix;
     run.Reserve("Cover.htm");
     formattedexport::ReservePageNames(run, prefix, last);
     {
@@ -341,7 +341,7 @@ void CDriveView::OnHtmlFromFormattedPages()
             progress.SetText("Creating HTML pages for all: " + formattedexport::PageName(run, prefix, page));
         }
         if (!run.Failed()) {
-            HTMLWizard writer(g_settingsRecords, m_pageView);
+            HTMLWizard writer(m_catalog.m_settingsRecords, m_pageView);
             writer.WriteIndexPage(run.PathOf("Cover.htm"));
             // A cancel here changes nothing: every page is written.
             progress.StepIt();
@@ -353,8 +353,8 @@ void CDriveView::OnHtmlFromFormattedPages()
         CAlertDialog::Show(run.FailureMessage());
         return;
     }
-    CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_catalog.m_htmlPath +
+    CAlertDialog::Show("HTML Page Generation is complete, please check the " + m_profile.m_htmlPath +
                        " directory to view or edit your HTML pages." + "\nSee " +
-                       platform::NativePath(m_catalog.m_htmlPath) + "/Cover.htm" + " for the list of pages." +
+                       platform::NativePath(m_profile.m_htmlPath) + "/Cover.htm" + " for the list of pages." +
                        run.BrokenLinksText());
 }

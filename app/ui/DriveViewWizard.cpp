@@ -29,7 +29,7 @@ wxString CDriveView::GetTemplatesFolder() const
 
 void CDriveView::UseTitleScreen(const wxString& path)
 {
-    m_catalog.m_titleScreen = path;
+    m_profile.m_titleScreen = path;
     SaveTitleScreenSetting();
     OnDisplayIntroductionScreen();
 }
@@ -63,20 +63,20 @@ void CDriveView::OnClearOrderForm()
 void CDriveView::OnProjectProfile()
 {
     CProjectDia dialog(this, this);
-    dialog.m_editName = m_catalog.m_projectName;
-    dialog.m_editUrl = m_catalog.m_projectUrl;
-    dialog.m_editTitleScreen = m_catalog.m_titleScreen;
-    const wxString titleBefore = m_catalog.m_titleScreen;
+    dialog.m_editName = m_profile.m_projectName;
+    dialog.m_editUrl = m_profile.m_projectUrl;
+    dialog.m_editTitleScreen = m_profile.m_titleScreen;
+    const wxString titleBefore = m_profile.m_titleScreen;
     if (dialog.ShowModal() == wxID_OK) {
-        m_catalog.m_projectName = dialog.m_editName;
-        m_catalog.m_projectUrl = dialog.m_editUrl;
-        m_catalog.m_titleScreen = dialog.m_editTitleScreen;
-        if (!m_catalog.m_projectName.Contains(".mox")) {
-            m_catalog.m_projectName += ".mox";
-            m_catalog.m_catalogPath = m_catalog.m_projectName;
+        m_profile.m_projectName = dialog.m_editName;
+        m_profile.m_projectUrl = dialog.m_editUrl;
+        m_profile.m_titleScreen = dialog.m_editTitleScreen;
+        if (!m_profile.m_projectName.Contains(".mox")) {
+            m_profile.m_projectName += ".mox";
+            m_catalog.m_catalogPath = m_profile.m_projectName;
         }
     }
-    if (m_catalog.m_titleScreen != titleBefore) {
+    if (m_profile.m_titleScreen != titleBefore) {
         SaveTitleScreenSetting();
         OnDisplayIntroductionScreen();
     }
@@ -87,34 +87,34 @@ void CDriveView::OnProjectProfile()
 CDriveView::WizardStep CDriveView::RunProjectStep(CProjectDia& project)
 {
     auto fill = [&] {
-        project.m_editName = m_catalog.m_projectName;
-        project.m_editUrl = m_catalog.m_projectUrl;
-        project.m_editTitleScreen = m_catalog.m_titleScreen;
+        project.m_editName = m_profile.m_projectName;
+        project.m_editUrl = m_profile.m_projectUrl;
+        project.m_editTitleScreen = m_profile.m_titleScreen;
     };
     auto take = [&] {
-        m_catalog.m_projectName = project.m_editName;
-        m_catalog.m_projectUrl = project.m_editUrl;
-        m_catalog.m_titleScreen = project.m_editTitleScreen;
+        m_profile.m_projectName = project.m_editName;
+        m_profile.m_projectUrl = project.m_editUrl;
+        m_profile.m_titleScreen = project.m_editTitleScreen;
     };
     auto digitRule = [&] {
-        if (items::StartsWithDigit(m_catalog.m_projectName)) {
+        if (items::StartsWithDigit(m_profile.m_projectName)) {
             CAlertDialog::Show(items::kProjectNameDigitMessage);
-            m_catalog.m_projectName.clear();
+            m_profile.m_projectName.clear();
         }
     };
     project.m_captionText = "Setup Project Name, Main Web Link, and Title Screen";
     fill();
-    const wxString titleBefore = m_catalog.m_titleScreen;
+    const wxString titleBefore = m_profile.m_titleScreen;
     if (project.ShowModal() != wxID_OK)
         return WizardStep::End;
     take();
-    if (m_catalog.m_titleScreen != titleBefore) {
+    if (m_profile.m_titleScreen != titleBefore) {
         SaveTitleScreenSetting();
-        if (!m_catalog.m_titleScreen.Contains(".swf"))
+        if (!m_profile.m_titleScreen.Contains(".swf"))
             OnDisplayIntroductionScreen();
     }
     digitRule();
-    while (m_catalog.m_projectName.empty()) {
+    while (m_profile.m_projectName.empty()) {
         project.m_captionText = kProjectMustBeEntered;
         fill();
         CAlertDialog::Show(kEnterProjectName);
@@ -181,7 +181,7 @@ void CDriveView::OnCatalogWizard()
             break;
         }
         case WizardStep::Categories: {
-            g_companyName = m_catalog.m_companyInfo[0];
+            m_catalog.m_companyName = m_catalog.m_companyInfo[0];
             m_categoryWizard.m_titleText = "Setup Catagory folders";
             for (const wxString& name : m_categoryInfo.GetCategories())
                 m_categoryWizard.AddCategory(name);

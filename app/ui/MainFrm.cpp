@@ -37,7 +37,6 @@ wxAuiToolBar* g_pMoreToolsBar = nullptr;
 wxAuiToolBar* g_pDeleteItemsBar = nullptr;
 wxAuiToolBar* g_pInsertItemsBar = nullptr;
 wxAuiToolBar* g_pShoppingCartBar = nullptr;
-int g_scanCounter = -1;
 
 namespace {
 const char* const kPlacementSection = "Version 1.5";
@@ -110,9 +109,10 @@ bool AskYesNo(const wxString& text)
     return question.ShowModal() == wxID_OK;
 }
 
-CMainFrame::CMainFrame(std::span<const cmd::CommandRow> commands)
+CMainFrame::CMainFrame(CDriveTreeDoc& document, std::span<const cmd::CommandRow> commands)
     : wxFrame(nullptr, wxID_ANY, "Moxaria (MOX) 2.0", wxDefaultPosition, wxSize(1000, 700)),
-      m_scan(g_scanCounter), m_commands(commands)
+      m_document(document),
+      m_scan(document.m_catalog.m_scanCounter), m_commands(commands)
 {
     g_pMainFrame = this;
     m_enterItemForFile = [](const wxString& path) {
@@ -276,7 +276,7 @@ void CMainFrame::OnCreateClient()
     m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxSP_3D | wxSP_LIVE_UPDATE);
     m_pSplitter->SetMinimumPaneSize(20);
-    m_pView = new CDriveView(m_pSplitter);
+    m_pView = new CDriveView(m_pSplitter, m_document);
     m_pPane = new HTImage(m_pSplitter);
     m_pPane->SetHost(m_pView);
     m_lastTreeWidth = TreeWidthToKeep(
@@ -529,7 +529,7 @@ void CMainFrame::SaveSplitterSizes()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     SaveWindowPlacement();
-    if (g_pMainView && g_pMainView->m_catalog.m_bSaveCurrent && g_pMainView->HasUnsavedChanges()) {
+    if (g_pMainView && g_pMainView->m_profile.m_bSaveCurrent && g_pMainView->HasUnsavedChanges()) {
         if (AskYesNo("Do you wish to save before existing?")) {
             // A catalog with a name is saved in place; only one without
             // asks for a name.
@@ -600,7 +600,8 @@ void CMainFrame::OnSelectScannerSource()
 
 void CMainFrame::OnScanNewDocument()
 {
-    const wxString firstPage = m_scan.BeginAcquisition(g_scanFolder, g_companyName, g_scanCounter);
+    const wxString firstPage = m_scan.BeginAcquisition(g_scanFolder, m_document.m_catalog.m_companyName,
+                                                          m_document.m_catalog.m_scanCounter);
     if (!m_enterItemForFile(firstPage))
         return;
 
@@ -625,13 +626,13 @@ void CMainFrame::OnScanNewDocument()
 
 wxString CMainFrame::FileXferReady()
 {
-    return m_scan.NextPagePath(g_scanCounter);
+    return m_scan.NextPagePath(m_document.m_catalog.m_scanCounter);
 }
 
 void CMainFrame::FileXferDone(const wxString& path)
 {
     m_addItemWithProperties(path);
-    g_scanCounter = m_scan.m_scanNumber;
+    m_document.m_catalog.m_scanCounter = m_scan.m_scanNumber;
 }
 
 bool CMainFrame::GetMainBarTip(int command, wxString& title, wxString& body) const

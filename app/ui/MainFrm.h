@@ -19,6 +19,7 @@
 #include <wx/aui/auibar.h>
 class wxSplitterWindow;
 class CDriveView;
+class CDriveTreeDoc;
 class HTImage;
 class CRichTipWindow;
 
@@ -44,7 +45,7 @@ class CMainFrame : public wxFrame
 {
 public:
     // The menus, bars, keys and the frame's binds are made from the rows.
-    explicit CMainFrame(std::span<const cmd::CommandRow> commands = cmd::CommandTable());
+    explicit CMainFrame(CDriveTreeDoc& document, std::span<const cmd::CommandRow> commands = cmd::CommandTable());
     ~CMainFrame() override;
 
     // The nine bars in the order they are declared.
@@ -96,6 +97,8 @@ public:
     CDriveView* m_pView = nullptr;
     HTImage* m_pPane = nullptr;
 
+    // The document whose catalog the frame shows; it outlives the frame.
+    CDriveTreeDoc& m_document;
     // Scan state: the page naming and the chosen scanner.
     CScanNaming m_scan;
     wxString m_scanSource;

@@ -70,7 +70,7 @@ CVideoDia::CVideoDia(wxWindow* parent)
     }, wxID_OK);
 
     if (g_pMainView) {
-        m_videoFile = g_pMainView->m_catalog.m_videoFile;
+        m_videoFile = g_pMainView->m_profile.m_videoFile;
         m_edit->ChangeValue(m_videoFile);
     }
 }
@@ -96,7 +96,7 @@ void CVideoDia::OnBrowse()
 wxString CVideoDia::BrowseVideoFile()
 {
     if (g_pMainView)
-        m_videoFile = g_pMainView->m_catalog.m_videoFile;
+        m_videoFile = g_pMainView->m_profile.m_videoFile;
     const wxFileName start(platform::NativePath(m_workText));
     wxFileDialog dialog(this, "Open", start.GetPath(), start.GetFullName(),
                         "Windows Video (*.wmv)|*.wmv|AVI Video (*.avi)|*.avi|MPeg Video (*.mpg)|*.mpg|"

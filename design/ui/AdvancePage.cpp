@@ -87,12 +87,12 @@ void ReplaceOrAppend(StringList& lines, const wxString& mark, const wxString& li
 
 }  // namespace
 
-CAdvancePage::CAdvancePage(IPageDesignHost& host)
+CAdvancePage::CAdvancePage(IPageDesignHost& host, catalog::Catalog& catalog)
     : wxDialog(nullptr, IDD, "Advance Page Design Tool", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER),
       m_choosePageStyle(pagedesign::ChoosePageStyle), m_editPageHeader(pagedesign::EditPageHeader),
-      m_engine(*this, m_itemWriter), m_host(host),
-      m_itemWriter(g_settingsRecords, host.DesignViewValues(), *this, host.DesignPictureMeasure())
+      m_engine(*this, m_itemWriter, catalog.m_settingsRecords), m_host(host), m_catalog(catalog),
+      m_itemWriter(catalog.m_settingsRecords, host.DesignViewValues(), *this, host.DesignPictureMeasure())
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_band = new platform::DialogHeader(this, "Page Layout", "Select your items for this page below",
@@ -434,7 +434,7 @@ void CAdvancePage::Resize(double factor, int direction)
     const wxString key = pagelist::GetField(record, 0) + pagelist::GetField(record, 1) + path;
     if (key.empty())
         return;
-    PGeneralCata records;
+    PGeneralCata records(m_catalog.m_settingsRecords);
     const wxString widthText = records.GetRecordValue(key, "ZX");
     const wxString heightText = records.GetRecordValue(key, "ZY");
     long width = 0, height = 0;
@@ -471,7 +471,7 @@ void CAdvancePage::OnChangeDisplayStyle()
     const wxString key = pagelist::GetField(record, 0) + pagelist::GetField(record, 1) + pagelist::GetField(record, 2);
     if (key.empty())
         return;
-    PGeneralCata records;
+    PGeneralCata records(m_catalog.m_settingsRecords);
     const wxString style = records.GetRecordValue(key, "Style");
     const wxString next = NextDisplayStyle(style);
     if (next != style)

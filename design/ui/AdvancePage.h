@@ -5,6 +5,7 @@
 // the page the preview pane shows and written back into the view's page
 // list at once. The main view keeps one for the run and feeds it again each
 // time it opens it; closing the window only hides it.
+#include "catalog/Catalog.h"
 #include "design/ItemPageWriter.h"
 #include "design/PageDesignHost.h"
 #include "design/PageEngine.h"
@@ -55,7 +56,7 @@ public:
     static const wxString kPictureTypes[11];
 
     // Builds the window, hidden; Open shows it the first time.
-    explicit CAdvancePage(IPageDesignHost& host);
+    CAdvancePage(IPageDesignHost& host, catalog::Catalog& catalog);
 
     // ---- Feeding the lists (the page engine's)
     void ResetLists();
@@ -154,5 +155,6 @@ private:
     pagelist::WorkingLists Lists();
 
     IPageDesignHost& m_host;
+    catalog::Catalog& m_catalog;
     ItemPageWriter m_itemWriter;
 };

@@ -170,7 +170,7 @@ void CColorPropDia::OnFieldText(int button)
     long& viewColor = f->pageColor < 0 ? m_view.referenceColor : m_view.pageColors[static_cast<size_t>(f->pageColor)];
     long& copy = f->pageColor < 0 ? m_referenceColor : m_pageColors[static_cast<size_t>(f->pageColor)];
     const RecFXFieldAccess& access = FieldAccess(f->field);
-    RecFX formats(&m_view.records);
+    RecFX formats(m_view.records);
     formats.SetOwner("GENFXGEN");
     CColorPickerDia dialog(this);
     if (!formats.Load().empty()) {

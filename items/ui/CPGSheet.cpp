@@ -10,12 +10,13 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-CPGSheet::CPGSheet(const wxString& caption, wxWindow* parent, int startPage) : m_startPage(startPage)
+CPGSheet::CPGSheet(const wxString& caption, wxWindow* parent, int startPage, RecordList& records)
+    : m_startPage(startPage)
 {
     Create(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_generalPage = new CPEditDia(GetBookCtrl());
-    m_catalogPage = new PGeneralCataPage(GetBookCtrl());
-    m_stylePage = new DisplayStyle(GetBookCtrl());
+    m_catalogPage = new PGeneralCataPage(GetBookCtrl(), records);
+    m_stylePage = new DisplayStyle(GetBookCtrl(), records);
     GetBookCtrl()->AddPage(m_generalPage, "General Information", true);
     GetBookCtrl()->AddPage(m_catalogPage, "Catalog Information", false);
     GetBookCtrl()->AddPage(m_stylePage, "Display Style", false);

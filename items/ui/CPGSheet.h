@@ -15,7 +15,8 @@ class PGeneralCataPage;
 class CPGSheet : public wxPropertySheetDialog
 {
 public:
-    CPGSheet(const wxString& caption, wxWindow* parent, int startPage);
+    // The pages work on the open catalog's settings records.
+    CPGSheet(const wxString& caption, wxWindow* parent, int startPage, RecordList& records);
 
     CPEditDia* m_generalPage = nullptr;
     PGeneralCataPage* m_catalogPage = nullptr;

@@ -19,8 +19,8 @@
 
 std::function<void(const wxString&, const wxString&)> CCatDialog::s_editSummary;
 
-CCatDialog::CCatDialog(wxWindow* parent)
-    : wxDialog(platform::DialogParent(parent), IDD, "Category Editor")
+CCatDialog::CCatDialog(wxWindow* parent, RecordList& propertyRecords)
+    : wxDialog(platform::DialogParent(parent), IDD, "Category Editor"), m_propertyRecords(propertyRecords)
 {
     m_subFolders.reserve(10);
     auto* top = platform::BeginDialog(this, "Category Information",
@@ -94,7 +94,7 @@ int CCatDialog::ShowModal()
         m_folderList->Append(name);
     // Only looks: the summary's line is written by OK (or the summary
     // sheet), never by a dialog that is then cancelled.
-    if (items::HasSummaryRecord(g_propertyRecords, m_categoryName, false) == 1)
+    if (items::HasSummaryRecord(m_propertyRecords, m_categoryName, false) == 1)
         m_bSummaryAllowed = 1;
     FindWindow(IDC_SUMMARY)->Enable(m_bSummaryAllowed == 1);
     return wxDialog::ShowModal();
@@ -181,7 +181,7 @@ void CCatDialog::OnSummary(wxCommandEvent&)
 {
     ReadName();
     if (m_bSummaryAllowed == 1)
-        items::HasSummaryRecord(g_propertyRecords, m_categoryName, true);
+        items::HasSummaryRecord(m_propertyRecords, m_categoryName, true);
     if (s_editSummary)
         s_editSummary("Property Sheet for " + m_categoryName, m_categoryName);
 }
@@ -190,7 +190,7 @@ void CCatDialog::OnOk(wxCommandEvent&)
 {
     ReadName();
     if (m_bSummaryAllowed == 1)
-        items::HasSummaryRecord(g_propertyRecords, m_categoryName, true);
+        items::HasSummaryRecord(m_propertyRecords, m_categoryName, true);
     m_bSummaryAllowed = 0;
     m_categoryType = m_typeEdit->GetValue();
     platform::EndDialog(this, wxID_OK);

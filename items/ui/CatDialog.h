@@ -3,6 +3,7 @@
 // its sub-category folders. Adding, renaming and deleting folders changes the
 // view's custom folder lines at once, whatever the dialog's result; template
 // folders have no line and cannot be renamed or deleted.
+#include "catalog/RecordList.h"
 #include "platform/StringList.h"
 
 #include <wx/dialog.h>
@@ -26,7 +27,8 @@ public:
         IDC_DELETE = 1173,
     };
 
-    explicit CCatDialog(wxWindow* parent = nullptr);
+    // propertyRecords: the open catalog's property summary records.
+    CCatDialog(wxWindow* parent, RecordList& propertyRecords);
     int ShowModal() override;
 
     // Appends name to the folders to show unless it is there; 1 when appended.
@@ -39,6 +41,8 @@ public:
     // reports install it. Without it Edit Summary does nothing.
     static std::function<void(const wxString&, const wxString&)> s_editSummary;
 
+    // The open catalog's property summary records.
+    RecordList& m_propertyRecords;
     StringList m_subFolders;
     wxString m_scratch;
     wxString m_categoryType;

@@ -95,7 +95,7 @@ void CCateIntroDlg::TakeEdited(const CCatDialog& editor)
 
 void CCateIntroDlg::OnCategoryButton(const CategoryButton& button)
 {
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     editor.m_categoryName = button.category;
     editor.m_categoryType = button.type;
     editor.AddFoldersOf(button.category);
@@ -113,13 +113,13 @@ void CCateIntroDlg::OnCustomFolders(wxCommandEvent&)
     if (m_wizard.m_bEditorMode) {
         if (!g_pViewCustomFolders)
             return;
-        CCustEdit custom(this);
+        CCustEdit custom(this, m_wizard.m_catalog.m_propertyRecords);
         for (const wxString& name : items::CustomFolderCategories(*g_pViewCustomFolders))
             custom.AddCategory(name);
         custom.ShowModal();
         return;
     }
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     // The invitation belongs in the field the name is typed into, not in
     // the type beside it, which cannot be typed into.
     editor.m_categoryType = "Custom Category.";
@@ -139,7 +139,7 @@ void CCateIntroDlg::OnEditSelected(wxCommandEvent&)
     if (sel == wxNOT_FOUND)
         return;
     const wxString name = m_list->GetString(unsigned(sel));
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_wizard.m_catalog.m_propertyRecords);
     editor.m_categoryName = name;
     editor.AddFoldersOf(name);
     if (editor.ShowModal() == wxID_OK && editor.m_categoryName != name)

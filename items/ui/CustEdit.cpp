@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-CCustEdit::CCustEdit(wxWindow* parent)
-    : wxDialog(platform::DialogParent(parent), IDD, "Edit Custom Categories")
+CCustEdit::CCustEdit(wxWindow* parent, RecordList& propertyRecords)
+    : wxDialog(platform::DialogParent(parent), IDD, "Edit Custom Categories"), m_propertyRecords(propertyRecords)
 {
     m_categoryNames.reserve(10);
     auto* top = platform::BeginDialog(this, "Custom Categories",
@@ -62,7 +62,7 @@ void CCustEdit::OnAddNew(wxCommandEvent&)
 
 void CCustEdit::EditCategory(const wxString& name, bool withFolders)
 {
-    CCatDialog editor(this);
+    CCatDialog editor(this, m_propertyRecords);
     wxString trimmed = name;
     editor.m_categoryName = trimmed.Trim(false);
     editor.m_categoryType = "Custom Category.";

@@ -1,6 +1,7 @@
 #pragma once
 // Lists the categories that have custom folders; each opens in the category
 // editor, and a new category can be started from here.
+#include "catalog/RecordList.h"
 #include "platform/StringList.h"
 
 #include <wx/dialog.h>
@@ -12,7 +13,8 @@ class CCustEdit : public wxDialog
 public:
     enum { IDD = 162, IDC_LIST = 1016, IDC_ADDNEW = 4 };
 
-    explicit CCustEdit(wxWindow* parent = nullptr);
+    // propertyRecords: the open catalog's, for the category editor.
+    CCustEdit(wxWindow* parent, RecordList& propertyRecords);
     int ShowModal() override;
 
     // Appends a non-empty name unless it is listed; 1 for any non-empty name.
@@ -21,6 +23,7 @@ public:
     StringList m_categoryNames;
     wxString m_scratch;
     wxListBox* m_list = nullptr;
+    RecordList& m_propertyRecords;
 
 private:
     void OnEditSelected(wxCommandEvent&);

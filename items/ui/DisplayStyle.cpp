@@ -24,7 +24,7 @@ const wxString kDefaultStyle = "Default Style";
 const wxString kStyleKey = "Style";
 }
 
-DisplayStyle::DisplayStyle(wxWindow* parent, RecordList* records) : wxPanel(parent, wxID_ANY), m_records(records)
+DisplayStyle::DisplayStyle(wxWindow* parent, RecordList& records) : wxPanel(parent, wxID_ANY), m_records(records)
 {
     SetName("Display Style");
     auto* top = new wxBoxSizer(wxVERTICAL);

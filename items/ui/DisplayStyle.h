@@ -19,7 +19,7 @@ public:
         IDC_RESET = 1135,
     };
 
-    explicit DisplayStyle(wxWindow* parent, RecordList* records = nullptr);
+    DisplayStyle(wxWindow* parent, RecordList& records);
 
     // The style as the "Selected:" box shows it.
     wxString m_selectedStyle;

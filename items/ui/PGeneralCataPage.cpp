@@ -48,7 +48,8 @@ long ToBgr(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() <<
 wxColour FromBgr(long v) { return wxColour(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 }
 
-PGeneralCataPage::PGeneralCataPage(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+PGeneralCataPage::PGeneralCataPage(wxWindow* parent, RecordList& records)
+    : wxPanel(parent, wxID_ANY), PGeneralCata(records)
 {
     SetName("Catalog Information");
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -187,7 +188,7 @@ void PGeneralCataPage::OnFieldFormat(int button)
     if (!b || m_formatKey.empty())
         return;
     const RecFXFieldAccess& access = FieldAccess(b->field);
-    RecFX formats(&GetRecords());
+    RecFX formats(GetRecords());
     formats.SetOwner(m_formatKey);
     CColorPickerDia dialog(this);
     if (!formats.Load().empty()) {

@@ -41,7 +41,7 @@ public:
         IDC_RESTORE_SUBHEADING = 1250,
     };
 
-    explicit PGeneralCataPage(wxWindow* parent);
+    PGeneralCataPage(wxWindow* parent, RecordList& records);
 
     // The control of field i (property order).
     wxTextCtrl* FieldControl(int i) const { return m_fields[static_cast<size_t>(i)]; }

@@ -4,10 +4,10 @@
 
 bool CSummeryDia::AddPropertyName(const wxString& name)
 {
-    return ::AddPropertyName(g_propertyNames, name);
+    return ::AddPropertyName(m_catalog.m_propertyNames, name);
 }
 
 void CSummeryDia::SetRecordValue(const wxString& owner, const wxString& key, const wxString& value)
 {
-    ::SetPropertyRecordValue(g_propertyRecords, owner, key, value);
+    ::SetPropertyRecordValue(m_catalog.m_propertyRecords, owner, key, value);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The real-estate "Property Summary Sheet". The catalog reader and the
 // catalog tree use a local instance only as a holder of its record
-// operations on the property record list; the sheet's window comes with the
-// reports.
+// operations on the open catalog's property record list; the sheet's window
+// comes with the reports.
+#include "catalog/Catalog.h"
+
 #include <wx/string.h>
 
 class CSummeryDia
@@ -10,7 +12,7 @@ class CSummeryDia
 public:
     enum { IDD = 220 };
 
-    CSummeryDia() = default;
+    explicit CSummeryDia(catalog::Catalog& catalog) : m_catalog(catalog) {}
     virtual ~CSummeryDia() = default;
 
     // Appends name to the property names unless an entry already contains
@@ -22,6 +24,7 @@ public:
     // appends a line.
     void SetRecordValue(const wxString& owner, const wxString& key, const wxString& value);
 
+    catalog::Catalog& m_catalog;
     wxString m_title;
     wxString m_ownerName;
 };

@@ -10,10 +10,10 @@
 
 const wxString CInformationDia::kHeaderTitle = "Gerneral Catalog Information Page Setup.";
 
-CInformationDia::CInformationDia(wxWindow* parent, RecordList* records)
+CInformationDia::CInformationDia(wxWindow* parent, RecordList& records)
     : wxDialog(platform::DialogParent(parent), IDD, "General Company Information", wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_records(records ? records : &g_settingsRecords)
+      m_records(&records)
 {
     auto* top = platform::BeginDialog(this, kHeaderTitle, "Select your items for this page below");
     top->Add(new wxStaticText(this, wxID_ANY,

@@ -28,9 +28,9 @@ public:
     };
     static const wxString kHeaderTitle;  // "Gerneral Catalog Information Page Setup."
 
-    // The background records go to records (the program's settings records
-    // by default).
-    explicit CInformationDia(wxWindow* parent = nullptr, RecordList* records = nullptr);
+    // The background records go to records (the open catalog's settings
+    // records).
+    CInformationDia(wxWindow* parent, RecordList& records);
     // Shows the texts; on "Save and Exit" they are read back into the members.
     int ShowModal() override;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using catalog::CatalogState;
+using catalog::Profile;
 using catalog::ProfileValue;
 
 const wxString kProfile = "Software\\Tamberline\\MOX\\Version 2.0\\Profile";
@@ -34,7 +34,7 @@ int NumberFor(const ProfileValue& v, size_t row)
     return static_cast<int>(row) * 7 - 100;
 }
 
-void SetSaved(const ProfileValue& v, size_t row, CatalogState& s)
+void SetSaved(const ProfileValue& v, size_t row, Profile& s)
 {
     if (v.kind == ProfileValue::Kind::Text)
         (v.savedText ? v.savedText : v.text)(s) = TextFor(row);
@@ -48,14 +48,14 @@ TEST(ProfileValues, EveryValueSavedIsReadBackEqual)
 {
     const auto& table = catalog::ProfileValues();
     {
-        auto saved = std::make_unique<CatalogState>();
+        auto saved = std::make_unique<Profile>();
         for (size_t row = 0; row < table.size(); ++row)
             SetSaved(table[row], row, *saved);
         OpenProfile p;
         catalog::SaveProfileValues(p.reg, *saved);
     }
     OpenProfile p;
-    auto loaded = std::make_unique<CatalogState>();
+    auto loaded = std::make_unique<Profile>();
     catalog::LoadProfileValues(p.reg, *loaded);
     for (size_t row = 0; row < table.size(); ++row) {
         const ProfileValue& v = table[row];
@@ -72,7 +72,7 @@ TEST(ProfileValues, EveryValueSavedIsReadBackEqual)
 TEST(ProfileValues, MissingKeysGiveTheDefaults)
 {
     OpenProfile p;
-    auto loaded = std::make_unique<CatalogState>();
+    auto loaded = std::make_unique<Profile>();
     // Every member starts away from its default, so that a value left
     // unread shows.
     const auto& table = catalog::ProfileValues();
@@ -110,11 +110,11 @@ TEST(ProfileValues, EmptyTextsFollowTheirRules)
         for (const ProfileValue& v : table)
             if (v.kind == ProfileValue::Kind::Text)
                 p.reg.WriteString(v.name, "before");
-        auto empty = std::make_unique<CatalogState>();
+        auto empty = std::make_unique<Profile>();
         catalog::SaveProfileValues(p.reg, *empty);
     }
     OpenProfile p;
-    auto loaded = std::make_unique<CatalogState>();
+    auto loaded = std::make_unique<Profile>();
     catalog::LoadProfileValues(p.reg, *loaded);
     for (const ProfileValue& v : table) {
         if (v.kind != ProfileValue::Kind::Text)

@@ -338,10 +338,3 @@ TEST(PropertyRecords, ContainmentReadsAnotherPropertysLine)
     SetPropertyRecordValue(lines, "Elm", "m_additional", "pool\r\nsauna");
     EXPECT_EQ(lines.size(), 1u);
 }
-
-TEST(SettingsRecords, GlobalListsStartEmpty)
-{
-    EXPECT_TRUE(g_settingsRecords.empty());
-    EXPECT_TRUE(g_propertyRecords.empty());
-    EXPECT_TRUE(g_propertyNames.empty());
-}

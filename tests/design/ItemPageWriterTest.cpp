@@ -41,20 +41,21 @@ protected:
     pages::PageViewValues view;
     StringList viewList;
     PageViewHost host{view, &viewList};
-    ItemPageWriter writer{g_settingsRecords, view, host};
-    PageEngine engine{host, writer};
+    RecordList settings;
+    ItemPageWriter writer{settings, view, host};
+    PageEngine engine{host, writer, settings};
 };
 
 TEST_F(ItemPageWriterTest, LayersHoldTheItemsDisplayStyleLayout)
 {
     const wxString plain = Record("plain.jpg");
     const wxString styled = Record("styled.jpg");
-    SetRecordValue(g_settingsRecords, "CatSub" + pictures + "/styled.jpg", "Style", "Default Style");
+    SetRecordValue(settings, "CatSub" + pictures + "/styled.jpg", "Style", "Default Style");
     for (const wxString& line : {wxString("00001:  S2|Style 6"), "00001:   " + plain, "00001:   " + styled})
         engine.LoadPageListLine(line);
     host.m_printPageNumbers = false;
 
-    HTMLWizard alone(g_settingsRecords, view);
+    HTMLWizard alone(settings, view);
     view.currentItemKey = "CatSub" + pictures + "/plain.jpg";
     const wxString layout = alone.FormatItemInStyle("Style 1", pictures + "/plain.jpg", "description", "keys");
     ASSERT_GT(layout.length(), 1u);
@@ -103,8 +104,8 @@ TEST_F(ItemPageWriterTest, EachItemPageHoldsItsOwnItemsTexts)
     for (const char* name : {"teapot.jpg", "jug.jpg"}) {
         testenv::WriteFile(pictures + "/" + name, "picture");
         const wxString key = "CatSub" + pictures + "/" + name;
-        SetRecordValue(g_settingsRecords, key, "ItemHeading", wxString("Heading of ") + name);
-        SetRecordValue(g_settingsRecords, key, "ItemPrice", wxString("$1 ") + name);
+        SetRecordValue(settings, key, "ItemHeading", wxString("Heading of ") + name);
+        SetRecordValue(settings, key, "ItemPrice", wxString("$1 ") + name);
     }
     for (const wxString& line : {"00001:   " + Record("jug.jpg", "Jug"), wxString("00002:  S1|Style 1"),
                                  "00002:   " + Record("teapot.jpg", "Teapot")})

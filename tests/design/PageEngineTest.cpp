@@ -56,7 +56,8 @@ protected:
     }
     RecordingHost host;
     MarkingWriter writer;
-    PageEngine engine{host, writer};
+    RecordList settings;
+    PageEngine engine{host, writer, settings};
 };
 
 TEST_F(PageEngineTest, LoadSplitsPageLinesFromUnplacedOnesAndWritesThemBack)
@@ -96,9 +97,9 @@ TEST_F(PageEngineTest, AllowedCountComesFromThePagesStyleLine)
 TEST_F(PageEngineTest, SizeCheckNamesUnsizedItemsAndSkipsBlankSlots)
 {
     // Another item's size must not stand in for a blank slot's.
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item1.jpg", "ZX", "100");
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item1.jpg", "ZY", "80");
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item2.jpg", "ZX", "100");
+    SetRecordValue(settings, "CatSub/pics/item1.jpg", "ZX", "100");
+    SetRecordValue(settings, "CatSub/pics/item1.jpg", "ZY", "80");
+    SetRecordValue(settings, "CatSub/pics/item2.jpg", "ZX", "100");
     Load({"00001:  HTitle", "00001:  S4|Style 2", "00001:   " + Record(1), "00001:   [__]", "00001:   " + Record(2)});
     EXPECT_FALSE(engine.CheckPageSizes());
     ASSERT_EQ(host.alerts.size(), 1u);
@@ -107,7 +108,7 @@ TEST_F(PageEngineTest, SizeCheckNamesUnsizedItemsAndSkipsBlankSlots)
     EXPECT_EQ(host.status, "Allowable number of items is: 4");
     EXPECT_EQ(host.currentPage, 1);
 
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item2.jpg", "ZY", "80");
+    SetRecordValue(settings, "CatSub/pics/item2.jpg", "ZY", "80");
     EXPECT_TRUE(engine.CheckPageSizes());
     EXPECT_EQ(host.bands.back(), "The page format is correct.");
 }
@@ -209,9 +210,9 @@ TEST_F(PageEngineTest, HeaderPropertiesMakeTheHeaderTags)
 
 TEST_F(PageEngineTest, LayerContentFollowsTheItemsDisplayStyle)
 {
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item2.jpg", "Style", "Style 4");
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item3.jpg", "Style", "Default Style");
-    SetRecordValue(g_settingsRecords, "CatSub/pics/item4.jpg", "Style", " ");
+    SetRecordValue(settings, "CatSub/pics/item2.jpg", "Style", "Style 4");
+    SetRecordValue(settings, "CatSub/pics/item3.jpg", "Style", "Default Style");
+    SetRecordValue(settings, "CatSub/pics/item4.jpg", "Style", " ");
     EXPECT_EQ(engine.FormatLayerItem(Record(1)), "{Style 1|/pics/item1.jpg|desc1|key1}");
     EXPECT_EQ(engine.FormatLayerItem(Record(2)), "{Style 4|/pics/item2.jpg|desc2|key2}");
     EXPECT_EQ(engine.FormatLayerItem(Record(3)), "{Default Style|/pics/item3.jpg|desc3|key3}");

@@ -93,7 +93,6 @@ class WebExportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
         out = testenv::NewFolder("html");
         pictures = testenv::NewFolder("pictures");
         data = testenv::NewFolder("data");
@@ -106,9 +105,9 @@ protected:
         records.push_back("Office\tManuals\t" + pictures + "/manual.pdf\tred, blue\tThe manual\t\n");
         testenv::WriteFile(pictures + "/manual.pdf", "pdf bytes");
         const wxString a = "FurnitureChairs" + pictures + "/a.jpg";
-        SetRecordValue(g_settingsRecords, a, "ItemPrice", "$5.00");
-        SetRecordValue(g_settingsRecords, a, "ItemNumber", "A-4");
-        SetRecordValue(g_settingsRecords, a, "ItemDesc", "Blue a");
+        SetRecordValue(settings, a, "ItemPrice", "$5.00");
+        SetRecordValue(settings, a, "ItemNumber", "A-4");
+        SetRecordValue(settings, a, "ItemDesc", "Blue a");
         view.htmlHeader = "<b>Our shop</b>";
         view.htmlFooter = "<p>Footer</p>";
     }
@@ -124,7 +123,7 @@ protected:
     {
         run.Reserve("KeyWordList.htm");
         view.webExport = &run;
-        HTMLWizard writer(g_settingsRecords, view);
+        HTMLWizard writer(settings, view);
         StringList found;
         for (const wxString& keyword : pages::CollectKeywords(records))
             pages::ExportKeywordPage(writer, run, records, keyword, found);
@@ -136,6 +135,7 @@ protected:
 
     wxString out, pictures, data;
     StringList records, foundItems;
+    RecordList settings;
     pages::PageViewValues view;
 };
 
@@ -204,8 +204,8 @@ TEST_F(WebExportTest, FormattedExportNamesPagesByPrefixAndNumber)
     pages::WebExportRun run(out, data);
     run.Reserve("Cover.htm");
     PageViewHost host(view, nullptr);
-    ItemPageWriter itemWriter(g_settingsRecords, view, host);
-    PageEngine engine(host, itemWriter);
+    ItemPageWriter itemWriter(settings, view, host);
+    PageEngine engine(host, itemWriter, settings);
     for (const wxString& line : {pagelist::MakeHeaderLine(1, "Chairs"), pagelist::MakeStyleLine(1, 2, "Style 1"),
                                  pagelist::MakeItemLine(1, records[0]), pagelist::MakeItemLine(1, records[4]),
                                  pagelist::MakeStyleLine(2, 2, "Style 1"), pagelist::MakeItemLine(2, records[1]),
@@ -219,7 +219,7 @@ TEST_F(WebExportTest, FormattedExportNamesPagesByPrefixAndNumber)
     formattedexport::ReservePageNames(run, "Page", last);
     for (long page = 1; page <= last; ++page)
         ASSERT_TRUE(formattedexport::ExportPage(engine, run, "Page", page)) << run.FailureMessage();
-    HTMLWizard(g_settingsRecords, view).WriteIndexPage(run.PathOf("Cover.htm"));
+    HTMLWizard(settings, view).WriteIndexPage(run.PathOf("Cover.htm"));
     view.webExport = nullptr;
     view.htmlExportActive = false;
 

@@ -4,7 +4,8 @@
 
 TEST(CateIntro, ChosenCategoriesHoldEachNameOnce)
 {
-    CCateIntro wizard;
+    catalog::Catalog catalog;
+    CCateIntro wizard(catalog);
     EXPECT_EQ(wizard.AddCategory("Residential"), 1);
     EXPECT_EQ(wizard.AddCategory("Jewelry Catalog"), 1);
     EXPECT_EQ(wizard.AddCategory("Residential"), 0);
@@ -17,7 +18,8 @@ TEST(CateIntro, ChosenCategoriesHoldEachNameOnce)
 
 TEST(CateIntro, PairListsStayTheSameLength)
 {
-    CCateIntro wizard;
+    catalog::Catalog catalog;
+    CCateIntro wizard(catalog);
     EXPECT_EQ(wizard.GetPairCount(), 0u);
     wizard.AddCategoryPair("Rings", "Gold");
     wizard.AddCategoryPair("Rings", "Silver");
@@ -25,6 +27,9 @@ TEST(CateIntro, PairListsStayTheSameLength)
     ASSERT_EQ(wizard.GetPairCount(), 3u);
     EXPECT_EQ(wizard.m_pairCategories, (StringList{"Rings", "Rings", "Watches"}));
     EXPECT_EQ(wizard.m_pairSubCategories, (StringList{"Gold", "Silver", ""}));
+    // The pairs are the catalog's, saved with it.
+    EXPECT_EQ(catalog.m_file.wizardFirst, wizard.m_pairCategories);
+    EXPECT_EQ(catalog.m_file.wizardSecond, wizard.m_pairSubCategories);
     wizard.ClearCategoryPairs();
     EXPECT_TRUE(wizard.m_pairCategories.empty());
     EXPECT_TRUE(wizard.m_pairSubCategories.empty());

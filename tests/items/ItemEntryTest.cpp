@@ -34,7 +34,7 @@ TEST(ItemEntry, DescriptionLosesTabsAndLineFeedsButKeepsCarriageReturns)
 TEST(ItemEntry, NineteenPropertiesStoredInOrderEvenWhenEmpty)
 {
     RecordList list = {Line("Other/pics/b.jpg", "ItemHeading", "kept")};
-    PGeneralCata records(&list);
+    PGeneralCata records(list);
     std::array<wxString, itementry::kPropertyCount> values;
     values[1] = "Heading";
     values[15] = "ten";
@@ -58,7 +58,7 @@ TEST(ItemEntry, PathsHoldingKeyTextsKeepEveryProperty)
         SCOPED_TRACE(path.utf8_string());
         const wxString owner = itementry::MakeItemKey("Rings", "Gold", path);
         RecordList list;
-        PGeneralCata records(&list);
+        PGeneralCata records(list);
         std::array<wxString, itementry::kPropertyCount> values;
         values[0] = "A ring";
         values[1] = "Gold ring";
@@ -67,7 +67,7 @@ TEST(ItemEntry, PathsHoldingKeyTextsKeepEveryProperty)
         for (size_t i = 0; i < keys.size(); ++i)
             EXPECT_EQ(list[i], Line(owner, keys[i], values[i]));
 
-        PGeneralCata page(&list);
+        PGeneralCata page(list);
         page.m_itemKey = owner;
         page.LoadItemFields({});
         EXPECT_EQ(page.Field(0), "A ring");
@@ -92,7 +92,8 @@ TEST(ItemEntry, ItemKeyAndUnplacedPageLine)
 
 TEST(CatalogFields, FieldOrderKeysAndSlotsAgree)
 {
-    PGeneralCata page;
+    RecordList records;
+    PGeneralCata page(records);
     const char* keys[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments",
                           "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11", "bx12"};
     for (int i = 0; i < PGeneralCata::kFieldCount; ++i) {
@@ -116,7 +117,7 @@ TEST(CatalogFields, FieldOrderKeysAndSlotsAgree)
 TEST(CatalogFields, PrefixesFillOnlyEmptyFieldsAndCountAsLoaded)
 {
     RecordList list = {Line(kItem, "ItemHeading", "Gold ring"), Line(kItem, "Style", "Classic")};
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     page.m_itemKey = kItem;
     page.LoadItemFields(Prefixes());
     EXPECT_EQ(page.m_heading, "Gold ring");
@@ -148,7 +149,7 @@ TEST(CatalogFields, WithoutItemKeyNothingIsLoadedOrStored)
 {
     RecordList list = {Line(kItem, "ItemHeading", "Gold ring"), Line(kItem, "FX", "HC|6|norm|0000FF\n")};
     const StringList before = list.Lines();
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     page.m_heading = "typed";
     page.LoadItemFields(Prefixes());
     EXPECT_EQ(page.m_heading, "typed");
@@ -163,7 +164,7 @@ TEST(CatalogFields, WithoutItemKeyNothingIsLoadedOrStored)
 TEST(CatalogFields, BackgroundColourIsStoredUnderTheItemAndReadBack)
 {
     RecordList list = {Line("Other/pics/b.jpg", "FX", "HC|6|norm|0000FF\n")};
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     page.m_itemKey = page.m_formatKey = kItem;
     EXPECT_EQ(page.GetItemBackgroundHtml(kItem), "#ffffff");
     page.m_colour = 0x00336699;  // blue-green-red
@@ -177,7 +178,7 @@ TEST(CatalogFields, BackgroundColourIsStoredUnderTheItemAndReadBack)
 TEST(CatalogFields, StoreAllFieldsWritesEveryFieldAndRemovesEmptyOnes)
 {
     RecordList list = {Line(kItem, "Comments", "old")};
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     page.m_itemKey = kItem;
     page.m_heading = "H";
     page.Field(16) = "eleven";

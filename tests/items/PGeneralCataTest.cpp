@@ -1,4 +1,5 @@
 #include "items/PGeneralCata.h"
+#include "catalog/Catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(PGeneralCata, AccessorsWorkOnTheGivenList)
     RecordList list = {Line(kItem, "ItemHeading", "Gold ring"),
                        Line("GENFXGEN", "FX", "HC|6|norm|0000FF\tBG|2|norm|FFFFFE\n"),
                        Line(kItem, "ItemPrice", "12")};
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     EXPECT_EQ(&page.GetRecords(), &list);
 
     struct Case { const char* what; wxString owner, key, value, line; };
@@ -49,7 +50,7 @@ TEST(PGeneralCata, KeyFieldMatchForThePriceTable)
 {
     RecordList list = {Line("FAX MachinesInkC:\\f.jpg", "ItemDesc", "fax"),
                        Line("FAX MachinesInkC:\\f.jpg", "AX", "GENAXGEN-:|1~")};
-    PGeneralCata page(&list);
+    PGeneralCata page(list);
     EXPECT_EQ(page.FindRecordLine("FAX", "AX"), list[0]);
     EXPECT_EQ(page.FindRecordLine("FAX", "AX", records::KeyMatch::Field), list[1]);
     page.SetRecordValue("FAX", "AX", "GENAXGEN-:|2~", records::KeyMatch::Field);
@@ -57,16 +58,15 @@ TEST(PGeneralCata, KeyFieldMatchForThePriceTable)
     EXPECT_EQ(list[1], Line("FAX", "AX", "GENAXGEN-:|2~"));
 }
 
-TEST(PGeneralCata, AnyLocalObjectServesTheProgramsRecords)
+TEST(PGeneralCata, AnyLocalObjectServesTheCatalogsRecords)
 {
-    g_settingsRecords.clear();
+    catalog::Catalog catalog;
     {
-        PGeneralCata page;
+        PGeneralCata page(catalog.m_settingsRecords);
         page.SetRecordValue(kItem, "b1", "first point");
     }
-    PGeneralCata other;
-    EXPECT_EQ(&other.GetRecords(), &g_settingsRecords);
+    PGeneralCata other(catalog.m_settingsRecords);
+    EXPECT_EQ(&other.GetRecords(), &catalog.m_settingsRecords);
     EXPECT_EQ(other.GetRecordValue("a.jpg", "b1"), "first point");
-    EXPECT_EQ(g_settingsRecords, StringList{Line(kItem, "b1", "first point")});
-    g_settingsRecords.clear();
+    EXPECT_EQ(catalog.m_settingsRecords, StringList{Line(kItem, "b1", "first point")});
 }

@@ -27,7 +27,7 @@ const char* const kArialOpen = "<FONT FACE=\"Arial\"";
 TEST(RecFX, NewCatalogAnswersFromDefaults)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     EXPECT_EQ(fx.LoadFor(kItem), "");
     EXPECT_EQ(fx.GetLine(), "");
 
@@ -64,7 +64,7 @@ TEST(RecFX, ItemFallsBackToCatalogDefaultsAndSavesItsOwnLine)
                                  "RF|1|norm|0\tCM|1|norm|0\tBO|1|norm|0\tBP|2|norm|0\t"
                                  "BG|2|norm|FFFFFE\n"),
                           ""};
-    RecFX fx(&records);
+    RecFX fx(records);
     EXPECT_EQ(fx.LoadFor(kItem), records[0]);
     EXPECT_EQ(fx.GetOwner(), kItem);
     EXPECT_EQ(fx.GetHeaderSize(), "4");
@@ -80,7 +80,7 @@ TEST(RecFX, ItemFallsBackToCatalogDefaultsAndSavesItsOwnLine)
     EXPECT_TRUE(records[2].Contains("\tPT|5|U|128\t"));
 
     // The item's own line wins over the catalog's from now on.
-    RecFX again(&records);
+    RecFX again(records);
     again.LoadFor(kItem);
     EXPECT_EQ(again.GetPriceSize(), "5");
     EXPECT_EQ(again.GetPriceStyle(), "U");
@@ -90,7 +90,7 @@ TEST(RecFX, ItemFallsBackToCatalogDefaultsAndSavesItsOwnLine)
 TEST(RecFX, SaveTwiceRewritesOneLineEndingInLineFeed)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     fx.SetOwner("GENFXGEN");
     EXPECT_EQ(fx.Save(), DefaultValue());
     EXPECT_EQ(records, StringList{FxLine("GENFXGEN", DefaultValue())});
@@ -103,7 +103,7 @@ TEST(RecFX, SaveTwiceRewritesOneLineEndingInLineFeed)
     EXPECT_EQ(records[0].Freq('\t'), 12);
 
     // Carrying formats to a new key leaves the old line in place.
-    RecFX move(&records);
+    RecFX move(records);
     move.LoadFor("GENFXGEN");
     move.SetOwner("NewKey");
     move.Save();
@@ -117,7 +117,7 @@ TEST(RecFX, LookupBySubstringTakesFirstLineWithOwnerAndFX)
         FxLine("RingsGoldC:\\pics\\a.jpg2", "HC|7|norm|1\n"),
         FxLine(kItem, "HC|2|norm|2\n"),
     };
-    RecFX fx(&records);
+    RecFX fx(records);
     fx.LoadFor(kItem);
     EXPECT_EQ(fx.GetHeaderSize(), "7");
     // A line cut short keeps the defaults for what it lacks.
@@ -146,7 +146,7 @@ TEST(RecFX, SettersBuildFormats)
     for (const Case& c : cases)
     {
         RecordList records;
-        RecFX fx(&records);
+        RecFX fx(records);
         (fx.*c.set)(c.size, c.style, c.color);
         EXPECT_EQ(fx.GetFormat(c.field), c.format) << c.what;
         EXPECT_TRUE(records.empty()) << c.what;
@@ -156,7 +156,7 @@ TEST(RecFX, SettersBuildFormats)
 TEST(RecFX, BackgroundColourRule)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     EXPECT_EQ(fx.GetBackgroundColor(), -1);          // default FFFFFE
     fx.SetBackgroundFormat(0, " ", 0x00336699);
     EXPECT_EQ(fx.GetFormat(RecFX::kBackground), "BG|0| |3368601");
@@ -194,7 +194,7 @@ TEST(RecFX, TagsForStylesAndFields)
     for (const Case& c : cases)
     {
         RecordList records;
-        RecFX fx(&records);
+        RecFX fx(records);
         // The colour comes from the record's own format of the named field.
         for (int f = 0; f < RecFX::kFieldCount; ++f)
         {
@@ -209,7 +209,7 @@ TEST(RecFX, TagsForStylesAndFields)
 TEST(RecFX, StyleGettersStoreTagsPerField)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     fx.SetSideTextFormat(3, "BU", 255);
     fx.SetPriceFormat(4, "I", 0x0000FF00);
     EXPECT_EQ(fx.GetSideTextStyle(), "BU");
@@ -238,7 +238,7 @@ TEST(RecFX, StyleGettersStoreTagsPerField)
 TEST(RecFX, FormatsOffAnswersAsIfEmpty)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     fx.SetHeaderFormat(4, "B", 255);
     fx.SetBackgroundFormat(0, " ", 77);
     fx.GetHeaderStyle();
@@ -285,21 +285,10 @@ TEST(RecFX, ColorToHexAndParts)
     EXPECT_EQ(RecFX::ParseLine("", 3), "");
 }
 
-TEST(RecFX, WorksOnTheProgramsSettingsRecordsByDefault)
-{
-    g_settingsRecords.clear();
-    RecFX fx;
-    fx.SetOwner(kItem);
-    fx.Save();
-    ASSERT_EQ(g_settingsRecords.size(), 1u);
-    EXPECT_EQ(g_settingsRecords[0], FxLine(kItem, DefaultValue()));
-    g_settingsRecords.clear();
-}
-
 TEST(RecFX, TenNamedFormatsInStorageOrder)
 {
     RecordList records;
-    RecFX fx(&records);
+    RecFX fx(records);
     struct Member { wxString RecFX::*member; RecFX::Field field; const char* creator; };
     const Member members[] = {
         {&RecFX::Header, RecFX::kHeader, "HC|6|norm|0000FF"},

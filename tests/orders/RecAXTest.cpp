@@ -20,7 +20,7 @@ using Rows = std::vector<StringList>;
 TEST(RecAX, ColumnDefinitionsReadBack)
 {
     RecordList records = {kDefs};
-    RecAX ax(&records);
+    RecAX ax(records);
     ASSERT_TRUE(ax.FindItemRecord("GENAXGEN"));
     ax.SetItemName("GENAXGEN");
     EXPECT_EQ(ax.Read(), kDefs);   // begins with the marker: taken whole
@@ -56,7 +56,7 @@ TEST(RecAX, ColumnListEndsWhereReadersStop)
     for (const Case& c : cases)
     {
         RecordList records;
-        RecAX ax(&records);
+        RecAX ax(records);
         ax.m_value = c.value;
         EXPECT_EQ(ax.ReadColumns(), c.columns) << c.what;
     }
@@ -64,7 +64,8 @@ TEST(RecAX, ColumnListEndsWhereReadersStop)
 
 TEST(RecAX, GetFieldPieces)
 {
-    RecAX ax;
+    RecordList records;
+    RecAX ax(records);
     struct Case { const char* text; int n; const char* piece; };
     const Case cases[] = {
         {"Ref Number>>d|Size>>s|Price>>p|", 0, "Ref Number>>d"},
@@ -99,7 +100,7 @@ TEST(RecAX, ItemTableReadsBackWithAndWithoutRowsMarker)
     for (const Case& c : cases)
     {
         RecordList records = {kDefs, AxLine(kItem, c.value)};
-        RecAX ax(&records);
+        RecAX ax(records);
         ASSERT_TRUE(ax.FindItemRecord(kItem)) << c.what;
         EXPECT_EQ(ax.m_recordLine, records[1]);
         EXPECT_EQ(ax.GetItemTable(kItem), c.recordLine) << c.what;
@@ -107,7 +108,7 @@ TEST(RecAX, ItemTableReadsBackWithAndWithoutRowsMarker)
         EXPECT_EQ(RecAX::ReadRows(ax.m_recordLine), expected) << c.what;
     }
     RecordList records = {kDefs, AxLine(kItem, kTable)};
-    RecAX ax(&records);
+    RecAX ax(records);
     ax.GetItemTable(kItem);
     EXPECT_EQ(ax.m_value, "|A-100|Small|4.50~|A-101|Large|   ~");
 }
@@ -148,14 +149,14 @@ TEST(RecAX, RowReaderRules)
 TEST(RecAX, ItemWithoutTableFallsBackToDefinitions)
 {
     RecordList records = {kDefs};
-    RecAX ax(&records);
+    RecAX ax(records);
     EXPECT_FALSE(ax.FindItemRecord(kItem));
     EXPECT_EQ(ax.m_recordLine, "");
     EXPECT_EQ(ax.GetItemTable(kItem), kDefs);
     EXPECT_FALSE(ax.HasRows());
 
     RecordList none;
-    RecAX empty(&none);
+    RecAX empty(none);
     empty.m_value = "kept";
     EXPECT_EQ(empty.GetItemTable(kItem), "");
     EXPECT_EQ(empty.m_value, "kept");
@@ -174,7 +175,7 @@ TEST(RecAX, KeyFieldMustBeAX)
         fax + "\tRE\tTabTitle\tOptions",
     };
     const RecordList before = records;
-    RecAX ax(&records);
+    RecAX ax(records);
     EXPECT_FALSE(ax.FindItemRecord(fax));
     EXPECT_FALSE(ax.FindItemRecord(tax));
     EXPECT_FALSE(ax.FindItemRecord("FAX"));
@@ -196,7 +197,7 @@ TEST(RecAX, KeyFieldMustBeAX)
 TEST(RecAX, WriteReplacesRemovesAndCopiesToMovedItem)
 {
     RecordList records = {kDefs, AxLine(kItem, kTable)};
-    RecAX ax(&records);
+    RecAX ax(records);
 
     // Copy to a moved item.
     ax.GetItemTable(kItem);
@@ -204,7 +205,7 @@ TEST(RecAX, WriteReplacesRemovesAndCopiesToMovedItem)
     ax.SetItemName("RingsSilverC:\\pics\\a.jpg");
     EXPECT_EQ(ax.Write(), "-:|A-100|Small|4.50~|A-101|Large|   ~");
     ASSERT_EQ(records.size(), 3u);
-    RecAX moved(&records);
+    RecAX moved(records);
     EXPECT_EQ(RecAX::ReadRows(moved.GetItemTable("RingsSilverC:\\pics\\a.jpg")),
               (Rows{{"A-100", "Small", "4.50"}, {"A-101", "Large", "   "}}));
 
@@ -221,7 +222,7 @@ TEST(RecAX, WriteReplacesRemovesAndCopiesToMovedItem)
     EXPECT_FALSE(ax.FindItemRecord(kItem));
 
     // Definitions.
-    RecAX defs(&records);
+    RecAX defs(records);
     defs.SetItemName("GENAXGEN");
     defs.m_recordLine = RecAX::MakeColumnDefinitions({{"Ref Number", "d"}, {"Price", "p"}});
     defs.Write();
@@ -243,12 +244,4 @@ TEST(RecAX, WritersProduceThePriceTableString)
     EXPECT_EQ(RecAX::MakeRows({{"Gold"}}, 1), "-:|Gold~");
     EXPECT_EQ(RecAX::MakeRows({{"A"}}, 3), "-:|A|   |   ~");
     EXPECT_EQ(RecAX::MakeRows({}, 3), "-:");
-}
-
-TEST(RecAX, UsesTheProgramsSettingsRecordsByDefault)
-{
-    g_settingsRecords = StringList{kDefs};
-    RecAX ax;
-    EXPECT_TRUE(ax.FindItemRecord("GENAXGEN"));
-    g_settingsRecords.clear();
 }

@@ -1,6 +1,6 @@
 #include "pages/HTMLWizard.h"
 
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -375,7 +375,7 @@ TEST(HTMLWizard, CopyItemFileReplacesTheTargetAndIgnoresFailures)
 
 TEST(HTMLWizard, ViewValuesTakenFromTheOpenCatalog)
 {
-    catalog::CatalogState catalog;
+    catalog::Catalog catalog;
     catalog.m_pageColors = {1, 2, 3, 4, 5, 6};
     catalog.m_cartTemplate = "<cart %PRICE>";
     catalog.m_htmlHeader = "<hd>";

@@ -1,6 +1,7 @@
 #include "pages/PrintPages.h"
 
-#include "catalog/CatalogState.h"
+#include "catalog/Catalog.h"
+#include "catalog/Profile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ RecordList FixtureRecords()
 
 struct Fixture
 {
-    catalog::CatalogState catalog;
+    catalog::Catalog catalog;
+    catalog::Profile profile;
     pages::PageViewValues view;
     RecordList records = FixtureRecords();
 
@@ -46,9 +48,9 @@ struct Fixture
         catalog.m_companyInfo[9] = "Springfield";
         catalog.m_companyInfo[10] = "OR";
         catalog.m_companyInfo[11] = "97000";
-        catalog.m_projectUrl = "http://example.com";
+        profile.m_projectUrl = "http://example.com";
     }
-    pages::ListPageInput Input() const { return {catalog, view, kData}; }
+    pages::ListPageInput Input() const { return {catalog, profile, view, kData}; }
     pages::ListPage Page(pages::ListKind kind)
     {
         return pages::ListPageText(kind, records, Input(), pages::ListedItems(kItemLines), " ");

@@ -19,8 +19,8 @@
 
 TEST(ToolTip, TipOfAClosedDialogClosesWithIt)
 {
-    g_bCatalogModified = 0;
-    CMainFrame* frame = new CMainFrame;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
+    CMainFrame* frame = new CMainFrame(*g_pDocument);
     frame->Show();
     guitest::Yield(50);
     wxTheApp->SetTopWindow(frame);
@@ -56,8 +56,8 @@ TEST(ToolTip, TipOfAClosedDialogClosesWithIt)
 // dialog lay, instead of a grey rectangle.
 TEST(PreviewPanePaint, PageShowsAgainWhereAClosedDialogLay)
 {
-    g_bCatalogModified = 0;
-    CMainFrame* frame = new CMainFrame;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
+    CMainFrame* frame = new CMainFrame(*g_pDocument);
     frame->SetSize(40, 40, 900, 650);
     frame->Show();
     ASSERT_TRUE(g_pPreviewPane);

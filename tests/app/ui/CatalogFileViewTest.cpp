@@ -43,15 +43,15 @@ TEST_F(CatalogView, LoadFillsTheTreeAndEveryPart)
     EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Watches"}));
     EXPECT_EQ(view->m_itemHandleCount, 4);
     EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Tamberline Jewels");
-    EXPECT_EQ(g_companyName, "Tamberline Jewels");
+    EXPECT_EQ(g_pDocument->m_catalog.m_companyName, "Tamberline Jewels");
     EXPECT_EQ(view->m_pCategoryWizard->m_pairCategories, (StringList{"Rings", "Watches"}));
     EXPECT_EQ(view->m_pCategoryWizard->m_pairSubCategories, (StringList{"Gold", "Steel"}));
     // A plain load leaves no category names behind (the wizard fills them).
     EXPECT_TRUE(view->m_categoryInfo.GetCategories().empty());
     EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum"}));
-    EXPECT_EQ(g_propertyRecords.size(), 3u);
-    EXPECT_EQ(g_propertyNames, (StringList{"House1RE", "House2RE"}));
-    EXPECT_EQ(g_settingsRecords.size(), 5u);
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords.size(), 3u);
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyNames, (StringList{"House1RE", "House2RE"}));
+    EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 5u);
     EXPECT_EQ(view->m_catalog.m_pageList.size(), 4u);
     EXPECT_EQ(view->m_catalog.m_shippingPercent[0], 1);
     EXPECT_EQ(view->m_catalog.m_shippingAmounts[1], "10.00");
@@ -61,10 +61,10 @@ TEST_F(CatalogView, LoadFillsTheTreeAndEveryPart)
     EXPECT_EQ(view->m_catalog.m_cartTemplate, "<form>\r\n<input name=\"q\">\n");
     EXPECT_EQ(view->m_catalog.m_aboutUsText, "We sell rings.\r\nSince 1990.\n");
     EXPECT_EQ(view->m_catalog.m_returnPolicyTitle, "Returns");
-    EXPECT_EQ(g_scanCounter, 7);
-    EXPECT_EQ(g_loadedCatalogPath, path);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 7);
+    EXPECT_EQ(view->m_catalog.m_loadedCatalogPath, path);
     EXPECT_EQ(view->m_catalog.m_catalogPath, path);
-    EXPECT_EQ(view->m_catalog.m_projectName, path);
+    EXPECT_EQ(view->m_profile.m_projectName, path);
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + path);
     EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
 }
@@ -73,14 +73,14 @@ TEST_F(CatalogView, SavedCatalogHasTheBytesItWasReadFrom)
 {
     for (const char* name : {"rings.mox", "empty.mox", "merge-other.mox"}) {
         SCOPED_TRACE(name);
-        g_scanCounter = -1;  // the scan number runs on across catalogs
+        g_pDocument->m_catalog.m_scanCounter = -1;  // the scan number runs on across catalogs
         ASSERT_EQ(view->LoadCatalogFile(CopyFixture(name)), 1);
-        g_bCatalogModified = 1;
+        g_pDocument->m_catalog.m_bCatalogModified = 1;
         const wxString out = testenv::Root() + "/saved/" + name;
         wxFileName::Mkdir(testenv::Root() + "/saved", 0700, wxPATH_MKDIR_FULL);
         ASSERT_EQ(view->SaveCatalogFile(out), 1);
         EXPECT_EQ(testenv::ReadFile(out), Fixture(name));
-        EXPECT_EQ(g_bCatalogModified, 0);
+        EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 0);
         EXPECT_EQ(view->m_catalog.m_bCatalogSaved, 1);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(CatalogView, SixLineColoursLoadWithBordersOn)
     EXPECT_EQ(view->m_catalog.m_bBorders, 1);
     EXPECT_EQ(view->m_catalog.m_pageColors[5], 6);
     EXPECT_EQ(view->m_catalog.m_sectionColors[2], 9);
-    EXPECT_EQ(g_scanCounter, 3);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 3);
 }
 
 TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
@@ -118,14 +118,16 @@ TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
     // The ring both lists hold is there once.
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Hats/Wool/C:\\Pictures\\Hats\\h1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
-    EXPECT_EQ(g_settingsRecords.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_pageList.size(), 2u);
-    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Other Shop");
-    EXPECT_EQ(view->m_catalog.m_pageColors[0], 255);
-    EXPECT_EQ(g_scanCounter, 2);          // kept: the merged file has none
-    EXPECT_EQ(view->m_catalog.m_cartTemplate, "");  // emptied: the merged file has none
-    EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "About");
+    // The other catalog's items bring their records; the open catalog keeps
+    // its own sections: folders, page list, company, colours and texts.
+    EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 2u);
+    EXPECT_EQ(view->m_catalog.m_customFolders, StringList{":Rings\tPlatinum"});
+    EXPECT_EQ(view->m_catalog.m_pageList.size(), 1u);
+    EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Base Shop");
+    EXPECT_EQ(view->m_catalog.m_pageColors[0], -1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 2);
+    EXPECT_EQ(view->m_catalog.m_cartTemplate, "<form>\n");
+    EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "");
     // A merge keeps the category names it met.
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), (StringList{"Rings", "Hats"}));
 }
@@ -160,9 +162,9 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
         EXPECT_EQ(result, 0);
         EXPECT_EQ(view->m_catalog.m_itemRecords, records);
         EXPECT_EQ(view->m_catalog.m_catalogPath, good);
-        EXPECT_EQ(view->m_catalog.m_projectName, good);
+        EXPECT_EQ(view->m_profile.m_projectName, good);
         EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) 2.0 - " + good);
-        EXPECT_EQ(g_settingsRecords.size(), 5u);
+        EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 5u);
         EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
         EXPECT_EQ(TreeLines().size(), 4u);
     }
@@ -194,17 +196,17 @@ TEST_F(CatalogView, AFailedSaveChangesNoNameAndKeepsTheOldFile)
 {
     const wxString path = CopyFixture("rings.mox");
     ASSERT_EQ(view->LoadCatalogFile(path), 1);
-    view->m_catalog.m_lastCatalogPath = path;
+    view->m_profile.m_lastCatalogPath = path;
     frame->SetTitle("before");
-    g_bCatalogModified = 1;
+    g_pDocument->m_catalog.m_bCatalogModified = 1;
     const wxString target = testenv::Root() + "/no such folder/Rings.mox";
-    view->m_catalog.m_projectName = target;
+    view->m_profile.m_projectName = target;
     wxTEST_DIALOG(view->OnFileSave(),
                   wxExpectModal<CAlertDialog>("The item list could not be saved. Cannot create a temporary file in " +
                                               testenv::Root() + "/no such folder: No such file or directory. The file on disk was left as it was."));
-    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, path);
+    EXPECT_EQ(view->m_profile.m_lastCatalogPath, path);
     EXPECT_EQ(frame->GetTitle(), "before");
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
     EXPECT_EQ(view->m_catalog.m_bCatalogSaved, 0);
     EXPECT_FALSE(wxFileName::Exists(target));
     // The good file is untouched.
@@ -215,24 +217,24 @@ TEST_F(CatalogView, SaveWritesTheProjectIntoTheDocumentFolder)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
     const wxString docs = testenv::NewFolder("Lists");
-    view->m_catalog.m_docPath = docs;
-    view->m_catalog.m_projectName = "Rings.mox";
+    view->m_profile.m_docPath = docs;
+    view->m_profile.m_projectName = "Rings.mox";
     view->OnFileSave();
     const wxString saved = docs + "/Rings.mox";
     EXPECT_EQ(testenv::ReadFile(saved), Fixture("merge-base.mox"));
-    EXPECT_EQ(platform::NativePath(view->m_catalog.m_lastCatalogPath), saved);
-    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - " + view->m_catalog.m_projectName);
+    EXPECT_EQ(platform::NativePath(view->m_profile.m_lastCatalogPath), saved);
+    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - " + view->m_profile.m_projectName);
 }
 
 TEST_F(CatalogView, SaveOfAnUntitledCatalogAsksForAName)
 {
-    view->m_catalog.m_projectName = "/home/x/Untitled.mox";
+    view->m_profile.m_projectName = "/home/x/Untitled.mox";
     const wxString target = testenv::Root() + "/named.mox";
     wxTEST_DIALOG(view->OnFileSave(), ChooseFile(target));
     EXPECT_EQ(testenv::ReadFile(target), Fixture("empty.mox"));
     EXPECT_EQ(view->m_catalog.m_catalogPath, target);
     EXPECT_EQ(view->m_catalog.m_catalogFileName, "named.mox");
-    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, target);
+    EXPECT_EQ(view->m_profile.m_lastCatalogPath, target);
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Valmera Edition - named.mox");
 }
 
@@ -269,8 +271,8 @@ TEST_F(CatalogView, OpenLoadsTheChosenFileAndBacksUpTheOpenOne)
     EXPECT_EQ(testenv::ReadFile(backup), Fixture("rings.mox"));
     EXPECT_EQ(view->m_catalog.m_catalogPath, other);
     EXPECT_EQ(view->m_catalog.m_catalogFileName, "merge-other.mox");
-    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, other);
-    EXPECT_EQ(view->m_catalog.m_projectName, other);
+    EXPECT_EQ(view->m_profile.m_lastCatalogPath, other);
+    EXPECT_EQ(view->m_profile.m_projectName, other);
     EXPECT_EQ(view->m_installFolder, testenv::Root() + "/lists/");
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) VKR - merge-other.mox");
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
@@ -289,12 +291,12 @@ TEST_F(CatalogView, ACancelledMergeLeavesTheNextLoadPlain)
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-other.mox")), 1);
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
     EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum", ":Hats\tFelt"}));
-    EXPECT_EQ(g_settingsRecords.size(), 1u);
+    EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 1u);
 
     // The merge command itself appends; a line both lists hold stays once.
     wxTEST_DIALOG(view->OnMergeItemLists(), ChooseFile(CopyFixture("merge-base.mox")));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
-    EXPECT_EQ(g_settingsRecords.size(), 2u);
+    EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 2u);
     wxTEST_DIALOG(view->OnMergeItemLists(), ChooseFile(CopyFixture("rings.mox")));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 6u);
 }
@@ -312,18 +314,18 @@ TEST_F(CatalogView, NewItemListEmptiesTheCatalog)
                   wxExpectModal<CDecision>("Do you want to create a new Item List?", wxID_OK));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(TreeLines().empty());
-    EXPECT_TRUE(g_settingsRecords.empty());
-    EXPECT_TRUE(g_propertyRecords.empty());
+    EXPECT_TRUE(g_pDocument->m_catalog.m_settingsRecords.empty());
+    EXPECT_TRUE(g_pDocument->m_catalog.m_propertyRecords.empty());
     EXPECT_TRUE(view->m_catalog.m_customFolders.empty());
     EXPECT_TRUE(view->m_catalog.m_pageList.empty());
     EXPECT_TRUE(view->m_pCategoryWizard->m_pairCategories.empty());
     EXPECT_EQ(view->m_catalog.m_companyInfo[0], "");
     EXPECT_EQ(view->m_catalog.m_catalogPath, "");
     EXPECT_EQ(view->m_catalog.m_catalogFileName, "Untitled.mox");
-    EXPECT_EQ(view->m_catalog.m_projectName, "Untitled.mox");
-    EXPECT_EQ(g_loadedCatalogPath, "Untitled.mox");
+    EXPECT_EQ(view->m_profile.m_projectName, "Untitled.mox");
+    EXPECT_EQ(view->m_catalog.m_loadedCatalogPath, "Untitled.mox");
     // A new list holds nothing to save yet.
-    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 0);
     EXPECT_FALSE(view->HasUnsavedChanges());
     EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) Pelton Edition - Untitled.mox");
     EXPECT_EQ(testenv::ReadFile(testenv::Root() + "/lists/rings.mxb"), Fixture("rings.mox"));
@@ -335,9 +337,9 @@ TEST_F(CatalogView, ReopenAndRecentFileLoadTheRememberedCatalog)
     view->m_catalog.m_catalogFileName = path;
     view->ReopenLastCatalog();
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
-    EXPECT_EQ(view->m_catalog.m_lastCatalogPath, path);
+    EXPECT_EQ(view->m_profile.m_lastCatalogPath, path);
 
-    view->m_catalog.m_lastFileMenuText = CopyFixture("merge-other.mox");
+    view->m_profile.m_lastFileMenuText = CopyFixture("merge-other.mox");
     view->OnRecentFile1();
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
 
@@ -350,16 +352,16 @@ TEST_F(CatalogView, ReopenAndRecentFileLoadTheRememberedCatalog)
 TEST_F(CatalogView, PublishedCopyIsWrittenIntoTheCacheFolder)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
-    view->m_catalog.m_cdCachePath = testenv::NewFolder("cache");
-    view->m_catalog.m_titleScreen = "Using default";
-    g_bCatalogModified = 1;
+    view->m_profile.m_cdCachePath = testenv::NewFolder("cache");
+    view->m_profile.m_titleScreen = "Using default";
+    g_pDocument->m_catalog.m_bCatalogModified = 1;
     ASSERT_EQ(view->WritePublishedCatalogFile(), 1);
-    const std::string copy = testenv::ReadFile(view->m_catalog.m_cdCachePath + "/cdif.mox");
+    const std::string copy = testenv::ReadFile(view->m_profile.m_cdCachePath + "/cdif.mox");
     EXPECT_EQ(copy.substr(0, 6), std::string("\xE1\x10\x00\x00\r\n", 6));
     EXPECT_NE(copy.find("Rings\tGold\tData\\r1.jpg\tgold ring\tA gold ring\tGold Ring\r\n"), std::string::npos);
     EXPECT_NE(copy.find("CODE:8500\r\n\\Data\\Company.jpg\r\n"), std::string::npos);
     EXPECT_EQ(copy.find("CODE:52\r\n"), std::string::npos);
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
 }
 
 TEST_F(CatalogView, CustomCategoriesAreSavedAndLoadedWithoutRepeats)
@@ -541,7 +543,8 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
 
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
-    auto* reference = new CDriveView(otherFrame);
+    CDriveTreeDoc referenceDocument;
+    auto* reference = new CDriveView(otherFrame, referenceDocument);
     auto insert = [&](const StringList& items) {
         for (const wxString& line : items) {
             const auto f = catalog::SplitItemLine(line);

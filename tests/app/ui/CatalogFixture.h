@@ -1,5 +1,6 @@
 #pragma once
 // A main view in a frame, and catalogs built item by item through AddItem.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/support/GuiTest.h"
@@ -15,14 +16,10 @@ protected:
     void SetUp() override
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "catalog");
-        view = new CDriveView(m_frame);
+        view = new CDriveView(m_frame, *g_pDocument);
         view->OnInitialUpdate();
         m_frame->Show();
         folder = testenv::NewFolder("items");
-        g_bCatalogModified = 0;
-        g_settingsRecords.clear();
-        g_propertyRecords.clear();
-        g_propertyNames.clear();
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 // The category editors, the catalog wizard, the project profile and the
 // company data, each reached through its command in the main window.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/DriveViewIds.h"
@@ -38,8 +39,7 @@ class CatalogWizardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_propertyRecords.clear();
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         guitest::Yield(20);
         view = g_pMainView;
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(CatalogWizardTest, EditorsAddRenameAndDeleteCustomFoldersButNotTemplateFolders)
 {
-    view->m_catalog.m_projectName = "Shop.mox";
+    view->m_profile.m_projectName = "Shop.mox";
     const auto folders = [&] { return view->m_catalog.m_customFolders; };
     guitest::WithDialogs([&] { Command(ID_EDIT_CATEGORIES); },
         Answer<CCateIntroDlg>([&](CCateIntroDlg& d) {
@@ -139,7 +139,7 @@ TEST_F(CatalogWizardTest, EditorsAddRenameAndDeleteCustomFoldersButNotTemplateFo
         }),
         wxExpectModal<CAlertDialog>("Please select a subcategory from the list above.\n"));
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), StringList{"Residential"});
-    EXPECT_EQ(g_propertyRecords, StringList{"Residential\t987\t"});
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords, StringList{"Residential\t987\t"});
 
     // The custom categories editor lists the category; its folder is deleted there.
     wxTEST_DIALOG(Command(ID_EDIT_CUSTOM_CATEGORIES),
@@ -165,7 +165,7 @@ TEST_F(CatalogWizardTest, CustomFoldersAreWrittenToTheCustomCategoriesFileAtExit
 {
     const wxString path = view->CustomCategoriesPath();
     g_bCustomCategoriesPending = 1;
-    view->m_catalog.m_projectName = "Shop.mox";
+    view->m_profile.m_projectName = "Shop.mox";
     wxTEST_DIALOG(Command(ID_NEW_CATEGORY),
         Answer<CCateIntroDlg>([](CCateIntroDlg& d) {
             Press(d, CCateIntroDlg::IDC_JEWELRY);
@@ -271,22 +271,23 @@ TEST_F(CatalogWizardTest, WholeWizardWithBackAtEachStep)
         source(CChoiceDio::IDC_NEXT),
         hub(CWizContinue::IDC_EXIT));
 
-    const catalog::CatalogState& c = view->m_catalog;
-    EXPECT_EQ(c.m_projectName, "Shop");
-    EXPECT_EQ(c.m_projectUrl, "http://www.shop.example");
+    const catalog::Catalog& c = view->m_catalog;
+    const catalog::Profile& p = view->m_profile;
+    EXPECT_EQ(p.m_projectName, "Shop");
+    EXPECT_EQ(p.m_projectUrl, "http://www.shop.example");
     EXPECT_EQ(c.m_companyInfo[0], "Acme");
     EXPECT_EQ(c.m_companyInfo[16], "0.070000");
     EXPECT_EQ(c.m_companyInfo[1], "kept line 2");
     EXPECT_EQ(c.m_companyInfo[17], "kept line 18");
-    EXPECT_EQ(c.m_paymentMethods[6], 1);
-    EXPECT_EQ(c.m_vatTax, "0.080000");
+    EXPECT_EQ(p.m_paymentMethods[6], 1);
+    EXPECT_EQ(p.m_vatTax, "0.080000");
     EXPECT_EQ(c.m_customFolders, StringList{":Boats\tSails"});
     EXPECT_EQ(view->m_categoryWizard.m_selectedCategories,
               (StringList{"Residential", "Resturant Menu", "Boats"}));
     // Next in the source step takes none of them into the catalog's list.
     EXPECT_TRUE(view->m_categoryInfo.GetCategories().empty());
     EXPECT_EQ(view->m_categoryWizard.GetPairCount(), 0u);
-    EXPECT_EQ(g_propertyRecords, (StringList{"Residential\t987\t", "Resturant Menu\t987\t"}));
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords, (StringList{"Residential\t987\t", "Resturant Menu\t987\t"}));
     EXPECT_EQ(view->m_bWizardRunning, 0);
 }
 
@@ -377,7 +378,7 @@ TEST_F(CatalogWizardTest, WizardAsksAgainForAProjectNameStartingWithADigit)
             EXPECT_EQ(d.Field(CProjectDia::IDC_NAME)->GetValue(), "");
             return wxID_CANCEL;
         }));
-    EXPECT_EQ(view->m_catalog.m_projectName, "");
+    EXPECT_EQ(view->m_profile.m_projectName, "");
     EXPECT_EQ(view->m_bWizardRunning, 1);
 }
 
@@ -395,14 +396,14 @@ TEST_F(CatalogWizardTest, ProjectProfileAppendsTheExtensionAndTakesItAsCatalogPa
                 d.Field(CProjectDia::IDC_NAME)->SetValue(c.typed);
                 return Press(d, wxID_OK);
             }));
-        EXPECT_EQ(view->m_catalog.m_projectName, c.name);
+        EXPECT_EQ(view->m_profile.m_projectName, c.name);
         EXPECT_EQ(view->m_catalog.m_catalogPath, c.path);
     }
 }
 
 TEST_F(CatalogWizardTest, ProjectAndCompanyDialogsKeepRefusedInputOpen)
 {
-    view->m_catalog.m_projectName = "Shop.mox";
+    view->m_profile.m_projectName = "Shop.mox";
     const char* refusals[][2] = {
         {"Untitled.mox", ""},
         {"", ""},
@@ -419,7 +420,7 @@ TEST_F(CatalogWizardTest, ProjectAndCompanyDialogsKeepRefusedInputOpen)
             }),
             wxExpectModal<CAlertDialog>(items::CheckProjectEntry(r[0], r[1])));
     }
-    EXPECT_EQ(view->m_catalog.m_projectName, "Shop.mox");
+    EXPECT_EQ(view->m_profile.m_projectName, "Shop.mox");
 
     view->m_catalog.m_companyInfo[0] = "Acme";
     wxTEST_DIALOG(Command(ID_SETUP_ORDER_FORM),
@@ -459,8 +460,8 @@ TEST_F(CatalogWizardTest, CategoryInformationEditsTheSelectedNodesCategory)
 
 TEST_F(CatalogWizardTest, CancelInAPresetEditorWritesNothing)
 {
-    view->m_catalog.m_projectName = "Shop.mox";
-    g_propertyRecords.clear();
+    view->m_profile.m_projectName = "Shop.mox";
+    view->m_catalog.m_propertyRecords.clear();
     guitest::WithDialogs([&] { Command(ID_EDIT_CATEGORIES); },
         Answer<CCateIntroDlg>([&](CCateIntroDlg& d) {
             EXPECT_EQ(Press(d, CCateIntroDlg::IDC_JEWELRY), 0);
@@ -471,15 +472,15 @@ TEST_F(CatalogWizardTest, CancelInAPresetEditorWritesNothing)
             EXPECT_EQ(d.m_nameEdit->GetValue(), "Jewelry Catalog");
             return Press(d, wxID_CANCEL);
         }));
-    EXPECT_TRUE(g_propertyRecords.empty()) << g_propertyRecords.front();
+    EXPECT_TRUE(view->m_catalog.m_propertyRecords.empty()) << view->m_catalog.m_propertyRecords.front();
 }
 
 TEST_F(CatalogWizardTest, TheWizardsCatalogIsSavedAsAMoxFileInTheCatalogFolder)
 {
     // What the wizard's project step leaves: a bare project name.
     const wxString folder = testenv::NewFolder("SavedList");
-    view->m_catalog.m_docPath = folder;
-    view->m_catalog.m_projectName = "Kitchen Ware";
+    view->m_profile.m_docPath = folder;
+    view->m_profile.m_projectName = "Kitchen Ware";
     view->AddItem("Kitchen", "Pots", testenv::Root() + "/pot.jpg", "Pot", "pots", "A pot");
     Command(ID_FILE_SAVE);
     EXPECT_TRUE(wxFileExists(folder + "/Kitchen Ware.mox"));

@@ -2,6 +2,7 @@
 // reaches it: a click on its menu entry or button, or its key, through the
 // frame. A command with a handler is enabled and arrives at that handler; a
 // command without one is disabled and goes nowhere.
+#include "tests/app/ui/FreshDocument.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandTable.h"
 #include "pages/ui/HTImage.h"
@@ -361,7 +362,7 @@ TEST(CommandList, ARowAddedIsReachedFromItsMenuKeyAndButtonWithNoOtherEdit)
                     .text = "Added Command", .key = "Ctrl+Shift+J", .menus = {{cmd::ToolsMenu, 99, 1}},
                     .tip = "Run the added command", .bars = {{cmd::MarkItems, 9, 1}},
                     .contextText = "The Added Command", .context = {9, 1}});
-    auto* frame = new CMainFrame(rows);
+    auto* frame = new CMainFrame(FreshDocument(), rows);
     frame->SetSize(1280, 1000);
     frame->Show();
     guitest::Yield(50);

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        g_settingsRecords.clear();
+        g_pDocument->m_catalog.m_settingsRecords.clear();
         FrameTest::TearDown();
     }
     wxString& Title(pages::CompanyPageKind kind)
@@ -120,7 +120,7 @@ TEST_F(CompanyPages, SaveKeepsTheTextsAndCancelLeavesThem)
 
 TEST_F(CompanyPages, PreviewKeepsTheBackgroundEvenWhenTheTextsAreCancelled)
 {
-    g_settingsRecords.push_back("GENCOINFO\tRE\tRetTxtBG\t/pics/old.gif");
+    g_pDocument->m_catalog.m_settingsRecords.push_back("GENCOINFO\tRE\tRetTxtBG\t/pics/old.gif");
     wxString seenPicture, seenBody;
     bool accept = true;
     view->m_chooseCompanyBackground = [&](wxWindow*, wxString& picture, const wxString& body) {
@@ -161,7 +161,7 @@ TEST_F(CompanyPages, DisplayShowsThePageInThePane)
 {
     view->m_catalog.m_aboutUsTitle = "About <i>Us</i>";
     view->m_catalog.m_aboutUsText = "Since 1990.\n<b>Family run</b>";
-    g_settingsRecords.push_back("GENCOINFO\tRE\tAbTxtUSBG\t/pics/my wall.jpg");
+    g_pDocument->m_catalog.m_settingsRecords.push_back("GENCOINFO\tRE\tAbTxtUSBG\t/pics/my wall.jpg");
     const wxString before = view->m_displayKind;
 
     loaded.clear();
@@ -182,8 +182,8 @@ TEST_F(CompanyPages, DisplayShowsThePageInThePane)
 
 TEST_F(CompanyPages, PaymentOptionsGoThroughTheDialog)
 {
-    view->m_catalog.m_paymentMethods = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    view->m_catalog.m_vatTax = "0.05";
+    view->m_profile.m_paymentMethods = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    view->m_profile.m_vatTax = "0.05";
     guitest::WithDialogs([&] { Command(32958); }, Answer<CCreditCards>([](CCreditCards& d) {
         EXPECT_FALSE(d.FindWindow(CCreditCards::IDC_BACK)->IsEnabled());
         EXPECT_TRUE(d.Box(1)->GetValue());
@@ -194,8 +194,8 @@ TEST_F(CompanyPages, PaymentOptionsGoThroughTheDialog)
         d.m_vatEdit->SetValue("8");
         return Press(d, wxID_OK);
     }), wxExpectModal<CAlertDialog>("Error:  The Tax Rate Field is too big.\n\nPlease reenter and try again"));
-    EXPECT_EQ(view->m_catalog.m_paymentMethods, (std::array<int, 10>{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(view->m_catalog.m_vatTax, "0.080000");
+    EXPECT_EQ(view->m_profile.m_paymentMethods, (std::array<int, 10>{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(view->m_profile.m_vatTax, "0.080000");
 
     // Cancel changes nothing.
     guitest::WithDialogs([&] { Command(32958); }, Answer<CCreditCards>([](CCreditCards& d) {
@@ -203,6 +203,6 @@ TEST_F(CompanyPages, PaymentOptionsGoThroughTheDialog)
         d.m_vatEdit->SetValue("9");
         return wxID_CANCEL;
     }));
-    EXPECT_EQ(view->m_catalog.m_paymentMethods, (std::array<int, 10>{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(view->m_catalog.m_vatTax, "0.080000");
+    EXPECT_EQ(view->m_profile.m_paymentMethods, (std::array<int, 10>{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(view->m_profile.m_vatTax, "0.080000");
 }

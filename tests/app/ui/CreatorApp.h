@@ -18,7 +18,7 @@ public:
         // current application: their exit signal needs its wake-up pipe.
         guitest::PrepareForChildSignals(*m_app);
         m_app->BindCommands();
-        m_frame = new CMainFrame;
+        m_frame = new CMainFrame(*g_pDocument);
         m_frame->Show();
         guitest::Yield(20);
     }

@@ -65,9 +65,9 @@ protected:
             paths.push_back(pictures + "/" + p.file);
         }
         html = testenv::NewFolder("html");
-        view->m_catalog.m_docPath = testenv::NewFolder("docs");
-        view->m_catalog.m_htmlPath = html;
-        view->m_catalog.m_htmlPrefix = "Page";
+        view->m_profile.m_docPath = testenv::NewFolder("docs");
+        view->m_profile.m_htmlPath = html;
+        view->m_profile.m_htmlPrefix = "Page";
         view->m_catalog.m_pageList.clear();
     }
     void TearDown() override
@@ -194,7 +194,7 @@ TEST_F(DesignedCatalogTest, ArrangedPagesDesignedInTheToolComeOutAsWebPagesARead
     const StringList designed = list;
     ASSERT_EQ(view->LoadCatalogFile(saved), 1);
     EXPECT_EQ(view->m_catalog.m_pageList, designed);
-    view->m_catalog.m_htmlPath = html;
+    view->m_profile.m_htmlPath = html;
 
     // Tools > Set Default Layout Colors: a white page, the texts left at
     // their default colours.

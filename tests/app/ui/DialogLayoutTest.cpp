@@ -118,12 +118,12 @@ protected:
             {"CAddSubDia", [] { return new CAddSubDia; }, Closing::OkCancel},
             {"CAddToolDia", [] { return new CAddToolDia; }, Closing::OkCancel},
             // The page design tool stays open beside the main window.
-            {"CAdvancePage", [v] { return new CAdvancePage(*v); }, Closing::Own, false},
+            {"CAdvancePage", [v] { return new CAdvancePage(*v, v->m_catalog); }, Closing::Own, false},
             {"CAlertDialog", [] { return new CAlertDialog; }, Closing::OkOnly},
             {"CBGPictureDia", [] { return new CBGPictureDia; }, Closing::OkCancel},
             // Closes through its close box; its buttons start and cancel a write.
             {"CCatalogCDDlg", [] { return new CCatalogCDDlg(nullptr, CatalogCDSetup{}); }, Closing::Own},
-            {"CCatDialog", [] { return new CCatDialog; }, Closing::OkCancel},
+            {"CCatDialog", [this] { return new CCatDialog(nullptr, records); }, Closing::OkCancel},
             {"CCateIntroDlg", [this] { return new CCateIntroDlg(wizard); }, Closing::OkCancel},
             {"CChangeSubCatName", [] { return new CChangeSubCatName; }, Closing::OkCancel},
             // A wizard step: Back and Next.
@@ -133,7 +133,7 @@ protected:
                  return new CColorPropDia(nullptr, {pageColors, referenceColor, borders, records, pageView, [] {}});
              }, Closing::OkCancel},
             {"CCreditCards", [] { return new CCreditCards; }, Closing::OkCancel},
-            {"CCustEdit", [] { return new CCustEdit; }, Closing::OkCancel},
+            {"CCustEdit", [this] { return new CCustEdit(nullptr, records); }, Closing::OkCancel},
             {"CD3DownDia", [] { return new CD3DownDia; }, Closing::OkCancel},
             {"CDecision", [] { return new CDecision; }, Closing::OkCancel},
             {"CDeleteDia", [] { return new CDeleteDia; }, Closing::OkCancel},
@@ -143,7 +143,7 @@ protected:
             {"CHTMLHeader", [] { return new CHTMLHeader; }, Closing::OkCancel},
             {"CImportSelect", [] { return new CImportSelect; }, Closing::OkCancel},
             {"CIndexDia", [this] { return new CIndexDia(keywords); }, Closing::OkCancel},
-            {"CInformationDia", [this] { return new CInformationDia(nullptr, &records); }, Closing::OkCancel},
+            {"CInformationDia", [this] { return new CInformationDia(nullptr, records); }, Closing::OkCancel},
             {"CIntroBoxCD", [] { return new CIntroBoxCD; }, Closing::OkOnly},
             {"CIntroduction", [] { return new CIntroduction; }, Closing::OkOnly},
             // Enter in the folder field lists the folder (tested with bulk entry).
@@ -153,7 +153,7 @@ protected:
             {"CManualRemove", [] { return new CManualRemove; }, Closing::OkCancel},
             {"CNewAIDialog", [] { return new CNewAIDialog; }, Closing::OkCancel},
             // The item sheet closes with the property sheet's own buttons.
-            {"CPGSheet", [] { return new CPGSheet("Item Information Sheet", nullptr, 0); }, Closing::Own, false},
+            {"CPGSheet", [this] { return new CPGSheet("Item Information Sheet", nullptr, 0, records); }, Closing::Own, false},
             {"CPageDialog", [this] { return new CPageDialog(nullptr, pageList, pageFormat); }, Closing::OkCancel},
             {"CPageHeaderDia", [] { return new CPageHeaderDia; }, Closing::OkCancel},
             {"CPageStlye", [] { return new CPageStlye; }, Closing::OkCancel},
@@ -191,7 +191,8 @@ protected:
         };
     }
 
-    CCateIntro wizard;
+    catalog::Catalog catalog;
+    CCateIntro wizard{catalog};
     std::array<long, 6> pageColors{};
     long referenceColor = 0, borders = 0;
     RecordList records;
@@ -351,7 +352,7 @@ TEST_F(DialogWalk, PrintFormatOptionsShowTheirLabelsWhole)
 
 TEST_F(DialogWalk, DisplayStylePageShowsItsLabelsAndTheSelectedStyleWhole)
 {
-    std::unique_ptr<CPGSheet> sheet(new CPGSheet("Item Information Sheet", nullptr, 2));
+    std::unique_ptr<CPGSheet> sheet(new CPGSheet("Item Information Sheet", nullptr, 2, records));
     sheet->OnInitDialog();
     sheet->ShowPage(2);
     sheet->Show();

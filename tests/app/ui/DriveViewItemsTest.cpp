@@ -75,14 +75,14 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
 {
     BuildCatalog();
     wxTreeItemId gold = Child(Top("Rings"), "Gold");
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
 
     view->SelectItem(b);
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
     // The file keeps the order: the move is a change to be saved.
-    EXPECT_EQ(g_bCatalogModified, 1);
-    g_bCatalogModified = 0;
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     EXPECT_EQ(view->m_currentItem, b);
     EXPECT_EQ(view->GetSelection(), b);
     EXPECT_EQ(Labels(), (StringList{"ring two", "ring one", "ring three", "ring four", "watch five"}));
@@ -95,7 +95,7 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
     view->SelectItem(c);
     view->OnMoveItemDown();
     EXPECT_EQ(Texts(gold), (StringList{"ring two", "ring one", "ring three"}));
-    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 0);
 
     wxTreeItemId nodeA = Child(gold, "ring one");
     view->SelectItem(nodeA);
@@ -107,11 +107,11 @@ TEST_F(ItemCommands, MoveUpAndDownFollowedByLinesAndHandles)
     ExpectHandlesFollowLines();
 
     // Nodes with children do not move; the lists and the flag stay.
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     view->SelectItem(Child(Top("Rings"), "Silver"));
     view->OnMoveItemUp();
     EXPECT_EQ(Texts(Top("Rings")), (StringList{"Gold", "Silver"}));
-    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 0);
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
 
     // A marked item moves with its mark shown, and Delete Mark Items still
@@ -180,7 +180,7 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     view->m_catalog.m_markedItems.insert(view->m_catalog.m_markedItems.begin(), "Nowhere\tSub\tC:\\x.jpg");
     view->SelectItem(d);
     view->OnMarkItems();
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     view->OnDeleteMarkedItems();
     // Items shown by their label go as well as those shown by their path.
     EXPECT_TRUE(Texts(Child(Top("Rings"), "Gold")).empty());
@@ -189,7 +189,7 @@ TEST_F(ItemCommands, DeletingMarkedItems)
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     EXPECT_EQ(view->m_bItemRemoved, 1);
     EXPECT_EQ(view->m_hintText, "The last selected items was removed from the list.");
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
     ExpectHandlesFollowLines();
     // The parallel category lists keep one entry per insertion.
     EXPECT_EQ(view->m_catalog.m_itemCategories.size(), 6u);
@@ -328,16 +328,16 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     BuildCatalog();
     const wxString pathA = folder + "/a.jpg";
     const wxString oldOwner = "RingsGold" + pathA;
-    SetRecordValue(g_settingsRecords, oldOwner, "ItemHeading", "Heading A");
-    SetRecordValue(g_settingsRecords, oldOwner, "ItemPrice", "12.50");
-    SetRecordValue(g_settingsRecords, oldOwner, "b3", "Bullet");
-    SetRecordValue(g_settingsRecords, oldOwner, "Style", "Style 2");
-    SetRecordValue(g_settingsRecords, oldOwner, "weblink", "http://example.org");
-    RecFX formats;
+    SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "ItemHeading", "Heading A");
+    SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "ItemPrice", "12.50");
+    SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "b3", "Bullet");
+    SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "Style", "Style 2");
+    SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "weblink", "http://example.org");
+    RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
     formats.SetOwner(oldOwner);
     formats.SetFormat(RecFX::kHeader, "1|14|B|255");
     formats.Save();
-    RecAX table;
+    RecAX table(g_pDocument->m_catalog.m_settingsRecords);
     table.SetItemName(oldOwner);
     table.m_recordLine = "GENAXGEN-:|A-100|Small|4.50~";
     table.Write();
@@ -361,36 +361,36 @@ TEST_F(ItemCommands, MovingMarkedItemsCarriesTheirRecords)
     ExpectHandlesFollowLines();
 
     const wxString newOwner = "ResidentialExterior" + pathA;
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "ItemHeading"), "Heading A");
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "ItemPrice"), "12.50");
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "b3"), "Bullet");
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "Style"), "Style 2");
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, newOwner, "weblink"), "");
-    EXPECT_EQ(FindRecordLine(g_settingsRecords, oldOwner, "RE"), "");
-    RecFX movedFormats;
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newOwner, "ItemHeading"), "Heading A");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newOwner, "ItemPrice"), "12.50");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newOwner, "b3"), "Bullet");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newOwner, "Style"), "Style 2");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newOwner, "weblink"), "");
+    EXPECT_EQ(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, oldOwner, "RE"), "");
+    RecFX movedFormats(g_pDocument->m_catalog.m_settingsRecords);
     movedFormats.LoadFor(newOwner);
     EXPECT_EQ(movedFormats.GetFormat(RecFX::kHeader), "1|14|B|255");
-    RecAX movedTable;
+    RecAX movedTable(g_pDocument->m_catalog.m_settingsRecords);
     movedTable.GetItemTable(newOwner);
     EXPECT_TRUE(movedTable.HasRows());
     EXPECT_EQ(view->m_catalog.m_pageList[0], "00003:   Residential\tExterior\t" + pathA + "\tka\tda\tring one\n");
     // The picture went into the "Exterior" sub-category: the category's
     // property summary keeps it.
-    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Residential", "Exterior"), pathA);
+    EXPECT_EQ(GetPropertyRecordValue(g_pDocument->m_catalog.m_propertyRecords, "Residential", "Exterior"), pathA);
 }
 
 TEST_F(ItemCommands, ExteriorPictureIsKeptForItsCategory)
 {
     Insert("Home", "Exterior", File("front.jpg"));
-    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Home", "Exterior"), folder + "/front.jpg");
+    EXPECT_EQ(GetPropertyRecordValue(g_pDocument->m_catalog.m_propertyRecords, "Home", "Exterior"), folder + "/front.jpg");
     Insert("Home", "Exterior", File("back.jpg"));
-    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Home", "Exterior"), folder + "/back.jpg");
-    EXPECT_EQ(g_propertyRecords.size(), 1u);
+    EXPECT_EQ(GetPropertyRecordValue(g_pDocument->m_catalog.m_propertyRecords, "Home", "Exterior"), folder + "/back.jpg");
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords.size(), 1u);
     // ".jpg" within the first three characters does not count, nor another sub-category.
     Insert("Cabin", "Exterior", "a.jpg");
     Insert("Cabin", "Interior", File("room.jpg"));
-    EXPECT_EQ(GetPropertyRecordValue(g_propertyRecords, "Cabin", "Exterior"), "");
-    EXPECT_EQ(g_propertyRecords.size(), 1u);
+    EXPECT_EQ(GetPropertyRecordValue(g_pDocument->m_catalog.m_propertyRecords, "Cabin", "Exterior"), "");
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords.size(), 1u);
 }
 
 TEST_F(ItemCommands, NextItemStaysInTheCategory)
@@ -456,7 +456,8 @@ TEST_F(ItemCommands, NextItemPassesOverUnusableItems)
     EXPECT_EQ(view->m_currentItem, good);
 
     // An empty tree: nothing happens.
-    CDriveView* empty = new CDriveView(wxTheApp->GetTopWindow());
+    CDriveTreeDoc emptyDocument;
+    CDriveView* empty = new CDriveView(wxTheApp->GetTopWindow(), emptyDocument);
     empty->OnOpenNextItem();
     empty->OnOpenPreviousItem();
     EXPECT_FALSE(empty->m_currentItem.IsOk());

@@ -1,3 +1,4 @@
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
@@ -5,7 +6,7 @@
 TEST(DriveView, FreshViewHasTheStartValues)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
-    auto* view = new CDriveView(frame);
+    auto* view = new CDriveView(frame, *g_pDocument);
     EXPECT_EQ(g_pMainView, view);
     EXPECT_EQ(view->m_displayKind, "PICTURE");
     EXPECT_DOUBLE_EQ(view->m_zoomFactor, 0.5);
@@ -25,7 +26,7 @@ TEST(DriveView, FreshViewHasTheStartValues)
 TEST(DriveView, StatusPanesFollowTheCatalogName)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
-    auto* view = new CDriveView(frame);
+    auto* view = new CDriveView(frame, *g_pDocument);
     wxString text = "unchanged";
     EXPECT_FALSE(view->OnUpdateImagePane(text));
     view->UpdateImagePane();
@@ -44,12 +45,12 @@ TEST(DriveView, StatusPanesFollowTheCatalogName)
 TEST(DriveView, StateTablesAreFilledByTheConstructor)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
-    auto* view = new CDriveView(frame);
+    auto* view = new CDriveView(frame, *g_pDocument);
     int names = 0;
-    for (const wxString& n : view->m_catalog.m_stateNames)
+    for (const wxString& n : view->m_profile.m_stateNames)
         names += !n.empty();
     EXPECT_EQ(names, 65);
-    EXPECT_FALSE(view->LookupStateCode(view->m_catalog.m_stateNames[0]).empty());
+    EXPECT_FALSE(view->LookupStateCode(view->m_profile.m_stateNames[0]).empty());
     EXPECT_EQ(g_pViewCustomFolders, &view->m_catalog.m_customFolders);
     frame->Destroy();
     guitest::Yield(10);

@@ -36,7 +36,7 @@ TEST_F(CatalogTree, NewCategoryGivesLineNodesPicturesAndHandle)
     EXPECT_EQ(view->m_itemHandleCount, 1);
     EXPECT_EQ(view->m_itemHandles[0], item);
     EXPECT_EQ(view->m_hFirstCategory, category);
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
     EXPECT_TRUE(view->m_catalog.m_missingItems.empty());
     EXPECT_TRUE(view->m_catalog.m_errorItems.empty());
 
@@ -52,7 +52,7 @@ TEST_F(CatalogTree, NewCategoryGivesLineNodesPicturesAndHandle)
 TEST_F(CatalogTree, ExistingCategoryGetsSubcategoriesAtTheEnd)
 {
     Insert("Rings", "Gold", File("a.jpg"), "A");
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     Insert("Rings", "Silver", File("b.jpg"), "B");
     Insert("Rings", "Silver", File("c.jpg"), "C");
     Insert("Rings", "Gold", File("d.jpg"), "D");
@@ -63,7 +63,7 @@ TEST_F(CatalogTree, ExistingCategoryGetsSubcategoriesAtTheEnd)
     EXPECT_EQ(Texts(Child(category, "Gold")), (StringList{"A", "D"}));
     EXPECT_EQ(Texts(Child(category, "Silver")), (StringList{"B", "C"}));
     EXPECT_EQ(Texts(Child(category, "Rings")), (StringList{"E"}));
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 5u);
     EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Rings", "Rings"}));
     EXPECT_EQ(view->m_catalog.m_itemSubcategories, (StringList{"Gold", "Silver", "Silver", "Gold", "Rings"}));
@@ -164,7 +164,7 @@ TEST_F(CatalogTree, EmptyCategorySubcategoryOrPathIsRefused)
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
     EXPECT_TRUE(TopTexts().empty());
     EXPECT_EQ(view->m_itemHandleCount, 0);
-    EXPECT_EQ(g_bCatalogModified, 0);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 0);
 }
 
 TEST_F(CatalogTree, MergeDoesNotRepeatALineAlreadyPresent)
@@ -501,25 +501,25 @@ TEST_F(CatalogTree, ReselectMovedItemShowsTheCurrentItemAgain)
 
 TEST_F(CatalogTree, FindRecordPrefixReadsTheSettingsRecords)
 {
-    g_settingsRecords = {"GENSTYLE\tRE\tStyle\tStyle 1",
+    g_pDocument->m_catalog.m_settingsRecords = {"GENSTYLE\tRE\tStyle\tStyle 1",
                          "RingsGoldC:\\p\\a.jpg\tRE\tItemHeading\tGold ring",
                          "GENREC\tRE\tDefaultBG\tC:\\bg.jpg"};
     EXPECT_EQ(view->FindRecordPrefix("C:\\p\\a.jpg"), "RingsGold");
-    EXPECT_EQ(view->m_lineBuffer, g_settingsRecords[1]);
+    EXPECT_EQ(view->m_lineBuffer, g_pDocument->m_catalog.m_settingsRecords[1]);
     EXPECT_EQ(view->FindRecordPrefix("C:\\p\\none.jpg"), "");
     // The scratch line holds the last line looked at.
-    EXPECT_EQ(view->m_lineBuffer, g_settingsRecords[2]);
+    EXPECT_EQ(view->m_lineBuffer, g_pDocument->m_catalog.m_settingsRecords[2]);
 }
 
 TEST_F(CatalogTree, StateTablesHoldNamesFromEntryZeroAndCodesOneFurther)
 {
-    EXPECT_EQ(view->m_catalog.m_stateNames[0], "ALABAMA");
-    EXPECT_EQ(view->m_catalog.m_stateCodes[0], "");
-    EXPECT_EQ(view->m_catalog.m_stateCodes[1], "AL");
-    EXPECT_EQ(view->m_catalog.m_stateNames[64], "Armed Forces Pacific");
-    EXPECT_EQ(view->m_catalog.m_stateCodes[65], "AP");
-    EXPECT_EQ(view->m_catalog.m_stateNames[65], "");
-    EXPECT_EQ(view->m_catalog.m_stateCodes[66], "");
+    EXPECT_EQ(view->m_profile.m_stateNames[0], "ALABAMA");
+    EXPECT_EQ(view->m_profile.m_stateCodes[0], "");
+    EXPECT_EQ(view->m_profile.m_stateCodes[1], "AL");
+    EXPECT_EQ(view->m_profile.m_stateNames[64], "Armed Forces Pacific");
+    EXPECT_EQ(view->m_profile.m_stateCodes[65], "AP");
+    EXPECT_EQ(view->m_profile.m_stateNames[65], "");
+    EXPECT_EQ(view->m_profile.m_stateCodes[66], "");
     EXPECT_EQ(view->LookupStateCode("ALABAMA"), "AL");
     EXPECT_EQ(view->LookupStateName("Armed Forces Pacific"), "ARMED FORCES PACIFIC");
     EXPECT_EQ(view->LookupStateCode("Armed Forces Pacific"), "AP");

@@ -56,7 +56,7 @@ protected:
     {
         const wxString key = "RingsGold" + wxString::Format("/pics/r%ld.jpg", page);
         for (const char* name : {"ZX", "ZY"})
-            SetRecordValue(g_settingsRecords, key, name, sized ? "120" : "");
+            SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, key, name, sized ? "120" : "");
     }
     void Print(const Settings& settings)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // The creator's main frame with its view, the catalog's settings records
 // cleared, a fresh folder for item files, and commands sent as menu clicks.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/CommandTable.h"
@@ -13,9 +14,7 @@ class FrameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_bCatalogModified = 0;
-        g_settingsRecords.clear();
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         view = g_pMainView;
         folder = testenv::NewFolder(FolderName());
@@ -47,7 +46,7 @@ protected:
     static StringList RecordsOf(const wxString& key)
     {
         StringList lines;
-        for (const wxString& line : g_settingsRecords)
+        for (const wxString& line : g_pDocument->m_catalog.m_settingsRecords)
             if (line.StartsWith(key + "\t"))
                 lines.push_back(line);
         return lines;

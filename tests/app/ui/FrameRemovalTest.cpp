@@ -1,6 +1,7 @@
 // The tree's removal, mark and move commands driven through the main frame's
 // menu events, on the sample catalogs, as a user runs them.
 #include "app/ui/DriveTree.h"
+#include "tests/app/ui/FreshDocument.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/MainFrm.h"
@@ -25,11 +26,7 @@ class FrameRemovalTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
-        g_propertyRecords.clear();
-        g_propertyNames.clear();
-        g_bCatalogModified = 0;
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         view = g_pMainView;
         guitest::Yield(20);
@@ -117,7 +114,7 @@ TEST_F(FrameRemovalTest, ItemsThenTheirEmptyFoldersInEveryOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture + std::string(" ") + std::to_string(&c - cases));
         if (!g_pMainFrame) {
-            frame = new CMainFrame;
+            frame = new CMainFrame(FreshDocument());
             frame->Show();
             view = g_pMainView;
         }
@@ -151,7 +148,7 @@ TEST_F(FrameRemovalTest, ItemsThenTheirEmptyFoldersInEveryOrder)
         Command(ID_COLLAPSE_ALL);
         Command(ID_EXPAND_ALL);
         EXPECT_EQ(view->m_hFirstCategory.IsOk(), !c.left.empty());
-        g_pMainView->m_catalog.m_bSaveCurrent = 0;
+        g_pMainView->m_profile.m_bSaveCurrent = 0;
         frame->Close();
         guitest::Yield(20);
     }
@@ -291,7 +288,7 @@ TEST_F(FrameRemovalTest, ClosingAsksExactlyWhenSomethingChanged)
             store.WriteText(key, "CKRESTORELAST", "1");
             store.WriteText(key, "LASTFILE", path);
         }
-        frame = new CMainFrame;
+        frame = new CMainFrame(FreshDocument());
         frame->Show();
         view = g_pMainView;
         guitest::Yield(20);
@@ -313,7 +310,7 @@ TEST_F(FrameRemovalTest, ClosingAsksExactlyWhenSomethingChanged)
         if (r.open != NEW_LIST) {
             ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
         }
-        view->m_catalog.m_bSaveCurrent = 1;
+        view->m_profile.m_bSaveCurrent = 1;
         Command(ID_EXPAND_ALL);
         switch (r.change) {
         case NOTHING: break;
@@ -325,7 +322,7 @@ TEST_F(FrameRemovalTest, ClosingAsksExactlyWhenSomethingChanged)
         case MOVE_DOWN: Click("Gold Ring"); Command(ID_MOVE_ITEM_DOWN); break;
         case MARK_ONLY: Click("Diver"); Command(ID_MARK_ITEMS); break;
         case DELETE_MARKED: Click("Diver"); Command(ID_MARK_ITEMS); Command(ID_DELETE_MARKED_ITEMS); break;
-        case RECORD: SetRecordValue(g_settingsRecords, "WatchesSteelC:\\Pictures\\Watches\\w1.jpg", "ItemPrice", "$5"); break;
+        case RECORD: SetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "WatchesSteelC:\\Pictures\\Watches\\w1.jpg", "ItemPrice", "$5"); break;
         case SECTION: view->m_catalog.m_aboutUsTitle = "About the shop"; break;
         }
         if (r.asks) {

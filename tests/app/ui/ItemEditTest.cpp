@@ -1,6 +1,7 @@
 // Editing existing items as a user reaches it: commands through the main
 // frame, the item information sheet, the item selection dialog and the
 // label, web link and rename dialogs answered by the test.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/CommandTable.h"
@@ -11,6 +12,7 @@
 #include "items/RecFX.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
+#include "catalog/ItemRecordsMove.h"
 #include "items/ui/EditDialog.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "items/ui/RanameVia.h"
@@ -92,20 +94,20 @@ protected:
                                      Line(key, "FX", "H|3|Bold|255\tS|2|Default|0\n"),
                                      Line(key, "AX", "GENAXGEN-:|A-100|Small|4.50~"),
                                      Line(key, "weblink", "www.example.org")})
-            g_settingsRecords.push_back(line);
+            g_pDocument->m_catalog.m_settingsRecords.push_back(line);
     }
     // The moved item's records: all but the web link, under the new key,
     // none left under the old one.
     void ExpectRecordsMoved(const wxString& oldKey, const wxString& newKey, const wxString& price)
     {
         EXPECT_TRUE(RecordsOf(oldKey).empty());
-        EXPECT_EQ(GetRecordValue(g_settingsRecords, newKey, "ItemHeading"), "Gold ring");
-        EXPECT_EQ(GetRecordValue(g_settingsRecords, newKey, "ItemPrice"), price);
-        EXPECT_EQ(FindRecordLine(g_settingsRecords, newKey, "FX", records::KeyMatch::Field),
+        EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newKey, "ItemHeading"), "Gold ring");
+        EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, newKey, "ItemPrice"), price);
+        EXPECT_EQ(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, newKey, "FX", records::KeyMatch::Field),
                   Line(newKey, "FX", "H|3|Bold|255\tS|2|Default|0\n"));
-        EXPECT_EQ(FindRecordLine(g_settingsRecords, newKey, "AX", records::KeyMatch::Field),
+        EXPECT_EQ(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, newKey, "AX", records::KeyMatch::Field),
                   Line(newKey, "AX", "GENAXGEN-:|A-100|Small|4.50~"));
-        EXPECT_EQ(FindRecordLine(g_settingsRecords, newKey, "weblink", records::KeyMatch::Field), "");
+        EXPECT_EQ(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, newKey, "weblink", records::KeyMatch::Field), "");
     }
     wxTreeItemId ChildNamed(const wxTreeItemId& parent, const wxString& text)
     {
@@ -242,7 +244,7 @@ TEST_F(ItemEditTest, AFormatChosenInTheSheetMovesWithTheItem)
     }));
     ASSERT_TRUE(NodeAt("Chains", "Silver", "Ring A").IsOk());
     EXPECT_TRUE(RecordsOf(itementry::MakeItemKey("Rings", "Gold", path)).empty());
-    RecFX formats;
+    RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
     ASSERT_FALSE(formats.LoadFor(itementry::MakeItemKey("Chains", "Silver", path)).empty());
     EXPECT_EQ(formats.GetBackgroundColor(), (30 << 16) | (20 << 8) | 10);
 }
@@ -273,7 +275,7 @@ TEST_F(ItemEditTest, SavingTheCatalogPageKeepsAnUntouchedBackgroundColour)
         const wxString key = itementry::MakeItemKey("Rings", "Gold", path);
         Select(Add("Rings", "Gold", path));
         if (c.ownColour) {
-            RecFX formats;
+            RecFX formats(view->m_catalog.m_settingsRecords);
             formats.SetOwner(key);
             formats.Load();
             formats.SetBackgroundFormat(0, " ", static_cast<std::int32_t>(own));
@@ -285,9 +287,9 @@ TEST_F(ItemEditTest, SavingTheCatalogPageKeepsAnUntouchedBackgroundColour)
                 PickColour(*sheet.m_catalogPage, wxColour(c.picked));
             PressOnPage(*sheet.m_catalogPage, PGeneralCataPage::IDC_SAVE);
         }));
-        RecFX after;
+        RecFX after(view->m_catalog.m_settingsRecords);
         if (c.stored == -2) {
-            EXPECT_EQ(FindRecordLine(g_settingsRecords, key, "FX", records::KeyMatch::Field), "");
+            EXPECT_EQ(FindRecordLine(view->m_catalog.m_settingsRecords, key, "FX", records::KeyMatch::Field), "");
         } else {
             ASSERT_FALSE(after.LoadFor(key).empty());
             EXPECT_EQ(after.GetBackgroundColor(), c.stored);
@@ -318,7 +320,7 @@ TEST_F(ItemEditTest, TheSeventhRunAndThenEverySixthSavesTheCatalog)
     Add("Rings", "Gold", File("a.jpg"));
     const wxString catalog = folder + "/auto.mox";
     view->m_catalog.m_catalogPath = catalog;
-    view->m_catalog.m_projectName = catalog;
+    view->m_profile.m_projectName = catalog;
     view->m_editCount = 0;
     // Folder nodes only open and close, but each run counts.
     wxTreeItemIdValue cookie;
@@ -410,9 +412,9 @@ TEST_F(ItemEditTest, WebLinksAreCheckedStoredAsTypedAndRemovedWhenBlank)
     Select(a);
     wxTEST_DIALOG(Command(ID_LAUNCH_WEB_LINK), wxExpectModal<CAlertDialog>("This item does not have a URL assigned."));
     // A link read from a catalog that is no web page is not opened.
-    g_settingsRecords.push_back(Line(key, "weblink", "javascript:go('http://a.b')"));
+    g_pDocument->m_catalog.m_settingsRecords.push_back(Line(key, "weblink", "javascript:go('http://a.b')"));
     wxTEST_DIALOG(Command(ID_LAUNCH_WEB_LINK), wxExpectModal<CAlertDialog>("Bad URL Format, Please try again."));
-    g_settingsRecords.clear();
+    g_pDocument->m_catalog.m_settingsRecords.clear();
 
     wxTEST_DIALOG(Command(ID_ASSIGN_WEB_LINK), Answer<CWebLinkDia>([](CWebLinkDia& d) {
         d.m_urlEdit->SetValue("example");
@@ -420,7 +422,7 @@ TEST_F(ItemEditTest, WebLinksAreCheckedStoredAsTypedAndRemovedWhenBlank)
         d.m_urlEdit->SetValue("www.example.org/ring");
         return Press(d, CWebLinkDia::IDC_OK);
     }), wxExpectModal<CAlertDialog>("Bad URL Format, Please try again."));
-    EXPECT_EQ(FindRecordLine(g_settingsRecords, key, "weblink", records::KeyMatch::Field),
+    EXPECT_EQ(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, key, "weblink", records::KeyMatch::Field),
               Line(key, "weblink", "www.example.org/ring"));
     EXPECT_EQ(view->GetItemWebLink(), "www.example.org/ring");
 
@@ -451,7 +453,7 @@ TEST_F(ItemEditTest, FoldersGetNoLabelOrWebLinkAndLaunchNothing)
         EXPECT_EQ(view->GetItemWebLink(), "");
     }
     EXPECT_EQ(view->m_catalog.m_itemRecords, records);
-    EXPECT_TRUE(g_settingsRecords.empty());
+    EXPECT_TRUE(g_pDocument->m_catalog.m_settingsRecords.empty());
 }
 
 TEST_F(ItemEditTest, RenamingOneFileMovesItsLineToTheEnd)
@@ -524,6 +526,70 @@ TEST_F(ItemEditTest, GroupRenameNumbersTheSubcategorysPicturesSkippingTakenNames
     EXPECT_EQ(view->m_catalog.m_itemRecords, before);
 }
 
+// A renamed file keeps its item's records, exactly as a move carries them:
+// one item under a typed name and the items of a group rename alike.
+TEST_F(ItemEditTest, RenamingAFileCarriesTheItemsRecords)
+{
+    struct Case
+    {
+        const char* what;
+        int command;
+        const char* newName;  // the file's name after the rename
+    };
+    const Case cases[] = {
+        {"one item", ID_RENAME_SELECTED_ITEM, "renamed.jpg"},
+        {"sub-category group", ID_RENAME_SUBCATEGORY_ITEMS, "Gold1.jpg"},
+        {"all items", ID_RENAME_ALL_ITEMS, "Gold1.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->DeleteAllItems();
+        view->m_hFirstCategory = wxTreeItemId();
+        view->m_catalog.Clear();
+        view->ClearItemHandles();
+        const wxString old = File(wxString(c.what).BeforeFirst(' ') + "-x.jpg");
+        // Named after its sub-category already: no group rename takes it.
+        const wxString other = File("Steel-" + wxString(c.what).BeforeFirst(' ') + ".jpg");
+        Add("Rings", "Gold", old);
+        Add("Watches", "Steel", other);
+        RecordList& records = view->m_catalog.m_settingsRecords;
+        const wxString oldKey = itementry::MakeItemKey("Rings", "Gold", old);
+        const wxString otherKey = itementry::MakeItemKey("Watches", "Steel", other);
+        records.clear();
+        const StringList values = {"A fine ring", "Ring", "R-1", "$5.00"};
+        for (size_t i = 0; i < values.size(); ++i)
+            records.push_back(Line(oldKey, itementry::ItemPropertyKeys()[i], values[i]));
+        records.push_back(Line(oldKey, "ZX", "120"));
+        records.push_back(Line(otherKey, "ItemPrice", "$9.00"));
+        // What a move to the new key would leave.
+        RecordList expected = records;
+        const wxString renamed = folder + "/" + c.newName;
+        itemmove::MoveItemRecords(expected, oldKey, itementry::MakeItemKey("Rings", "Gold", renamed));
+
+        Select(NodeAt("Rings", "Gold", old));
+        if (c.command == ID_RENAME_SELECTED_ITEM) {
+            wxTEST_DIALOG(Command(c.command), Answer<CRenameOneFile>([&](CRenameOneFile& d) {
+                d.m_newNameEdit->SetValue(wxString(c.newName).BeforeFirst('.'));
+                return Press(d, wxID_OK);
+            }));
+        } else {
+            wxTEST_DIALOG(Command(c.command), Answer<CRanameVia>([](CRanameVia& d) {
+                d.m_combo->SetStringSelection("*.jpg");
+                return Press(d, wxID_OK);
+            }));
+        }
+        ASSERT_TRUE(wxFileName::FileExists(renamed));
+        EXPECT_EQ(records, expected);
+        const wxString newKey = itementry::MakeItemKey("Rings", "Gold", renamed);
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(GetRecordValue(records, newKey, itementry::ItemPropertyKeys()[i]), values[i]);
+        EXPECT_EQ(FindRecordLine(records, oldKey + "\t", ""), "") << "nothing left under the old key";
+        EXPECT_EQ(GetRecordValue(records, otherKey, "ItemPrice"), "$9.00");
+        wxRemoveFile(renamed);
+        wxRemoveFile(other);
+    }
+}
+
 TEST_F(ItemEditTest, ContextMenuEntriesFollowTheCurrentNode)
 {
     const wxString picture = File("a.jpg");
@@ -532,7 +598,7 @@ TEST_F(ItemEditTest, ContextMenuEntriesFollowTheCurrentNode)
     const wxTreeItemId a = Add("Rings", "Gold", picture);
     const wxTreeItemId doc = Add("Rings", "Gold", document);
     const wxTreeItemId m = Add("Rings", "Gold", mixed);
-    g_settingsRecords.push_back(Line(itementry::MakeItemKey("Rings", "Gold", picture), "weblink", "www.example.org"));
+    g_pDocument->m_catalog.m_settingsRecords.push_back(Line(itementry::MakeItemKey("Rings", "Gold", picture), "weblink", "www.example.org"));
 
     struct Case
     {

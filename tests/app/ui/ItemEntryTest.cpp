@@ -1,5 +1,6 @@
 // Item entry as a user reaches it: the menu command through the main frame,
 // the file dialog and the item information sheet answered by the test.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "app/ui/MainFrm.h"
@@ -105,7 +106,7 @@ void DescribeRing(CPGSheet& sheet)
 TEST_F(ItemEntryTest, OneFileBecomesAnItemWithItsNineteenRecordsAndPageListEntry)
 {
     view->m_catalog.m_customFolders = {":Rings\tGold"};
-    view->m_catalog.m_fieldPrefixes[2] = "$";  // currency prefix
+    view->m_profile.m_fieldPrefixes[2] = "$";  // currency prefix
     view->m_catalog.m_pageList = {"S00001:\t4\tClassic"};
     const wxString path = File("a.jpg");
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -137,7 +138,7 @@ TEST_F(ItemEntryTest, OneFileBecomesAnItemWithItsNineteenRecordsAndPageListEntry
 
     StringList pages = {"S00001:\t4\tClassic", "00000:   Rings\tGold\t" + path + "\tgold ring\tA ring ofgold\t"};
     EXPECT_EQ(view->m_catalog.m_pageList, pages);
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
 }
 
 TEST_F(ItemEntryTest, ThreeFilesAreDescribedOnceAndInsertedInOrder)
@@ -171,7 +172,7 @@ TEST_F(ItemEntryTest, TheStylePickedOnTheSheetIsTheNewItemsStyleRecord)
     const Case cases[] = {{0, ""}, {3, "Style 3"}, {6, "Style 6"}, {DisplayStyle::IDC_RESET, "Default Style"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        g_settingsRecords = {otherStyle};
+        g_pDocument->m_catalog.m_settingsRecords = {otherStyle};
         const wxString path = File(wxString::Format("style%d.jpg", c.button));
         wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path}),
                       wxExpectModal<CPGSheet>([&](CPGSheet& sheet) {
@@ -185,7 +186,7 @@ TEST_F(ItemEntryTest, TheStylePickedOnTheSheetIsTheNewItemsStyleRecord)
         const StringList records = RecordsOf("RingsGold" + path);
         ASSERT_EQ(records.size(), 19u);
         EXPECT_EQ(records[18], Record("RingsGold" + path, 18, c.style));
-        EXPECT_EQ(g_settingsRecords.front(), otherStyle);
+        EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.front(), otherStyle);
     }
 }
 
@@ -229,7 +230,7 @@ TEST_F(ItemEntryTest, CancelledSheetInsertsNothingAndKeepsTheLastEntry)
     wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path, File("b.jpg")}),
                   wxExpectModal<CPGSheet>(nullptr, wxID_CANCEL));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-    EXPECT_TRUE(g_settingsRecords.empty());
+    EXPECT_TRUE(g_pDocument->m_catalog.m_settingsRecords.empty());
     EXPECT_EQ(view->m_entryKeywords, "before");
     EXPECT_EQ(view->m_itemHandleCount, 0);
 }
@@ -242,7 +243,7 @@ TEST_F(ItemEntryTest, WhilePrintingTheSheetIsRefusedAndNothingIsInserted)
     wxTEST_DIALOG(Command(57600), wxExpectModal<CItemFileDialog>({path, File("b.jpg")}),
                   wxExpectModal<CAlertDialog>("Please wait for the printer dialog."));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-    EXPECT_TRUE(g_settingsRecords.empty());
+    EXPECT_TRUE(g_pDocument->m_catalog.m_settingsRecords.empty());
     EXPECT_EQ(view->m_entryKeywords, "before");
     EXPECT_EQ(view->m_itemHandleCount, 0);
 }
@@ -321,12 +322,12 @@ TEST_F(ItemEntryTest, BulkEntryListsTheScannerFolderAndInsertsTheSelectedFiles)
 {
     view->m_catalog.m_customFolders = {":Rings\tGold"};
     const wxString scans = testenv::NewFolder("scans");
-    view->m_catalog.m_scanImagePath = scans;
+    view->m_profile.m_scanImagePath = scans;
     testenv::WriteFile(scans + "/b.jpg", "12345");
     testenv::WriteFile(scans + "/a.jpg", "1");
     testenv::WriteFile(scans + "/c.jpg", "123");
     wxMkdir(scans + "/folder");
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     std::vector<FoundFile> files;
     ASSERT_TRUE(foundfiles::ListFolder(scans, files));
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -365,11 +366,11 @@ TEST_F(ItemEntryTest, BulkEntryListsTheScannerFolderAndInsertsTheSelectedFiles)
 TEST_F(ItemEntryTest, BulkEntryListingSetsModifiedAndCancelInsertsNothing)
 {
     const wxString scans = testenv::NewFolder("scans");
-    view->m_catalog.m_scanImagePath = scans;
+    view->m_profile.m_scanImagePath = scans;
     testenv::WriteFile(scans + "/a.jpg", "1");
-    g_bCatalogModified = 0;
+    g_pDocument->m_catalog.m_bCatalogModified = 0;
     wxTEST_DIALOG(Command(32812), wxExpectModal<CLoadScanDia>(nullptr, wxID_CANCEL));
-    EXPECT_EQ(g_bCatalogModified, 1);
+    EXPECT_EQ(g_pDocument->m_catalog.m_bCatalogModified, 1);
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
 
     // OK with no row selected ends the command with nothing inserted.
@@ -381,7 +382,7 @@ TEST_F(ItemEntryTest, BulkEntryShowsAnotherFolderAtOnceAndRemembersIt)
 {
     const wxString first = testenv::NewFolder("first"), second = testenv::NewFolder("second");
     testenv::WriteFile(second + "/x.jpg", "1");
-    view->m_catalog.m_scanImagePath = first;
+    view->m_profile.m_scanImagePath = first;
     wxTEST_DIALOG(Command(32812), wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
                       EXPECT_EQ(dlg.GetList()->GetItemCount(), 0);
                       dlg.m_bOtherFolder = true;  // what Browse Directories leaves
@@ -391,7 +392,7 @@ TEST_F(ItemEntryTest, BulkEntryShowsAnotherFolderAtOnceAndRemembersIt)
                       EXPECT_EQ(dlg.GetList()->GetItemCount(), 1);
                       EXPECT_EQ(dlg.m_folder, second);
                   }, wxID_CANCEL));
-    EXPECT_EQ(view->m_catalog.m_scanImagePath, second);
+    EXPECT_EQ(view->m_profile.m_scanImagePath, second);
     EXPECT_EQ(g_scanImagePath, second);
 }
 
@@ -400,7 +401,7 @@ TEST_F(ItemEntryTest, EnterInDirectoryPathListsTheTypedFolderByNameAndKeepsIt)
     const wxString first = testenv::NewFolder("first"), second = testenv::NewFolder("second");
     for (const char* name : {"item10.jpg", "item2.jpg", "Item1.jpg"})
         testenv::WriteFile(second + "/" + name, "1");
-    view->m_catalog.m_scanImagePath = first;
+    view->m_profile.m_scanImagePath = first;
     wxTEST_DIALOG(Command(32812), wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) {
                       EXPECT_EQ(dlg.GetList()->GetItemCount(), 0);
                       auto* path = wxDynamicCast(dlg.FindWindow(CLoadScanDia::IDC_FOLDER), wxTextCtrl);
@@ -420,15 +421,15 @@ TEST_F(ItemEntryTest, EnterInDirectoryPathListsTheTypedFolderByNameAndKeepsIt)
                       EXPECT_EQ(dlg.GetRowText(2, 0), "item10.jpg");
                   }, wxID_CANCEL));
     EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-    EXPECT_EQ(view->m_catalog.m_scanImagePath, second);
+    EXPECT_EQ(view->m_profile.m_scanImagePath, second);
 }
 
 TEST_F(ItemEntryTest, BulkEntryWithRemoveScanImagesPointsIntoThePictureFolder)
 {
     const wxString scans = testenv::NewFolder("scans");
     testenv::WriteFile(scans + "/a.jpg", "1");
-    view->m_catalog.m_scanImagePath = scans;
-    view->m_catalog.m_bRemoveScanImages = 1;
+    view->m_profile.m_scanImagePath = scans;
+    view->m_profile.m_bRemoveScanImages = 1;
     g_scanFolder = folder;
     wxTEST_DIALOG(Command(32812),
                   wxExpectModal<CLoadScanDia>([&](CLoadScanDia& dlg) { SelectRows(dlg, {"a.jpg"}); }),

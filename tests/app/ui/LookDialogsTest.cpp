@@ -4,6 +4,7 @@
 // information preview. Each dialog writes the main view and the records at
 // once; its previews never take the pane's pages.
 #include "app/ui/CommandIds.h"
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/SectionColor.h"
@@ -73,7 +74,7 @@ protected:
         EXPECT_TRUE(wxImage(size).SaveFile(path, wxBITMAP_TYPE_JPEG));
         const wxTreeItemId node = view->AddItem("Rings", "Gold", path, "Ring A", "kw", "desc");
         key = itementry::MakeItemKey("Rings", "Gold", path);
-        g_settingsRecords.push_back(key + "\tRE\tItemHeading\tGolden ring");
+        g_pDocument->m_catalog.m_settingsRecords.push_back(key + "\tRE\tItemHeading\tGolden ring");
         view->SelectItem(node);
         view->m_currentItem = node;
         guitest::Yield(20);
@@ -129,13 +130,13 @@ TEST_F(LookDialogsTest, TheDefaultStyleStepsAndOkStoresIt)
         return wxID_CANCEL;
     });
     // Cancel does not store the style.
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENSTYLE", "Style"), "");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENSTYLE", "Style"), "");
 
     RunDefaultColors([](CColorPropDia& d) {
         Press(d, CColorPropDia::IDC_PREV_STYLE);
         return Press(d, wxID_OK);
     });
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENSTYLE", "Style"), "Style 3");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENSTYLE", "Style"), "Style 3");
     // The stored style is where the dialog starts next time.
     RunDefaultColors([](CColorPropDia& d) {
         EXPECT_EQ(d.m_styleName, "Style 3");
@@ -155,12 +156,12 @@ TEST_F(LookDialogsTest, ColourButtonsWriteTheViewAtOnceAndCancelKeepsThem)
                       TextProperties(Bgr(1, 2, 3), "", "", Bgr(200, 210, 220)));
         EXPECT_EQ(colors[0], Bgr(200, 210, 220));
         EXPECT_EQ(d.m_pageColors[0], Bgr(200, 210, 220));
-        EXPECT_TRUE(FindRecordLine(g_settingsRecords, "GENFXGEN", "FX").empty());
+        EXPECT_TRUE(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, "GENFXGEN", "FX").empty());
         // Heading: without catalog formats the dialog starts from page colour 6.
         wxTEST_DIALOG(Press(d, CColorPropDia::IDC_HEADING_TEXT),
                       TextProperties(Bgr(10, 11, 12), "", "4", Bgr(255, 0, 0)));
         EXPECT_EQ(colors[5], Bgr(255, 0, 0));
-        RecFX formats;
+        RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
         EXPECT_FALSE(formats.LoadFor("GENFXGEN").empty());
         EXPECT_EQ(formats.Header, "HC|4|B|255");
         // Now the catalog formats exist: the price starts from its format,
@@ -176,7 +177,7 @@ TEST_F(LookDialogsTest, ColourButtonsWriteTheViewAtOnceAndCancelKeepsThem)
     // Cancel undoes none of what the buttons wrote.
     EXPECT_EQ(colors[0], Bgr(200, 210, 220));
     EXPECT_EQ(colors[5], Bgr(255, 0, 0));
-    RecFX formats;
+    RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
     formats.LoadFor("GENFXGEN");
     EXPECT_EQ(formats.ReferField, "RF|2|B|" + wxString::Format("%ld", Bgr(0, 0, 200)));
 
@@ -196,7 +197,7 @@ TEST_F(LookDialogsTest, ResetGivesDefaultColoursAndStyleOneEvenAfterCancel)
     auto& colors = view->m_catalog.m_pageColors;
     colors = {1, 2, 3, 4, 5, 6};
     view->m_pageView.referenceColor = 7;
-    g_settingsRecords.push_back("GENSTYLE\tRE\tStyle\tStyle 5");
+    g_pDocument->m_catalog.m_settingsRecords.push_back("GENSTYLE\tRE\tStyle\tStyle 5");
     RunDefaultColors([](CColorPropDia& d) {
         EXPECT_EQ(d.m_styleName, "Style 5");
         Press(d, CColorPropDia::IDC_RESET);
@@ -206,7 +207,7 @@ TEST_F(LookDialogsTest, ResetGivesDefaultColoursAndStyleOneEvenAfterCancel)
     });
     EXPECT_EQ(colors, (std::array<long, 6>{-1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(view->m_pageView.referenceColor, -1);
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENSTYLE", "Style"), "Style 5");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENSTYLE", "Style"), "Style 5");
 }
 
 TEST_F(LookDialogsTest, ShowBordersTogglesTheViewsFlagAndOkTakesTheBox)
@@ -240,7 +241,7 @@ TEST_F(LookDialogsTest, TheDefaultBackgroundPictureIsAGenrecRecord)
                           b.GetList()->ProcessWindowEvent(line);
                           return Press(b, wxID_OK);
                       }));
-        EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "DefaultBG"), back26);
+        EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "DefaultBG"), back26);
         // The sample preview is written again after the picture dialog.
         EXPECT_TRUE(LookPage().StartsWith("<HTML><BODY>")) << LookPage();
         wxTEST_DIALOG(Press(d, CColorPropDia::IDC_BACKGROUND_PICTURE), Answer<CBGPictureDia>([&](CBGPictureDia& b) {
@@ -249,7 +250,7 @@ TEST_F(LookDialogsTest, TheDefaultBackgroundPictureIsAGenrecRecord)
                       }));
         return wxID_CANCEL;
     });
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "DefaultBG"), back26);
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "DefaultBG"), back26);
 }
 
 TEST_F(LookDialogsTest, SearchTablePicturesComeFromThePictureDialog)
@@ -270,7 +271,7 @@ TEST_F(LookDialogsTest, SearchTablePicturesComeFromThePictureDialog)
                       wxTEST_DIALOG(Press(d, CSectionColor::IDC_SEARCH_PICTURE), pickFile(bmp, wxID_OK));
                       return wxID_OK;
                   }));
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "SearchBK"), bmp);
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "SearchBK"), bmp);
 
     // Cancel in the file dialog empties the box without a message.
     wxTEST_DIALOG(Command(ID_SET_SEARCH_TABLE_COLORS), Answer<CSectionColor>([&](CSectionColor& d) {
@@ -284,7 +285,7 @@ TEST_F(LookDialogsTest, SearchTablePicturesComeFromThePictureDialog)
                                     }));
                       return wxID_OK;
                   }));
-    EXPECT_TRUE(FindRecordLine(g_settingsRecords, "GENREC", "IndexBK").empty());
+    EXPECT_TRUE(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "IndexBK").empty());
 }
 
 TEST_F(LookDialogsTest, FieldFormatButtonsStoreTheItemsOwnFormats)
@@ -327,7 +328,7 @@ TEST_F(LookDialogsTest, FieldFormatButtonsStoreTheItemsOwnFormats)
                           sheet.AcceptOK();
                           return wxID_OK;
                       }));
-        RecFX formats;
+        RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
         ASSERT_FALSE(formats.LoadFor(key).empty());
         // The first format makes the item's record from the built-in ones,
         // so later dialogs open on "norm" and italic gives "normI".
@@ -362,7 +363,7 @@ TEST_F(LookDialogsTest, TheDisplayStylePreviewShowsTheItemInItsOwnFile)
                       sheet.AcceptOK();
                       return wxID_OK;
                   }));
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, key, "Style"), "Default Style");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, key, "Style"), "Default Style");
     EXPECT_EQ(PanePage().Contains("Golden ring"), pane.Contains("Golden ring"));
     EXPECT_FALSE(PanePage().StartsWith("<HTML><BODY>"));
 }
@@ -392,7 +393,7 @@ TEST_F(LookDialogsTest, TheDisplayStylePreviewKeepsThePicturesProportions)
 TEST_F(LookDialogsTest, TheCatalogInformationPreviewAppliesABackgroundColour)
 {
     AddRing();
-    g_settingsRecords.push_back(key + "\tRE\tStyle\tStyle 2");
+    g_pDocument->m_catalog.m_settingsRecords.push_back(key + "\tRE\tStyle\tStyle 2");
     wxTEST_DIALOG(Command(ID_EDIT_ITEM_DETAILS), Answer<CPGSheet>([&](CPGSheet& sheet) {
                       sheet.OnInitDialog();
                       sheet.ShowPage(1);
@@ -413,7 +414,7 @@ TEST_F(LookDialogsTest, TheCatalogInformationPreviewAppliesABackgroundColour)
                       sheet.AcceptOK();
                       return wxID_OK;
                   }));
-    RecFX formats;
+    RecFX formats(g_pDocument->m_catalog.m_settingsRecords);
     ASSERT_FALSE(formats.LoadFor(key).empty());
     EXPECT_EQ(formats.GetBackgroundColor(), Bgr(250, 240, 230));
 }

@@ -14,6 +14,7 @@
 #include "tests/app/ui/MainViewFixture.h"
 #include "platform/ui/DialogKit.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/app/ui/FreshDocument.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -42,8 +43,7 @@ class MainFrameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_bCatalogModified = 0;
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         guitest::Yield(50);
     }
@@ -277,7 +277,7 @@ TEST_F(MainFrameTest, SplitterWidthIsKeptInTheProfile)
     guitest::Yield(20);
     EXPECT_EQ(appprofile::GetProfileInt("Splitter", "Column0", -1), 240);
 
-    frame = new CMainFrame;
+    frame = new CMainFrame(FreshDocument());
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 240);
 }
 
@@ -413,14 +413,14 @@ TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
     int n = 0;
     for (const Case& c : cases) {
         if (!g_pMainFrame) {
-            frame = new CMainFrame;
+            frame = new CMainFrame(FreshDocument());
             frame->Show();
         }
         CDriveView* view = g_pMainView;
-        view->m_catalog.m_bSaveCurrent = c.saveCurrent;
+        view->m_profile.m_bSaveCurrent = c.saveCurrent;
         view->m_catalog.m_bCatalogSaved = c.savedBefore;
         if (c.change == FLAG_ONLY)
-            g_bCatalogModified = 1;
+            g_pDocument->m_catalog.m_bCatalogModified = 1;
         if (c.change == ITEM_ADDED)
             AddAnItem();
         bool closed = false;
@@ -446,8 +446,8 @@ TEST_F(MainFrameTest, YesToTheExitQuestionSavesANamedCatalogInPlace)
 {
     CDriveView* view = g_pMainView;
     const wxString target = testenv::Root() + "/shop.mox";
-    view->m_catalog.m_bSaveCurrent = 1;
-    view->m_catalog.m_projectName = target;
+    view->m_profile.m_bSaveCurrent = 1;
+    view->m_profile.m_projectName = target;
     view->m_catalog.m_catalogPath = target;
     AddAnItem();
     bool closed = false;
@@ -551,7 +551,7 @@ TEST_F(MainFrameTest, AWideTreeColumnIsKeptOnceTheWindowHasItsSize)
     frame->Destroy();
     guitest::Yield(20);
     appprofile::WriteProfileInt("Splitter", "Column0", 520);
-    frame = new CMainFrame;
+    frame = new CMainFrame(FreshDocument());
     frame->SetSize(1100, 700);
     frame->Show();
     EXPECT_TRUE(guitest::WaitFor([&] { return frame->m_pSplitter->GetSashPosition() == 520; }, 5000))
@@ -642,10 +642,10 @@ private:
 TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
 {
     CDriveView* view = g_pMainView;
-    view->m_catalog.m_bToolInsert = 1;
-    view->m_catalog.m_bToolDel = 0;
-    view->m_catalog.m_bToolDoc = 0;
-    view->m_catalog.m_bMainBar = 0;
+    view->m_profile.m_bToolInsert = 1;
+    view->m_profile.m_bToolDel = 0;
+    view->m_profile.m_bToolDoc = 0;
+    view->m_profile.m_bMainBar = 0;
     ASSERT_TRUE(frame->IsToolBarShown(g_pMoreToolsBar));
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_MORETOOLS, CAddToolDia::IDC_DELETEBAR,
@@ -656,16 +656,16 @@ TEST_F(MainFrameTest, ToolbarOptionsActAtOnceEvenOnCancel)
     EXPECT_EQ(frame->GetAuiManager().GetPane(g_pMainToolBar).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_TRUE(frame->IsToolBarShown(g_pMainToolBar));
     // Cancel keeps the settings.
-    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
-    EXPECT_EQ(view->m_catalog.m_bToolDel, 0);
-    EXPECT_EQ(view->m_catalog.m_bMainBar, 0);
+    EXPECT_EQ(view->m_profile.m_bToolInsert, 1);
+    EXPECT_EQ(view->m_profile.m_bToolDel, 0);
+    EXPECT_EQ(view->m_profile.m_bMainBar, 0);
 
     // OK keeps the choices; unchecking the main bar box docks it left again.
     wxTEST_DIALOG(view->OnAdditionalToolBars(),
                   wxExpectModal<CAddToolDia>({CAddToolDia::IDC_INSERTBAR}, wxID_OK));
     EXPECT_FALSE(frame->IsToolBarShown(g_pInsertItemsBar));
-    EXPECT_EQ(view->m_catalog.m_bToolDoc, 1);
-    EXPECT_EQ(view->m_catalog.m_bToolInsert, 1);
+    EXPECT_EQ(view->m_profile.m_bToolDoc, 1);
+    EXPECT_EQ(view->m_profile.m_bToolInsert, 1);
 }
 
 TEST_F(MainFrameTest, ApplyToolBarChoicesShowsBarsByTheFlags)
@@ -836,7 +836,7 @@ TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
     g_pApp = reinterpret_cast<CDriveTreeApp*>(g_appStandIn);
     appprofile::WriteProfileInt("Splitter", "Column0", 260);
     frame->Destroy();
-    frame = new CMainFrame;
+    frame = new CMainFrame(FreshDocument());
     frame->Show();
     guitest::Yield(50);
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 260);
@@ -848,7 +848,7 @@ TEST_F(MainFrameTest, SplitterWidthThatHidesTheTreeIsNotKept)
 
     // A narrow width stored by an earlier version opens at the default.
     appprofile::WriteProfileInt("Splitter", "Column0", 40);
-    frame = new CMainFrame;
+    frame = new CMainFrame(FreshDocument());
     EXPECT_EQ(frame->m_pSplitter->GetSashPosition(), 300);
 }
 
@@ -879,9 +879,9 @@ TEST_F(MainFrameTest, FreshProfileShowsNoWindowsDriveAnywhere)
         for (size_t i = 0; i < bar->GetToolCount(); ++i)
             texts.push_back(bar->FindToolByIndex(static_cast<int>(i))->GetShortHelp());
     }
-    const catalog::CatalogState& c = g_pMainView->m_catalog;
-    for (const wxString& path : {c.m_docPath, c.m_imagePath, c.m_catePath, c.m_catalogFolder,
-                                 c.m_catalogFileName, c.m_lastFileMenuText})
+    const catalog::Profile& p = g_pMainView->m_profile;
+    for (const wxString& path : {p.m_docPath, p.m_imagePath, p.m_catePath, p.m_catalogFolder,
+                                 g_pMainView->m_catalog.m_catalogFileName, p.m_lastFileMenuText})
         texts.push_back(path);
     for (const wxString& text : texts) {
         EXPECT_FALSE(text.Contains(":\\") || text.Contains("C:/")) << text.utf8_str().data();

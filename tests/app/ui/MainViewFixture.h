@@ -1,6 +1,7 @@
 #pragma once
 // A main view in a plain frame (neither initialised nor shown) with the
 // catalog's global records cleared, and the stored sample catalogs.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/SettingsRecords.h"
@@ -77,13 +78,8 @@ class MainViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
-        g_propertyRecords.clear();
-        g_propertyNames.clear();
-        g_scanCounter = -1;
-        g_bCatalogModified = 0;
         frame = new wxFrame(nullptr, wxID_ANY, "start title");
-        view = new CDriveView(frame);
+        view = new CDriveView(frame, *g_pDocument);
     }
     void TearDown() override
     {

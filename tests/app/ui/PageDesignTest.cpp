@@ -148,7 +148,7 @@ protected:
     }
     static wxString Size(const wxString& key)
     {
-        PGeneralCata records;
+        PGeneralCata records(g_pDocument->m_catalog.m_settingsRecords);
         return records.GetRecordValue(key, "ZX") + "x" + records.GetRecordValue(key, "ZY");
     }
     wxString Key(int i) const { return wxString(kPictures[i].category) + kPictures[i].subcategory + paths[size_t(i)]; }
@@ -348,9 +348,9 @@ TEST_F(PageDesignTest, ThumbnailPrintResetAndAClosedToolThatOtherCommandsDelete)
 
 TEST_F(PageDesignTest, FieldPrefixesGoBackOnlyOnOk)
 {
-    for (size_t i = 0; i < view->m_catalog.m_fieldPrefixes.size(); ++i)
-        view->m_catalog.m_fieldPrefixes[i] = wxString::Format("p%zu", i);
-    const auto before = view->m_catalog.m_fieldPrefixes;
+    for (size_t i = 0; i < view->m_profile.m_fieldPrefixes.size(); ++i)
+        view->m_profile.m_fieldPrefixes[i] = wxString::Format("p%zu", i);
+    const auto before = view->m_profile.m_fieldPrefixes;
     // The view keeps heading, reference number, currency, description,
     // sub-heading, comment; the dialog heading, sub-heading, reference
     // number, currency, description, comment.
@@ -367,12 +367,12 @@ TEST_F(PageDesignTest, FieldPrefixesGoBackOnlyOnOk)
         });
     };
     wxTEST_DIALOG(Command(ID_SET_FIELD_PREFIXES), answer(wxID_CANCEL));
-    EXPECT_EQ(view->m_catalog.m_fieldPrefixes, before);
+    EXPECT_EQ(view->m_profile.m_fieldPrefixes, before);
     wxTEST_DIALOG(Command(ID_SET_FIELD_PREFIXES), answer(wxID_OK));
     auto after = before;
     after[4] = "Model: ";
     after[6] = "";
-    EXPECT_EQ(view->m_catalog.m_fieldPrefixes, after);
+    EXPECT_EQ(view->m_profile.m_fieldPrefixes, after);
 }
 
 TEST_F(PageDesignTest, TheWizardHubOpensTheTool)

@@ -1,6 +1,7 @@
 // "Arrange Catalog Pages" from the Tools menu: the page organisation dialog
 // arranges the open catalog's items, and the page list it writes goes
 // through the catalog file unchanged.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "catalog/SettingsRecords.h"
@@ -23,8 +24,7 @@ class PageOrganizationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         view = g_pMainView;
         guitest::Yield(20);

@@ -34,9 +34,8 @@ class PaneLinkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_bCatalogModified = 0;
         m_fake.Add("xdg-open");
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         frame->Show();
         guitest::Yield(50);
         view = g_pMainView;
@@ -242,27 +241,27 @@ TEST_F(PaneLinkTest, VideoDialogTakesThePathOnOkOnly)
 {
     ASSERT_TRUE(CommandEnabled(ID_VIDEO_FILE_LOCATION));
     const wxString video = m_folder + "/intro clip.wmv";
-    view->m_catalog.m_videoFile = "/stored/old.wmv";
+    view->m_profile.m_videoFile = "/stored/old.wmv";
     wxTEST_DIALOG(SendCommand(ID_VIDEO_FILE_LOCATION), Answer<CVideoDia>([&](CVideoDia& d) {
                       auto* edit = wxDynamicCast(d.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl);
                       EXPECT_EQ(edit->GetValue(), "/stored/old.wmv");
                       edit->SetValue(video);
                       return wxID_CANCEL;
                   }));
-    EXPECT_EQ(view->m_catalog.m_videoFile, "/stored/old.wmv");
+    EXPECT_EQ(view->m_profile.m_videoFile, "/stored/old.wmv");
 
     wxTEST_DIALOG(SendCommand(ID_VIDEO_FILE_LOCATION), Answer<CVideoDia>([&](CVideoDia& d) {
                       wxDynamicCast(d.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl)->SetValue(video);
                       return Press(d, wxID_OK);
                   }));
-    EXPECT_EQ(view->m_catalog.m_videoFile, video);
+    EXPECT_EQ(view->m_profile.m_videoFile, video);
 
     // An empty box: the catalog has no video.
     wxTEST_DIALOG(SendCommand(ID_VIDEO_FILE_LOCATION), Answer<CVideoDia>([&](CVideoDia& d) {
                       wxDynamicCast(d.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl)->SetValue("");
                       return Press(d, wxID_OK);
                   }));
-    EXPECT_TRUE(view->m_catalog.m_videoFile.empty());
+    EXPECT_TRUE(view->m_profile.m_videoFile.empty());
 }
 
 TEST_F(PaneLinkTest, TestVideoPlaysWithTheDefaultPlayerOrInThePane)
@@ -295,14 +294,14 @@ TEST_F(PaneLinkTest, TestVideoPlaysWithTheDefaultPlayerOrInThePane)
 
 TEST_F(PaneLinkTest, CancelledBrowseBringsBackTheStoredVideo)
 {
-    view->m_catalog.m_videoFile = m_folder + "/stored.wmv";
+    view->m_profile.m_videoFile = m_folder + "/stored.wmv";
     CVideoDia dialog;
     auto* edit = wxDynamicCast(dialog.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl);
     edit->SetValue("/typed/new.avi");
     wxTEST_DIALOG(Press(dialog, CVideoDia::IDC_BROWSE), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     EXPECT_EQ(edit->GetValue(), m_folder + "/stored.wmv");
 
-    view->m_catalog.m_videoFile.clear();
+    view->m_profile.m_videoFile.clear();
     edit->SetValue("/typed/new.avi");
     wxTEST_DIALOG(Press(dialog, CVideoDia::IDC_BROWSE), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     EXPECT_EQ(edit->GetValue(), "");
@@ -383,22 +382,22 @@ TEST_F(PaneLinkTest, BackgroundPicturesAreKeptAsSettingsRecords)
     run(CSectionColor::IDC_SEARCH_PICTURE);
     answer = "/pics/index.jpg";
     run(CSectionColor::IDC_INDEX_PICTURE);
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "SearchBK"), "/pics/search back.jpg");
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "IndexBK"), "/pics/index.jpg");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "SearchBK"), "/pics/search back.jpg");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "IndexBK"), "/pics/index.jpg");
 
     // Cancel changes nothing; an empty picture removes the record.
     ok = false;
     answer = "/pics/other.jpg";
     run(CSectionColor::IDC_SEARCH_PICTURE);
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "SearchBK"), "/pics/search back.jpg");
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "SearchBK"), "/pics/search back.jpg");
     ok = true;
     answer = "";
     run(CSectionColor::IDC_SEARCH_PICTURE);
-    EXPECT_TRUE(FindRecordLine(g_settingsRecords, "GENREC", "SearchBK").empty());
-    EXPECT_EQ(GetRecordValue(g_settingsRecords, "GENREC", "IndexBK"), "/pics/index.jpg");
+    EXPECT_TRUE(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "SearchBK").empty());
+    EXPECT_EQ(GetRecordValue(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "IndexBK"), "/pics/index.jpg");
     // Clearing a picture that was never set adds no empty record.
     run(CSectionColor::IDC_SEARCH_PICTURE);
-    EXPECT_TRUE(FindRecordLine(g_settingsRecords, "GENREC", "SearchBK").empty());
+    EXPECT_TRUE(FindRecordLine(g_pDocument->m_catalog.m_settingsRecords, "GENREC", "SearchBK").empty());
     EXPECT_EQ(offered, (std::vector<wxString>{"", "", "/pics/search back.jpg", "/pics/search back.jpg", ""}));
 }
 

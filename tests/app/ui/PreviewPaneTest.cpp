@@ -2,6 +2,7 @@
 // and shows it, the zoom commands and links write it again, the program's own
 // links are caught only when the user clicks them, and Back and Forward move
 // through the pages while search results have been shown.
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/CommandTable.h"
@@ -34,7 +35,6 @@ class PreviewPane : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
         app = std::make_unique<WithCreatorApp>();
         frame = app->Frame();
         view = frame->m_pView;
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         app.reset();
-        g_settingsRecords.clear();
+        g_pDocument->m_catalog.m_settingsRecords.clear();
     }
 
     wxString Picture(const wxString& name, int width, int height)
@@ -66,7 +66,7 @@ protected:
     }
     void Record(const wxString& sub, const wxString& path, const wxString& key, const wxString& value)
     {
-        g_settingsRecords.push_back("Rings" + sub + path + "\tRE\t" + key + "\t" + value);
+        g_pDocument->m_catalog.m_settingsRecords.push_back("Rings" + sub + path + "\tRE\t" + key + "\t" + value);
     }
     wxString Page(const char* name = "htmView.html")
     {

@@ -4,6 +4,7 @@
 // The desktop's print dialogs are stood in for: every print goes to a PDF
 // file or is cancelled, and is counted.
 #include "app/ui/CommandIds.h"
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -48,12 +49,11 @@ class PrintDispatch : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
         app = std::make_unique<WithCreatorApp>();
         frame = app->Frame();
         view = frame->m_pView;
         pane = frame->m_pPane;
-        view->m_catalog.m_bShowPrintFormat = 0;
+        view->m_profile.m_bShowPrintFormat = 0;
         platform::SetPrintStandIn({[this](PrintCommand command) {
                                        asked.push_back(command);
                                        return printTo;
@@ -68,7 +68,7 @@ protected:
     {
         platform::SetPrintStandIn({});
         app.reset();
-        g_settingsRecords.clear();
+        g_pDocument->m_catalog.m_settingsRecords.clear();
     }
 
     void Command(int command)
@@ -177,7 +177,7 @@ TEST_F(PrintDispatch, FormatChoicesPreviewAndRestoreTheBorders)
 
 TEST_F(PrintDispatch, TheReminderComesFirstAndItsCancelEndsThePrint)
 {
-    view->m_catalog.m_bShowPrintFormat = 1;
+    view->m_profile.m_bShowPrintFormat = 1;
     guitest::WithDialogs([&] { Command(ID_FILE_PRINT); },
                          guitest::Answer<CSQuestDia>([](CSQuestDia& d) { return guitest::Press(d, wxID_CANCEL); }));
     EXPECT_TRUE(PrintsAfter(0).empty());

@@ -1,3 +1,4 @@
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
@@ -29,7 +30,7 @@ struct ViewInFrame
     ViewInFrame()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "t");
-        view = new CDriveView(frame);
+        view = new CDriveView(frame, *g_pDocument);
         view->m_applyToolBarChoices = [this](int a, int b, int c, int d) {
             toolBars = {a, b, c, d, toolBars.count + 1};
         };
@@ -98,44 +99,44 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     // Folders below the user's documents, never a Windows drive.
     const wxString work = testenv::Root() + "/home/Moxaria";
     EXPECT_EQ(platform::CatalogWorkFolder(), work);
-    EXPECT_EQ(v.m_catalog.m_docPath, work);
-    EXPECT_EQ(v.m_catalog.m_imagePath, work);
-    EXPECT_EQ(v.m_catalog.m_catePath, work);
-    EXPECT_EQ(v.m_catalog.m_catalogFolder, work);
-    EXPECT_EQ(v.m_catalog.m_bLoadCustomCategories, 0);
-    EXPECT_EQ(v.m_catalog.m_bSaveCustomCategories, 0);
-    EXPECT_EQ(v.m_catalog.m_bRestoreLast, 1);
-    EXPECT_EQ(v.m_catalog.m_bSaveCurrent, 1);
-    EXPECT_EQ(v.m_catalog.m_bSaveClient, 0);
-    EXPECT_EQ(v.m_catalog.m_scanImagePath, platform::TempFolder());
-    EXPECT_EQ(v.m_catalog.m_cdCachePath, platform::TempFolder());
+    EXPECT_EQ(v.m_profile.m_docPath, work);
+    EXPECT_EQ(v.m_profile.m_imagePath, work);
+    EXPECT_EQ(v.m_profile.m_catePath, work);
+    EXPECT_EQ(v.m_profile.m_catalogFolder, work);
+    EXPECT_EQ(v.m_profile.m_bLoadCustomCategories, 0);
+    EXPECT_EQ(v.m_profile.m_bSaveCustomCategories, 0);
+    EXPECT_EQ(v.m_profile.m_bRestoreLast, 1);
+    EXPECT_EQ(v.m_profile.m_bSaveCurrent, 1);
+    EXPECT_EQ(v.m_profile.m_bSaveClient, 0);
+    EXPECT_EQ(v.m_profile.m_scanImagePath, platform::TempFolder());
+    EXPECT_EQ(v.m_profile.m_cdCachePath, platform::TempFolder());
     EXPECT_EQ(v.m_catalog.m_catalogFileName, "");
-    EXPECT_EQ(v.m_catalog.m_lastFileMenuText, "");
-    EXPECT_EQ(v.m_catalog.m_bRemoveScanImages, 0);
-    EXPECT_EQ(v.m_catalog.m_bShowIntro, 1);
-    EXPECT_EQ(v.m_catalog.m_bFirstInstall, 1);
-    EXPECT_EQ(v.m_catalog.m_bToolDel, 1);
-    EXPECT_EQ(v.m_catalog.m_bToolDoc, 1);
-    EXPECT_EQ(v.m_catalog.m_bShowPrintFormat, 1);
-    EXPECT_EQ(v.m_catalog.m_bMainBar, 1);
-    EXPECT_EQ(v.m_catalog.m_bToolInsert, 1);
-    EXPECT_EQ(v.m_catalog.m_vatTax, "");
-    for (int p : v.m_catalog.m_paymentMethods) EXPECT_EQ(p, 0);
-    EXPECT_EQ(v.m_catalog.m_videoFile, "");
-    EXPECT_EQ(v.m_catalog.m_projectName, "Untitled.mox");
-    EXPECT_EQ(v.m_catalog.m_projectUrl, "");
-    EXPECT_EQ(v.m_catalog.m_titleScreen, "Using default");
-    for (const wxString& p : v.m_catalog.m_fieldPrefixes) EXPECT_EQ(p, "");
-    EXPECT_EQ(v.m_catalog.m_htmlPath, "");
-    EXPECT_EQ(v.m_catalog.m_htmlPrefix, "Page");
-    EXPECT_EQ(v.m_catalog.m_htmlCounter, 0);
-    EXPECT_EQ(v.m_catalog.m_titleTemplateIndex, 0);
-    EXPECT_EQ(v.m_catalog.m_lastCsvFile, "");
-    EXPECT_EQ(v.m_catalog.m_lastCsvQuote, "");
-    EXPECT_EQ(v.m_catalog.m_csvImagePath, "");
-    EXPECT_EQ(v.m_catalog.m_csvMapKey, "");
-    EXPECT_EQ(v.m_catalog.m_priceTableX, 0);
-    EXPECT_EQ(v.m_catalog.m_priceTableY, 0);
+    EXPECT_EQ(v.m_profile.m_lastFileMenuText, "");
+    EXPECT_EQ(v.m_profile.m_bRemoveScanImages, 0);
+    EXPECT_EQ(v.m_profile.m_bShowIntro, 1);
+    EXPECT_EQ(v.m_profile.m_bFirstInstall, 1);
+    EXPECT_EQ(v.m_profile.m_bToolDel, 1);
+    EXPECT_EQ(v.m_profile.m_bToolDoc, 1);
+    EXPECT_EQ(v.m_profile.m_bShowPrintFormat, 1);
+    EXPECT_EQ(v.m_profile.m_bMainBar, 1);
+    EXPECT_EQ(v.m_profile.m_bToolInsert, 1);
+    EXPECT_EQ(v.m_profile.m_vatTax, "");
+    for (int p : v.m_profile.m_paymentMethods) EXPECT_EQ(p, 0);
+    EXPECT_EQ(v.m_profile.m_videoFile, "");
+    EXPECT_EQ(v.m_profile.m_projectName, "Untitled.mox");
+    EXPECT_EQ(v.m_profile.m_projectUrl, "");
+    EXPECT_EQ(v.m_profile.m_titleScreen, "Using default");
+    for (const wxString& p : v.m_profile.m_fieldPrefixes) EXPECT_EQ(p, "");
+    EXPECT_EQ(v.m_profile.m_htmlPath, "");
+    EXPECT_EQ(v.m_profile.m_htmlPrefix, "Page");
+    EXPECT_EQ(v.m_profile.m_htmlCounter, 0);
+    EXPECT_EQ(v.m_profile.m_titleTemplateIndex, 0);
+    EXPECT_EQ(v.m_profile.m_lastCsvFile, "");
+    EXPECT_EQ(v.m_profile.m_lastCsvQuote, "");
+    EXPECT_EQ(v.m_profile.m_csvImagePath, "");
+    EXPECT_EQ(v.m_profile.m_csvMapKey, "");
+    EXPECT_EQ(v.m_profile.m_priceTableX, 0);
+    EXPECT_EQ(v.m_profile.m_priceTableY, 0);
     EXPECT_EQ(g_scanImagePath, platform::TempFolder());
     EXPECT_EQ(g_scanFolder, work);
 
@@ -171,7 +172,7 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     // The next start is no first start.
     ViewInFrame next;
     next.view->OnInitialUpdate();
-    EXPECT_EQ(next.view->m_catalog.m_bFirstInstall, 0);
+    EXPECT_EQ(next.view->m_profile.m_bFirstInstall, 0);
 }
 
 TEST(Profile, EmptyTextsReadBackAsTheirDefaults)
@@ -180,14 +181,14 @@ TEST(Profile, EmptyTextsReadBackAsTheirDefaults)
         Store(name, "");
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    EXPECT_EQ(w.view->m_catalog.m_projectName, "Untitled.mox");
-    EXPECT_EQ(w.view->m_catalog.m_titleScreen, "Using default");
-    EXPECT_EQ(w.view->m_catalog.m_htmlPrefix, "Page");
-    EXPECT_EQ(w.view->m_catalog.m_docPath, "") << "other texts are taken as stored";
-    EXPECT_EQ(w.view->m_catalog.m_videoFile, "");
+    EXPECT_EQ(w.view->m_profile.m_projectName, "Untitled.mox");
+    EXPECT_EQ(w.view->m_profile.m_titleScreen, "Using default");
+    EXPECT_EQ(w.view->m_profile.m_htmlPrefix, "Page");
+    EXPECT_EQ(w.view->m_profile.m_docPath, "") << "other texts are taken as stored";
+    EXPECT_EQ(w.view->m_profile.m_videoFile, "");
     // The title-screen reader alone keeps the empty text.
     EXPECT_EQ(w.view->LoadTitleScreenSetting(), "");
-    EXPECT_EQ(w.view->m_catalog.m_titleScreen, "");
+    EXPECT_EQ(w.view->m_profile.m_titleScreen, "");
 }
 
 TEST(Profile, OnlyTheTextOneSwitchesAFlagOn)
@@ -200,24 +201,24 @@ TEST(Profile, OnlyTheTextOneSwitchesAFlagOn)
         Store("AP_WIRE", c.stored);
         ViewInFrame w;
         w.view->OnInitialUpdate();
-        EXPECT_EQ(w.view->m_catalog.m_bRestoreLast, c.expected) << c.stored;
-        EXPECT_EQ(w.view->m_catalog.m_bSaveClient, c.expected) << c.stored;
-        EXPECT_EQ(w.view->m_catalog.m_paymentMethods[9], c.expected) << c.stored;
-        w.view->m_catalog.m_docPath.clear();   // keep the stored values for the next case
+        EXPECT_EQ(w.view->m_profile.m_bRestoreLast, c.expected) << c.stored;
+        EXPECT_EQ(w.view->m_profile.m_bSaveClient, c.expected) << c.stored;
+        EXPECT_EQ(w.view->m_profile.m_paymentMethods[9], c.expected) << c.stored;
+        w.view->m_profile.m_docPath.clear();   // keep the stored values for the next case
     }
     // A flag stored as a number is of another kind: its default.
     ASSERT_TRUE(platform::SettingsStore().WriteNumber(kProfile, "CKRESTORELAST", 0));
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    EXPECT_EQ(w.view->m_catalog.m_bRestoreLast, 1);
+    EXPECT_EQ(w.view->m_profile.m_bRestoreLast, 1);
 }
 
 TEST(Profile, NothingIsWrittenWhenTheDocumentFolderIsEmpty)
 {
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    w.view->m_catalog.m_docPath.clear();
-    w.view->m_catalog.m_projectName = "Shop";
+    w.view->m_profile.m_docPath.clear();
+    w.view->m_profile.m_projectName = "Shop";
     const std::string before = testenv::ReadFile(platform::SettingsStore::DefaultFilePath());
     w.Close();
     EXPECT_EQ(testenv::ReadFile(platform::SettingsStore::DefaultFilePath()), before);
@@ -235,15 +236,15 @@ TEST(Profile, EmptyValuesKeepOrOverwriteAsTheyShould)
     Store("FIRSTINSTALL", "1");
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    EXPECT_EQ(w.view->m_catalog.m_videoFile, "intro.avi");
-    EXPECT_EQ(w.view->m_catalog.m_fieldPrefixes[6], "*");
-    EXPECT_EQ(w.view->m_catalog.m_bFirstInstall, 1);
-    w.view->m_catalog.m_videoFile.clear();
-    w.view->m_catalog.m_projectUrl.clear();
-    w.view->m_catalog.m_htmlPath.clear();
-    w.view->m_catalog.m_csvMapKey.clear();
-    w.view->m_catalog.m_fieldPrefixes[6].clear();
-    w.view->m_catalog.m_vatTax.clear();
+    EXPECT_EQ(w.view->m_profile.m_videoFile, "intro.avi");
+    EXPECT_EQ(w.view->m_profile.m_fieldPrefixes[6], "*");
+    EXPECT_EQ(w.view->m_profile.m_bFirstInstall, 1);
+    w.view->m_profile.m_videoFile.clear();
+    w.view->m_profile.m_projectUrl.clear();
+    w.view->m_profile.m_htmlPath.clear();
+    w.view->m_profile.m_csvMapKey.clear();
+    w.view->m_profile.m_fieldPrefixes[6].clear();
+    w.view->m_profile.m_vatTax.clear();
     w.Close();
     EXPECT_EQ(Stored("VIDEOFILE"), "intro.avi");
     EXPECT_EQ(Stored("PROJECTURL"), "http://example.com");
@@ -254,48 +255,24 @@ TEST(Profile, EmptyValuesKeepOrOverwriteAsTheyShould)
     EXPECT_EQ(Stored("FIRSTINSTALL"), "0");
 }
 
-TEST(Profile, EveryValueRoundTrips)
+// Every value's round trip through the profile is ProfileValuesTest's; this
+// is what the view makes of the values at its next start.
+TEST(Profile, TheNextStartActsOnTheValuesTheLastOneLeft)
 {
     {
         ViewInFrame w;
         w.view->OnInitialUpdate();
         CDriveView& v = *w.view;
-        v.m_catalog.m_docPath = "/docs";
-        v.m_catalog.m_imagePath = "/images";
-        v.m_catalog.m_catePath = "/cats";
-        v.m_catalog.m_catalogFolder = "/catalogs";
-        v.m_catalog.m_bLoadCustomCategories = 1;
-        v.m_catalog.m_bSaveCustomCategories = 1;
-        v.m_catalog.m_bRestoreLast = 0;
-        v.m_catalog.m_bSaveCurrent = 0;
-        v.m_catalog.m_bSaveClient = 1;
-        v.m_catalog.m_scanImagePath = "/scans";
-        v.m_catalog.m_cdCachePath = "/cache";
-        v.m_catalog.m_lastCatalogPath = "/docs/shop.mox";
-        v.m_catalog.m_bRemoveScanImages = 1;
-        v.m_catalog.m_bShowIntro = 0;
-        v.m_catalog.m_bToolDel = 0;
-        v.m_catalog.m_bToolDoc = 1;
-        v.m_catalog.m_bShowPrintFormat = 0;
-        v.m_catalog.m_bMainBar = 0;
-        v.m_catalog.m_bToolInsert = 1;
-        v.m_catalog.m_vatTax = "17.5";
-        v.m_catalog.m_videoFile = "/v/intro.avi";
-        v.m_catalog.m_projectName = "Shop.mox";
-        v.m_catalog.m_projectUrl = "http://shop.example";
-        v.m_catalog.m_titleScreen = "/pics/title.jpg";
-        for (int i = 0; i < 18; ++i)
-            v.m_catalog.m_fieldPrefixes[i] = wxString::Format("pfx%d:", i);
-        v.m_catalog.m_htmlPath = "/web";
-        v.m_catalog.m_htmlPrefix = "Shop";
-        v.m_catalog.m_htmlCounter = 42;
-        v.m_catalog.m_titleTemplateIndex = 3;
-        v.m_catalog.m_lastCsvFile = "/in/items.csv";
-        v.m_catalog.m_lastCsvQuote = "\"";
-        v.m_catalog.m_csvImagePath = "/in/pics";
-        v.m_catalog.m_csvMapKey = "1,2,3";
-        v.m_catalog.m_priceTableX = -5;
-        v.m_catalog.m_priceTableY = 640;
+        v.m_profile.m_imagePath = "/images";
+        v.m_profile.m_bLoadCustomCategories = 1;
+        v.m_profile.m_scanImagePath = "/scans";
+        v.m_profile.m_lastCatalogPath = "/docs/shop.mox";
+        v.m_profile.m_bRestoreLast = 0;
+        v.m_profile.m_bToolDel = 0;
+        v.m_profile.m_bToolDoc = 1;
+        v.m_profile.m_bMainBar = 0;
+        v.m_profile.m_bToolInsert = 1;
+        v.m_profile.m_htmlCounter = 42;
     }
     ViewInFrame w;
     // CKLOADCUSTOM is on now: the first update reads the custom categories
@@ -303,44 +280,10 @@ TEST(Profile, EveryValueRoundTrips)
     wxTEST_DIALOG(w.view->OnInitialUpdate(),
                   wxExpectModal<CAlertDialog>("No categories found in " + w.view->CustomCategoriesPath() + "."));
     CDriveView& v = *w.view;
-    EXPECT_EQ(v.m_catalog.m_docPath, "/docs");
-    EXPECT_EQ(v.m_catalog.m_imagePath, "/images");
-    EXPECT_EQ(v.m_catalog.m_catePath, "/cats");
-    EXPECT_EQ(v.m_catalog.m_catalogFolder, "/catalogs");
-    EXPECT_EQ(v.m_catalog.m_bLoadCustomCategories, 1);
-    EXPECT_EQ(v.m_catalog.m_bSaveCustomCategories, 1);
-    EXPECT_EQ(v.m_catalog.m_bRestoreLast, 0);
-    EXPECT_EQ(v.m_catalog.m_bSaveCurrent, 0);
-    EXPECT_EQ(v.m_catalog.m_bSaveClient, 1);
-    EXPECT_EQ(v.m_catalog.m_scanImagePath, "/scans");
-    EXPECT_EQ(v.m_catalog.m_cdCachePath, "/cache");
+    EXPECT_EQ(v.m_profile.m_htmlCounter, 42);
     EXPECT_EQ(v.m_catalog.m_catalogFileName, "/docs/shop.mox");
-    EXPECT_EQ(v.m_catalog.m_lastFileMenuText, "/docs/shop.mox");
-    EXPECT_EQ(v.m_catalog.m_bRemoveScanImages, 1);
-    EXPECT_EQ(v.m_catalog.m_bShowIntro, 0);
-    EXPECT_EQ(v.m_catalog.m_bFirstInstall, 0);
-    EXPECT_EQ(v.m_catalog.m_bToolDel, 0);
-    EXPECT_EQ(v.m_catalog.m_bToolDoc, 1);
-    EXPECT_EQ(v.m_catalog.m_bShowPrintFormat, 0);
-    EXPECT_EQ(v.m_catalog.m_bMainBar, 0);
-    EXPECT_EQ(v.m_catalog.m_bToolInsert, 1);
-    EXPECT_EQ(v.m_catalog.m_vatTax, "17.5");
-    EXPECT_EQ(v.m_catalog.m_videoFile, "/v/intro.avi");
-    EXPECT_EQ(v.m_catalog.m_projectName, "Shop.mox");
-    EXPECT_EQ(v.m_catalog.m_projectUrl, "http://shop.example");
-    EXPECT_EQ(v.m_catalog.m_titleScreen, "/pics/title.jpg");
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(v.m_catalog.m_fieldPrefixes[i], wxString::Format("pfx%d:", i)) << i;
-    EXPECT_EQ(v.m_catalog.m_htmlPath, "/web");
-    EXPECT_EQ(v.m_catalog.m_htmlPrefix, "Shop");
-    EXPECT_EQ(v.m_catalog.m_htmlCounter, 42);
-    EXPECT_EQ(v.m_catalog.m_titleTemplateIndex, 3);
-    EXPECT_EQ(v.m_catalog.m_lastCsvFile, "/in/items.csv");
-    EXPECT_EQ(v.m_catalog.m_lastCsvQuote, "\"");
-    EXPECT_EQ(v.m_catalog.m_csvImagePath, "/in/pics");
-    EXPECT_EQ(v.m_catalog.m_csvMapKey, "1,2,3");
-    EXPECT_EQ(v.m_catalog.m_priceTableX, -5);
-    EXPECT_EQ(v.m_catalog.m_priceTableY, 640);
+    EXPECT_EQ(v.m_profile.m_lastFileMenuText, "/docs/shop.mox");
+    EXPECT_EQ(v.m_profile.m_bFirstInstall, 0);
     EXPECT_EQ(g_scanImagePath, "/scans");
     EXPECT_EQ(g_scanFolder, "/images");
     // Tool bar choices in the order insert, delete, more tools, main bar.
@@ -359,15 +302,15 @@ TEST(Profile, PaymentMethodsKeepTheirNames)
         {
             ViewInFrame w;
             w.view->OnInitialUpdate();
-            w.view->m_catalog.m_paymentMethods.fill(0);
-            w.view->m_catalog.m_paymentMethods[on] = 1;
+            w.view->m_profile.m_paymentMethods.fill(0);
+            w.view->m_profile.m_paymentMethods[on] = 1;
         }
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(Stored(names[i]), i == on ? "1" : "0") << names[i] << " with slot " << on;
         ViewInFrame w;
         w.view->OnInitialUpdate();
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(w.view->m_catalog.m_paymentMethods[i], i == on ? 1 : 0) << names[i];
+            EXPECT_EQ(w.view->m_profile.m_paymentMethods[i], i == on ? 1 : 0) << names[i];
     }
 }
 
@@ -376,8 +319,8 @@ TEST(Profile, TooLongTextsAndNumbersOfAnotherKind)
     Store("DOCPATH", "/short");
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    w.view->m_catalog.m_docPath = "/" + wxString(254, 'd');   // 255 characters
-    w.view->m_catalog.m_imagePath = "/" + wxString(253, 'i');  // 254 characters
+    w.view->m_profile.m_docPath = "/" + wxString(254, 'd');   // 255 characters
+    w.view->m_profile.m_imagePath = "/" + wxString(253, 'i');  // 254 characters
     w.Close();
     EXPECT_EQ(Stored("DOCPATH"), "/short") << "a text the store refuses is not written";
     EXPECT_EQ(Stored("IMAGEPATH"), "/" + wxString(253, 'i'));
@@ -385,24 +328,24 @@ TEST(Profile, TooLongTextsAndNumbersOfAnotherKind)
     Store("HTMLCounter", "12");    // text where a number belongs
     ViewInFrame next;
     next.view->OnInitialUpdate();
-    EXPECT_EQ(next.view->m_catalog.m_htmlCounter, 0);
+    EXPECT_EQ(next.view->m_profile.m_htmlCounter, 0);
 }
 
 TEST(Profile, TitleScreenSetting)
 {
     ViewInFrame w;
     w.view->OnInitialUpdate();
-    w.view->m_catalog.m_projectName = "Rings.mox";
-    w.view->m_catalog.m_titleScreen = "";
+    w.view->m_profile.m_projectName = "Rings.mox";
+    w.view->m_profile.m_titleScreen = "";
     EXPECT_EQ(w.view->SaveTitleScreenSetting(), "");
     EXPECT_EQ(w.frame->GetTitle(), "Moxaria 2.0 (MOX) VKR - Rings.mox");
     EXPECT_EQ(Stored("TITLESCREEN"), "<missing>");
-    w.view->m_catalog.m_titleScreen = "/pics/cover.jpg";
+    w.view->m_profile.m_titleScreen = "/pics/cover.jpg";
     EXPECT_EQ(w.view->SaveTitleScreenSetting(), "/pics/cover.jpg");
     EXPECT_EQ(Stored("TITLESCREEN"), "/pics/cover.jpg");
-    w.view->m_catalog.m_titleScreen = "changed";
+    w.view->m_profile.m_titleScreen = "changed";
     EXPECT_EQ(w.view->LoadTitleScreenSetting(), "/pics/cover.jpg");
-    EXPECT_EQ(w.view->m_catalog.m_titleScreen, "/pics/cover.jpg");
+    EXPECT_EQ(w.view->m_profile.m_titleScreen, "/pics/cover.jpg");
 }
 
 TEST(Profile, KeyThatCannotBeCreatedIsReportedOncePerOperation)
@@ -413,9 +356,9 @@ TEST(Profile, KeyThatCannotBeCreatedIsReportedOncePerOperation)
     wxTEST_DIALOG(w = new ViewInFrame, wxExpectModal<CAlertDialog>(kKeyProblem));
     ASSERT_TRUE(w);
     wxTEST_DIALOG(w->view->OnInitialUpdate(), wxExpectModal<CAlertDialog>(kKeyProblem));
-    EXPECT_EQ(w->view->m_catalog.m_docPath, platform::CatalogWorkFolder()) << "every value takes its default";
-    EXPECT_EQ(w->view->m_catalog.m_bFirstInstall, 1);
-    EXPECT_EQ(w->view->m_catalog.m_projectName, "Untitled.mox");
+    EXPECT_EQ(w->view->m_profile.m_docPath, platform::CatalogWorkFolder()) << "every value takes its default";
+    EXPECT_EQ(w->view->m_profile.m_bFirstInstall, 1);
+    EXPECT_EQ(w->view->m_profile.m_projectName, "Untitled.mox");
     EXPECT_EQ(w->toolBars.count, 1);
     wxTEST_DIALOG(EXPECT_EQ(w->view->LoadTitleScreenSetting(), ""),
                   wxExpectModal<CAlertDialog>(kKeyProblem));
@@ -428,11 +371,11 @@ TEST(Profile, LoadsWithoutAFrameToTell)
 {
     Store("CKTOOLDEL", "0");
     auto* frame = new wxFrame(nullptr, wxID_ANY, "t");
-    auto* view = new CDriveView(frame);   // no tool bar or menu hooks set
+    auto* view = new CDriveView(frame, *g_pDocument);   // no tool bar or menu hooks set
     view->OnInitialUpdate();
-    EXPECT_EQ(view->m_catalog.m_bToolDel, 0);
+    EXPECT_EQ(view->m_profile.m_bToolDel, 0);
     frame->SetLabel("kept");
-    view->m_catalog.m_projectName = "A.mox";
+    view->m_profile.m_projectName = "A.mox";
     view->Destroy();
     EXPECT_EQ(Stored("FIRSTINSTALL"), "0");
     EXPECT_EQ(frame->GetLabel(), "kept") << "saving does not touch the title";

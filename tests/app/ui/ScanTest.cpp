@@ -1,3 +1,4 @@
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/CommandTable.h"
@@ -37,11 +38,10 @@ protected:
     {
         testenv::UseSaneTestScanners();
         folder = testenv::NewFolder("scans");
-        frame = new CMainFrame;
+        frame = new CMainFrame(*g_pDocument);
         // After the frame: its view's profile loader sets the scan folder.
         g_scanFolder = folder;
-        g_companyName.clear();
-        g_scanCounter = 0;
+        g_pDocument->m_catalog.m_scanCounter = 0;
         frame->m_enterItemForFile = [this](const wxString& p) { entered.push_back(p); return entryAnswer; };
         frame->m_addItemWithProperties = [this](const wxString& p) { added.push_back(p); };
     }
@@ -70,16 +70,16 @@ TEST_F(ScanTest, TwoPagesGetConsecutiveNumbersAndTheTextsEnteredOnce)
     EXPECT_EQ(added, (std::vector<wxString>{first, second}));
     EXPECT_TRUE(wxFileName::FileExists(first));
     EXPECT_TRUE(wxFileName::FileExists(second));
-    EXPECT_EQ(g_scanCounter, 2);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 2);
 
     // The next acquisition goes on from the shared counter, here with the
     // company name as base name.
-    g_companyName = "Acme";
+    g_pDocument->m_catalog.m_companyName = "Acme";
     entered.clear();
     added.clear();
     wxTEST_DIALOG(Scan(32786), wxExpectModal<CScanDia>("Flatbed", 0));
     EXPECT_EQ(added, (std::vector<wxString>{folder + "/Acme3.bmp"}));
-    EXPECT_EQ(g_scanCounter, 3);
+    EXPECT_EQ(g_pDocument->m_catalog.m_scanCounter, 3);
 }
 
 TEST_F(ScanTest, CancelledEntryStartsNoAcquisition)

@@ -2,6 +2,7 @@
 // ask with, the page each writes as "htmViewx.html" and shows in the pane,
 // and the list print pages of every item.
 #include "app/ui/CommandIds.h"
+#include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -64,7 +65,6 @@ class SearchCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_settingsRecords.clear();
         g_bSearchShown = 0;
         g_itemSearchText.clear();
         g_wordSearchText.clear();
@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         app.reset();
-        g_settingsRecords.clear();
+        g_pDocument->m_catalog.m_settingsRecords.clear();
         g_bSearchShown = 0;
     }
 
@@ -92,7 +92,7 @@ protected:
     }
     void Record(const wxString& owner, const wxString& key, const wxString& value)
     {
-        g_settingsRecords.push_back(owner + "\tRE\t" + key + "\t" + value);
+        g_pDocument->m_catalog.m_settingsRecords.push_back(owner + "\tRE\t" + key + "\t" + value);
     }
     void Command(int command)
     {

@@ -34,7 +34,7 @@ inline wxTreeItemId Add(CDriveView& view, const wxString& folder, const Piece& p
     EXPECT_TRUE(image.SaveFile(path, png ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_JPEG)) << p.file;
     const wxTreeItemId node =
         view.AddItem("Serveware", p.subcategory, path, p.label, "kitchen", wxString("About the ") + p.label);
-    PGeneralCata records;
+    PGeneralCata records(view.m_catalog.m_settingsRecords);
     const wxString key = wxString("Serveware") + p.subcategory + path;
     records.SetRecordValue(key, "ItemHeading", p.heading);
     records.SetRecordValue(key, "ItemPrice", p.price);

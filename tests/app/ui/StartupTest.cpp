@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "t");
-        m_view = new RecordingView(m_frame);
+        m_view = new RecordingView(m_frame, *g_pDocument);
         g_installFolder = "/opt/moxaria";
     }
     void TearDown() override { m_frame->Destroy(); }
@@ -93,9 +93,9 @@ private:
 
 TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
 {
-    m_view->m_catalog.m_bFirstInstall = 1;
-    m_view->m_catalog.m_bShowIntro = 1;
-    m_view->m_catalog.m_bRestoreLast = 0;
+    m_view->m_profile.m_bFirstInstall = 1;
+    m_view->m_profile.m_bShowIntro = 1;
+    m_view->m_profile.m_bRestoreLast = 0;
     wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                   wxExpectModal<CAlertDialog>(
                       "This is your first time running the Moxaria.\n\nPlease read your user "
@@ -104,34 +104,34 @@ TEST_F(StartupTest, FirstRunMessageComesBeforeTheWelcomeDialog)
                   wxExpectModal<CIntroduction>({wxID_OK}));
     // The working folders lie below the user's documents and exist from now on.
     const wxString work = testenv::Root() + "/home/Moxaria";
-    EXPECT_EQ(m_view->m_catalog.m_docPath, work + "/SavedList");
-    EXPECT_EQ(m_view->m_catalog.m_imagePath, work + "/Images");
-    EXPECT_EQ(m_view->m_catalog.m_catePath, work + "/DiskCache");
-    EXPECT_EQ(m_view->m_catalog.m_catalogFolder, work + "/DiskCache");
+    EXPECT_EQ(m_view->m_profile.m_docPath, work + "/SavedList");
+    EXPECT_EQ(m_view->m_profile.m_imagePath, work + "/Images");
+    EXPECT_EQ(m_view->m_profile.m_catePath, work + "/DiskCache");
+    EXPECT_EQ(m_view->m_profile.m_catalogFolder, work + "/DiskCache");
     // Bulk entry lists the picture folder, not the temporary files.
-    EXPECT_EQ(m_view->m_catalog.m_scanImagePath, work + "/Images");
+    EXPECT_EQ(m_view->m_profile.m_scanImagePath, work + "/Images");
     EXPECT_EQ(g_scanImagePath, work + "/Images");
     EXPECT_EQ(g_scanFolder, work + "/Images");
     for (const char* folder : {"/SavedList", "/Images", "/DiskCache"})
         EXPECT_TRUE(wxFileName::DirExists(work + folder)) << folder;
-    EXPECT_EQ(m_view->m_catalog.m_bRestoreLast, 1);
+    EXPECT_EQ(m_view->m_profile.m_bRestoreLast, 1);
     // Start-up is over.
     EXPECT_EQ(m_view->OnUpdateWorkingPane(), "Ready");
     // OK alone does nothing: the dialog is offered again next time.
-    EXPECT_EQ(m_view->m_catalog.m_bShowIntro, 1);
+    EXPECT_EQ(m_view->m_profile.m_bShowIntro, 1);
     EXPECT_TRUE(m_view->calls.empty());
 }
 
 TEST_F(StartupTest, LaterRunsShowNoFirstRunMessage)
 {
-    m_view->m_catalog.m_bFirstInstall = 0;
-    m_view->m_catalog.m_bShowIntro = 1;
-    m_view->m_catalog.m_docPath = "/home/me/lists";
+    m_view->m_profile.m_bFirstInstall = 0;
+    m_view->m_profile.m_bShowIntro = 1;
+    m_view->m_profile.m_docPath = "/home/me/lists";
     wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                   wxExpectModal<CIntroduction>({wxID_OK}));
-    EXPECT_EQ(m_view->m_catalog.m_docPath, "/home/me/lists");
+    EXPECT_EQ(m_view->m_profile.m_docPath, "/home/me/lists");
 
-    m_view->m_catalog.m_bShowIntro = 0;
+    m_view->m_profile.m_bShowIntro = 0;
     wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view), ExpectNoDialog());
 }
 
@@ -154,12 +154,12 @@ TEST_F(StartupTest, WelcomeChoicesRunTheirCommands)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses.front());
         m_view->calls.clear();
-        m_view->m_catalog.m_bShowIntro = 1;
+        m_view->m_profile.m_bShowIntro = 1;
         m_view->m_catalog.m_catalogFileName = "/home/me/shop.mox";
         wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                       wxExpectModal<CIntroduction>(c.presses));
         EXPECT_EQ(m_view->calls, c.calls);
-        EXPECT_EQ(m_view->m_catalog.m_bShowIntro, c.showIntro);
+        EXPECT_EQ(m_view->m_profile.m_bShowIntro, c.showIntro);
     }
 }
 
@@ -178,11 +178,11 @@ TEST_F(StartupTest, WelcomeResultsTable)
     for (const auto& [result, calls] : cases) {
         SCOPED_TRACE(result);
         m_view->calls.clear();
-        m_view->m_catalog.m_bShowIntro = 1;
+        m_view->m_profile.m_bShowIntro = 1;
         m_view->m_catalog.m_catalogFileName = "C:\\Untitled.mox";
         CDriveTreeApp::ActOnWelcome(result, *m_view);
         EXPECT_EQ(m_view->calls, calls);
-        EXPECT_EQ(m_view->m_catalog.m_bShowIntro, result == 5 ? 0 : 1);
+        EXPECT_EQ(m_view->m_profile.m_bShowIntro, result == 5 ? 0 : 1);
     }
 }
 
@@ -190,19 +190,19 @@ TEST_F(StartupTest, PreviousCatalogWithoutARememberedNameOffersTheFileChooser)
 {
     for (const wxString& name : {wxString(), wxString("a"), wxString("ab")}) {
         m_view->calls.clear();
-        m_view->m_catalog.m_bShowIntro = 1;
+        m_view->m_profile.m_bShowIntro = 1;
         m_view->m_catalog.m_catalogFileName = name;
-        m_view->m_catalog.m_lastCatalogPath = "kept";
+        m_view->m_profile.m_lastCatalogPath = "kept";
         wxTEST_DIALOG(CDriveTreeApp::FirstRunAndWelcome(*m_view),
                       wxExpectModal<CIntroduction>({CIntroduction::IDC_PREVIOUS}));
         EXPECT_EQ(m_view->calls, StringList{"OnFileOpen"}) << name;
-        EXPECT_EQ(m_view->m_catalog.m_lastCatalogPath, "kept");
+        EXPECT_EQ(m_view->m_profile.m_lastCatalogPath, "kept");
     }
     m_view->calls.clear();
     m_view->m_catalog.m_catalogFileName = "a.m";
     CDriveTreeApp::ActOnWelcome(3, *m_view);
     EXPECT_EQ(m_view->calls, StringList{"LoadCatalogFile a.m"});
-    EXPECT_EQ(m_view->m_catalog.m_lastCatalogPath, "a.m");
+    EXPECT_EQ(m_view->m_profile.m_lastCatalogPath, "a.m");
 }
 
 TEST_F(StartupTest, RadioThenOkInTheRealDialogTurnsTheIntroductionOff)

@@ -34,10 +34,10 @@ protected:
     {
         FrameTest::SetUp();
         html = testenv::NewFolder("html");
-        view->m_catalog.m_docPath = testenv::NewFolder("docs");
-        view->m_catalog.m_htmlPath = html;
-        view->m_catalog.m_htmlPrefix = "Page";
-        view->m_catalog.m_htmlCounter = 3;
+        view->m_profile.m_docPath = testenv::NewFolder("docs");
+        view->m_profile.m_htmlPath = html;
+        view->m_profile.m_htmlPrefix = "Page";
+        view->m_profile.m_htmlCounter = 3;
     }
     // Items of one sub-category with their keywords.
     void AddItems()
@@ -88,7 +88,7 @@ TEST_F(WebPageMenuTest, PreferencesCounterRules)
         {"", true, 3},           {"abc", true, 3},       {"2147483648", true, 3},   {"99999999999999", true, 3},
     };
     for (const Case& c : cases) {
-        view->m_catalog.m_htmlCounter = 3;
+        view->m_profile.m_htmlCounter = 3;
         auto answer = Answer<CHTMLDia>([&](CHTMLDia& d) {
             EXPECT_EQ(d.m_counterEdit->GetValue(), "3");
             d.m_counterEdit->ChangeValue(c.typed);
@@ -104,25 +104,25 @@ TEST_F(WebPageMenuTest, PreferencesCounterRules)
                         wxExpectModal<CAlertDialog>(CHTMLDia::kInvalidNumber));
         else
             WithDialogs([&] { Command(ID_HTML_PREFERENCES); }, answer);
-        EXPECT_EQ(view->m_catalog.m_htmlCounter, c.stored) << c.typed;
+        EXPECT_EQ(view->m_profile.m_htmlCounter, c.stored) << c.typed;
         EXPECT_EQ(view->m_htmlPrefsCancelled, c.refused ? 1 : 0) << c.typed;
     }
 }
 
 TEST_F(WebPageMenuTest, PreferencesStartFromTheDocumentFolderAndANonNegativeCounter)
 {
-    view->m_catalog.m_htmlPath.clear();
-    view->m_catalog.m_htmlCounter = -5;
+    view->m_profile.m_htmlPath.clear();
+    view->m_profile.m_htmlCounter = -5;
     WithDialogs([&] { Command(ID_HTML_PREFERENCES); }, Answer<CHTMLDia>([&](CHTMLDia& d) {
-                    EXPECT_EQ(d.m_folderEdit->GetValue(), view->m_catalog.m_docPath);
+                    EXPECT_EQ(d.m_folderEdit->GetValue(), view->m_profile.m_docPath);
                     EXPECT_EQ(d.m_prefixEdit->GetValue(), "Page");
                     EXPECT_EQ(d.m_counterEdit->GetValue(), "0");
                     EXPECT_EQ(d.FindWindow(CHTMLDia::IDC_BROWSE)->GetLabel(), "Browse");
                     return wxID_CANCEL;
                 }));
     // The document folder stays the HTML folder although it was cancelled.
-    EXPECT_EQ(view->m_catalog.m_htmlPath, view->m_catalog.m_docPath);
-    EXPECT_EQ(view->m_catalog.m_htmlCounter, 0);
+    EXPECT_EQ(view->m_profile.m_htmlPath, view->m_profile.m_docPath);
+    EXPECT_EQ(view->m_profile.m_htmlCounter, 0);
     EXPECT_EQ(view->m_htmlPrefsCancelled, 1);
 
     const wxString other = testenv::NewFolder("other");
@@ -133,18 +133,18 @@ TEST_F(WebPageMenuTest, PreferencesStartFromTheDocumentFolderAndANonNegativeCoun
                     d.m_prefixEdit->ChangeValue("Shop");
                     return Press(d, wxID_OK);
                 }));
-    EXPECT_EQ(view->m_catalog.m_htmlPath, other);
-    EXPECT_EQ(view->m_catalog.m_htmlPrefix, "Shop");
+    EXPECT_EQ(view->m_profile.m_htmlPath, other);
+    EXPECT_EQ(view->m_profile.m_htmlPrefix, "Shop");
 }
 
 TEST_F(WebPageMenuTest, AnExportIntoTheDocumentFolderAsksForAnotherOne)
 {
     AddItems();
-    view->m_catalog.m_htmlPath = view->m_catalog.m_docPath;
+    view->m_profile.m_htmlPath = view->m_profile.m_docPath;
     for (int command : {ID_HTML_FROM_KEYWORD_INDEX, ID_HTML_FROM_FORMATTED_PAGES, ID_SAVE_CURRENT_PAGE_AS_HTML})
         WithDialogs([&] { Command(command); }, wxExpectModal<CAlertDialog>(kFolderWarning),
                     Answer<CHTMLDia>([](CHTMLDia&) { return wxID_CANCEL; }));
-    EXPECT_TRUE(weblinks::FilesIn(view->m_catalog.m_docPath).empty());
+    EXPECT_TRUE(weblinks::FilesIn(view->m_profile.m_docPath).empty());
 }
 
 TEST_F(WebPageMenuTest, HeaderAndFooterDialogEditsBothTexts)
@@ -200,7 +200,7 @@ TEST_F(WebPageMenuTest, SavedPageKeepsItsFilesBesideItAndAsksBeforeReplacingAnot
     RecordList records;
     const wxString ownCover = HTMLWizard(records, values).SavedPicturePageText("MoxIntro.jpg");
     EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
-    EXPECT_EQ(view->m_catalog.m_htmlCounter, 4);
+    EXPECT_EQ(view->m_profile.m_htmlCounter, 4);
     EXPECT_EQ(weblinks::BrokenLinks(chosen), std::vector<wxString>{});
 
     // A second save beside it finds a cover like its own: no question.
@@ -220,9 +220,9 @@ TEST_F(WebPageMenuTest, SavedPageKeepsItsFilesBesideItAndAsksBeforeReplacingAnot
     EXPECT_EQ(wxString::FromUTF8(testenv::ReadFile(chosen + "/Cover.htm")), ownCover);
 
     // Cancelled: nothing written, the counter as it was.
-    const int counter = view->m_catalog.m_htmlCounter;
+    const int counter = view->m_profile.m_htmlCounter;
     WithDialogs([&] { Command(ID_SAVE_CURRENT_PAGE_AS_HTML); }, mainview::ChooseFile(chosen + "/x.htm", wxID_CANCEL));
-    EXPECT_EQ(view->m_catalog.m_htmlCounter, counter);
+    EXPECT_EQ(view->m_profile.m_htmlCounter, counter);
     EXPECT_FALSE(wxFileExists(chosen + "/x.htm"));
 }
 
@@ -304,7 +304,7 @@ TEST_F(WebPageMenuTest, AFolderThatCannotBeWrittenStopsTheExportWithTheFileAndTh
         locked = testenv::NewFolder("locked");
         ASSERT_EQ(chmod(locked.fn_str(), 0555), 0);
     }
-    view->m_catalog.m_htmlPath = locked;
+    view->m_profile.m_htmlPath = locked;
     for (int command : {ID_HTML_FROM_FORMATTED_PAGES, ID_HTML_FROM_KEYWORD_INDEX})
         WithDialogs([&] { Command(command); }, Answer<CAlertDialog>([&](CAlertDialog& d) {
                         EXPECT_TRUE(d.m_message.StartsWith("The web pages could not all be written: " + locked +
@@ -359,8 +359,8 @@ TEST_F(WebPageMenuTest, EveryExportedFileGoesBelowTheFolderThePreferencesShow)
     ASSERT_TRUE(wxSetWorkingDirectory(current));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "as shown");
-        view->m_catalog.m_htmlPath.clear();
-        view->m_catalog.m_docPath = docs;
+        view->m_profile.m_htmlPath.clear();
+        view->m_profile.m_docPath = docs;
         WithDialogs([&] { Command(ID_HTML_FROM_KEYWORD_INDEX); }, wxExpectModal<CAlertDialog>(kFolderWarning),
                     Answer<CHTMLDia>([&](CHTMLDia& d) {
                         EXPECT_EQ(d.m_folderEdit->GetValue(), docs);
@@ -374,7 +374,7 @@ TEST_F(WebPageMenuTest, EveryExportedFileGoesBelowTheFolderThePreferencesShow)
                             << d.m_message;
                         return wxID_OK;
                     }));
-        EXPECT_EQ(view->m_catalog.m_htmlPath, c.folder);
+        EXPECT_EQ(view->m_profile.m_htmlPath, c.folder);
         const std::set<wxString> files = weblinks::FilesIn(c.folder);
         for (const char* name : {"KeyWordList.htm", "chairs.htm", "tables.htm", "FurChaChair.htm", "Chair.jpg"})
             EXPECT_TRUE(files.count(name)) << name;

@@ -68,7 +68,6 @@ StringList Rows(const wxListBox* list)
 class AdvancePageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { g_settingsRecords.clear(); }
     void TearDown() override
     {
         if (tool)
@@ -78,7 +77,7 @@ protected:
     // Opens the tool on the records (unplaced) or, when given, a page list.
     void Open(const StringList& records, const StringList& lines = {})
     {
-        tool = new CAdvancePage(view);
+        tool = new CAdvancePage(view, catalog);
         for (const wxString& r : records)
             tool->AddUnplacedRecord(r);
         for (const wxString& l : lines)
@@ -109,13 +108,14 @@ protected:
     }
     wxString Band() const { return tool->m_band->GetHeaderTitle(); }
     wxString PageFile() const { return wxString::FromUTF8(testenv::ReadFile(view.folder + "/htmViewx.html")); }
-    static wxString Value(const wxString& owner, const wxString& key)
+    wxString Value(const wxString& owner, const wxString& key)
     {
-        PGeneralCata records;
+        PGeneralCata records(catalog.m_settingsRecords);
         return records.GetRecordValue(owner, key);
     }
 
     FakeView view;
+    catalog::Catalog catalog;
     CAdvancePage* tool = nullptr;
     long chosenCount = 4;
     wxString chosenStyle = "Style 2";
@@ -242,7 +242,7 @@ TEST_F(AdvancePageTest, SizesStartAtATenthOfThePictureAndStepFromThere)
     EXPECT_DOUBLE_EQ(view.values.pictureWidth, 20.0);
     EXPECT_DOUBLE_EQ(view.values.pictureHeight, 15.0);
     // "ZY" is written before "ZX".
-    EXPECT_TRUE(g_settingsRecords[0].Contains("\tZY\t"));
+    EXPECT_TRUE(catalog.m_settingsRecords[0].Contains("\tZY\t"));
 
     // The display style steps through the six styles and back.
     tool->OnChangeDisplayStyle();
@@ -254,11 +254,11 @@ TEST_F(AdvancePageTest, SizesStartAtATenthOfThePictureAndStepFromThere)
     EXPECT_EQ(Value(key, "Style"), "Style 1");
 
     // A blank slot or no selection changes no record.
-    const StringList records = g_settingsRecords.Lines();
+    const StringList records = catalog.m_settingsRecords.Lines();
     tool->m_pageEntries->SetSelection(wxNOT_FOUND);
     tool->OnIncreaseBy1();
     EXPECT_EQ(Band(), "Item not selected.");
-    EXPECT_EQ(g_settingsRecords.Lines(), records);
+    EXPECT_EQ(catalog.m_settingsRecords.Lines(), records);
 
     tool->m_pageEntries->SetSelection(0);
     tool->OnEditItem();

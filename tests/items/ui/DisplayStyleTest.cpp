@@ -26,9 +26,9 @@ wxString Shown(DisplayStyle& page)
 
 // Runs the sheet on the Display Style page of kItem; act presses the
 // page's buttons, the sheet ends with result.
-void RunSheet(const std::function<void(CPGSheet&)>& act, int result)
+void RunSheet(RecordList& records, const std::function<void(CPGSheet&)>& act, int result)
 {
-    CPGSheet sheet("Edit Item Entry", nullptr, 2);
+    CPGSheet sheet("Edit Item Entry", nullptr, 2, records);
     sheet.m_stylePage->m_owner = kItem;
     wxTEST_DIALOG(sheet.ShowModal(), Answer<CPGSheet>([&](CPGSheet& s) {
         s.OnInitDialog();
@@ -63,8 +63,8 @@ TEST(DisplayStyle, PicksResetsAndOkStoreTheItemsStyleRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_settingsRecords = {StyleLine(kOther, "Style 5")};
-        RunSheet([&](CPGSheet& sheet) {
+        RecordList records = {StyleLine(kOther, "Style 5")};
+        RunSheet(records, [&](CPGSheet& sheet) {
             EXPECT_EQ(Shown(*sheet.m_stylePage), "Default Style") << "an item without a style record";
             for (int k : c.presses)
                 Press(sheet, k ? DisplayStyle::IDC_STYLE1 + k - 1 : DisplayStyle::IDC_RESET);
@@ -73,23 +73,23 @@ TEST(DisplayStyle, PicksResetsAndOkStoreTheItemsStyleRecord)
         RecordList expected = {StyleLine(kOther, "Style 5")};
         if (c.stored)
             expected.push_back(StyleLine(kItem, c.stored));
-        EXPECT_EQ(g_settingsRecords, expected);
+        EXPECT_EQ(records, expected);
     }
 }
 
 TEST(DisplayStyle, ShowsTheStoredStyleAndABlankAsItIs)
 {
     for (const wxString stored : {"Style 4", " "}) {
-        g_settingsRecords = {StyleLine(kItem, stored)};
-        RunSheet([&](CPGSheet& sheet) { EXPECT_EQ(Shown(*sheet.m_stylePage), stored); }, wxID_OK);
-        EXPECT_EQ(g_settingsRecords, RecordList{StyleLine(kItem, stored)});
+        RecordList records = {StyleLine(kItem, stored)};
+        RunSheet(records, [&](CPGSheet& sheet) { EXPECT_EQ(Shown(*sheet.m_stylePage), stored); }, wxID_OK);
+        EXPECT_EQ(records, RecordList{StyleLine(kItem, stored)});
     }
 }
 
 TEST(DisplayStyle, WithoutAnOwnerNoRecordIsReadOrWritten)
 {
-    g_settingsRecords = {StyleLine(kOther, "Style 5")};
-    CPGSheet sheet("Edit Item Entry", nullptr, 2);
+    RecordList records = {StyleLine(kOther, "Style 5")};
+    CPGSheet sheet("Edit Item Entry", nullptr, 2, records);
     wxTEST_DIALOG(sheet.ShowModal(), Answer<CPGSheet>([&](CPGSheet& s) {
         s.OnInitDialog();
         EXPECT_EQ(Shown(*s.m_stylePage), "Default Style") << "not the other item's style";
@@ -98,5 +98,5 @@ TEST(DisplayStyle, WithoutAnOwnerNoRecordIsReadOrWritten)
         return wxID_OK;
     }));
     EXPECT_EQ(sheet.m_stylePage->m_selectedStyle, "Style 2");
-    EXPECT_EQ(g_settingsRecords, RecordList{StyleLine(kOther, "Style 5")});
+    EXPECT_EQ(records, RecordList{StyleLine(kOther, "Style 5")});
 }

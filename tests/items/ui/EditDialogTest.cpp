@@ -34,7 +34,8 @@ protected:
 
     StringList* saved = nullptr;
     StringList customFolders;
-    CCateIntro wizard;
+    catalog::Catalog catalog;
+    CCateIntro wizard{catalog};
 };
 }  // namespace
 
@@ -110,7 +111,8 @@ TEST_F(EditDialogTest, AddNextFileEndsWithOkAndTheFlag)
 {
     CEditDialog dlg;
     dlg.AddEntry("Rings");
-    EXPECT_EQ(dlg.LoadCategoryFolders(CCateIntro()), 0);
+    catalog::Catalog catalog;
+    EXPECT_EQ(dlg.LoadCategoryFolders(CCateIntro(catalog)), 0);
     int result = 0;
     wxTEST_DIALOG(result = dlg.ShowModal(), Answer<CEditDialog>([](CEditDialog& d) {
         d.OnInitDialog();

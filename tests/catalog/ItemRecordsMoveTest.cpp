@@ -1,7 +1,7 @@
-#include "items/ItemRecordsMove.h"
+#include "catalog/ItemRecordsMove.h"
 
 #include "catalog/SettingsRecords.h"
-#include "items/ItemEntry.h"
+#include "catalog/ItemProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #pragma once
-// Carrying an item's own records along when the item changes its category or
-// sub-category, and so its key (category + sub-category + path). Every move of
-// an item (the detail editor, Move Current Item, Move Marked Items) uses this
-// one routine, so that no move leaves records behind or drops some of them.
+// Carrying an item's own records along when the item changes its key
+// (category + sub-category + path). Every move of an item (the detail
+// editor, Move Current Item, Move Marked Items) and every rename of its file
+// (one item or a group) uses this one routine, so that none leaves records
+// behind or drops some of them.
 #include "catalog/RecordList.h"
 
 namespace itemmove {

@@ -1,0 +1,172 @@
+#include "catalog/Catalog.h"
+
+#include "catalog/ItemLists.h"
+#include "catalog/ItemProperties.h"
+#include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
+#include "catalog/SettingsRecords.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+
+namespace catalog {
+
+Catalog::KnownCategories Catalog::CategorySet() const
+{
+    KnownCategories set;
+    for (const wxString& category : m_itemCategories)
+        set.insert(category.ToStdWstring());
+    return set;
+}
+
+bool Catalog::AddItemCategory(const wxString& category, const wxString& subcategory,
+                                   KnownCategories* known)
+{
+    const bool present = known ? !known->insert(category.ToStdWstring()).second
+                               : std::find(m_itemCategories.begin(), m_itemCategories.end(), category) !=
+                                     m_itemCategories.end();
+    m_itemCategories.push_back(category);
+    m_itemSubcategories.push_back(subcategory);
+    return present;
+}
+
+namespace {
+std::size_t ContentHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+}  // namespace
+
+void Catalog::Clear()
+{
+    ClearItemLists(*this);
+    m_keywordIndex.clear();
+    m_file = CatalogData();
+    m_defaultLayoutColor = -1;
+    m_settingsRecords.clear();
+    m_propertyRecords.clear();
+    m_propertyNames.clear();
+    m_companyName.clear();
+}
+
+CatalogData Catalog::Collect() const
+{
+    CatalogData d = m_file;
+    d.items.reserve(m_itemRecords.size());
+    for (const wxString& line : m_itemRecords) {
+        if (line.empty())
+            continue;
+        d.items.push_back(line.Last() == '\n' ? line.Left(line.length() - 1) : line);
+    }
+    d.propertyRecords = m_propertyRecords.Lines();
+    d.settingsRecords = m_settingsRecords.Lines();
+    d.hasCompany = true;
+    d.hasShipping = !d.shippingAmounts[0].empty();
+    d.hasPageColors = d.hasSectionColors = true;
+    d.scanCounter = m_scanCounter;
+    d.hasScanCounter = m_scanCounter >= 0;
+    return d;
+}
+
+std::string Catalog::FileBytes() const { return WriteCatalog(Collect()); }
+
+void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
+{
+    StringList newPropertyNames;
+    for (const wxString& line : file.propertyRecords)
+        newPropertyNames.push_back(line.BeforeFirst('\t') + records::kMarker);
+    if (merge) {
+        // The other catalog's items bring their records; nothing else of it
+        // comes over.
+        StringList properties = m_propertyRecords.TakeLines();
+        properties.insert(properties.end(), file.propertyRecords.begin(), file.propertyRecords.end());
+        m_propertyRecords = std::move(properties);
+        StringList settings = m_settingsRecords.TakeLines();
+        settings.insert(settings.end(), file.settingsRecords.begin(), file.settingsRecords.end());
+        m_settingsRecords = std::move(settings);
+    } else {
+        const bool fileHasCompany = file.hasCompany;
+        m_file.propertyRecords = m_propertyRecords.TakeLines();
+        m_file.settingsRecords = m_settingsRecords.TakeLines();
+        m_file.scanCounter = m_scanCounter;
+        ApplyLoadedSections(m_file, std::move(file));
+        m_propertyRecords = std::move(m_file.propertyRecords);
+        m_settingsRecords = std::move(m_file.settingsRecords);
+        m_file.propertyRecords.clear();
+        m_file.settingsRecords.clear();
+        m_scanCounter = int(m_file.scanCounter);
+        if (fileHasCompany)
+            m_companyName = m_companyInfo[0];
+    }
+    for (const wxString& name : newPropertyNames)
+        AddPropertyName(m_propertyNames, name);
+}
+
+void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)
+{
+    RenamePageListItem(m_pageList, itemrec::MakeTreeKey(from.category, from.subcategory, from.path),
+                       itemrec::MakeTreeKey(to.category, to.subcategory, to.path) + "\t");
+    itemmove::MoveItemRecords(m_settingsRecords, itementry::MakeItemKey(from.category, from.subcategory, from.path),
+                              itementry::MakeItemKey(to.category, to.subcategory, to.path));
+    m_bCatalogModified = 1;
+}
+
+bool Catalog::Save(const wxString& path, wxString& reason)
+{
+    m_bCatalogSaved = 0;
+    const std::string bytes = FileBytes();
+    if (!platform::SaveFileAtomic(path, bytes, &reason))
+        return false;
+    m_bCatalogModified = 0;
+    m_savedContentHash = ContentHash(bytes);
+    m_bCatalogSaved = 1;
+    return true;
+}
+
+bool Catalog::SavePublishedCopy(const wxString& path, const PublishOptions& options, wxString& reason) const
+{
+    return platform::SaveFileAtomic(path, WritePublishedCatalog(Collect(), options), &reason);
+}
+
+void Catalog::MarkUnchanged()
+{
+    m_bCatalogModified = 0;
+    m_savedContentHash = ContentHash(FileBytes());
+}
+
+bool Catalog::HasUnsavedChanges()
+{
+    m_bCatalogModified = ContentHash(FileBytes()) != m_savedContentHash;
+    return m_bCatalogModified != 0;
+}
+
+ReadStatus ReadInputFile(const wxString& nativePath, std::string& bytes, wxString& reason)
+{
+    bytes.clear();
+    reason.clear();
+    struct stat st;
+    const wxScopedCharBuffer name = nativePath.fn_str();
+    if (::stat(name.data(), &st) == 0) {
+        if (S_ISREG(st.st_mode) && size_t(st.st_size) > kMaxCatalogBytes)
+            return ReadStatus::TooLarge;
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+            reason = "Cannot read " + nativePath + ": it is not a file";
+            return ReadStatus::Binary;
+        }
+    }
+    if (!platform::ReadFileBytes(nativePath, bytes, &reason))
+        return ReadStatus::Ok;  // the reason tells what went wrong
+    reason.clear();
+    return ReadStatus::Ok;
+}
+
+ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason)
+{
+    std::string bytes;
+    ReadResult result;
+    result.status = ReadInputFile(nativePath, bytes, reason);
+    if (result.status == ReadStatus::Ok && reason.empty())
+        result = ReadCatalog(bytes);
+    return result;
+}
+
+}  // namespace catalog

@@ -1,0 +1,338 @@
+#include "catalog/Catalog.h"
+#include "catalog/SettingsRecords.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace catalog;
+
+TEST(Catalog, NamedSectionsAreTheFileData)
+{
+    Catalog state;
+    state.m_pageList.push_back("page");
+    state.m_companyInfo[0] = "Ann's Rings";
+    state.m_customFolders.push_back("Rings\tGold");
+    state.m_bBorders = 0;
+    state.m_pageColors[2] = 0x123456;
+    state.m_shippingAmounts[0] = "4.50";
+    state.m_shippingPercent[0] = 1;
+    state.m_aboutUsTitle = "About us";
+
+    // Written and read back as the file, the sections come back as set.
+    state.m_file.hasCompany = state.m_file.hasPageColors = state.m_file.hasSectionColors = true;
+    state.m_file.hasShipping = true;
+    const ReadResult read = ReadCatalog(WriteCatalog(state.m_file));
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    Catalog loaded;
+    ApplyLoadedSections(loaded.m_file, CatalogData(read.data));
+    EXPECT_EQ(loaded.m_pageList, state.m_pageList);
+    EXPECT_EQ(loaded.m_companyInfo, state.m_companyInfo);
+    EXPECT_EQ(loaded.m_customFolders, state.m_customFolders);
+    EXPECT_EQ(loaded.m_bBorders, 0);
+    EXPECT_EQ(loaded.m_pageColors, state.m_pageColors);
+    EXPECT_EQ(loaded.m_shippingAmounts, state.m_shippingAmounts);
+    EXPECT_EQ(loaded.m_shippingPercent, state.m_shippingPercent);
+    EXPECT_EQ(loaded.m_aboutUsTitle, "About us");
+}
+
+TEST(Catalog, ItemCategoryLookUpWithAndWithoutTheSetAgree)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"Rings", "Gold"}, {"Chains", "Gold"}, {"Rings", "Silver"}, {"", "Gold"}, {"", "Other"}, {"Chains", "Tin"}};
+    Catalog plain, withSet;
+    Catalog::KnownCategories known = withSet.CategorySet();
+    EXPECT_TRUE(known.empty());
+    for (const auto& [category, sub] : items)
+        EXPECT_EQ(plain.AddItemCategory(category, sub), withSet.AddItemCategory(category, sub, &known))
+            << category << " " << sub;
+    EXPECT_EQ(plain.m_itemCategories, (StringList{"Rings", "Chains", "Rings", "", "", "Chains"}));
+    EXPECT_EQ(plain.m_itemSubcategories, (StringList{"Gold", "Gold", "Silver", "Gold", "Other", "Tin"}));
+    EXPECT_EQ(withSet.m_itemCategories, plain.m_itemCategories);
+    EXPECT_EQ(withSet.m_itemSubcategories, plain.m_itemSubcategories);
+    EXPECT_EQ(known, plain.CategorySet());
+    EXPECT_TRUE(plain.AddItemCategory("Rings", "Gold"));
+    EXPECT_FALSE(plain.AddItemCategory("Pearls", "White"));
+}
+
+namespace {
+
+// A catalog file's data with every section held, its texts marked by tag.
+CatalogData FileData(const wxString& tag)
+{
+    CatalogData d;
+    d.items = {"Rings\tGold\t/p/" + tag + ".jpg\tkeys\tdescription\t" + tag};
+    d.wizardFirst = {tag + " wizard"};
+    d.wizardSecond = {tag + " pair"};
+    d.hasCompany = true;
+    for (size_t i = 0; i < d.company.size(); ++i)
+        d.company[i] = wxString::Format("%s company %zu", tag, i);
+    d.customFolders = {":" + tag + "\tFolder"};
+    d.propertyRecords = {tag + "House\tRE\tm_price\t100"};
+    d.settingsRecords = {"RingsGold/p/" + tag + ".jpg\tRE\tItemPrice\t$" + tag};
+    d.pageList = {"00001:   Rings\tGold\t/p/" + tag + ".jpg\t"};
+    d.hasShipping = true;
+    d.shippingPercent = {1, 0, 0, 0, 0, 0};
+    d.shippingAmounts = {tag + " 4.50", "", "", "", "", ""};
+    d.hasPageColors = true;
+    d.pageColors = {1, 2, 3, 4, 5, 6};
+    d.borders = 0;
+    d.hasSectionColors = true;
+    d.sectionColors = {7, 8, 9};
+    d.cartTemplate = tag + " cart";
+    d.htmlHeader = tag + " header";
+    d.htmlFooter = tag + " footer";
+    d.hasScanCounter = true;
+    d.scanCounter = 12;
+    d.aboutUsTitle = tag + " about";
+    d.aboutUsText = tag + " about text";
+    d.returnPolicyTitle = tag + " returns";
+    d.returnPolicyText = tag + " returns text";
+    return d;
+}
+
+// Opens the file's data as the view's Open does: the catalog cleared, the
+// item lines added, the sections and records taken.
+void Open(Catalog& catalog, CatalogData data)
+{
+    catalog.Clear();
+    for (const wxString& line : data.items)
+        catalog.m_itemRecords.push_back(line + "\n");
+    catalog.ApplyFileSections(std::move(data), false);
+}
+
+// Every part of the catalog, section by section, as a test compares them.
+void ExpectSameCatalog(const Catalog& actual, const Catalog& expected)
+{
+    const CatalogData a = actual.Collect(), e = expected.Collect();
+    EXPECT_EQ(a.items, e.items);
+    EXPECT_EQ(a.wizardFirst, e.wizardFirst);
+    EXPECT_EQ(a.wizardSecond, e.wizardSecond);
+    EXPECT_EQ(a.company, e.company);
+    EXPECT_EQ(a.customFolders, e.customFolders);
+    EXPECT_EQ(a.propertyRecords, e.propertyRecords);
+    EXPECT_EQ(a.settingsRecords, e.settingsRecords);
+    EXPECT_EQ(a.pageList, e.pageList);
+    EXPECT_EQ(a.shippingPercent, e.shippingPercent);
+    EXPECT_EQ(a.shippingAmounts, e.shippingAmounts);
+    EXPECT_EQ(a.pageColors, e.pageColors);
+    EXPECT_EQ(a.borders, e.borders);
+    EXPECT_EQ(a.sectionColors, e.sectionColors);
+    EXPECT_EQ(a.cartTemplate, e.cartTemplate);
+    EXPECT_EQ(a.htmlHeader, e.htmlHeader);
+    EXPECT_EQ(a.htmlFooter, e.htmlFooter);
+    EXPECT_EQ(a.scanCounter, e.scanCounter);
+    EXPECT_EQ(a.aboutUsTitle, e.aboutUsTitle);
+    EXPECT_EQ(a.aboutUsText, e.aboutUsText);
+    EXPECT_EQ(a.returnPolicyTitle, e.returnPolicyTitle);
+    EXPECT_EQ(a.returnPolicyText, e.returnPolicyText);
+    EXPECT_EQ(actual.m_propertyNames, expected.m_propertyNames);
+    EXPECT_EQ(actual.m_companyName, expected.m_companyName);
+    for (auto list : {&Catalog::m_itemCategories, &Catalog::m_itemSubcategories, &Catalog::m_itemKeywords,
+                      &Catalog::m_itemDescriptions, &Catalog::m_markedItems, &Catalog::m_missingItems,
+                      &Catalog::m_errorItems, &Catalog::m_keywordIndex})
+        EXPECT_EQ(actual.*list, expected.*list);
+    EXPECT_EQ(actual.FileBytes(), expected.FileBytes());
+}
+
+}  // namespace
+
+TEST(Catalog, NewLeavesNothingOfTheCatalogBefore)
+{
+    Catalog used;
+    Open(used, FileData("A"));
+    used.m_itemCategories = {"Rings"};
+    used.m_markedItems = {"Rings\tGold\t/p/A.jpg"};
+    used.m_keywordIndex = {"keys"};
+    used.Clear();
+
+    Catalog fresh;
+    // The scan page numbers run on across catalogs.
+    fresh.m_scanCounter = 12;
+    ExpectSameCatalog(used, fresh);
+    EXPECT_TRUE(used.m_settingsRecords.empty());
+    EXPECT_TRUE(used.m_file == CatalogData()) << "every section as a fresh catalog has it";
+}
+
+TEST(Catalog, OpeningAfterAnotherEqualsOpeningInAFreshCatalog)
+{
+    // B holds fewer sections than A: none of A's may stay for them.
+    struct Case
+    {
+        const char* what;
+        void (*strip)(CatalogData&);
+    };
+    const Case cases[] = {
+        {"every section", [](CatalogData&) {}},
+        {"no shipping", [](CatalogData& d) { d.hasShipping = false; }},
+        {"no colours", [](CatalogData& d) { d.hasPageColors = d.hasSectionColors = false; }},
+        {"no company", [](CatalogData& d) { d.hasCompany = false; }},
+        {"no texts", [](CatalogData& d) {
+             d.cartTemplate = d.htmlHeader = d.htmlFooter = d.aboutUsTitle = d.aboutUsText = "";
+         }},
+        {"no records", [](CatalogData& d) { d.propertyRecords.clear(); d.settingsRecords.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Through the file's bytes, as Open reads them.
+        CatalogData b = FileData("B");
+        c.strip(b);
+        const ReadResult read = ReadCatalog(WriteCatalog(b));
+        ASSERT_EQ(read.status, ReadStatus::Ok);
+
+        Catalog afterA, fresh;
+        Open(afterA, FileData("A"));
+        afterA.m_scanCounter = -1;
+        Open(afterA, read.data);
+        Open(fresh, read.data);
+        ExpectSameCatalog(afterA, fresh);
+    }
+}
+
+TEST(Catalog, MergeAddsRecordsAndKeepsTheOpenCatalogsSections)
+{
+    Catalog open;
+    Open(open, FileData("A"));
+    open.m_catalogPath = "/home/a.mox";
+    const CatalogData before = open.Collect();
+
+    CatalogData b = FileData("B");
+    b.scanCounter = 40;
+    open.ApplyFileSections(std::move(b), true);
+
+    const CatalogData after = open.Collect();
+    EXPECT_EQ(open.m_catalogPath, "/home/a.mox");
+    EXPECT_EQ(open.m_companyName, "A company 0");
+    EXPECT_EQ(after.company, before.company);
+    EXPECT_EQ(after.shippingAmounts, before.shippingAmounts);
+    EXPECT_EQ(after.pageColors, before.pageColors);
+    EXPECT_EQ(after.sectionColors, before.sectionColors);
+    EXPECT_EQ(after.htmlHeader, "A header");
+    EXPECT_EQ(after.htmlFooter, "A footer");
+    EXPECT_EQ(after.cartTemplate, "A cart");
+    EXPECT_EQ(after.aboutUsTitle, "A about");
+    EXPECT_EQ(after.returnPolicyText, "A returns text");
+    EXPECT_EQ(after.pageList, before.pageList);
+    EXPECT_EQ(after.customFolders, before.customFolders);
+    EXPECT_EQ(after.wizardFirst, before.wizardFirst);
+    EXPECT_EQ(after.scanCounter, 12);
+    // The other catalog's items bring their records.
+    EXPECT_EQ(after.settingsRecords, (StringList{"RingsGold/p/A.jpg\tRE\tItemPrice\t$A",
+                                                 "RingsGold/p/B.jpg\tRE\tItemPrice\t$B"}));
+    EXPECT_EQ(GetRecordValue(open.m_settingsRecords, "RingsGold/p/B.jpg", "ItemPrice"), "$B");
+    EXPECT_EQ(after.propertyRecords, (StringList{"AHouse\tRE\tm_price\t100", "BHouse\tRE\tm_price\t100"}));
+    EXPECT_EQ(open.m_propertyNames, (StringList{"AHouseRE", "BHouseRE"}));
+}
+
+TEST(Catalog, SaveWritesTheFileAndMarksItUnchanged)
+{
+    const wxString folder = testenv::NewFolder("save");
+    Catalog catalog;
+    Open(catalog, FileData("A"));
+    catalog.MarkUnchanged();
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/A.jpg", "ItemPrice", "$9");
+    EXPECT_TRUE(catalog.HasUnsavedChanges());
+    EXPECT_EQ(catalog.m_bCatalogModified, 1);
+
+    const wxString path = folder + "/a.mox";
+    wxString reason;
+    ASSERT_TRUE(catalog.Save(path, reason)) << reason;
+    EXPECT_EQ(catalog.m_bCatalogModified, 0);
+    EXPECT_EQ(catalog.m_bCatalogSaved, 1);
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    EXPECT_EQ(testenv::ReadFile(path), catalog.FileBytes());
+
+    // Read back into a fresh catalog, it writes the same bytes.
+    const ReadResult read = ReadCatalogFile(path, reason);
+    ASSERT_TRUE(reason.empty()) << reason;
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    Catalog again;
+    Open(again, read.data);
+    EXPECT_EQ(again.FileBytes(), catalog.FileBytes());
+}
+
+TEST(Catalog, FailedSaveLeavesTheFileAndTheChange)
+{
+    const wxString folder = testenv::NewFolder("failed");
+    const wxString path = folder + "/a.mox";
+    testenv::WriteFile(path, "old bytes");
+    Catalog catalog;
+    Open(catalog, FileData("A"));
+    catalog.MarkUnchanged();
+    catalog.m_htmlHeader = "changed";
+    // A read-only file is refused even for the superuser.
+    ASSERT_EQ(::chmod(path.fn_str(), 0444), 0);
+    wxString reason;
+    const bool saved = catalog.Save(path, reason);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(testenv::ReadFile(path), "old bytes");
+    EXPECT_TRUE(catalog.HasUnsavedChanges());
+    EXPECT_EQ(catalog.m_bCatalogSaved, 0);
+}
+
+TEST(Catalog, ReadingRefusesWhatIsNoCatalogFile)
+{
+    const wxString folder = testenv::NewFolder("read");
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        ReadStatus status;
+    };
+    const Case cases[] = {
+        {"empty", "", ReadStatus::Empty},
+        {"text", "hello\r\n", ReadStatus::NotCatalog},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = folder + "/" + c.what + ".mox";
+        testenv::WriteFile(path, c.bytes);
+        wxString reason;
+        EXPECT_EQ(ReadCatalogFile(path, reason).status, c.status);
+        EXPECT_TRUE(reason.empty());
+    }
+    wxString reason;
+    ReadCatalogFile(folder + "/missing.mox", reason);
+    EXPECT_FALSE(reason.empty()) << "a file that cannot be read says why";
+}
+
+// A move (new category or sub-category) and a file rename (new path) carry
+// the item's page place and its records; other items keep theirs, also one
+// whose key holds the moved item's key.
+TEST(Catalog, AMovedOrRenamedItemTakesItsPagePlaceAndRecords)
+{
+    struct Case
+    {
+        const char* name;
+        ItemPlace to;
+    };
+    const Case cases[] = {
+        {"moved", {"Chains", "Silver", "/p/a.jpg"}},
+        {"renamed", {"Rings", "Gold", "/p/Gold1.jpg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalog open;
+        open.m_pageList = {"P0001 \tRings\tGold\t/p/a.jpg\tpage 1", "P0002 \tRings\tGold\t/p/a.jpg2\tpage 2"};
+        open.m_settingsRecords = StringList{"RingsGold/p/a.jpg\tRE\tItemHeading\tA ring",
+                                            "RingsGold/p/a.jpg\tRE\tItemPrice\t$5",
+                                            "RingsGold/p/a.jpg2\tRE\tItemPrice\t$7"};
+        open.MarkUnchanged();
+        open.RekeyItem({"Rings", "Gold", "/p/a.jpg"}, c.to);
+
+        const wxString key = c.to.category + c.to.subcategory + c.to.path;
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, key, "ItemHeading"), "A ring");
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, key, "ItemPrice"), "$5");
+        for (const wxString& line : open.m_settingsRecords.Lines())
+            EXPECT_FALSE(line.StartsWith("RingsGold/p/a.jpg\t")) << line;
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, "RingsGold/p/a.jpg2", "ItemPrice"), "$7");
+        EXPECT_EQ(open.m_pageList[0], "P0001    " + c.to.category + "\t" + c.to.subcategory + "\t" + c.to.path +
+                                          "\tpage 1");
+        EXPECT_EQ(open.m_pageList[1], "P0002 \tRings\tGold\t/p/a.jpg2\tpage 2");
+        EXPECT_TRUE(open.HasUnsavedChanges());
+    }
+}

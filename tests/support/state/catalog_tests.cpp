@@ -1,6 +1,0 @@
-#include "tests/support/TestEnv.h"
-#include "tests/support/state/CoreGlobals.h"
-
-namespace {
-const testenv::StateReset catalogGlobals(&teststate::ResetCatalogGlobals);
-}
