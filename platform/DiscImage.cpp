@@ -94,13 +94,22 @@ IsoNode* FindNode(IsoImage* image, const wxString& imagePath)
     return node;
 }
 
-void CountBelow(IsoDir* dir, DiscImage::Totals& totals)
+// Calls f for each node directly in the folder.
+template<class F>
+void ForEachChild(IsoDir* dir, F f)
 {
     IsoDirIter* it = nullptr;
     if (iso_dir_get_children(dir, &it) < 0)
         return;
     IsoNode* node = nullptr;
-    while (iso_dir_iter_next(it, &node) == 1) {
+    while (iso_dir_iter_next(it, &node) == 1)
+        f(node);
+    iso_dir_iter_free(it);
+}
+
+void CountBelow(IsoDir* dir, DiscImage::Totals& totals)
+{
+    ForEachChild(dir, [&](IsoNode* node) {
         if (iso_node_get_type(node) == LIBISO_DIR) {
             ++totals.folders;
             CountBelow(reinterpret_cast<IsoDir*>(node), totals);
@@ -108,19 +117,14 @@ void CountBelow(IsoDir* dir, DiscImage::Totals& totals)
             ++totals.files;
             totals.bytes += iso_file_get_size(reinterpret_cast<IsoFile*>(node));
         }
-    }
-    iso_dir_iter_free(it);
+    });
 }
 
 // Everything the image holds gets a plain mode: folders and files readable
 // by all, the starting program executable as well.
 void SetModes(IsoDir* dir, const wxString& executable, bool atRoot)
 {
-    IsoDirIter* it = nullptr;
-    if (iso_dir_get_children(dir, &it) < 0)
-        return;
-    IsoNode* node = nullptr;
-    while (iso_dir_iter_next(it, &node) == 1) {
+    ForEachChild(dir, [&](IsoNode* node) {
         if (iso_node_get_type(node) == LIBISO_DIR) {
             iso_node_set_permissions(node, 0755);
             SetModes(reinterpret_cast<IsoDir*>(node), executable, false);
@@ -129,8 +133,7 @@ void SetModes(IsoDir* dir, const wxString& executable, bool atRoot)
                                 wxString::FromUTF8(iso_node_get_name(node)) == executable;
             iso_node_set_permissions(node, starts ? 0755 : 0644);
         }
-    }
-    iso_dir_iter_free(it);
+    });
 }
 
 // A stream over an image file that can be stopped.
@@ -285,19 +288,14 @@ bool DiscImage::List(const wxString& imageFolder, std::vector<Entry>& entries) c
     IsoNode* folder = FindNode(m_image, imageFolder);
     if (!folder || iso_node_get_type(folder) != LIBISO_DIR)
         return false;
-    IsoDirIter* it = nullptr;
-    if (iso_dir_get_children(reinterpret_cast<IsoDir*>(folder), &it) < 0)
-        return false;
-    IsoNode* node = nullptr;
-    while (iso_dir_iter_next(it, &node) == 1) {
+    ForEachChild(reinterpret_cast<IsoDir*>(folder), [&](IsoNode* node) {
         Entry e;
         e.name = wxString::FromUTF8(iso_node_get_name(node));
         e.isFolder = iso_node_get_type(node) == LIBISO_DIR;
         if (iso_node_get_type(node) == LIBISO_FILE)
             e.size = iso_file_get_size(reinterpret_cast<IsoFile*>(node));
         entries.push_back(e);
-    }
-    iso_dir_iter_free(it);
+    });
     return true;
 }
 
