@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "catalog/Catalog.h"
 #include "catalog/Profile.h"
-#include "catalog/StringParser.h"
 #include "catalog/ui/ClientsInfo.h"
 #include "design/PageDesignHost.h"
 #include "design/FormattedPrint.h"
@@ -22,6 +21,7 @@
 #include "pages/ui/PaneHost.h"
 #include "platform/StringList.h"
 #include "catalog/Registry.h"
+#include "publish/CsvImport.h"
 
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
@@ -45,7 +45,7 @@ class CWizContinue;
 namespace catalog { struct CatalogData; }
 
 class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
-                   public IPageDesignHost
+                   public IPageDesignHost, public csvimport::ImportTarget
 {
 public:
     // The document owns the catalog the view shows and outlives the view.
@@ -168,7 +168,8 @@ public:
 
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;
-    CParserDialect m_csvDialect = g_spaceDialect;
+    // The CSV import's dialect, column choices and counts, kept between runs.
+    csvimport::CsvImport m_csvImport;
     CClientsInfo m_clientsInfo;
 
     int m_bClosing = 0;
@@ -380,6 +381,13 @@ public:
     void OnOpenPreviousItem();
     void OnVerifyItemList();
     void OnResetAllLabels();
+
+    // ---- The CSV import (DriveViewCsv.cpp)
+    void OnCsvImportWizard();  // 32956
+    void BeginImport(int lines) override;
+    void AddImportedItem(const csvimport::CsvItem& item) override;
+    void EndImport() override;
+    catalog::Catalog::KnownCategories m_importCategories;
     int CheckItemFileDate(const wxString& path);
 
     // Services of the page subsystems these operations call
@@ -507,6 +515,12 @@ public:
     // "Preview\nPage"; the button stays disabled while this is empty.
     BackgroundPictureChooser m_chooseCompanyBackground;
 
+    // ---- The order form and the shipping bands (DriveViewOrders.cpp)
+    void OnViewOrderForm();               // 32908
+    // The shipping bands dialog on the catalog's bands, which it takes back
+    // on OK ("Order Form Setup"'s "Shipping\nCharges").
+    void EditShippingBands(wxWindow* parent);
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -545,7 +559,7 @@ public:
     void OnHtmlPreferences();          // 32933
     void OnSaveCurrentPageAsHtml();    // 32932
     void OnHtmlHeaderFooter();         // 32935
-    void OnHtmlPriceCode();            // 32948
+    void OnPriceCode();                // 32948
     void OnHtmlFromKeywordIndex();     // 32934
     void OnHtmlFromFormattedPages();   // 32946
     // The first step of the exports: an HTML folder equal to the document

@@ -58,12 +58,15 @@
 #include "items/ui/WebLinkDia.h"
 #include "items/ui/WizContinue.h"
 #include "orders/ui/PriceCodeDia.h"
+#include "orders/ui/ShippingDia.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "pages/ui/InformationDia.h"
 #include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
 #include "publish/ui/CatalogCDDlg.h"
+#include "publish/ui/CSVImport2.h"
+#include "publish/ui/CVSImport1.h"
 #include "publish/ui/MailConfigurationDlg.h"
 #include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
@@ -121,6 +124,8 @@ protected:
             {"CAdvancePage", [v] { return new CAdvancePage(*v, v->m_catalog); }, Closing::Own, false},
             {"CAlertDialog", [] { return new CAlertDialog; }, Closing::OkOnly},
             {"CBGPictureDia", [] { return new CBGPictureDia; }, Closing::OkCancel},
+            {"CCSVImport1", [] { return new CCSVImport1; }, Closing::OkCancel},
+            {"CCSVImport2", [] { return new CCSVImport2; }, Closing::OkCancel},
             // Closes through its close box; its buttons start and cancel a write.
             {"CCatalogCDDlg", [] { return new CCatalogCDDlg(nullptr, CatalogCDSetup{}); }, Closing::Own},
             {"CCatDialog", [this] { return new CCatDialog(nullptr, records); }, Closing::OkCancel},
@@ -177,6 +182,7 @@ protected:
             {"CSearchDia", [] { return new CSearchDia; }, Closing::OkCancel},
             {"CSectionColor", [this] { return new CSectionColor(nullptr, sectionColors, records); }, Closing::OkCancel},
             {"CSetPrintDia", [v] { return new CSetPrintDia(nullptr, v->PrintHost()); }, Closing::OkCancel},
+            {"CShippingDia", [] { return new CShippingDia; }, Closing::OkCancel},
             {"CTempSelectDia", [v] { return new CTempSelectDia(*v); }, Closing::OkCancel},
             // The page thumbnail stays open beside the page design tool.
             {"CThumbNail", [] { return new CThumbNail; }, Closing::Own, false},
@@ -378,4 +384,21 @@ TEST_F(DialogWalk, TextPropertiesShowTheSizeListWhole)
     // The size shows in the box, and its arrow is there to open the list.
     const wxSize box = dialog->GetSizeBox()->GetSize();
     EXPECT_GE(box.x, dialog->GetSizeBox()->GetSizeFromTextSize(dialog->GetTextExtent("1234567").x).x);
+}
+
+TEST_F(DialogWalk, CsvImportStepsShowTheirLabelsWhole)
+{
+    std::vector<std::unique_ptr<wxDialog>> dialogs;
+    dialogs.emplace_back(new CCSVImport1);
+    auto* mapping = new CCSVImport2;
+    mapping->m_headerText = "Category\r\nA rather long column heading \nNothing";
+    mapping->OnInitDialog();
+    dialogs.emplace_back(mapping);
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->GetTitle());
+        dialog->Show();
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog->IsShownOnScreen(); }));
+        guitest::Yield(50);
+        EXPECT_EQ(ClippedTexts(dialog.get()), std::vector<wxString>());
+    }
 }
