@@ -1,6 +1,9 @@
 #include "catalog/Catalog.h"
 
 #include "catalog/ItemLists.h"
+#include "catalog/ItemProperties.h"
+#include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/TextFile.h"
 
@@ -96,6 +99,15 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
     }
     for (const wxString& name : newPropertyNames)
         AddPropertyName(m_propertyNames, name);
+}
+
+void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)
+{
+    RenamePageListItem(m_pageList, itemrec::MakeTreeKey(from.category, from.subcategory, from.path),
+                       itemrec::MakeTreeKey(to.category, to.subcategory, to.path) + "\t");
+    itemmove::MoveItemRecords(m_settingsRecords, itementry::MakeItemKey(from.category, from.subcategory, from.path),
+                              itementry::MakeItemKey(to.category, to.subcategory, to.path));
+    m_bCatalogModified = 1;
 }
 
 bool Catalog::Save(const wxString& path, wxString& reason)

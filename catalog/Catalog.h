@@ -20,6 +20,12 @@
 
 namespace catalog {
 
+// Where an item stands: its category, sub-category and file.
+struct ItemPlace
+{
+    wxString category, subcategory, path;
+};
+
 class Catalog
 {
 public:
@@ -124,6 +130,14 @@ public:
     bool Save(const wxString& path, wxString& reason);
     // Writes the published copy with the values a catalog file does not hold.
     bool SavePublishedCopy(const wxString& path, const PublishOptions& options, wxString& reason) const;
+    // ---- Item operations
+
+    // An item moved to another category or sub-category, or its file was
+    // renamed: its place on the catalog pages and its own records (the
+    // properties, formats, price table, display style, page size) follow it
+    // to the new key, so none is left behind under the old one.
+    void RekeyItem(const ItemPlace& from, const ItemPlace& to);
+
     // The catalog now matches its file: the modified flag is cleared.
     void MarkUnchanged();
     // Sets the modified flag by comparing what the catalog would write with

@@ -11,4 +11,9 @@ const std::array<wxString, kPropertyCount>& ItemPropertyKeys()
     return keys;
 }
 
+wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path)
+{
+    return category + subcategory + path;
+}
+
 }  // namespace itementry

@@ -16,6 +16,10 @@ const std::array<wxString, kPropertyCount>& ItemPropertyKeys();
 // An item's path may hold a key's text ("b1" in ".../Club1/ring.jpg"), so
 // its property records are found by their key field, never by the key's text
 // anywhere in the line: else one property would overwrite or remove another.
+// Owner of an item's property records: category, sub-category and full path
+// run together.
+wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path);
+
 constexpr records::KeyMatch kPropertyMatch = records::KeyMatch::Field;
 
 }  // namespace itementry

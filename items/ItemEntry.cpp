@@ -17,11 +17,6 @@ wxString CleanDescription(const wxString& text)
     return out;
 }
 
-wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path)
-{
-    return category + subcategory + path;
-}
-
 void StoreItemProperties(PGeneralCata& records, const wxString& itemKey,
                          const std::array<wxString, kPropertyCount>& values)
 {

@@ -18,10 +18,6 @@ inline const wxString kUnassignedSubcategory = "Unassigned Subcategory";
 // returns kept.
 wxString CleanDescription(const wxString& text);
 
-// Owner of an item's property records: category, sub-category and full path
-// run together.
-wxString MakeItemKey(const wxString& category, const wxString& subcategory, const wxString& path);
-
 // Stores the nineteen values under the item key, in the table's order; a
 // value with no record appends one, also when empty.
 void StoreItemProperties(PGeneralCata& records, const wxString& itemKey,

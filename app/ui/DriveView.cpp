@@ -161,9 +161,3 @@ int CDriveView::ChooseMoveTarget(const wxString& title)
     return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 
-
-wxString CDriveView::RenamePageListItem(const wxString& oldKey, const wxString& newKey)
-{
-    catalog::RenamePageListItem(m_catalog.m_pageList, oldKey, newKey);
-    return wxString();
-}

@@ -416,7 +416,6 @@ public:
     void AddToShoppingCart(int link) override;
     // The folder of the preview pages: the pane's, private to this process.
     wxString GetPreviewFolder();
-    wxString RenamePageListItem(const wxString& oldKey, const wxString& newKey);
     wxString ExtractFileName(const wxString& path);
     // The part in front of the text in the first settings record line that
     // holds it (an item's category and sub-category for its path); "".

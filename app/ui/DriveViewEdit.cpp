@@ -105,11 +105,7 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     const int removed = m_bItemRemoved;
     RemoveItemNode(item);
     m_bItemRemoved = removed;
-    RenamePageListItem(itemrec::MakeTreeKey(oldCategory, oldSubcategory, path),
-                       itemrec::MakeTreeKey(newCategory, newSubcategory, path) + "\t");
-    itemmove::MoveItemRecords(m_catalog.m_settingsRecords, itementry::MakeItemKey(oldCategory, oldSubcategory, path),
-                              itementry::MakeItemKey(newCategory, newSubcategory, path));
-    m_catalog.m_bCatalogModified = 1;
+    m_catalog.RekeyItem({oldCategory, oldSubcategory, path}, {newCategory, newSubcategory, path});
     return node;
 }
 

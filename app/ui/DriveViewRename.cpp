@@ -131,13 +131,8 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
         MoveToEnd(*list, index, lines);
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
     records.push_back(itemrec::BuildRecordLine(category, subcategory, newPath, label, keywords, description));
-    // The item keeps its place on the catalog pages under its new path.
-    RenamePageListItem(itemrec::MakeTreeKey(category, subcategory, oldPath),
-                       itemrec::MakeTreeKey(category, subcategory, newPath) + "\t");
-    // Its records (properties, formats, price table, style, page size) are
-    // keyed by its path: they follow it as they follow a move.
-    itemmove::MoveItemRecords(m_catalog.m_settingsRecords, itementry::MakeItemKey(category, subcategory, oldPath),
-                              itementry::MakeItemKey(category, subcategory, newPath));
+    // Its place on the pages and its records follow the new path.
+    m_catalog.RekeyItem({category, subcategory, oldPath}, {category, subcategory, newPath});
     if (hadHandle)
         table.Add(node.IsOk() ? node : handle);
     m_catalog.m_bCatalogModified = 1;

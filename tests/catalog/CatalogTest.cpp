@@ -263,12 +263,10 @@ TEST(Catalog, FailedSaveLeavesTheFileAndTheChange)
     Open(catalog, FileData("A"));
     catalog.MarkUnchanged();
     catalog.m_htmlHeader = "changed";
-    ASSERT_EQ(::chmod(folder.fn_str(), 0500), 0);
+    // A read-only file is refused even for the superuser.
+    ASSERT_EQ(::chmod(path.fn_str(), 0444), 0);
     wxString reason;
     const bool saved = catalog.Save(path, reason);
-    ::chmod(folder.fn_str(), 0700);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into any folder";
     EXPECT_FALSE(saved);
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(testenv::ReadFile(path), "old bytes");
@@ -300,4 +298,41 @@ TEST(Catalog, ReadingRefusesWhatIsNoCatalogFile)
     wxString reason;
     ReadCatalogFile(folder + "/missing.mox", reason);
     EXPECT_FALSE(reason.empty()) << "a file that cannot be read says why";
+}
+
+// A move (new category or sub-category) and a file rename (new path) carry
+// the item's page place and its records; other items keep theirs, also one
+// whose key holds the moved item's key.
+TEST(Catalog, AMovedOrRenamedItemTakesItsPagePlaceAndRecords)
+{
+    struct Case
+    {
+        const char* name;
+        ItemPlace to;
+    };
+    const Case cases[] = {
+        {"moved", {"Chains", "Silver", "/p/a.jpg"}},
+        {"renamed", {"Rings", "Gold", "/p/Gold1.jpg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalog open;
+        open.m_pageList = {"P0001 \tRings\tGold\t/p/a.jpg\tpage 1", "P0002 \tRings\tGold\t/p/a.jpg2\tpage 2"};
+        open.m_settingsRecords = StringList{"RingsGold/p/a.jpg\tRE\tItemHeading\tA ring",
+                                            "RingsGold/p/a.jpg\tRE\tItemPrice\t$5",
+                                            "RingsGold/p/a.jpg2\tRE\tItemPrice\t$7"};
+        open.MarkUnchanged();
+        open.RekeyItem({"Rings", "Gold", "/p/a.jpg"}, c.to);
+
+        const wxString key = c.to.category + c.to.subcategory + c.to.path;
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, key, "ItemHeading"), "A ring");
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, key, "ItemPrice"), "$5");
+        for (const wxString& line : open.m_settingsRecords.Lines())
+            EXPECT_FALSE(line.StartsWith("RingsGold/p/a.jpg\t")) << line;
+        EXPECT_EQ(GetRecordValue(open.m_settingsRecords, "RingsGold/p/a.jpg2", "ItemPrice"), "$7");
+        EXPECT_EQ(open.m_pageList[0], "P0001    " + c.to.category + "\t" + c.to.subcategory + "\t" + c.to.path +
+                                          "\tpage 1");
+        EXPECT_EQ(open.m_pageList[1], "P0002 \tRings\tGold\t/p/a.jpg2\tpage 2");
+        EXPECT_TRUE(open.HasUnsavedChanges());
+    }
 }

@@ -255,48 +255,24 @@ TEST(Profile, EmptyValuesKeepOrOverwriteAsTheyShould)
     EXPECT_EQ(Stored("FIRSTINSTALL"), "0");
 }
 
-TEST(Profile, EveryValueRoundTrips)
+// Every value's round trip through the profile is ProfileValuesTest's; this
+// is what the view makes of the values at its next start.
+TEST(Profile, TheNextStartActsOnTheValuesTheLastOneLeft)
 {
     {
         ViewInFrame w;
         w.view->OnInitialUpdate();
         CDriveView& v = *w.view;
-        v.m_profile.m_docPath = "/docs";
         v.m_profile.m_imagePath = "/images";
-        v.m_profile.m_catePath = "/cats";
-        v.m_profile.m_catalogFolder = "/catalogs";
         v.m_profile.m_bLoadCustomCategories = 1;
-        v.m_profile.m_bSaveCustomCategories = 1;
-        v.m_profile.m_bRestoreLast = 0;
-        v.m_profile.m_bSaveCurrent = 0;
-        v.m_profile.m_bSaveClient = 1;
         v.m_profile.m_scanImagePath = "/scans";
-        v.m_profile.m_cdCachePath = "/cache";
         v.m_profile.m_lastCatalogPath = "/docs/shop.mox";
-        v.m_profile.m_bRemoveScanImages = 1;
-        v.m_profile.m_bShowIntro = 0;
+        v.m_profile.m_bRestoreLast = 0;
         v.m_profile.m_bToolDel = 0;
         v.m_profile.m_bToolDoc = 1;
-        v.m_profile.m_bShowPrintFormat = 0;
         v.m_profile.m_bMainBar = 0;
         v.m_profile.m_bToolInsert = 1;
-        v.m_profile.m_vatTax = "17.5";
-        v.m_profile.m_videoFile = "/v/intro.avi";
-        v.m_profile.m_projectName = "Shop.mox";
-        v.m_profile.m_projectUrl = "http://shop.example";
-        v.m_profile.m_titleScreen = "/pics/title.jpg";
-        for (int i = 0; i < 18; ++i)
-            v.m_profile.m_fieldPrefixes[i] = wxString::Format("pfx%d:", i);
-        v.m_profile.m_htmlPath = "/web";
-        v.m_profile.m_htmlPrefix = "Shop";
         v.m_profile.m_htmlCounter = 42;
-        v.m_profile.m_titleTemplateIndex = 3;
-        v.m_profile.m_lastCsvFile = "/in/items.csv";
-        v.m_profile.m_lastCsvQuote = "\"";
-        v.m_profile.m_csvImagePath = "/in/pics";
-        v.m_profile.m_csvMapKey = "1,2,3";
-        v.m_profile.m_priceTableX = -5;
-        v.m_profile.m_priceTableY = 640;
     }
     ViewInFrame w;
     // CKLOADCUSTOM is on now: the first update reads the custom categories
@@ -304,44 +280,10 @@ TEST(Profile, EveryValueRoundTrips)
     wxTEST_DIALOG(w.view->OnInitialUpdate(),
                   wxExpectModal<CAlertDialog>("No categories found in " + w.view->CustomCategoriesPath() + "."));
     CDriveView& v = *w.view;
-    EXPECT_EQ(v.m_profile.m_docPath, "/docs");
-    EXPECT_EQ(v.m_profile.m_imagePath, "/images");
-    EXPECT_EQ(v.m_profile.m_catePath, "/cats");
-    EXPECT_EQ(v.m_profile.m_catalogFolder, "/catalogs");
-    EXPECT_EQ(v.m_profile.m_bLoadCustomCategories, 1);
-    EXPECT_EQ(v.m_profile.m_bSaveCustomCategories, 1);
-    EXPECT_EQ(v.m_profile.m_bRestoreLast, 0);
-    EXPECT_EQ(v.m_profile.m_bSaveCurrent, 0);
-    EXPECT_EQ(v.m_profile.m_bSaveClient, 1);
-    EXPECT_EQ(v.m_profile.m_scanImagePath, "/scans");
-    EXPECT_EQ(v.m_profile.m_cdCachePath, "/cache");
+    EXPECT_EQ(v.m_profile.m_htmlCounter, 42);
     EXPECT_EQ(v.m_catalog.m_catalogFileName, "/docs/shop.mox");
     EXPECT_EQ(v.m_profile.m_lastFileMenuText, "/docs/shop.mox");
-    EXPECT_EQ(v.m_profile.m_bRemoveScanImages, 1);
-    EXPECT_EQ(v.m_profile.m_bShowIntro, 0);
     EXPECT_EQ(v.m_profile.m_bFirstInstall, 0);
-    EXPECT_EQ(v.m_profile.m_bToolDel, 0);
-    EXPECT_EQ(v.m_profile.m_bToolDoc, 1);
-    EXPECT_EQ(v.m_profile.m_bShowPrintFormat, 0);
-    EXPECT_EQ(v.m_profile.m_bMainBar, 0);
-    EXPECT_EQ(v.m_profile.m_bToolInsert, 1);
-    EXPECT_EQ(v.m_profile.m_vatTax, "17.5");
-    EXPECT_EQ(v.m_profile.m_videoFile, "/v/intro.avi");
-    EXPECT_EQ(v.m_profile.m_projectName, "Shop.mox");
-    EXPECT_EQ(v.m_profile.m_projectUrl, "http://shop.example");
-    EXPECT_EQ(v.m_profile.m_titleScreen, "/pics/title.jpg");
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(v.m_profile.m_fieldPrefixes[i], wxString::Format("pfx%d:", i)) << i;
-    EXPECT_EQ(v.m_profile.m_htmlPath, "/web");
-    EXPECT_EQ(v.m_profile.m_htmlPrefix, "Shop");
-    EXPECT_EQ(v.m_profile.m_htmlCounter, 42);
-    EXPECT_EQ(v.m_profile.m_titleTemplateIndex, 3);
-    EXPECT_EQ(v.m_profile.m_lastCsvFile, "/in/items.csv");
-    EXPECT_EQ(v.m_profile.m_lastCsvQuote, "\"");
-    EXPECT_EQ(v.m_profile.m_csvImagePath, "/in/pics");
-    EXPECT_EQ(v.m_profile.m_csvMapKey, "1,2,3");
-    EXPECT_EQ(v.m_profile.m_priceTableX, -5);
-    EXPECT_EQ(v.m_profile.m_priceTableY, 640);
     EXPECT_EQ(g_scanImagePath, "/scans");
     EXPECT_EQ(g_scanFolder, "/images");
     // Tool bar choices in the order insert, delete, more tools, main bar.
