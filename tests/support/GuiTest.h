@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include <functional>
+#include <wx/filedlg.h>
 #include <wx/stopwatch.h>
 
 class GtestModalHook;
@@ -204,5 +205,25 @@ protected:
     {
         ADD_FAILURE() << "unexpected dialog \"" << dlg->GetTitle().utf8_str().data() << "\"";
         return wxID_CANCEL;
+    }
+};
+
+// Answers a file dialog with a path. The GTK chooser takes a new path in
+// asynchronously, so events run until the dialog reports it.
+class ChooseFile : public wxExpectModal<wxFileDialog>
+{
+public:
+    explicit ChooseFile(const wxString& path, int id = wxID_OK) : wxExpectModal<wxFileDialog>(path, id) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override
+    {
+        if (m_id != wxID_OK)
+            return m_id;
+        dlg->SetPath(m_path);
+        for (int i = 0; i < 200 && dlg->GetPath() != m_path; ++i)
+            guitest::Yield(5);
+        EXPECT_EQ(dlg->GetPath(), m_path);
+        return m_id;
     }
 };
