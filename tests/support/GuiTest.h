@@ -208,6 +208,7 @@ protected:
     }
 };
 
+namespace guitest {
 // Answers a file dialog with a path. The GTK chooser takes a new path in
 // asynchronously, so events run until the dialog reports it.
 class ChooseFile : public wxExpectModal<wxFileDialog>
@@ -227,3 +228,4 @@ protected:
         return m_id;
     }
 };
+}  // namespace guitest

@@ -12,6 +12,13 @@ CViewerApp::~CViewerApp() = default;
 
 bool CViewerApp::OnInit()
 {
+    // A start that ends at once still ends through OnRun, with code 1.
+    m_endAtOnce = !Start();
+    return true;
+}
+
+bool CViewerApp::Start()
+{
     m_instance = std::make_unique<platform::SingleInstance>(kInstanceName);
     if (m_instance->IsAnotherRunning()) {
         // A second start raises the first window and ends without a word.
@@ -30,6 +37,7 @@ bool CViewerApp::OnInit()
 
 int CViewerApp::OnRun()
 {
-    wxApp::OnRun();
+    if (!m_endAtOnce)
+        wxApp::OnRun();
     return 1;
 }

@@ -20,5 +20,10 @@ public:
     int OnRun() override;
 
 private:
+    // The single-instance check, the frame and the start-up read; false
+    // when this start ends at once.
+    bool Start();
+
+    bool m_endAtOnce = false;
     std::unique_ptr<platform::SingleInstance> m_instance;
 };

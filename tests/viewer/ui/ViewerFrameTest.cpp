@@ -105,7 +105,7 @@ TEST_F(ViewerFrameTest, OpenReplacesTreeAndTitle)
         SCOPED_TRACE(command);
         EXPECT_TRUE(IsCommandHandled(command));
         guitest::WithDialogs([&] { Command(command); },
-                             ChooseFile(second + "cdif.mox"));
+                             guitest::ChooseFile(second + "cdif.mox"));
         EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"C", " D", "  See"}));
         EXPECT_EQ(frame->GetTitle(), "Catalog Viewer - cdif.mox");
         EXPECT_EQ(frame->StartFolder(), second);
@@ -113,7 +113,7 @@ TEST_F(ViewerFrameTest, OpenReplacesTreeAndTitle)
     }
     // Cancel changes nothing.
     guitest::WithDialogs([&] { Command(CViewerFrame::ID_FILE_OPEN); },
-                         ChooseFile(wxString(), wxID_CANCEL));
+                         guitest::ChooseFile(wxString(), wxID_CANCEL));
     EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"C", " D", "  See"}));
 }
 
