@@ -395,9 +395,7 @@ std::size_t RecordList::Find(const wxString& owner, const wxString& key, records
     wxString ownerBuf, keyBuf;
     const std::wstring_view o = View(records::OneLine(owner, ownerBuf));
     const std::wstring_view k = View(records::OneLine(key, keyBuf));
-    auto matches = [&](std::wstring_view line) {
-        return match == records::KeyMatch::Field ? records::KeyFieldEquals(line, k) : Contains(line, k);
-    };
+    auto matches = [&](std::wstring_view line) { return records::LineMatches(line, o, k, match); };
     if (o.empty())
     {
         // Every line holds the empty owner text.

@@ -38,7 +38,8 @@ namespace records {
 enum class KeyMatch
 {
     Anywhere,   // the key text occurs somewhere in the line
-    Field       // the line's key field (third TAB field) equals the key text
+    Field,      // the line's key field (third TAB field) equals the key text
+    Fields      // as Field, and the owner field (before the first TAB) equals the owner text
 };
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 } // namespace records

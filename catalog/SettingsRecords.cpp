@@ -72,23 +72,18 @@ bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
     return field == key;
 }
 
-namespace {
-
-bool Matches(std::wstring_view line, std::wstring_view owner, std::wstring_view key,
-             KeyMatch match)
+bool LineMatches(std::wstring_view line, std::wstring_view owner, std::wstring_view key,
+                 KeyMatch match)
 {
     // Both tests must hold; the key is usually the rarer text, so it goes first.
-    if (match == KeyMatch::Field)
-    {
-        if (!KeyFieldEquals(line, key))
-            return false;
-    }
-    else if (line.find(key) == std::wstring_view::npos)
+    if (match == KeyMatch::Anywhere)
+        return line.find(key) != std::wstring_view::npos && line.find(owner) != std::wstring_view::npos;
+    if (!KeyFieldEquals(line, key))
         return false;
+    if (match == KeyMatch::Fields)
+        return line.substr(0, line.find(L'\t')) == owner;
     return line.find(owner) != std::wstring_view::npos;
 }
-
-} // namespace
 
 std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const wxString& key,
                             KeyMatch match)
@@ -104,7 +99,7 @@ std::size_t ScanRecordIndex(const StringList& list, const wxString& owner, const
     const std::wstring_view k = View(OneLine(key, keyBuf));
     for (std::size_t i = 0; i < list.size(); ++i)
     {
-        if (Matches(View(list[i]), o, k, match))
+        if (LineMatches(View(list[i]), o, k, match))
             return i;
     }
     return npos;

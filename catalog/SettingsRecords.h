@@ -27,6 +27,8 @@ std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const
                             KeyMatch match = KeyMatch::Anywhere);
 // True when the line's key field (third TAB field) is the key.
 bool KeyFieldEquals(std::wstring_view line, std::wstring_view key);
+// True when the line holds the owner and the key as the match asks.
+bool LineMatches(std::wstring_view line, std::wstring_view owner, std::wstring_view key, KeyMatch match);
 
 // The line owner TAB "RE" TAB key TAB value, with every line break of the
 // texts turned into a blank so a record stays one line in the catalog file.

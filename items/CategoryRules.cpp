@@ -1,4 +1,5 @@
 #include "items/CategoryRules.h"
+#include "catalog/PriceText.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -94,29 +95,7 @@ wxString CheckProjectEntry(const wxString& name, const wxString& url)
 
 double ParseTaxRate(const wxString& text)
 {
-    // Keep the digits and points, then read the longest number at the start:
-    // digits, at most one point, digits.
-    std::string kept;
-    for (wxUniChar c : text)
-        if ((c >= '0' && c <= '9') || c == '.')
-            kept += static_cast<char>(c.GetValue());
-    double value = 0, scale = 1;
-    bool point = false;
-    for (char c : kept) {
-        if (c == '.') {
-            if (point)
-                break;
-            point = true;
-            continue;
-        }
-        if (point) {
-            scale /= 10;
-            value += (c - '0') * scale;
-        } else {
-            value = value * 10 + (c - '0');
-        }
-    }
-    return value;
+    return ParsePrice(text);
 }
 
 TaxRateCheck CheckTaxRate(const wxString& typed, const wxString& tooBig, const wxString& zero)

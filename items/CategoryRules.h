@@ -42,8 +42,8 @@ extern const wxString kProjectNameDigitMessage;
 bool StartsWithDigit(const wxString& name);
 
 // ---- Tax rates
-// The digits and points of text, in their order, read as a number up to the
-// first character that does not fit (so "1.2.3" is 1.2); 0 when none.
+// A typed tax rate read as every price text is (ParsePrice): "1.2.3" is 1.2,
+// no digit is 0.
 double ParseTaxRate(const wxString& text);
 
 // The result of checking a typed tax rate: the text to keep, or the message

@@ -42,9 +42,11 @@ RecAX::~RecAX() = default;
 wxString RecAX::FindLine(const wxString& owner) const
 {
     // The key field must be "AX" itself: an item key or value holding the
-    // letters (a category "FAX", a text "TAX") is no price table.
+    // letters (a category "FAX", a text "TAX") is no price table. The owner
+    // field must be the owner itself: every item's table begins with
+    // "GENAXGEN", and a longer item key holds a shorter one.
     PGeneralCata page(*m_records);
-    return page.FindRecordLine(owner, kKey, records::KeyMatch::Field);
+    return page.FindRecordLine(owner, kKey, records::KeyMatch::Fields);
 }
 
 bool RecAX::FindItemRecord(const wxString& name)
@@ -79,7 +81,7 @@ wxString RecAX::GetItemTable(const wxString& name)
 wxString RecAX::Write()
 {
     PGeneralCata page(*m_records);
-    page.SetRecordValue(m_itemName, kKey, m_recordLine, records::KeyMatch::Field);
+    page.SetRecordValue(m_itemName, kKey, m_recordLine, records::KeyMatch::Fields);
     wxString buffer;
     return records::OneLine(m_recordLine, buffer);
 }

@@ -20,8 +20,8 @@ public:
     virtual ~RecAX();
 
     void SetItemName(const wxString& name) { m_itemName = name; }
-    // The record line becomes the first "AX" record line holding the name;
-    // true when there is one. The item name is not changed.
+    // The record line becomes the first "AX" record line whose owner is the
+    // name; true when there is one. The item name is not changed.
     bool FindItemRecord(const wxString& name);
     // Reads the item's record, else the definitions; returns the record line
     // (cut to what follows "GENAXGEN" for an item table), "" when neither exists.

@@ -4,6 +4,7 @@
 #include "app/ui/CommandIds.h"
 #include "catalog/Catalog.h"
 #include "catalog/Profile.h"
+#include "orders/Cart.h"
 #include "platform/StringList.h"
 
 #include <wx/app.h>
@@ -28,6 +29,9 @@ public:
     // page writers are handed it.
     catalog::Catalog m_catalog;
     catalog::Profile m_profile;
+    // The test cart the preview pages fill: kept for the run, whatever
+    // catalog is open, and never saved.
+    orders::ShoppingCart m_cart;
 };
 
 class CDriveTreeApp : public wxApp

@@ -4,6 +4,7 @@
 #include "app/ui/CommandTable.h"
 #include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
+#include "items/ui/NewAIDialog.h"
 #include "orders/StateTable.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
@@ -44,6 +45,7 @@ CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     // holder's lookups.
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
+    CNewAIDialog::s_shippingCharges = [this](wxWindow* parent) { EditShippingBands(parent); };
     InitEditCommands();
     InitPathTip();
     InitLookCommands();
@@ -80,8 +82,10 @@ CDriveView::~CDriveView()
         g_pViewCustomFolders = nullptr;
     if (g_pItemSheetHost == this)
         g_pItemSheetHost = nullptr;
-    if (g_pMainView == this)
+    if (g_pMainView == this) {
         g_pMainView = nullptr;
+        CNewAIDialog::s_shippingCharges = nullptr;
+    }
 }
 
 CDriveTreeDoc* CDriveView::GetDocument() const { return &m_document; }

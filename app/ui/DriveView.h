@@ -515,6 +515,12 @@ public:
     // "Preview\nPage"; the button stays disabled while this is empty.
     BackgroundPictureChooser m_chooseCompanyBackground;
 
+    // ---- The order form and the shipping bands (DriveViewOrders.cpp)
+    void OnViewOrderForm();               // 32908
+    // The shipping bands dialog on the catalog's bands, which it takes back
+    // on OK ("Order Form Setup"'s "Shipping\nCharges").
+    void EditShippingBands(wxWindow* parent);
+
     // ---- Reordering, sorting and manual delete (DriveViewReorder.cpp)
     void OnReorderCategoryFolders();
     void OnReorderSubcategoryFolders();
@@ -553,7 +559,7 @@ public:
     void OnHtmlPreferences();          // 32933
     void OnSaveCurrentPageAsHtml();    // 32932
     void OnHtmlHeaderFooter();         // 32935
-    void OnHtmlPriceCode();            // 32948
+    void OnPriceCode();                // 32948
     void OnHtmlFromKeywordIndex();     // 32934
     void OnHtmlFromFormattedPages();   // 32946
     // The first step of the exports: an HTML folder equal to the document

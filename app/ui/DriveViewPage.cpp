@@ -9,6 +9,7 @@
 #include "catalog/LinkedFileType.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "orders/PriceTableHtml.h"
 #include "pages/ItemPreviewPage.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
@@ -89,8 +90,10 @@ void CDriveView::WriteItemPreviewPage(const wxString& path, const wxString& desc
     pages::TakeCatalogValues(m_pageView, m_catalog);
     m_pageView.currentItemKey = m_currentOwnerPrefix;
     PaneMeasure measure(g_pPreviewPane);
-    const pages::ItemPageInput input{path, description, keywords, m_hintText,
-                                     MoxResourcePath("Data/"), {}};
+    const pages::ItemPageInput input{path, description, keywords, m_hintText, MoxResourcePath("Data/"),
+                                     [this](const wxString& key) {
+                                         return orders::GetPriceTableHtml(m_catalog.m_settingsRecords, key);
+                                     }};
     const wxString page = pages::ItemPreviewPageText(m_catalog.m_settingsRecords, m_pageView,
                                                      g_pPreviewPane ? &measure : nullptr, input);
     m_currentOwnerPrefix = m_pageView.currentItemKey;

@@ -152,13 +152,13 @@ void CDriveView::OnHtmlHeaderFooter()
     }
 }
 
-void CDriveView::OnHtmlPriceCode()
+void CDriveView::OnPriceCode()
 {
     CPriceCodeDia dialog(wxGetTopLevelParent(this));
     if (!m_catalog.m_cartTemplate.empty())
-        dialog.m_template = m_catalog.m_cartTemplate;
+        dialog.m_code = m_catalog.m_cartTemplate;
     if (dialog.ShowModal() == wxID_OK)
-        m_catalog.m_cartTemplate = dialog.m_template;
+        m_catalog.m_cartTemplate = dialog.m_code;
 }
 
 bool CDriveView::CheckHtmlFolder()

@@ -12,6 +12,7 @@
 const wxString CNewAIDialog::kFirstTimeMessage =
     "You are about to enter your company's information for the first time."
     " This information will go on your catalog's order form.\n\nPress enter to continue.";
+std::function<void(wxWindow*)> CNewAIDialog::s_shippingCharges;
 const wxString CNewAIDialog::kWizardText = "Enter your company's address and shipping information here.";
 
 const CNewAIDialog::Binding CNewAIDialog::kBindings[12] = {
@@ -59,8 +60,8 @@ CNewAIDialog::CNewAIDialog(wxWindow* parent)
                             {IDC_BACK, "Back", wxART_GO_BACK, platform::kItemHover},
                             {wxID_OK, "OK", wxArtID(), platform::kItemHover, buttontips::kContinue},
                             {wxID_CANCEL, "Cancel", wxArtID(), platform::kItemHover, buttontips::kCancel}});
-    // The shipping bands dialog comes with the order reports.
-    FindWindow(IDC_SHIPPING)->Disable();
+    FindWindow(IDC_SHIPPING)->Enable(static_cast<bool>(s_shippingCharges));
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShippingCharges(); }, IDC_SHIPPING);
     Bind(wxEVT_BUTTON, &CNewAIDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CNewAIDialog::OnBack, this, IDC_BACK);
 }
@@ -114,6 +115,12 @@ void CNewAIDialog::OnOk(wxCommandEvent&)
     m_bBack = 0;
     ReadFields();
     platform::EndDialog(this, wxID_OK);
+}
+
+void CNewAIDialog::OnShippingCharges()
+{
+    if (s_shippingCharges)
+        s_shippingCharges(this);
 }
 
 void CNewAIDialog::OnBack(wxCommandEvent&)

@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <functional>
 
 class wxTextCtrl;
 
@@ -30,6 +31,10 @@ public:
         IDC_SHIPPING = 1119,
     };
     static const wxString kFirstTimeMessage;
+    // Runs the shipping bands dialog on the open catalog's bands; set by the
+    // main view, since that dialog belongs to the order code above this
+    // folder. "Shipping\nCharges" stays disabled while it is not set.
+    static std::function<void(wxWindow* parent)> s_shippingCharges;
     static const wxString kWizardText;
 
     explicit CNewAIDialog(wxWindow* parent = nullptr);
@@ -49,6 +54,8 @@ public:
     void GiveTo(std::array<wxString, 18>& company) const;
 
     wxTextCtrl* Field(int id) const;
+
+    void OnShippingCharges();
 
 private:
     void OnOk(wxCommandEvent&);

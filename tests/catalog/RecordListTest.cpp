@@ -153,6 +153,9 @@ void RunAgainstPlainWalk(const Vocabulary& v, unsigned seed, int rounds, int ste
                 ASSERT_EQ(list.Find(o, k, records::KeyMatch::Field),
                           records::ScanRecordIndex(plain, o, k, records::KeyMatch::Field))
                     << "owner [" << o << "] key [" << k << "]";
+                ASSERT_EQ(list.Find(o, k, records::KeyMatch::Fields),
+                          records::ScanRecordIndex(plain, o, k, records::KeyMatch::Fields))
+                    << "owner [" << o << "] key [" << k << "]";
                 if (!o.Contains("\n") && !k.Contains("\n"))
                 {
                     ASSERT_EQ(list.Find(o, k), Oracle(plain, o, k));
@@ -192,6 +195,18 @@ TEST(RecordList, AgreesWithPlainWalkOnFixedCases)
         {
             EXPECT_EQ(list.Find(c.owner, c.key), Oracle(plain, c.owner, c.key));
         }
+    }
+    // The owner field must be the whole owner: a value or a longer owner that
+    // holds it does not count.
+    const struct { wxString owner, key; std::size_t at; } fields[] = {
+        {"RingsGoldC:\\a.jpg", "ItemPrice", 3}, {"RingsGoldC:\\b.jpg", "ItemPrice", 2},
+        {"RingsGoldC:\\a.jpg2", "ItemPrice", 5}, {"C:\\a.jpg2", "ItemPrice", records::npos},
+        {"Rings", "ItemPrice", records::npos}, {"GENFXGEN", "FX", 0}, {"", "ItemPrice", records::npos},
+    };
+    for (const auto& c : fields)
+    {
+        EXPECT_EQ(list.Find(c.owner, c.key, records::KeyMatch::Fields), c.at) << c.owner;
+        EXPECT_EQ(records::ScanRecordIndex(plain, c.owner, c.key, records::KeyMatch::Fields), c.at) << c.owner;
     }
     // Asking twice (from the kept line sets) gives the same.
     EXPECT_EQ(list.Find("RingsGoldC:\\a.jpg", "ItemPrice"), 1u);

@@ -194,6 +194,44 @@ TEST(RecAX, KeyFieldMustBeAX)
     EXPECT_EQ(RecAX::ReadRows(ax.GetItemTable(fax)), (Rows{{"F-1", "Red", "9.99"}}));
 }
 
+TEST(RecAX, OwnerFieldMustBeTheName)
+{
+    // Every item table begins with "GENAXGEN", and one item's key can hold
+    // another's: only the owner field counts.
+    const wxString longer = kItem + ".bak";
+    struct Case { const char* what; StringList lines; wxString name; wxString found; };
+    const Case cases[] = {
+        {"definitions after an item table", {AxLine(kItem, kTable), kDefs}, "GENAXGEN", kDefs},
+        {"no definitions, only an item table", {AxLine(kItem, kTable)}, "GENAXGEN", ""},
+        {"longer key first", {AxLine(longer, "GENAXGEN-:|L~"), AxLine(kItem, kTable)}, kItem,
+         AxLine(kItem, kTable)},
+        {"only a longer key", {AxLine(longer, "GENAXGEN-:|L~")}, kItem, ""},
+        {"the key inside another owner", {AxLine("X" + kItem, kTable)}, kItem, ""},
+    };
+    for (const Case& c : cases)
+    {
+        RecordList records(c.lines);
+        RecAX ax(records);
+        EXPECT_EQ(ax.FindItemRecord(c.name), !c.found.empty()) << c.what;
+        EXPECT_EQ(ax.m_recordLine, c.found) << c.what;
+    }
+
+    // The definitions read after an item table that comes first.
+    RecordList records = {AxLine(kItem, kTable), kDefs};
+    RecAX ax(records);
+    ax.SetItemName("GENAXGEN");
+    ax.Read();
+    EXPECT_EQ(ax.ReadColumns().size(), 3u);
+
+    // Writing the shorter key's table leaves the longer key's line alone.
+    RecordList two = {AxLine(longer, "GENAXGEN-:|L~")};
+    RecAX writer(two);
+    writer.SetItemName(kItem);
+    writer.m_recordLine = RecAX::MakeItemTableValue({{"S"}}, 1);
+    writer.Write();
+    EXPECT_EQ(two, (StringList{AxLine(longer, "GENAXGEN-:|L~"), AxLine(kItem, "GENAXGEN-:|S~")}));
+}
+
 TEST(RecAX, WriteReplacesRemovesAndCopiesToMovedItem)
 {
     RecordList records = {kDefs, AxLine(kItem, kTable)};

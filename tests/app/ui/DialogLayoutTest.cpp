@@ -58,6 +58,7 @@
 #include "items/ui/WebLinkDia.h"
 #include "items/ui/WizContinue.h"
 #include "orders/ui/PriceCodeDia.h"
+#include "orders/ui/ShippingDia.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "pages/ui/InformationDia.h"
@@ -178,6 +179,7 @@ protected:
             {"CSearchDia", [] { return new CSearchDia; }, Closing::OkCancel},
             {"CSectionColor", [this] { return new CSectionColor(nullptr, sectionColors, records); }, Closing::OkCancel},
             {"CSetPrintDia", [v] { return new CSetPrintDia(nullptr, v->PrintHost()); }, Closing::OkCancel},
+            {"CShippingDia", [] { return new CShippingDia; }, Closing::OkCancel},
             {"CTempSelectDia", [v] { return new CTempSelectDia(*v); }, Closing::OkCancel},
             // The page thumbnail stays open beside the page design tool.
             {"CThumbNail", [] { return new CThumbNail; }, Closing::Own, false},

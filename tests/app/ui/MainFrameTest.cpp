@@ -304,18 +304,19 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_TRUE(bar->IsEnabled(CmdId(57665)));      // exit
     EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));      // verify, handled by the view
     EXPECT_TRUE(bar->IsEnabled(CmdId(32946)));      // web pages from the formatted pages
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32908)));     // the order form: not built
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32908)));      // the order form, handled by the view
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32909)));     // the shopping cart: not built
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
     // A handler that comes later enables its command, and goes with its owner.
     {
         wxEvtHandler owner;
-        BindCommand(&owner, [] {}, 32908);
+        BindCommand(&owner, [] {}, 32909);
         bar->UpdateMenus();
-        EXPECT_TRUE(bar->IsEnabled(CmdId(32908)));
+        EXPECT_TRUE(bar->IsEnabled(CmdId(32909)));
     }
     bar->UpdateMenus();
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32908)));
+    EXPECT_FALSE(bar->IsEnabled(CmdId(32909)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
