@@ -8,6 +8,7 @@
 #include <wx/wx.h>
 
 #include <functional>
+#include <wx/filedlg.h>
 #include <wx/stopwatch.h>
 
 class GtestModalHook;
@@ -227,3 +228,7 @@ protected:
         return wxID_CANCEL;
     }
 };
+
+namespace guitest {
+using ::ChooseFile;
+}  // namespace guitest

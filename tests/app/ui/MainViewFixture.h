@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace mainview {
+using guitest::ChooseFile;
 
 // The bytes of a sample catalog in tests/fixtures/catalog.
 // The text of the item or introduction page the view wrote last for the pane.
