@@ -242,6 +242,14 @@ bool FileExists(const wxString& path)
 
 long FindFileSize(const wxString& path)
 {
+    const long long bytes = FindFileBytes(path);
+    if (bytes < 0)
+        return -1;
+    return static_cast<long>(static_cast<unsigned long long>(bytes) & 0xFFFFFFFFull);
+}
+
+long long FindFileBytes(const wxString& path)
+{
     if (path.empty())
         return -1;
     wxString native = platform::NativePath(path);
@@ -254,7 +262,7 @@ long FindFileSize(const wxString& path)
     struct stat st;
     if (::stat(found.fn_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return -1;
-    return static_cast<long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
+    return static_cast<long long>(st.st_size);
 }
 
 namespace {

@@ -104,6 +104,8 @@ bool HasPathSeparator(const wxString& path);
 bool FileExists(const wxString& path);
 // Size in bytes (low 32 bits) of the first file that matches the path; -1 when none.
 long FindFileSize(const wxString& path);
+// The same file's whole size in bytes; -1 when none.
+long long FindFileBytes(const wxString& path);
 // 0 when the path has no separator after its first character; -1 when the
 // file's last-write year (UTC) is later than the current local year; else 1
 // (also when the file is not found).

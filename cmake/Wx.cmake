@@ -36,4 +36,7 @@ pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
 pkg_check_modules(SANE REQUIRED IMPORTED_TARGET sane-backends)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# The disc libraries: the image maker and the recorder access.
+pkg_check_modules(ISOFS REQUIRED IMPORTED_TARGET libisofs-1)
+pkg_check_modules(BURN REQUIRED IMPORTED_TARGET libburn-1)
 find_package(CURL REQUIRED)

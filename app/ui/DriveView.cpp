@@ -151,17 +151,8 @@ int CDriveView::RunProgram(const wxString& commandLine)
     return 1;
 }
 
-// ---- Hooks of the item dialogs and the page writers
-
-void CDriveView::SetItemHooks(const items::ItemHooks& hooks)
-{
-    m_itemHooks = hooks;
-}
-
 int CDriveView::ChooseMoveTarget(const wxString& title)
 {
-    if (!m_itemHooks.chooseMoveTarget)
-        return 0;
-    return m_itemHooks.chooseMoveTarget(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
+    return RunMoveTargetDialog(title, m_workCategory, m_workSubcategory, m_workPath) ? 1 : 0;
 }
 

@@ -11,10 +11,8 @@
 #include "items/CateIntro.h"
 #include "items/CategoryInfo.h"
 #include "items/CatSubInfo.h"
-#include "items/ItemHooks.h"
 #include "items/ItemSheetHost.h"
 #include "items/TitleScreenHost.h"
-#include "pages/PageHooks.h"
 #include "pages/PageViewValues.h"
 #include "pages/CompanyPage.h"
 #include "pages/ui/InformationDia.h"
@@ -159,12 +157,6 @@ public:
     void InitStateTables();
     wxString LookupStateName(const wxString& text) const;
     wxString LookupStateCode(const wxString& text) const;
-
-    // ---- Hooks the item dialogs and the page writers fill when they are
-    // built. Setting the item hooks enables the commands that need them.
-    void SetItemHooks(const items::ItemHooks& hooks);
-    items::ItemHooks m_itemHooks;
-    pages::PageHooks m_pageHooks;
 
     // ---- Service objects owned by the view
     CCategoryInfo m_categoryInfo;

@@ -80,11 +80,6 @@ void CDriveView::InitEditCommands()
             event.Skip();
         }
     });
-    // The item selection dialog chooses the destination of moved items.
-    items::ItemHooks hooks = m_itemHooks;
-    hooks.chooseMoveTarget = [this](const wxString& title, wxString& category, wxString& subcategory,
-                                    wxString& path) { return RunMoveTargetDialog(title, category, subcategory, path); };
-    SetItemHooks(hooks);
 }
 
 // ------------------------------------------------------------ moving one item

@@ -173,11 +173,12 @@ void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton
     top->Add(CreateButtonRow(dialog, buttons, orient), 0, align | wxALL, kDialogBorder);
 }
 
-wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description)
+wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description,
+                        const wxColour& band)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     if (!title.empty())
-        top->Add(new DialogHeader(dialog, title, description, kHeaderItem, 20), 0, wxEXPAND);
+        top->Add(new DialogHeader(dialog, title, description, band.IsOk() ? band : kHeaderItem, 20), 0, wxEXPAND);
     return top;
 }
 

@@ -52,9 +52,10 @@ wxSizer* CreateButtonRow(wxDialog* dialog, const std::vector<DialogButton>& butt
 void AddButtonRow(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons,
                   int orient = wxHORIZONTAL);
 
-// The top sizer of a dialog with the header band of the item and category
-// dialogs in it (no band when the title is empty).
-wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description);
+// The top sizer of a dialog with a header band in it (no band when the title
+// is empty), by default the item and category dialogs' band.
+wxBoxSizer* BeginDialog(wxDialog* dialog, const wxString& title, const wxString& description,
+                        const wxColour& band = wxNullColour);
 // Adds the button row below the content, sets the sizer and fits the dialog;
 // Escape presses Cancel when there is one.
 void FinishDialog(wxDialog* dialog, wxSizer* top, const std::vector<DialogButton>& buttons,

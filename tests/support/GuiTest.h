@@ -4,9 +4,11 @@
 // test failure.
 #include <gtest/gtest.h>
 
+#include <wx/filedlg.h>
 #include <wx/wx.h>
 
 #include <functional>
+#include <wx/filedlg.h>
 #include <wx/stopwatch.h>
 
 class GtestModalHook;
@@ -192,6 +194,26 @@ private:
     int m_button;
 };
 
+// Answers a file dialog with a path. The GTK chooser takes a new path in
+// asynchronously, so events run until the dialog reports it.
+class ChooseFile : public wxExpectModal<wxFileDialog>
+{
+public:
+    explicit ChooseFile(const wxString& path, int id = wxID_OK) : wxExpectModal<wxFileDialog>(path, id) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override
+    {
+        if (m_id != wxID_OK)
+            return m_id;
+        dlg->SetPath(m_path);
+        for (int i = 0; i < 200 && dlg->GetPath() != m_path; ++i)
+            guitest::Yield(5);
+        EXPECT_EQ(dlg->GetPath(), m_path);
+        return m_id;
+    }
+};
+
 // Use as wxTEST_DIALOG(f(), ExpectNoDialog()): any modal dialog that f()
 // shows is a failure (and is dismissed with Cancel so the test goes on).
 class ExpectNoDialog : public wxExpectModalBase<wxDialog, ExpectNoDialog>
@@ -206,3 +228,7 @@ protected:
         return wxID_CANCEL;
     }
 };
+
+namespace guitest {
+using ::ChooseFile;
+}  // namespace guitest

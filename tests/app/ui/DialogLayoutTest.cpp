@@ -64,6 +64,7 @@
 #include "pages/ui/InformationDia.h"
 #include "pages/PageViewValues.h"
 #include "platform/ui/DialogKit.h"
+#include "publish/ui/CatalogCDDlg.h"
 #include "publish/ui/CSVImport2.h"
 #include "publish/ui/CVSImport1.h"
 #include "publish/ui/MailConfigurationDlg.h"
@@ -127,6 +128,8 @@ protected:
             {"CBGPictureDia", [] { return new CBGPictureDia; }, Closing::OkCancel},
             {"CCSVImport1", [] { return new CCSVImport1; }, Closing::OkCancel},
             {"CCSVImport2", [] { return new CCSVImport2; }, Closing::OkCancel},
+            // Closes through its close box; its buttons start and cancel a write.
+            {"CCatalogCDDlg", [] { return new CCatalogCDDlg(nullptr, CatalogCDSetup{}); }, Closing::Own},
             {"CCatDialog", [this] { return new CCatDialog(nullptr, records); }, Closing::OkCancel},
             {"CCateIntroDlg", [this] { return new CCateIntroDlg(wizard); }, Closing::OkCancel},
             {"CChangeSubCatName", [] { return new CChangeSubCatName; }, Closing::OkCancel},

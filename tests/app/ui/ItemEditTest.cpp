@@ -380,6 +380,18 @@ TEST_F(ItemEditTest, MoveMarkedItemsAsksTheItemSelectionDialog)
     EXPECT_TRUE(NodeAt("Chains", "Silver", "Ring A").IsOk());
     EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
     ExpectRecordsMoved(oldKey, itementry::MakeItemKey("Chains", "Silver", path), "$10");
+
+    // A cancelled choice moves nothing.
+    view->SelectItem(NodeAt("Chains", "Silver", "Ring A"));
+    Command(ID_MARK_ITEMS);
+    ASSERT_EQ(view->m_catalog.m_markedItems.size(), 1u);
+    const StringList before = view->m_catalog.m_itemRecords;
+    wxTEST_DIALOG(Command(ID_MOVE_MARKED_ITEMS), Answer<CEditDialog>([](CEditDialog& d) {
+        Press(d, wxID_CANCEL);
+        return wxID_CANCEL;
+    }));
+    EXPECT_EQ(view->m_catalog.m_itemRecords, before);
+    EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
 TEST_F(ItemEditTest, LabelsAreSetOnItemsOnly)

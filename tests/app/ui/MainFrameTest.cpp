@@ -346,58 +346,6 @@ TEST_F(MainFrameTest, MenuCommandsTheFrameLeavesGoToTheView)
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
-TEST_F(MainFrameTest, MoveCommandAsksItsHook)
-{
-    CDriveView* view = g_pMainView;
-    // The item selection dialog is the view's own hook.
-    EXPECT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
-
-    const wxString folder = testenv::NewFolder("items");
-    const wxString path = folder + "/a.jpg";
-    testenv::WriteFile(path, "picture");
-    ASSERT_TRUE(view->AddItem("Rings", "Gold", path, "ring", "", "").IsOk());
-    view->m_catalog.m_markedItems.push_back(view->GetItemKey(view->FindItemHandle(path)));
-
-    wxString askedTitle;
-    items::ItemHooks hooks;
-    hooks.chooseMoveTarget = [&](const wxString& title, wxString& category, wxString& subcategory, wxString&) {
-        askedTitle = title;
-        category = "Chains";
-        subcategory = "Silver";
-        return true;
-    };
-    view->SetItemHooks(hooks);
-    ASSERT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
-
-    // Through the frame's menu event, as a click sends it.
-    SendCommand(ID_MOVE_MARKED_ITEMS);
-    EXPECT_EQ(askedTitle, "Please select the new category and subcategory for the Move operation.");
-    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
-    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].StartsWith("Chains\tSilver\t" + path)) << view->m_catalog.m_itemRecords[0];
-    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
-}
-
-TEST_F(MainFrameTest, EmptyItemHooksLeaveTheCatalogAsItIs)
-{
-    CDriveView* view = g_pMainView;
-    view->SetItemHooks(items::ItemHooks());
-    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
-    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-
-    int asked = 0;
-    items::ItemHooks hooks;
-    hooks.chooseMoveTarget = [&](const wxString&, wxString&, wxString&, wxString&) {
-        ++asked;
-        return false;
-    };
-    view->SetItemHooks(hooks);
-    // A cancelled choice moves nothing.
-    EXPECT_TRUE(CommandEnabled(ID_MOVE_MARKED_ITEMS));
-    EXPECT_EQ(view->ChooseMoveTarget("title"), 0);
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
-}
-
 TEST_F(MainFrameTest, ClosePromptFollowsTheSaveCurrentSetting)
 {
     enum Change { NONE, FLAG_ONLY, ITEM_ADDED };

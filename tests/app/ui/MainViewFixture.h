@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace mainview {
+using guitest::ChooseFile;
 
 // The bytes of a sample catalog in tests/fixtures/catalog.
 // The text of the item or introduction page the view wrote last for the pane.
@@ -42,25 +43,8 @@ inline wxString CopyFixture(const char* name, const wxString& folder = testenv::
     return path;
 }
 
-// Answers a file dialog with a path. The GTK chooser takes a new path in
-// asynchronously, so events run until the dialog reports it.
-class ChooseFile : public wxExpectModal<wxFileDialog>
-{
-public:
-    explicit ChooseFile(const wxString& path, int id = wxID_OK) : wxExpectModal<wxFileDialog>(path, id) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dlg) const override
-    {
-        if (m_id != wxID_OK)
-            return m_id;
-        dlg->SetPath(m_path);
-        for (int i = 0; i < 200 && dlg->GetPath() != m_path; ++i)
-            guitest::Yield(5);
-        EXPECT_EQ(dlg->GetPath(), m_path);
-        return m_id;
-    }
-};
+// Answers a file dialog with a path (see GuiTest.h).
+using ::ChooseFile;
 
 // While it lives, the notice that a selected item's file is missing is taken
 // as read, as a user clicks it away. The sample catalogs name files of

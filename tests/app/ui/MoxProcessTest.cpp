@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/SingleInstance.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ProgramProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/filename.h>
@@ -30,72 +31,15 @@
 
 namespace {
 
-class Mox
+// mox, started the way a user starts it.
+class Mox : public ProgramProcess
 {
 public:
-    // Starts mox in the folder, with the arguments, on the given display
-    // (the test's own when empty).
     explicit Mox(const wxString& folder, const std::vector<wxString>& arguments = {},
                  const wxString& display = wxString())
+        : ProgramProcess("mox", folder, arguments, display)
     {
-        wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-        exe.RemoveLastDir();
-        exe.SetFullName("mox");
-        const wxString path = exe.GetFullPath();
-        std::vector<const wchar_t*> argv = {path.wc_str()};
-        for (const wxString& a : arguments)
-            argv.push_back(a.wc_str());
-        argv.push_back(nullptr);
-        wxExecuteEnv env;
-        env.cwd = folder;
-        if (!display.empty()) {
-            wxGetEnvMap(&env.env);
-            env.env["DISPLAY"] = display;
-        }
-        m_process = new wxProcess;
-        m_process->Bind(wxEVT_END_PROCESS, [this](wxProcessEvent& e) {
-            m_code = e.GetExitCode();
-            m_ended = true;
-        });
-        m_pid = wxExecute(argv.data(), wxEXEC_ASYNC, m_process, &env);
-        if (m_pid <= 0) {
-            delete m_process;
-            m_ended = true;
-        }
     }
-
-    ~Mox()
-    {
-        if (!m_ended) {
-            wxProcess::Kill(m_pid, wxSIGKILL);
-            WaitForEnd();
-        }
-    }
-
-    bool WaitForEnd()
-    {
-        wxStopWatch sw;
-        while (!m_ended && sw.Time() < 30000)
-            guitest::Yield(10);
-        return m_ended;
-    }
-
-    void Stop()
-    {
-        if (!m_ended)
-            wxProcess::Kill(m_pid, wxSIGTERM);
-        WaitForEnd();
-    }
-
-    bool Ended() const { return m_ended; }
-    int Code() const { return m_code; }
-    long Pid() const { return m_pid; }
-
-private:
-    wxProcess* m_process = nullptr;
-    long m_pid = 0;
-    bool m_ended = false;
-    int m_code = -1;
 };
 
 // An X server of the test's own: the keys it sends go to the program's
