@@ -21,7 +21,7 @@ const StringList& FieldNames()
     return names;
 }
 
-bool ParseCharacterSpec(const wxString& text, char& character)
+bool ParseFormatCharacter(const wxString& text, char& character)
 {
     if (text.length() == 1) {
         const wxUniChar c = text[0];

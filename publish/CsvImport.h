@@ -33,7 +33,7 @@ const StringList& FieldNames();
 // A character text: one character from blank to tilde, or "0x" and a
 // hexadecimal value up to ff (the x written small; "0x00" stands for none).
 // False for anything else.
-bool ParseCharacterSpec(const wxString& text, char& character);
+bool ParseFormatCharacter(const wxString& text, char& character);
 
 // The dialect the header line is split with: a run of separators counts as
 // one, a separator at the end opens no field, quotes are dropped.

@@ -115,8 +115,8 @@ bool CCSVImport1::ShowHeaderLine(int lineNumber)
     }
     m_linesConsumed = lineNumber;
     char separator = 0, quote = 0, escape = 0;
-    if (!csvimport::ParseCharacterSpec(m_separatorText, separator) ||
-        !csvimport::ParseCharacterSpec(m_quoteText, quote) || !csvimport::ParseCharacterSpec(m_endOfDataText, escape)) {
+    if (!csvimport::ParseFormatCharacter(m_separatorText, separator) ||
+        !csvimport::ParseFormatCharacter(m_quoteText, quote) || !csvimport::ParseFormatCharacter(m_endOfDataText, escape)) {
         CAlertDialog::Show(kRefusal);
         return false;
     }

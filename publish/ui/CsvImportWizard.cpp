@@ -28,8 +28,8 @@ WizardResult RunCsvImportWizard(wxWindow* parent, WizardProfile profile, ImportT
         }
         // The texts may have been changed after the last check.
         char separator = 0, quote = 0, escape = 0;
-        if (!ParseCharacterSpec(step1.m_separatorText, separator) || !ParseCharacterSpec(step1.m_quoteText, quote) ||
-            !ParseCharacterSpec(step1.m_endOfDataText, escape)) {
+        if (!ParseFormatCharacter(step1.m_separatorText, separator) || !ParseFormatCharacter(step1.m_quoteText, quote) ||
+            !ParseFormatCharacter(step1.m_endOfDataText, escape)) {
             CAlertDialog::Show(CCSVImport1::kRefusal);
             continue;
         }

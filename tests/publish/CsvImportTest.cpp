@@ -33,10 +33,10 @@ struct Imported
     int missing = 0, unassigned = 0, total = 0;
 };
 
-char Spec(const char* text)
+char FormatChar(const char* text)
 {
     char c = 0;
-    EXPECT_TRUE(ParseCharacterSpec(text, c)) << text;
+    EXPECT_TRUE(ParseFormatCharacter(text, c)) << text;
     return c;
 }
 
@@ -49,7 +49,7 @@ Imported Import(const wxString& path, const char* separator, const char* quote, 
 {
     Imported out;
     CsvImport import;
-    import.SetFormat(Spec(separator), Spec(quote), Spec(escape));
+    import.SetFormat(FormatChar(separator), FormatChar(quote), FormatChar(escape));
     std::string line;
     wxString reason;
     EXPECT_TRUE(ReadLineNumber(path, headerLine, line, reason)) << reason;
@@ -92,13 +92,13 @@ TEST(CsvCharacters, OnePrintableCharacterOrSmallHexUpToFF)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         char out = 'q';
-        EXPECT_EQ(ParseCharacterSpec(c.text, out), c.valid);
+        EXPECT_EQ(ParseFormatCharacter(c.text, out), c.valid);
         if (c.valid) {
             EXPECT_EQ(static_cast<unsigned char>(out), c.code);
         }
     }
     char out = 0;
-    EXPECT_FALSE(ParseCharacterSpec(U("\xc3\xa9"), out)) << "a letter beyond tilde";
+    EXPECT_FALSE(ParseFormatCharacter(U("\xc3\xa9"), out)) << "a letter beyond tilde";
 }
 
 TEST(CsvHeader, FieldsKeepTheirDataColumnsAndEmptyOnesGiveNoRow)
@@ -116,7 +116,7 @@ TEST(CsvHeader, FieldsKeepTheirDataColumnsAndEmptyOnesGiveNoRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const HeaderLine h = SplitHeader(c.line, DataDialect(Spec(c.sep), '"', 0));
+        const HeaderLine h = SplitHeader(c.line, DataDialect(FormatChar(c.sep), '"', 0));
         EXPECT_EQ(h.fields, c.fields);
         EXPECT_EQ(h.columns, c.columns);
     }
