@@ -44,6 +44,10 @@ protected:
         ASSERT_EQ(view->LoadCatalogFile(mainview::CopyFixture("rings.mox", testenv::Root())), 1);
         view->m_hintText.clear();
     }
+    bool ShowsStartPage() const
+    {
+        return mainview::ShownPreviewPage(view).Contains("CustomCompany/MoxIntro.jpg");
+    }
     std::vector<std::string> Paths()
     {
         std::vector<std::string> out;
@@ -72,8 +76,8 @@ TEST_F(ReorderView, CategoriesTakeTheNewOrder)
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_itemHandleCount, 4);
-    // The rebuilt tree shows its item with the hint in the page's band.
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    // The rebuilt tree selects its first category: the catalog's start page.
+    EXPECT_TRUE(ShowsStartPage());
     // Keywords and descriptions come back as they were.
     EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
 
@@ -145,8 +149,7 @@ TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
-    // The rebuilt tree shows its item with the hint in the page's band.
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    EXPECT_TRUE(ShowsStartPage());
 }
 
 TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
@@ -167,7 +170,7 @@ TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                                 "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    EXPECT_TRUE(ShowsStartPage());
 }
 
 TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)
