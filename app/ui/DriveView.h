@@ -221,8 +221,13 @@ public:
                             const wxString& keywords, const wxString& description, const wxString& label);
     // What the item information sheet reads and writes of the view.
     int& ItemSheetStartPage() override { return m_itemSheetStartPage; }
-    int& LastCategoryIndex() override { return m_lastCategoryIndex; }
-    int& LastSubcategoryIndex() override { return m_lastSubcategoryIndex; }
+    int LastCategoryIndex() const override { return m_lastCategoryIndex; }
+    int LastSubcategoryIndex() const override { return m_lastSubcategoryIndex; }
+    void SetLastIndexes(int category, int subcategory) override
+    {
+        m_lastCategoryIndex = category;
+        m_lastSubcategoryIndex = subcategory;
+    }
     void RequestMoreFiles() override;
 
     // ---- Catalog tree and item records
@@ -320,7 +325,6 @@ public:
     // The view's current formatted page, handed to the page designer.
     long m_currentPageNumber = 1;
     CThumbNail* m_pThumbNail = nullptr;
-    StringList& DesignPageList() override { return m_catalog.m_pageList; }
     pages::PageViewValues& DesignViewValues() override { return m_pageView; }
     long& DesignPageNumber() override { return m_currentPageNumber; }
     pages::IPictureMeasure* DesignPictureMeasure() override;
@@ -531,6 +535,8 @@ public:
     void DeleteSubcategoryNode(const wxString& category, const wxString& subcategory);
     // Rebuilds the tree and the item lists from m_reorderRecords.
     void RebuildFromReorderRecords();
+    // Has the catalog put its items in a new order, the tree following it.
+    void RebuildTree(const std::function<void()>& reorder);
 
     // ---- Keyword search, the catalog index and the list print pages
     // (DriveViewSearch.cpp, DriveViewPrintPages.cpp)
@@ -618,6 +624,10 @@ private:
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
     // The node the last ItemAdded made.
     wxTreeItemId m_addedNode;
+    // Runs an add of the catalog and returns the node for the caller: the
+    // one made for the item, the first category node for a merge's
+    // duplicate, an invalid one when the item was refused.
+    wxTreeItemId AddedNodeOf(const std::function<catalog::AddOutcome()>& add);
     // Set while the view removes an item whose node it deleted itself.
     bool m_bRemovingOwnNode = false;
     // The handle slot the last ItemMoved left the moved line's handle in, -1 for none.

@@ -17,17 +17,22 @@ namespace {
 const char kNewOrderHint[] = "The folders are now in a new order, please verify.";
 }
 
-void CDriveView::RebuildFromReorderRecords()
+void CDriveView::RebuildTree(const std::function<void()>& reorder)
 {
     Freeze();
     m_hintText = kNewOrderHint;
-    // The catalog adds the lines again (the tree follows it): the insertion
-    // lists missing and future-dated files again, and the new nodes carry no
-    // marks.
-    m_catalog.RebuildItems(m_reorderRecords, ItemOptions());
+    // The catalog adds its lines again in the new order and the tree follows
+    // it: the insertion lists missing and future-dated files again, and the
+    // new nodes carry no marks.
+    reorder();
     for (const wxString& line : m_catalog.m_itemRecords)
         TakeReorderedRecord(line);
     Thaw();
+}
+
+void CDriveView::RebuildFromReorderRecords()
+{
+    RebuildTree([this] { m_catalog.RebuildItems(m_reorderRecords, ItemOptions()); });
 }
 
 void CDriveView::InsertRecordsInOrder(const StringList& records)
@@ -80,8 +85,7 @@ void CDriveView::OnReorderCategoryFolders()
     }
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_reorderRecords = itemorder::CollectByCategory(m_catalog.m_itemRecords, dialog.GetFinalOrder());
-    RebuildFromReorderRecords();
+    RebuildTree([&] { m_catalog.ReorderCategories(dialog.GetFinalOrder(), ItemOptions()); });
 }
 
 void CDriveView::OnReorderSubcategoryFolders()
@@ -97,8 +101,7 @@ void CDriveView::OnSortSubcategoryItems()
     if (std::none_of(m_catalog.m_itemRecords.begin(), m_catalog.m_itemRecords.end(),
                      [&](const wxString& line) { return line.Contains(prefix); }))
         return;
-    m_reorderRecords = itemorder::SortSubcategoryItems(m_catalog.m_itemRecords, m_entryCategory, m_entrySubcategory);
-    RebuildFromReorderRecords();
+    RebuildTree([this] { m_catalog.SortSubcategory(m_entryCategory, m_entrySubcategory, ItemOptions()); });
 }
 
 void CDriveView::OnManualDelete()

@@ -293,12 +293,13 @@ catalog::AddItemOptions CDriveView::ItemOptions(catalog::Catalog::KnownCategorie
     return options;
 }
 
-namespace {
-wxTreeItemId AddedNode(catalog::AddOutcome outcome, const wxTreeItemId& added, const wxTreeItemId& first)
+wxTreeItemId CDriveView::AddedNodeOf(const std::function<catalog::AddOutcome()>& add)
 {
-    switch (outcome) {
+    const wxTreeItemId first = m_hFirstCategory;
+    m_addedNode = wxTreeItemId();
+    switch (add()) {
     case catalog::AddOutcome::Added:
-        return added;
+        return m_addedNode;
     case catalog::AddOutcome::Duplicate:
         return first;
     case catalog::AddOutcome::Refused:
@@ -306,38 +307,34 @@ wxTreeItemId AddedNode(catalog::AddOutcome outcome, const wxTreeItemId& added, c
     }
     return wxTreeItemId();
 }
-}  // namespace
 
 wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                                  const wxString& label, const wxString& keywords, const wxString& description,
                                  catalog::Catalog::KnownCategories* known)
 {
-    const wxTreeItemId first = m_hFirstCategory;
-    m_addedNode = wxTreeItemId();
-    const auto outcome = m_catalog.AddItem(category, subcategory, path, label, keywords, description, ItemOptions(known));
-    return AddedNode(outcome, m_addedNode, first);
+    return AddedNodeOf([&] {
+        return m_catalog.AddItem(category, subcategory, path, label, keywords, description, ItemOptions(known));
+    });
 }
 
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                                const wxString& path, const wxString& label,
                                                const wxString& keywords, const wxString& description)
 {
-    const wxTreeItemId first = m_hFirstCategory;
-    m_addedNode = wxTreeItemId();
-    const auto outcome =
-        m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, false, ItemOptions());
-    return AddedNode(outcome, m_addedNode, first);
+    return AddedNodeOf([&] {
+        return m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, false,
+                                        ItemOptions());
+    });
 }
 
 wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxString& subcategory,
                                           const wxString& path, const wxString& label,
                                           const wxString& keywords, const wxString& description)
 {
-    const wxTreeItemId first = m_hFirstCategory;
-    m_addedNode = wxTreeItemId();
-    const auto outcome =
-        m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, true, ItemOptions());
-    return AddedNode(outcome, m_addedNode, first);
+    return AddedNodeOf([&] {
+        return m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, true,
+                                        ItemOptions());
+    });
 }
 
 void CDriveView::ItemAdded(int line, const catalog::AddedItem& item)
