@@ -55,12 +55,15 @@ CPriceOptionDia::CPriceOptionDia(wxWindow* parent)
     top->Add(m_grid, 1, wxEXPAND | wxALL, platform::kDialogBorder);
 
     auto* add = new wxBoxSizer(wxHORIZONTAL);
-    m_newHeading = new wxTextCtrl(this, IDC_NEW_HEADING);
+    // Enter in the box adds the heading typed.
+    m_newHeading = new wxTextCtrl(this, IDC_NEW_HEADING, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxTE_PROCESS_ENTER);
+    m_newHeading->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnAddHeading(); });
     add->Add(m_newHeading, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, platform::kControlGap);
     top->Add(add, 0, wxEXPAND | wxLEFT | wxRIGHT, platform::kDialogBorder);
     platform::FinishDialog(
         this, top,
-        {{IDC_ADD_HEADING, "Add  Heading", wxART_PLUS, platform::kItemHover, buttontips::kContinue, true},
+        {{IDC_ADD_HEADING, "Add  Heading", wxART_PLUS, platform::kItemHover, buttontips::kContinue},
          {wxID_OK, "Done", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
          {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
 

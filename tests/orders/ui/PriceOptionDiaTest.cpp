@@ -54,6 +54,12 @@ TEST(PriceOptionDia, ANewTable)
         AddHeading(d, "Price");
         // The box keeps its text.
         EXPECT_EQ(d.m_newHeading->GetValue(), "Price");
+        // Enter in the box adds as the button does.
+        d.m_newHeading->ChangeValue("Colour");
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, CPriceOptionDia::IDC_NEW_HEADING);
+        enter.SetEventObject(d.m_newHeading);
+        d.m_newHeading->ProcessWindowEvent(enter);
+        Choose(d, "Colour", CPriceOptionDia::kRemoveField);
         Choose(d, "Price", "Price");
         return Press(d, wxID_OK);
     }));
