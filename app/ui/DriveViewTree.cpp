@@ -1,6 +1,7 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
 #include "platform/ResourcePath.h"
+#include "platform/ui/PictureFile.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/DriveViewIds.h"
@@ -12,7 +13,6 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
 
 #include <algorithm>
 #include <string>
@@ -146,9 +146,7 @@ void CDriveView::LoadTreeImages()
     m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
     wxImage strip;
     const wxString file = MoxResourcePath("tree/TreeImages.png");
-    // The strip is a PNG; the handler may not be registered yet.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
+    EnsureImageHandlers();
     if (wxFileName::FileExists(file))
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < IMG_COUNT; ++i) {
