@@ -13,9 +13,9 @@
 namespace cmd {
 namespace {
 
-// A handler with or without the event.
-template<class Object, class Base>
-void Call(Object& object, void (Base::*handler)(), wxCommandEvent&)
+// A handler with or without the event; a result it gives is not used.
+template<class Object, class Base, class Result>
+void Call(Object& object, Result (Base::*handler)(), wxCommandEvent&)
 {
     (object.*handler)();
 }

@@ -5,6 +5,7 @@
 #include "app/ui/DriveView.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "design/ui/AdvancePage.h"
 #include "design/ui/PrintChoice.h"
 #include "design/ui/SetPrintDia.h"
 #include "design/ui/PrintHost.h"
@@ -26,8 +27,8 @@ class ViewPrintHost : public IPrintHost
 {
 public:
     explicit ViewPrintHost(CDriveView& view) : m_view(view) {}
-    long& ShowBorders() override { return m_view.m_catalog.m_bBorders; }
-    int& PrintPageMode() override { return m_view.m_printPageMode; }
+    int PrintPageMode() const override { return m_view.m_printPageMode; }
+    void SetPrintPageMode(int mode) override { m_view.m_printPageMode = mode; }
     int& PrintPageNumbers() override { return m_view.m_printPageNumbers; }
     int& ShowPrintFormat() override { return m_view.m_profile.m_bShowPrintFormat; }
     void OnFilePageSetup() override { m_view.OnFilePageSetup(); }
@@ -72,7 +73,11 @@ void CDriveView::OnFilePrint()
         // The formatted pages are printed page by page by their own printer,
         // after the "Print Settings" dialog.
         PrintFormattedPages([this](const wxString& caption, const wxString& to, formattedprint::Settings& settings) {
-            CSetPrintDia dialog(wxGetTopLevelParent(this), PrintHost());
+            // With the page design tool open, the dialog belongs to it, or
+            // the tool would cover it.
+            wxWindow* owner = PageDesigner() && PageDesigner()->IsShown() ? static_cast<wxWindow*>(PageDesigner())
+                                                                          : wxGetTopLevelParent(this);
+            CSetPrintDia dialog(owner, PrintHost());
             dialog.m_caption = caption;
             dialog.m_to = to;
             if (dialog.ShowModal() != wxID_OK)
@@ -93,7 +98,7 @@ void CDriveView::OnFilePrint()
     }
 
     const long bordersBefore = m_catalog.m_bBorders;
-    CPrintChoice choice(wxGetTopLevelParent(this), PrintHost());
+    CPrintChoice choice(wxGetTopLevelParent(this), m_catalog);
     choice.m_borders = m_catalog.m_bBorders != 0;
     if (choice.ShowModal() == wxID_OK) {
         const wxTreeItemId node = GetSelection();
