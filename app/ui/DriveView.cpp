@@ -5,6 +5,7 @@
 #include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
 #include "items/ui/NewAIDialog.h"
+#include "items/ui/PGeneralCataPage.h"
 #include "orders/StateTable.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
@@ -46,6 +47,7 @@ CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     g_pViewCustomFolders = &m_catalog.m_customFolders;
     g_pItemSheetHost = this;
     CNewAIDialog::s_shippingCharges = [this](wxWindow* parent) { EditShippingBands(parent); };
+    PGeneralCataPage::s_priceTable = [this](PGeneralCataPage& page) { EditItemPriceTable(page); };
     InitEditCommands();
     InitPathTip();
     InitLookCommands();
@@ -87,6 +89,7 @@ CDriveView::~CDriveView()
     if (g_pMainView == this) {
         g_pMainView = nullptr;
         CNewAIDialog::s_shippingCharges = nullptr;
+        PGeneralCataPage::s_priceTable = nullptr;
     }
 }
 

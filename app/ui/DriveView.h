@@ -32,6 +32,7 @@
 
 class CDriveTreeDoc;
 class CCreditCards;
+class PGeneralCataPage;
 class CEditDialog;
 class IPrintHost;
 namespace platform { enum class PrintCommand; }
@@ -420,8 +421,8 @@ public:
     // the selection names no usable item path.
     bool RedisplayZoomedItem(const char* refusal);
     bool ComputeZoomedPictureSize(const wxString& path);
-    // The cart comes with the order side; until then the page is only
-    // shown again.
+    // The add-to-cart links: 1 the current item, 2 the second item of a
+    // two-item page (DriveViewCart.cpp).
     void AddToShoppingCart(int link) override;
     // The folder of the preview pages: the pane's, private to this process.
     wxString GetPreviewFolder();
@@ -529,6 +530,18 @@ public:
     // The background picture dialog of the company information dialog's
     // "Preview\nPage"; the button stays disabled while this is empty.
     BackgroundPictureChooser m_chooseCompanyBackground;
+
+    // ---- Price tables and the test cart (DriveViewCart.cpp)
+    static const wxString kPriceTableNotSet, kPriceOptionNotSet;
+    void OnDefinePriceTable();     // 32959
+    void OnManageShoppingCart();   // 32909
+    // The item editor's Price Table button: the item's table in setup mode.
+    void EditItemPriceTable(PGeneralCataPage& page);
+    // An item with rows of its own is ordered through its price table; true
+    // when it was (whether or not a row was chosen).
+    bool AddPriceOptionsToCart(const wxString& key);
+    // The second item of a two-item page, which its page writer names.
+    wxString m_secondItem, m_secondItemKey;
 
     // ---- The order form and the shipping bands (DriveViewOrders.cpp)
     void OnViewOrderForm();               // 32908

@@ -162,10 +162,6 @@ void CDriveView::OnZoomOut()
     RedisplayZoomedItem(nullptr);
 }
 
-void CDriveView::AddToShoppingCart(int)
-{
-}
-
 void CDriveView::ShowIntroductionPage(const wxString& picturePath)
 {
     double width = 0, height = 0;

@@ -16,15 +16,13 @@
 #include <wx/textctrl.h>
 
 PGeneralCataPage* g_pCatalogInfoPage = nullptr;
+std::function<void(PGeneralCataPage&)> PGeneralCataPage::s_priceTable;
 
 namespace {
 // Controls of the eighteen fields, in property order.
 const int kFieldIds[PGeneralCata::kFieldCount] = {
     1018, 1055, 1056, 1057, 1059, 1060, 1125, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013,
 };
-
-// The price table's button waits for its dialog: shown, but disabled.
-const int kPendingButtons[] = {1111};
 
 // The field-format buttons: the field each edits and the caption of its
 // "Text Properties" dialog.
@@ -105,7 +103,7 @@ PGeneralCataPage::PGeneralCataPage(wxWindow* parent, RecordList& records)
     bottom->Add(new wxStaticText(this, wxID_ANY, "Background Color:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_colourPicker = new wxColourPickerCtrl(this, IDC_BACKGROUND, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     bottom->Add(m_colourPicker, 0, wxRIGHT, 12);
-    bottom->Add(new wxButton(this, IDC_PRICE_OPTIONS, "Price Options..."), 0, wxRIGHT, 4);
+    bottom->Add(new wxButton(this, IDC_PRICE_OPTIONS, "Price Table"), 0, wxRIGHT, 4);
     bottom->Add(new wxButton(this, IDC_PREVIEW, "Preview"), 0, wxRIGHT, 4);
     bottom->AddStretchSpacer();
     bottom->Add(new wxButton(this, IDC_SAVE, "Click Here To\nSave Changes"));
@@ -121,17 +119,17 @@ PGeneralCataPage::PGeneralCataPage(wxWindow* parent, RecordList& records)
     bind(IDC_LABEL_TO_SUBHEADING, &PGeneralCataPage::OnLabelToSubheading);
     bind(IDC_RESTORE_HEADING, &PGeneralCataPage::OnRestoreHeading);
     bind(IDC_RESTORE_SUBHEADING, &PGeneralCataPage::OnRestoreSubheading);
+    bind(IDC_PRICE_OPTIONS, &PGeneralCataPage::OnPriceTable);
     m_colourPicker->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
         m_bColourPicked = true;
         OnBackgroundColor();
     });
     for (const FormatButton& b : kFormatButtons)
         Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnFieldFormat(id); }, b.id);
-    for (int id : kPendingButtons)
-        FindWindow(id)->Disable();
     // Until the page knows its item there is no record to format.
     for (const FormatButton& b : kFormatButtons)
         FindWindow(b.id)->Disable();
+    FindWindow(IDC_PRICE_OPTIONS)->Disable();
 }
 
 void PGeneralCataPage::DoDataExchange(bool toWindow)
@@ -173,8 +171,16 @@ void PGeneralCataPage::EnableItemButtons()
     const bool hasItem = !m_formatKey.empty();
     m_colourPicker->Enable(hasItem);
     FindWindow(IDC_PREVIEW)->Enable(hasItem);
+    FindWindow(IDC_PRICE_OPTIONS)->Enable(hasItem && static_cast<bool>(s_priceTable));
     for (const FormatButton& b : kFormatButtons)
         FindWindow(b.id)->Enable(hasItem);
+}
+
+void PGeneralCataPage::OnPriceTable()
+{
+    // A page without item key has no table of its own to write.
+    if (s_priceTable && !m_formatKey.empty())
+        s_priceTable(*this);
 }
 
 void PGeneralCataPage::OnFieldFormat(int button)

@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 
 #include <array>
+#include <functional>
 
 class wxButton;
 class wxColourPickerCtrl;
@@ -66,6 +67,10 @@ public:
     void OnLabelToSubheading();
     void OnRestoreHeading();
     void OnRestoreSubheading();
+    // "Price Table": the item's price table, run by the main view's hook
+    // (the table's dialog lives above this page).
+    void OnPriceTable();
+    static std::function<void(PGeneralCataPage&)> s_priceTable;
 
 private:
     void EnableItemButtons();

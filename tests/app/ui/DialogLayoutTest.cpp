@@ -58,6 +58,10 @@
 #include "items/ui/WebLinkDia.h"
 #include "items/ui/WizContinue.h"
 #include "orders/ui/PriceCodeDia.h"
+#include "orders/ui/PriceOptionDia.h"
+#include "orders/ui/PriceTable.h"
+#include "orders/ui/ShopCartListDia.h"
+#include "orders/ui/ShopDia.h"
 #include "orders/ui/ShippingDia.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
@@ -168,6 +172,9 @@ protected:
             {"CPreFixDia", [] { return new CPreFixDia; }, Closing::OkCancel},
             {"CPrefDialog", [] { return new CPrefDialog; }, Closing::OkCancel},
             {"CPriceCodeDia", [] { return new CPriceCodeDia; }, Closing::OkCancel},
+            // Enter in the heading box adds the heading.
+            {"CPriceOptionDia", [] { return new CPriceOptionDia; }, Closing::OkCancel, true, false},
+            {"CPriceTable", [this] { return new CPriceTable(records); }, Closing::OkCancel},
             // Each of its picture buttons chooses a print format and closes.
             {"CPrintChoice", [v] { return new CPrintChoice(nullptr, v->m_catalog); }, Closing::Own},
             {"CProjectDia", [v] { return new CProjectDia(v); }, Closing::OkCancel},
@@ -186,6 +193,8 @@ protected:
             {"CSectionColor", [this] { return new CSectionColor(nullptr, sectionColors, records); }, Closing::OkCancel},
             {"CSetPrintDia", [v] { return new CSetPrintDia(nullptr, v->PrintHost()); }, Closing::OkCancel},
             {"CShippingDia", [] { return new CShippingDia; }, Closing::OkCancel},
+            {"CShopCartListDia", [v] { return new CShopCartListDia(v->GetDocument()->m_cart); }, Closing::OkCancel},
+            {"CShopDia", [] { return new CShopDia; }, Closing::OkCancel},
             {"CTempSelectDia", [v] { return new CTempSelectDia(*v); }, Closing::OkCancel},
             // The page thumbnail stays open beside the page design tool.
             {"CThumbNail", [] { return new CThumbNail; }, Closing::Own, false},

@@ -305,18 +305,21 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     EXPECT_TRUE(bar->IsEnabled(CmdId(32791)));      // verify, handled by the view
     EXPECT_TRUE(bar->IsEnabled(CmdId(32946)));      // web pages from the formatted pages
     EXPECT_TRUE(bar->IsEnabled(CmdId(32908)));      // the order form, handled by the view
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32909)));     // the shopping cart: not built
+    EXPECT_TRUE(bar->IsEnabled(CmdId(32909)));      // the shopping cart, handled by the view
+    // The application's commands have no handler while no creator
+    // application is the current one.
+    EXPECT_FALSE(bar->IsEnabled(CmdId(42785)));
     EXPECT_TRUE(frame->GetToolBar(CMainFrame::FileAccess)->GetToolEnabled(CmdId(32942)));
 
     // A handler that comes later enables its command, and goes with its owner.
     {
         wxEvtHandler owner;
-        BindCommand(&owner, [] {}, 32909);
+        BindCommand(&owner, [] {}, 42785);
         bar->UpdateMenus();
-        EXPECT_TRUE(bar->IsEnabled(CmdId(32909)));
+        EXPECT_TRUE(bar->IsEnabled(CmdId(42785)));
     }
     bar->UpdateMenus();
-    EXPECT_FALSE(bar->IsEnabled(CmdId(32909)));
+    EXPECT_FALSE(bar->IsEnabled(CmdId(42785)));
 }
 
 TEST_F(MainFrameTest, RecentFilePopupGoesIntoTheFileMenu)
