@@ -1,0 +1,55 @@
+#include "viewer/ui/ViewerCommandTable.h"
+
+#include "viewer/ui/ViewerApp.h"
+#include "viewer/ui/ViewerFrame.h"
+
+namespace yolcmd {
+namespace {
+
+#define CMD_RUN_Frame(h) \
+    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CViewerFrame&>(o), &CViewerFrame::h, e); }
+#define CMD_RUN_App(h) \
+    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CViewerApp&>(o), &CViewerApp::h, e); }
+#define CMD_RUN_Combo(h) nullptr
+#define CMD_RUN_None(h) nullptr
+#define CMD_HANDLER_Frame(h) #h
+#define CMD_HANDLER_App(h) #h
+#define CMD_HANDLER_Combo(h) #h
+#define CMD_HANDLER_None(why) why
+
+constexpr CommandRow kCommands[] = {
+#define CMD(id, num, who, fn, ...)                                                              \
+    CommandRow{.number = num, .name = #id, .owner = Owner::who, .handler = CMD_HANDLER_##who(fn), \
+               .run = CMD_RUN_##who(fn) __VA_OPT__(,) __VA_ARGS__},
+#include "viewer/ui/ViewerCommands.def"
+#undef CMD
+};
+
+static_assert(cmdtable::NumbersAreUnique(kCommands), "a command number is given twice");
+static_assert(cmdtable::PlacesAreUnique(kCommands), "two commands share a place");
+
+constexpr cmdtable::MenuInfo<Menu> kMenus[] = {
+    {"&File", FileMenu, 0, 0},
+    {"&View", ViewMenu, 0, 0},
+    {"Catalog Info", CatalogInfoMenu, 0, 0},
+    {"&Help", HelpMenu, 0, 0},
+};
+static_assert(std::size(kMenus) == MenuCount);
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable() { return kCommands; }
+std::span<const cmdtable::MenuInfo<Menu>> Menus() { return kMenus; }
+
+const CommandRow* FindCommand(int number)
+{
+    return cmdtable::FindCommand(number, CommandTable());
+}
+
+wxBitmapBundle CommandPicture(int number, const wxSize& size)
+{
+    const CommandRow* row = FindCommand(number);
+    return cmdtable::CommandPicture(row ? row->icon : "", number, size);
+}
+
+}  // namespace yolcmd
