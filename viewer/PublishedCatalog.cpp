@@ -97,11 +97,15 @@ void ReadItemLine(wxString line, catalog::Catalog& catalog, CopyState& state,
 {
     const wxString category = CutField(line);
     const wxString subcategory = CutField(line);
+    // A saved item list ends its lines after the path: an item's path is the
+    // rest of the line then, so that the list reads back whole.
     wxString path;
     const size_t tab = line.find('\t');
     if (tab != wxString::npos) {
         path = line.Left(tab);
         line.erase(0, tab);
+    } else if (!category.empty() && !subcategory.empty()) {
+        path.swap(line);
     }
     state.categories.AddCategory(category);
     catalog.AddItemCategory(category, subcategory, &known);

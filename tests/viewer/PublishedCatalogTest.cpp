@@ -180,8 +180,9 @@ TEST(PublishedCatalog, ItemLines)
         {"A\tB\tData\\x.jpg\tkw\tdesc\tlabel", "A\tB\tx.jpg\tkw\tdesc\tlabel\n", "A", "Data\\x.jpg"},
         // Fields are cut at the run of tabs that follows them.
         {"A\t\t\tB\t\tData\\x.jpg\tkw", "A\tB\tx.jpg\tkw\t\t\n", "A", "Data\\x.jpg"},
-        // Without a tab after it the path is empty: the line stays, no node.
-        {"A\tB\tData\\x.jpg", "A\tB\t\t\t\t\n", "A", ""},
+        // A saved item list ends after the path: the path is the rest.
+        {"A\tB\tData\\x.jpg", "A\tB\tx.jpg\t\t\t\n", "A", "Data\\x.jpg"},
+        {"A\tB\t", "A\tB\t\t\t\t\n", "A", ""},
         // A Windows path stored in the copy reads as it is.
         {"A\tB\tC:\\pics\\x.jpg\t\t\t", "A\tB\tC:\\pics\\x.jpg\t\t\t\n", "A", "C:\\pics\\x.jpg"},
         // Markers outside the stop list are item lines.
