@@ -4,7 +4,6 @@
 #include "platform/ui/SingleInstance.h"
 #include "viewer/PublishedCatalog.h"
 #include "viewer/ui/AboutDlg.h"
-#include "viewer/ui/OneTime.h"
 #include "viewer/ui/ViewerCommandTable.h"
 #include "viewer/ui/ViewerFrame.h"
 
@@ -37,10 +36,7 @@ bool CViewerApp::Start()
     m_frame->Maximize();
     m_frame->Show();
     m_instance->PublishWindow(m_frame);
-    if (m_frame->ShowStartHint()) {
-        COneTime hint(m_frame);
-        hint.ShowModal();
-    }
+    m_frame->RunStartHint();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "viewer/CategoryIcons.h"
 #include "viewer/ItemList.h"
 #include "viewer/PageCombo.h"
+#include "viewer/ui/OneTime.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -70,6 +71,9 @@ CViewerFrame::CViewerFrame(const wxString& startFolder)
     if (!m_startFolder.EndsWith("/"))
         m_startFolder += '/';
     m_homeFolder = m_startFolder;
+    // Before any catalog asks for it, no hint and no page mode.
+    m_options.indexMessageOnCd = 0;
+    m_options.viewerFullScreen = 0;
     m_catalogFile = m_startFolder + viewer::kCopyFileName;
     ReadCatalog(m_catalogFile);
     // A profile that cannot be opened leaves the customer's values empty.
@@ -368,6 +372,14 @@ bool CViewerFrame::SaveTo(const wxString& path)
         return true;
     CAlertDialog::ShowFileError(path, reason);
     return false;
+}
+
+void CViewerFrame::RunStartHint()
+{
+    if (!m_options.indexMessageOnCd)
+        return;
+    COneTime hint(this);
+    hint.ShowModal();
 }
 
 void CViewerFrame::OnAppExit()

@@ -67,8 +67,8 @@ public:
     const wxString& CatalogFile() const { return m_catalogFile; }
     const wxString& CatalogPath() const { return m_catalogPath; }
     size_t ItemHandleCount() const { return m_itemHandles.size(); }
-    // The start hint's flag of the catalog last read.
-    bool ShowStartHint() const { return m_options.indexMessageOnCd != 0; }
+    // Shows "Please Read" when the catalog last read asks for it.
+    void RunStartHint();
 
 private:
     void CreateBars();
