@@ -10,12 +10,9 @@
 namespace cmd {
 namespace {
 
-#define CMD_RUN_View(h) \
-    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CDriveView&>(o), &CDriveView::h, e); }
-#define CMD_RUN_Frame(h) \
-    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CMainFrame&>(o), &CMainFrame::h, e); }
-#define CMD_RUN_App(h) \
-    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CDriveTreeApp&>(o), &CDriveTreeApp::h, e); }
+#define CMD_RUN_View(h) CMDTABLE_RUN_ON(CDriveView, h)
+#define CMD_RUN_Frame(h) CMDTABLE_RUN_ON(CMainFrame, h)
+#define CMD_RUN_App(h) CMDTABLE_RUN_ON(CDriveTreeApp, h)
 #define CMD_RUN_MainView(h) \
     [](wxEvtHandler&, wxCommandEvent& e) { if (g_pMainView) cmdtable::Call(*g_pMainView, &CDriveView::h, e); }
 #define CMD_RUN_Pane(h) nullptr
@@ -28,9 +25,7 @@ namespace {
 #define CMD_HANDLER_None(why) why
 
 constexpr CommandRow kCommands[] = {
-#define CMD(id, num, who, fn, ...)                                                              \
-    CommandRow{.number = num, .name = #id, .owner = Owner::who, .handler = CMD_HANDLER_##who(fn), \
-               .run = CMD_RUN_##who(fn) __VA_OPT__(,) __VA_ARGS__},
+#define CMD(id, num, who, fn, ...) CMDTABLE_ROW(CommandRow, id, num, who, fn, __VA_ARGS__)
 #include "app/ui/Commands.def"
 #undef CMD
 };

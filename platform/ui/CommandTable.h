@@ -324,6 +324,16 @@ void BindCommands(wxEvtHandler* owner, Owner who, std::span<const Row> rows)
     }
 }
 
+// How a program's list becomes rows: it defines CMD_RUN_<who>(handler) and
+// CMD_HANDLER_<who>(handler) for each owner, then includes its list with
+//   #define CMD(id, num, who, fn, ...) CMDTABLE_ROW(CommandRow, id, num, who, fn, __VA_ARGS__)
+#define CMDTABLE_ROW(Row, id, num, who, fn, ...)                                                     \
+    Row{.number = num, .name = #id, .owner = Owner::who, .handler = CMD_HANDLER_##who(fn),        \
+        .run = CMD_RUN_##who(fn) __VA_OPT__(,) __VA_ARGS__},
+// The Run of a member handler of Class, carried out on the object that bound it.
+#define CMDTABLE_RUN_ON(Class, handler)                                                               \
+    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<Class&>(o), &Class::handler, e); }
+
 // Calls a handler with or without the event; rows build their Run with it.
 template<class Object, class Base>
 void Call(Object& object, void (Base::*handler)(), wxCommandEvent&)

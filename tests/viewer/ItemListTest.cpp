@@ -2,6 +2,7 @@
 
 #include "viewer/PublishedCatalog.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewer/CopyReading.h"
 
 #include <gtest/gtest.h>
 
@@ -9,61 +10,34 @@
 
 using namespace viewer;
 
-namespace {
-
-// A catalog as the reader leaves it after reading a published copy.
-struct ReadCatalog
-{
-    catalog::Catalog catalog;
-    catalog::PublishOptions options;
-    CopyState state;
-
-    void Bytes(const std::string& bytes)
-    {
-        ResetForRead(catalog, options, state);
-        ReadCopy(bytes, "/cat/", catalog, options, state);
-    }
-};
-
-std::string Lines(std::initializer_list<const char*> lines)
-{
-    std::string out("\xE1\x10\x00\x00\r\n", 6);
-    for (const char* line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
-}
-
-}  // namespace
 
 TEST(ItemList, HoldsThreeFieldsAndTheCategoryPairs)
 {
-    ReadCatalog r;
-    r.Bytes(Lines({"Rings\tGold\tData\\a.jpg\tkw\tdesc\tBand", "Caf\xC3\xA9\tCups\tData\\c.jpg\t\t\t", "CODE:12398",
+    Read r;
+    r.Bytes(Copy({"Rings\tGold\tData\\a.jpg\tkw\tdesc\tBand", "Caf\xC3\xA9\tCups\tData\\c.jpg\t\t\t", "CODE:12398",
                    "Rings\tGold", "CODE:7200", "p\tRE\tk\tv"}));
     const std::string expected =
-        Lines({"Rings\tGold\tData\\a.jpg", "Caf\xC3\xA9\tCups\tData\\c.jpg", "CODE:12398", "Rings\tGold"});
+        Copy({"Rings\tGold\tData\\a.jpg", "Caf\xC3\xA9\tCups\tData\\c.jpg", "CODE:12398", "Rings\tGold"});
     EXPECT_EQ(ItemListBytes(r.catalog, r.state.itemPaths), expected);
 }
 
 TEST(ItemList, WithoutPairsHasNoSection)
 {
-    ReadCatalog r;
-    r.Bytes(Lines({"A\tB\tData\\a.jpg\t\t\t"}));
-    EXPECT_EQ(ItemListBytes(r.catalog, r.state.itemPaths), Lines({"A\tB\tData\\a.jpg"}));
+    Read r;
+    r.Bytes(Copy({"A\tB\tData\\a.jpg\t\t\t"}));
+    EXPECT_EQ(ItemListBytes(r.catalog, r.state.itemPaths), Copy({"A\tB\tData\\a.jpg"}));
 }
 
 TEST(ItemList, ReadsBackAsTheSameItemsWithoutTheirTexts)
 {
-    ReadCatalog first;
-    first.Bytes(Lines({"Rings\tGold\tData\\a.jpg\tkw\tdesc\tBand", "Rings\tSilver\tData\\b.jpg\t\t\t",
+    Read first;
+    first.Bytes(Copy({"Rings\tGold\tData\\a.jpg\tkw\tdesc\tBand", "Rings\tSilver\tData\\b.jpg\t\t\t",
                        "Tools\tSaws\tData\\sub\\c.jpg\tx\ty\tz", "CODE:12398", "Rings\tGold"}));
     const wxString path = testenv::NewFolder("saved") + "/list.mox";
     wxString reason;
     ASSERT_TRUE(WriteItemList(path, first.catalog, first.state.itemPaths, reason)) << reason;
 
-    ReadCatalog again;
+    Read again;
     again.Bytes(testenv::ReadFile(path));
     EXPECT_EQ(again.catalog.m_itemCategories, first.catalog.m_itemCategories);
     EXPECT_EQ(again.catalog.m_itemSubcategories, first.catalog.m_itemSubcategories);
@@ -75,10 +49,10 @@ TEST(ItemList, ReadsBackAsTheSameItemsWithoutTheirTexts)
 
 TEST(ItemList, AFailedWriteLeavesTheOldFileWhole)
 {
-    ReadCatalog r;
-    r.Bytes(Lines({"A\tB\tData\\a.jpg\t\t\t"}));
+    Read r;
+    r.Bytes(Copy({"A\tB\tData\\a.jpg\t\t\t"}));
     const wxString path = testenv::NewFolder("old") + "/cdif.mox";
-    const std::string old = Lines({"Old\tCatalog\tData\\o.jpg\t\t\t", "CODE:9200", "1"});
+    const std::string old = Copy({"Old\tCatalog\tData\\o.jpg\t\t\t", "CODE:9200", "1"});
     testenv::WriteFile(path, old);
     ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
     wxString reason;

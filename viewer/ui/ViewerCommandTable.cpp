@@ -6,10 +6,8 @@
 namespace yolcmd {
 namespace {
 
-#define CMD_RUN_Frame(h) \
-    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CViewerFrame&>(o), &CViewerFrame::h, e); }
-#define CMD_RUN_App(h) \
-    [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<CViewerApp&>(o), &CViewerApp::h, e); }
+#define CMD_RUN_Frame(h) CMDTABLE_RUN_ON(CViewerFrame, h)
+#define CMD_RUN_App(h) CMDTABLE_RUN_ON(CViewerApp, h)
 #define CMD_RUN_Combo(h) nullptr
 #define CMD_RUN_None(h) nullptr
 #define CMD_HANDLER_Frame(h) #h
@@ -18,9 +16,7 @@ namespace {
 #define CMD_HANDLER_None(why) why
 
 constexpr CommandRow kCommands[] = {
-#define CMD(id, num, who, fn, ...)                                                              \
-    CommandRow{.number = num, .name = #id, .owner = Owner::who, .handler = CMD_HANDLER_##who(fn), \
-               .run = CMD_RUN_##who(fn) __VA_OPT__(,) __VA_ARGS__},
+#define CMD(id, num, who, fn, ...) CMDTABLE_ROW(CommandRow, id, num, who, fn, __VA_ARGS__)
 #include "viewer/ui/ViewerCommands.def"
 #undef CMD
 };

@@ -57,6 +57,16 @@ wxString Publish(const wxString& name, const Shop& shop)
     return folder;
 }
 
+// One item, and the seller's two company texts.
+Shop WithCompanyTexts(const wxString& about, const wxString& returns)
+{
+    Shop shop;
+    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.aboutText = about;
+    shop.returnText = returns;
+    return shop;
+}
+
 wxString PublishFolder(const wxString& name, const wxString& company, const StringList& items)
 {
     Shop shop;
@@ -162,6 +172,7 @@ TEST_F(ViewerFrameTest, StartsOnThePublishedFolder)
     EXPECT_EQ(frame->ItemHandleCount(), 4u);
     // The first category is selected.
     EXPECT_EQ(frame->Tree()->GetItemText(frame->Tree()->GetSelection()), "Rings");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kWorkingPane), "Selected item has changed to Rings");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kImagePane), folder + "cdif.mox");
     EXPECT_EQ(frame->HomeFolder(), folder);
     EXPECT_TRUE(frame->IsItemListShown());
@@ -329,10 +340,7 @@ TEST_F(ViewerFrameTest, AFailedSaveLeavesTheOldFileWhole)
 
 TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
 {
-    Shop shop;
-    shop.items = {"A\tB\t@a.jpg\t\t\t"};
-    shop.aboutText = "We sell rings.\n";
-    shop.returnText = "Within 30 days.\n";
+    Shop shop = WithCompanyTexts("We sell rings.\n", "Within 30 days.\n");
     Start(Publish("full", shop));
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabelText(2), "Catalog Info");
@@ -420,11 +428,7 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
 
 TEST_F(ViewerFrameTest, MenuEntriesAndKeysReachTheirHandlers)
 {
-    Shop shop;
-    shop.items = {"A\tB\t@a.jpg\t\t\t"};
-    shop.aboutText = "About.\n";
-    shop.returnText = "Returns.\n";
-    Start(Publish("shop", shop));
+    Start(Publish("shop", WithCompanyTexts("About.\n", "Returns.\n")));
     frame->Tree()->SetFocus();
     for (const cmdtable::MenuEntry& e : cmdtable::MenuEntries(yolcmd::CommandTable(), yolcmd::Menus())) {
         if (!e.id)
