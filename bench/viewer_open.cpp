@@ -72,7 +72,7 @@ void BM_ReadCopy(benchmark::State& state)
 void BM_OpenAndBuildTree(benchmark::State& state)
 {
     const wxString folder = g_copies[int(state.range(0))];
-    auto* frame = new CViewerFrame(folder);
+    auto* frame = new CViewerFrame(folder, folder);
     for (auto _ : state)
         frame->ReadCatalog(folder + viewer::kCopyFileName);
     state.counters["handles"] = double(frame->ItemHandleCount());

@@ -6,7 +6,6 @@
 namespace platform {
 class SingleInstance;
 }
-class CViewerFrame;
 
 class CViewerApp : public wxApp
 {
@@ -20,11 +19,6 @@ public:
     // The viewer always ends with 1.
     int OnRun() override;
 
-    // Command handlers (bound from the command list).
-    void OnAppAbout();
-    void OnAccessWebSite();
-    void OnRunDosView();
-
 private:
     // The single-instance check, the frame and the start-up read; false
     // when this start ends at once.
@@ -32,6 +26,4 @@ private:
 
     bool m_endAtOnce = false;
     std::unique_ptr<platform::SingleInstance> m_instance;
-    CViewerFrame* m_frame = nullptr;
-    wxString m_programFolder;
 };

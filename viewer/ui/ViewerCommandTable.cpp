@@ -1,17 +1,14 @@
 #include "viewer/ui/ViewerCommandTable.h"
 
-#include "viewer/ui/ViewerApp.h"
 #include "viewer/ui/ViewerFrame.h"
 
 namespace yolcmd {
 namespace {
 
 #define CMD_RUN_Frame(h) CMDTABLE_RUN_ON(CViewerFrame, h)
-#define CMD_RUN_App(h) CMDTABLE_RUN_ON(CViewerApp, h)
 #define CMD_RUN_Combo(h) nullptr
 #define CMD_RUN_None(h) nullptr
 #define CMD_HANDLER_Frame(h) #h
-#define CMD_HANDLER_App(h) #h
 #define CMD_HANDLER_Combo(h) #h
 #define CMD_HANDLER_None(why) why
 

@@ -16,7 +16,7 @@ enum Bar : unsigned char
     Main, ViewItems, Standard, BarCount
 };
 
-enum class Owner : unsigned char { Frame, App, Combo, None };
+enum class Owner : unsigned char { Frame, Combo, None };
 
 using CommandRow = cmdtable::CommandRow<Menu, Bar, Owner>;
 

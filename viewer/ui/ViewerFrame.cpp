@@ -1,12 +1,14 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "platform/Launch.h"
 #include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ImageStrip.h"
 #include "viewer/CategoryIcons.h"
 #include "viewer/ItemList.h"
 #include "viewer/PageCombo.h"
+#include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
 
 #include <wx/accel.h>
@@ -31,9 +33,9 @@ wxColour FromStoredColour(long value)
 
 }  // namespace
 
-CViewerFrame::CViewerFrame(const wxString& startFolder)
+CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programFolder)
     : wxFrame(nullptr, wxID_ANY, "Welcome to our catalog on CD.", wxDefaultPosition, wxSize(1000, 700)),
-      m_startFolder(startFolder)
+      m_programFolder(programFolder), m_startFolder(startFolder)
 {
     m_mgr.SetManagedWindow(this);
     const auto rows = yolcmd::CommandTable();
@@ -395,6 +397,29 @@ void CViewerFrame::OnAboutUs()
 void CViewerFrame::OnReturnPolicy()
 {
     CAlertDialog::Show(m_catalog.m_returnPolicyTitle + "\n" + m_catalog.m_returnPolicyText);
+}
+
+void CViewerFrame::OnAppAbout()
+{
+    CAboutDlg about(m_catalog.m_companyInfo[0], m_catalog.m_companyInfo[15]);
+    about.ShowModal();
+}
+
+void CViewerFrame::OnAccessWebSite()
+{
+    // The seller's address comes from the catalog: only a web address goes
+    // to the browser, else the browser starts on its own page.
+    const wxString site = m_options.projectUrl;
+    if (site.StartsWith("http://") || site.StartsWith("https://"))
+        platform::OpenUrl(site);
+    else
+        platform::StartBrowser();
+}
+
+void CViewerFrame::OnRunDosView()
+{
+    // Only the companion beside the viewer, never one found elsewhere.
+    platform::StartProgram(m_programFolder + "/DosView");
 }
 
 void CViewerFrame::OnUpdateCommand(wxUpdateUIEvent& event)

@@ -26,8 +26,10 @@ public:
     // Status bar panes: the catalog file and the working text.
     enum { kImagePane = 0, kWorkingPane = 1 };
 
-    // startFolder: the native folder whose copy is read at start.
-    explicit CViewerFrame(const wxString& startFolder);
+    // startFolder: the native folder whose copy is read at start;
+    // programFolder: the viewer's own folder (its companion program lies
+    // there).
+    CViewerFrame(const wxString& startFolder, const wxString& programFolder);
     ~CViewerFrame() override;
 
     // Reads a copy and rebuilds the tree; false (after telling the user)
@@ -50,6 +52,9 @@ public:
     void OnToggleItemList();
     void OnAboutUs();
     void OnReturnPolicy();
+    void OnAppAbout();
+    void OnAccessWebSite();
+    void OnRunDosView();
 
     wxTreeCtrl* Tree() const { return m_tree; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
@@ -97,6 +102,7 @@ private:
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
     std::vector<wxTreeItemId> m_itemHandles;
+    wxString m_programFolder;
     wxString m_startFolder;
     wxString m_homeFolder;
     wxString m_catalogFile;

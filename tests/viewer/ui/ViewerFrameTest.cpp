@@ -5,10 +5,12 @@
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/ui/CommandBinding.h"
 #include "tests/support/CommandProbe.h"
+#include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/TestEnv.h"
 #include "viewer/ViewerProfile.h"
+#include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
 
 #include <wx/choice.h>
@@ -125,7 +127,7 @@ protected:
     }
     void Start(const wxString& folder)
     {
-        frame = new CViewerFrame(folder);
+        frame = new CViewerFrame(folder, programFolder);
         frame->Show();
         guitest::Yield(20);
     }
@@ -156,6 +158,7 @@ protected:
         return frame->GetMenuBar()->IsEnabled(CmdId(command));
     }
     CViewerFrame* frame = nullptr;
+    wxString programFolder = testenv::NewFolder("program");
 };
 
 }  // namespace
@@ -192,7 +195,7 @@ TEST_F(ViewerFrameTest, ShortCompanyNameLeavesTheTitle)
 TEST_F(ViewerFrameTest, MissingCopyIsReportedAndTheCatalogIsEmpty)
 {
     const wxString folder = testenv::NewFolder("empty") + "/";
-    guitest::WithDialogs([&] { frame = new CViewerFrame(folder); },
+    guitest::WithDialogs([&] { frame = new CViewerFrame(folder, programFolder); },
                          guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
                              EXPECT_EQ(d.m_message, folder + "cdif.mox\nCannot find this file.\nPlease verify "
                                                              "that the correct path and file name are given.");
@@ -567,4 +570,93 @@ TEST_F(ViewerFrameTest, LoadsTheCustomerProfileAtStart)
     Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
     EXPECT_EQ(frame->Profile().m_firstName, "Ann");
     EXPECT_EQ(frame->Profile().m_shippingZip, "44101");
+}
+
+TEST_F(ViewerFrameTest, AboutNamesTheSellerAndTheirAddress)
+{
+    struct Case
+    {
+        const char* email;
+        const char* text;
+        const char* target;
+    };
+    for (const Case& c : {Case{"ann@example.org", "Click here to e-mail us at:  ann@example.org",
+                               "mailto:ann@example.org"},
+                          Case{"", " ", ""}}) {
+        SCOPED_TRACE(c.email);
+        Shop shop;
+        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        const wxString folder = Publish("about", shop);
+        // The seller's e-mail address is the sixteenth company string.
+        catalog::Catalog creator;
+        creator.m_companyInfo[0] = "Ann's Rings";
+        creator.m_companyInfo[15] = c.email;
+        wxString reason;
+        ASSERT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, shop.options, reason)) << reason;
+        Start(folder);
+        guitest::WithDialogs([&] { Key("Ctrl+F7"); }, guitest::Answer<CAboutDlg>([&](CAboutDlg& d) {
+                                 EXPECT_EQ(d.GetTitle(), "About Yolaria 2.0");
+                                 EXPECT_EQ(d.FindWindow(CAboutDlg::IDC_COMPANY)->GetLabel(), "Ann's Rings");
+                                 EXPECT_EQ(d.MailText(), c.text);
+                                 EXPECT_EQ(d.MailTarget(), c.target);
+                                 return wxID_OK;
+                             }));
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+TEST_F(ViewerFrameTest, WebSiteGoesToTheBrowserOnlyAsAWebAddress)
+{
+    struct Case
+    {
+        const char* site;
+        const char* opened;  // what xdg-open got, "" when the browser starts bare
+    };
+    const Case cases[] = {
+        {"https://ann.example.org/", "1\nhttps://ann.example.org/\n"},
+        {"http://ann.example.org/", "1\nhttp://ann.example.org/\n"},
+        // An address that only mentions http is no web address.
+        {"file:///etc/http.conf", ""},
+        {"www.ann.example.org", ""},
+    };
+    FakePrograms fakes;
+    fakes.Add("xdg-open");
+    fakes.Add("x-www-browser");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        for (const char* program : {"xdg-open", "x-www-browser"})
+            wxRemoveFile(fakes.Folder() + "/" + program + ".args");
+        Shop shop;
+        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        shop.options.projectUrl = c.site;
+        Start(Publish("web", shop));
+        ClickMenu(yolcmd::ID_ACCESS_WEB_SITE);
+        if (*c.opened) {
+            EXPECT_EQ(fakes.Recorded("xdg-open"), c.opened);
+            EXPECT_FALSE(fakes.Ran("x-www-browser"));
+        } else {
+            EXPECT_EQ(fakes.Recorded("x-www-browser"), "0\n");
+            EXPECT_FALSE(fakes.Ran("xdg-open"));
+        }
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+TEST_F(ViewerFrameTest, CompanionProgramOnlyFromTheViewersFolder)
+{
+    FakePrograms onPath;
+    onPath.Add("DosView");
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    Key("Ctrl+B");
+    guitest::Yield(200);
+    EXPECT_FALSE(onPath.Ran("DosView"));
+
+    // A companion beside the viewer runs.
+    const std::string script = "#!/bin/sh\necho ran > \"$0.ran.part\"\n/bin/mv \"$0.ran.part\" \"$0.ran\"\n";
+    testenv::WriteFile(programFolder + "/DosView", script);
+    ASSERT_EQ(chmod((programFolder + "/DosView").fn_str(), 0700), 0);
+    Key("Ctrl+B");
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxFileName::FileExists(programFolder + "/DosView.ran"); }, 10000));
 }
