@@ -1,4 +1,5 @@
 #include "app/ui/CommandTable.h"
+#include "platform/ui/CommandRows.h"
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
@@ -16,13 +17,11 @@ namespace {
 #define CMD_RUN_MainView(h) \
     [](wxEvtHandler&, wxCommandEvent& e) { if (g_pMainView) cmdtable::Call(*g_pMainView, &CDriveView::h, e); }
 #define CMD_RUN_Pane(h) nullptr
-#define CMD_RUN_None(h) nullptr
 #define CMD_HANDLER_View(h) #h
 #define CMD_HANDLER_Frame(h) #h
 #define CMD_HANDLER_App(h) #h
 #define CMD_HANDLER_MainView(h) #h
 #define CMD_HANDLER_Pane(h) #h
-#define CMD_HANDLER_None(why) why
 
 constexpr CommandRow kCommands[] = {
 #define CMD(id, num, who, fn, ...) CMDTABLE_ROW(CommandRow, id, num, who, fn, __VA_ARGS__)
@@ -30,8 +29,7 @@ constexpr CommandRow kCommands[] = {
 #undef CMD
 };
 
-static_assert(cmdtable::NumbersAreUnique(kCommands), "a command number is given twice");
-static_assert(cmdtable::PlacesAreUnique(kCommands), "two commands share a place");
+CMDTABLE_CHECK(kCommands);
 
 constexpr cmdtable::MenuInfo<Menu> kMenus[] = {
 #define CMD_MENU_INFO(name, title, parent, group, slot) {title, parent, group, slot},

@@ -1,4 +1,5 @@
 #include "viewer/ui/ViewerCommandTable.h"
+#include "platform/ui/CommandRows.h"
 
 #include "viewer/ui/ViewerFrame.h"
 
@@ -7,10 +8,8 @@ namespace {
 
 #define CMD_RUN_Frame(h) CMDTABLE_RUN_ON(CViewerFrame, h)
 #define CMD_RUN_Combo(h) nullptr
-#define CMD_RUN_None(h) nullptr
 #define CMD_HANDLER_Frame(h) #h
 #define CMD_HANDLER_Combo(h) #h
-#define CMD_HANDLER_None(why) why
 
 constexpr CommandRow kCommands[] = {
 #define CMD(id, num, who, fn, ...) CMDTABLE_ROW(CommandRow, id, num, who, fn, __VA_ARGS__)
@@ -18,8 +17,7 @@ constexpr CommandRow kCommands[] = {
 #undef CMD
 };
 
-static_assert(cmdtable::NumbersAreUnique(kCommands), "a command number is given twice");
-static_assert(cmdtable::PlacesAreUnique(kCommands), "two commands share a place");
+CMDTABLE_CHECK(kCommands);
 
 constexpr cmdtable::MenuInfo<Menu> kMenus[] = {
     {"&File", FileMenu, 0, 0},
