@@ -70,6 +70,7 @@ public:
         return wxString();
     }
     bool AtEnd() const { return m_next >= m_lines.size(); }
+    size_t Left() const { return m_lines.size() - m_next; }
 
     // Lines up to the end or a line holding "CODE:", each handed to take;
     // returns that line ("" at the end).
@@ -226,6 +227,9 @@ void ReadCopy(std::string_view bytes, const wxString& catalogFolder, catalog::Ca
         });
     }
     if (at("CODE:7300")) {
+        // The records are most of a copy: room for the lines still unread
+        // spares the list its copies as it grows.
+        catalog.m_settingsRecords.reserve(in.Left());
         pending = in.List(
             [&](const wxString& line) { catalog.m_settingsRecords.push_back(AnchorRecordLine(line, catalogFolder)); });
     }
