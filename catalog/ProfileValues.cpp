@@ -83,7 +83,7 @@ std::vector<V> BuildTable()
         FlagValue("CKSAVECURRENT", &C::m_bSaveCurrent, "1"),
         FlagValue("CKSAVECLIENT", &C::m_bSaveClient, "0"),
         FolderValue("SIMAGEPATH", &C::m_scanImagePath, V::Default::TempFolder),
-        FolderValue("CDCACHEPATH", &C::m_cdCachePath, V::Default::TempFolder),
+        FolderValue("CDCACHEPATH", &C::m_cdCachePath, V::Default::CopyFolder),
     };
     // The last catalog is read as the recent-file text (the loader copies it
     // to the file name) and written from the path last opened or saved, so
@@ -137,6 +137,9 @@ wxString ProfileValue::DefaultText() const
     switch (dflt) {
     case Default::WorkFolder: return platform::CatalogWorkFolder();
     case Default::TempFolder: return platform::TempFolder();
+    // The shared temporary folder would let another user plant the copy
+    // that gets published.
+    case Default::CopyFolder: return platform::PrivateCacheFolder("cd-cache");
     case Default::Literal: break;
     }
     return literal;

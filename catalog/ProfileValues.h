@@ -25,6 +25,7 @@ struct ProfileValue
         Literal,     // the text of `literal` (a number's text for Number)
         WorkFolder,  // the user's catalog work folder
         TempFolder,  // the temporary-files folder
+        CopyFolder,  // a folder of the user's own for the published copy
     };
     enum class Read
     {

@@ -3,6 +3,9 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,6 +54,28 @@ wxString PrivateTempFolder()
     base = now;
     folder = wxString::FromUTF8(pattern);
     return folder;
+}
+
+wxString PrivateCacheFolder(const wxString& name)
+{
+    wxString cache;
+    if (!wxGetEnv("XDG_CACHE_HOME", &cache) || !cache.StartsWith("/")) {
+        wxString home;
+        if (!wxGetEnv("HOME", &home) || home.empty())
+            home = wxGetHomeDir();
+        cache = home + "/.cache";
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path((cache + "/moxaria/" + name).utf8_string());
+    std::error_code failed;
+    fs::create_directories(folder, failed);
+    // Only a real folder of our own will do: never one reached through a link.
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return PrivateTempFolder();
+    if ((info.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0)
+        return PrivateTempFolder();
+    return wxString::FromUTF8(folder.string());
 }
 
 bool RemoveFolderTree(const wxString& folder)

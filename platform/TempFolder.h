@@ -13,6 +13,13 @@ wxString TempFolder();
 // when no folder can be made there.
 wxString PrivateTempFolder();
 
+// A folder of the user's own cache ($XDG_CACHE_HOME, else ~/.cache) by name,
+// made with mode 0700 when missing; it lasts between runs. The temporary
+// folder is shared with every user, so nothing another user could plant in
+// it is taken from there. Falls back to PrivateTempFolder() when it cannot
+// be made.
+wxString PrivateCacheFolder(const wxString& name);
+
 // Removes the folder and all it holds, quietly (links are removed, never
 // followed); false when something stayed.
 bool RemoveFolderTree(const wxString& folder);

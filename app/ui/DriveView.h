@@ -177,6 +177,10 @@ public:
     void OnVideoFileLocation();        // 32865
     void OnRefreshDisplay() override;  // 32885
     void OnDisplayIntroductionScreen(); // 32896
+    // The pane shows a title page or animation of the title-screen
+    // setting (m_shownTitlePage) rather than the generated introduction.
+    int m_bIntroPageShown = 0;
+    wxString m_shownTitlePage;
     // The pane shows the open catalog's own start page and no item is taken
     // as on show (the next click on one shows it again).
     void ShowCatalogStartPage();
@@ -446,6 +450,11 @@ public:
     // honours m_bMergeLoad; a file that cannot be read leaves the open catalog
     // and its names as they were.
     int WritePublishedCatalogFile();
+    // ---- Publishing and the preferences (DriveViewPublish.cpp)
+    void OnBurnCatalogCd();           // 32788
+    void OnCatalogOnHardDrive();      // 32954
+    void OnPreferences();             // 32775
+    void OnSelectTitleTemplate();     // 32955
     void OnMergeItemLists();
     void OnFileSave();
     void OnFileSaveAs();

@@ -1,7 +1,7 @@
 // The CSV Import Wizard on the main view: the wizard runs its two steps and
 // reads the file; the view replaces the open catalog with the items.
 #include "app/ui/DriveView.h"
-#include "app/ui/RepDia.h"
+#include "catalog/ui/RepDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "publish/ui/CsvImportWizard.h"
 

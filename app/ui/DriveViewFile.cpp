@@ -2,6 +2,7 @@
 // its published copy, the File menu commands around it and the custom
 // categories file. The file format itself lives in catalog/CatalogFile.
 #include "app/ui/DriveView.h"
+#include "publish/PublishFolder.h"
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/MainFrm.h"
@@ -170,17 +171,8 @@ int CDriveView::SaveCatalogFile(const wxString& path)
 
 int CDriveView::WritePublishedCatalogFile()
 {
-    catalog::PublishOptions options;
-    options.titleScreen = m_profile.m_titleScreen;
-    options.projectUrl = m_profile.m_projectUrl;
-    options.videoFile = m_profile.m_videoFile;
-    options.paymentMethods = m_profile.m_paymentMethods;
-    options.indexMessageOnCd = m_profile.m_bIndexMessageOnCd;
-    options.viewerFullScreen = m_profile.m_bViewerFullScreen;
-    options.vatTax = m_profile.m_vatTax;
-    const wxString path = platform::NativePath(platform::JoinStoredPath(m_profile.m_cdCachePath, "cdif.mox"));
-    wxString reason;
-    if (!m_catalog.SavePublishedCopy(path, options, reason)) {
+    wxString folder, reason;
+    if (!publish::WritePublishedCopy(m_catalog, m_profile, folder, reason)) {
         CAlertDialog::Show("The catalog copy could not be written. " + reason + ".");
         return 0;
     }

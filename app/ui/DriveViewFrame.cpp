@@ -8,7 +8,10 @@
 #include "app/ui/AddToolDia.h"
 #include "app/ui/VideoDia.h"
 #include "catalog/ui/SectionColor.h"
+#include "app/ui/PreviewFiles.h"
+#include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
+#include "platform/PathUtil.h"
 #include "platform/TempFolder.h"
 
 #include <wx/filename.h>
@@ -46,17 +49,42 @@ void CDriveView::OnRefreshDisplay()
 
 void CDriveView::OnDisplayIntroductionScreen()
 {
-    if (!g_pPreviewPane)
-        return;
-    const wxString screen = m_profile.m_titleScreen;
-    const wxString lower = screen.Lower();
+    // The setting as stored now: the project dialog may have changed it.
+    const wxString screen = LoadTitleScreenSetting();
     if (screen.empty() || screen == "Using default") {
-        ShowIntroductionPage(MoxResourcePath("intro.png"));
-    } else if (lower.EndsWith(".swf") || lower.EndsWith(".htm") || lower.EndsWith(".html")) {
-        g_pPreviewPane->ShowFile(screen);
-    } else {
-        ShowIntroductionPage(screen);
+        // Cleared here too, or a page title shown once would keep the
+        // default introduction from ever showing again.
+        m_bIntroPageShown = 0;
+        ShowIntroductionPage(MoxResourcePath("CustomCompany/MoxIntro.jpg"));
+        return;
     }
+    const auto at = [&](const char* kind) {
+        const size_t found = screen.find(kind);
+        return found != wxString::npos && found > 0;
+    };
+    if (at(".swf") || at(".htm")) {
+        if (!g_pPreviewPane)
+            return;
+        if (at(".swf")) {
+            // No player for animations here: a still page names the file.
+            WritePreviewFile(GetPreviewFolder() + "/htmView.html",
+                             "<html><body><p>The title screen is the animation " +
+                                 pages::EscapeHtmlText(screen) +
+                                 ", which the published catalog plays; it cannot be played here.</p></body></html>");
+            g_pPreviewPane->ShowPreviewPage();
+        } else {
+            g_pPreviewPane->ShowFile(screen);
+        }
+        m_shownTitlePage = screen;
+        m_bIntroPageShown = 1;
+        return;
+    }
+    m_bIntroPageShown = 0;
+    // A title picture that went shows the default one, not an error at
+    // every start.
+    const wxString picture = platform::NativePath(screen);
+    ShowIntroductionPage(wxFileName::FileExists(picture) ? picture
+                                                         : MoxResourcePath("CustomCompany/MoxIntro.jpg"));
 }
 
 void CDriveView::ShowCatalogStartPage()

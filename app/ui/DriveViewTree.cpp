@@ -13,7 +13,6 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
 
 #include <algorithm>
 #include <string>

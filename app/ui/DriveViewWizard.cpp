@@ -152,6 +152,8 @@ CDriveView::WizardStep CDriveView::RunHubStep(CWizContinue& hub, bool inWizard)
         return WizardStep::End;
     } else if (step == "GENHTML")
         OnHtmlFromFormattedPages();
+    else if (step == "MAKECD")
+        OnBurnCatalogCd();
     else
         return WizardStep::End;
     return WizardStep::Hub;

@@ -38,10 +38,6 @@ CWizContinue::CWizContinue(wxWindow* parent)
         m_nextStep = "CANCEL";
         platform::EndDialog(this, wxID_CANCEL);
     });
-    // Publishing comes with its own subsystem; its step stays disabled
-    // until then.
-    for (int id : {int(IDC_MAKECD)})
-        FindWindow(id)->Disable();
 }
 
 int CWizContinue::ShowModal()

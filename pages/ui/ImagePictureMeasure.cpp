@@ -2,6 +2,7 @@
 
 #include "pages/PictureHeader.h"
 #include "platform/PathUtil.h"
+#include "platform/ui/PictureFile.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -41,8 +42,7 @@ bool ImagePictureMeasure::GetPictureSize(const wxString& path, double& width, do
     if (!ReadPictureHeaderSize(head, w, h)) {
         if (fileBytes > kDecodedFileBytes)
             return false;
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxInitAllImageHandlers();
+        EnsureImageHandlers();
         wxLogNull quiet;   // an unreadable picture is answered with false, not a message
         wxImage image;
         if (!image.LoadFile(native) || !image.IsOk())

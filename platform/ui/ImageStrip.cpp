@@ -1,4 +1,5 @@
 #include "platform/ui/ImageStrip.h"
+#include "platform/ui/PictureFile.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -8,9 +9,7 @@ wxImageList* LoadImageStrip(const wxString& file, int size, int count)
 {
     auto* list = new wxImageList(size, size, true, count);
     wxImage strip;
-    // The handler may not be registered yet.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
+    EnsureImageHandlers();
     if (wxFileName::FileExists(file))
         strip.LoadFile(file, wxBITMAP_TYPE_PNG);
     for (int i = 0; i < count; ++i) {

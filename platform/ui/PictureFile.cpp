@@ -28,8 +28,11 @@ long MulDiv(long value, long numerator, long denominator)
 
 void EnsureImageHandlers()
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
+    // Checking one kind is not enough: a window that needs only PNG may have
+    // registered that one alone, and every JPEG would then fail to load.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG) || !wxImage::FindHandler(wxBITMAP_TYPE_JPEG) ||
+        !wxImage::FindHandler(wxBITMAP_TYPE_GIF) || !wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+        wxInitAllImageHandlers();   // adds only the kinds not yet registered
 }
 
 int LoadPictureFile(const wxString& path, wxImage& picture)

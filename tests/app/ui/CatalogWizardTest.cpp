@@ -217,7 +217,7 @@ TEST_F(CatalogWizardTest, WholeWizardWithBackAtEachStep)
     auto hub = [](int button) {
         return Answer<CWizContinue>([button](CWizContinue& d) {
             EXPECT_TRUE(d.FindWindow(CWizContinue::IDC_BACK)->IsEnabled());
-            EXPECT_FALSE(d.FindWindow(CWizContinue::IDC_MAKECD)->IsEnabled());
+            EXPECT_TRUE(d.FindWindow(CWizContinue::IDC_MAKECD)->IsEnabled());
             Press(d, button);
             return button == CWizContinue::IDC_EXIT ? wxID_CANCEL : wxID_OK;
         });

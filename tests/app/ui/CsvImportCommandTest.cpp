@@ -1,7 +1,7 @@
 // The CSV Import Wizard reached as a user reaches it: the Tools menu entry
 // sent to the frame, both steps answered, the catalog replaced by the file's
 // items, the report shown and the choices kept for the next import.
-#include "app/ui/RepDia.h"
+#include "catalog/ui/RepDia.h"
 #include "catalog/ItemRecords.h"
 #include "pages/ui/HTImage.h"
 #include "platform/ui/PropertyGrid.h"

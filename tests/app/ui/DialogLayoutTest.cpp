@@ -9,7 +9,7 @@
 #include "app/ui/ManualRemove.h"
 #include "app/ui/ReOrderSubCat.h"
 #include "app/ui/ReorderCat.h"
-#include "app/ui/RepDia.h"
+#include "catalog/ui/RepDia.h"
 #include "app/ui/ScanDia.h"
 #include "app/ui/ThumbNail.h"
 #include "app/ui/TipDlg.h"
@@ -70,6 +70,8 @@
 #include "publish/ui/MailConfigurationDlg.h"
 #include "publish/ui/MailDlg.h"
 #include "publish/ui/PreFixDia.h"
+#include "publish/ui/PrefDialog.h"
+#include "publish/ui/PrefMain.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/NoSecretService.h"
@@ -164,6 +166,7 @@ protected:
             {"CPageStlye", [] { return new CPageStlye; }, Closing::OkCancel},
             {"CPathDio", [] { return new CPathDio; }, Closing::OkCancel},
             {"CPreFixDia", [] { return new CPreFixDia; }, Closing::OkCancel},
+            {"CPrefDialog", [] { return new CPrefDialog; }, Closing::OkCancel},
             {"CPriceCodeDia", [] { return new CPriceCodeDia; }, Closing::OkCancel},
             // Each of its picture buttons chooses a print format and closes.
             {"CPrintChoice", [v] { return new CPrintChoice(nullptr, v->PrintHost()); }, Closing::Own},
@@ -194,6 +197,10 @@ protected:
             {"CWebLinkDia", [] { return new CWebLinkDia; }, Closing::Own},
             // A grid of next steps, each closing the dialog.
             {"CWizContinue", [] { return new CWizContinue; }, Closing::Own},
+            // The preference sheet closes with the property sheet's own
+            // buttons; each page has its "Save Changes" besides.
+            {"PrefMain", [] { return new PrefMain("Edit Preference Setting", nullptr, 0, PrefValues{}); },
+             Closing::Own, false},
         };
     }
 

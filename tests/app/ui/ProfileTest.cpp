@@ -109,7 +109,7 @@ TEST(Profile, FirstStartHasTheDefaultsAndTheExitWritesThem)
     EXPECT_EQ(v.m_profile.m_bSaveCurrent, 1);
     EXPECT_EQ(v.m_profile.m_bSaveClient, 0);
     EXPECT_EQ(v.m_profile.m_scanImagePath, platform::TempFolder());
-    EXPECT_EQ(v.m_profile.m_cdCachePath, platform::TempFolder());
+    EXPECT_EQ(v.m_profile.m_cdCachePath, platform::PrivateCacheFolder("cd-cache"));
     EXPECT_EQ(v.m_catalog.m_catalogFileName, "");
     EXPECT_EQ(v.m_profile.m_lastFileMenuText, "");
     EXPECT_EQ(v.m_profile.m_bRemoveScanImages, 0);

@@ -5,6 +5,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <wx/dcclient.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
 #include <wx/msgdlg.h>
 #include <wx/webview.h>
 
@@ -199,6 +201,22 @@ TEST_F(HTImageTest, PictureSizeOfARealPicture)
     ASSERT_TRUE(pane->GetPictureSize(png, width, height));
     EXPECT_DOUBLE_EQ(width, std::lround(360.0 * ppi.x / 96));
     EXPECT_DOUBLE_EQ(height, std::lround(200.0 * ppi.y / 96));
+}
+
+TEST_F(HTImageTest, JpegIsMeasuredWhenAWindowRegisteredOnlyPngBefore)
+{
+    // The tree registers the PNG reader for its icons; pictures of every
+    // other kind must still load afterwards.
+    const wxString jpeg = temp + "/front.jpg";
+    wxImage::CleanUpHandlers();
+    wxImage::AddHandler(new wxJPEGHandler);
+    ASSERT_TRUE(wxImage(48, 20).SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    wxImage::CleanUpHandlers();
+    wxImage::AddHandler(new wxPNGHandler);
+    double width = -1, height = -1;
+    ASSERT_TRUE(pane->GetPictureSize(jpeg, width, height));
+    wxClientDC dc(pane);
+    EXPECT_DOUBLE_EQ(width, std::lround(48.0 * dc.GetPPI().x / 96));
 }
 
 TEST_F(HTImageTest, PictureThatCannotBeLoadedIsToldAndLeavesTheSize)

@@ -1,4 +1,4 @@
-#include "app/ui/RepDia.h"
+#include "catalog/ui/RepDia.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/sizer.h>
