@@ -210,13 +210,19 @@ wxString CompletionMessage(const wxString& folder)
 
 namespace publish {
 
+wxString CopyFolderFor(const catalog::Profile& profile)
+{
+    wxString folder = profile.m_cdCachePath.empty() ? platform::PrivateCacheFolder("cd-cache")
+                                                    : platform::NativePath(profile.m_cdCachePath);
+    while (folder.length() > 1 && platform::IsPathSeparator(folder.Last()))
+        folder.RemoveLast();
+    return folder;
+}
+
 bool WritePublishedCopy(const catalog::Catalog& catalog, const catalog::Profile& profile, wxString& copyFolder,
                         wxString& reason)
 {
-    copyFolder = profile.m_cdCachePath.empty() ? platform::PrivateCacheFolder("cd-cache")
-                                               : platform::NativePath(profile.m_cdCachePath);
-    while (copyFolder.length() > 1 && platform::IsPathSeparator(copyFolder.Last()))
-        copyFolder.RemoveLast();
+    copyFolder = CopyFolderFor(profile);
     return catalog.SavePublishedCopy(copyFolder + "/cdif.mox", PublishOptionsFor(profile), reason);
 }
 

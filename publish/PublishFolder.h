@@ -69,10 +69,12 @@ class Profile;
 
 namespace publish {
 
-// Writes the published copy "cdif.mox" into the profile's folder for it
-// (a private one of the user's cache when the profile names none) and gives
-// that folder. false with the reason when it could not be written: nothing
-// older in that folder may be published in its place.
+// The CD cache folder: the profile's, else a private one of the user's cache.
+wxString CopyFolderFor(const catalog::Profile& profile);
+
+// Writes the published copy "cdif.mox" into that folder and gives the
+// folder. false with the reason when it could not be written: nothing older
+// in that folder may be published in its place.
 bool WritePublishedCopy(const catalog::Catalog& catalog, const catalog::Profile& profile, wxString& copyFolder,
                         wxString& reason);
 

@@ -7,7 +7,6 @@
 
 #include <wx/accel.h>
 
-
 namespace cmd {
 namespace {
 

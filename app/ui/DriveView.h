@@ -453,6 +453,7 @@ public:
     // ---- Publishing and the preferences (DriveViewPublish.cpp)
     void OnBurnCatalogCd();           // 32788
     void OnCatalogOnHardDrive();      // 32954
+    int OnCatalogOnCd();              // 32773
     void OnPreferences();             // 32775
     void OnSelectTitleTemplate();     // 32955
     void OnMergeItemLists();

@@ -5,6 +5,7 @@
 #include "app/ui/DriveView.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "design/ui/AdvancePage.h"
 #include "design/ui/PrintChoice.h"
 #include "design/ui/SetPrintDia.h"
 #include "design/ui/PrintHost.h"
@@ -72,7 +73,11 @@ void CDriveView::OnFilePrint()
         // The formatted pages are printed page by page by their own printer,
         // after the "Print Settings" dialog.
         PrintFormattedPages([this](const wxString& caption, const wxString& to, formattedprint::Settings& settings) {
-            CSetPrintDia dialog(wxGetTopLevelParent(this), PrintHost());
+            // With the page design tool open, the dialog belongs to it, or
+            // the tool would cover it.
+            wxWindow* owner = PageDesigner() && PageDesigner()->IsShown() ? static_cast<wxWindow*>(PageDesigner())
+                                                                          : wxGetTopLevelParent(this);
+            CSetPrintDia dialog(owner, PrintHost());
             dialog.m_caption = caption;
             dialog.m_to = to;
             if (dialog.ShowModal() != wxID_OK)

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "items/ui/PublishDia.h"
 #include "items/ui/TempSelectDia.h"
+#include "publish/ui/CatalogOnCd.h"
 #include "publish/ui/PrefMain.h"
 #include "publish/ui/PublishToFolder.h"
 
@@ -12,6 +13,7 @@ void CDriveView::OnBurnCatalogCd()
 {
     ClosePageDesigner();
     CPublishDia::Outputs outputs;
+    outputs.catalogOnCd = [this] { OnCatalogOnCd(); };
     outputs.catalogOnHardDrive = [this] { OnCatalogOnHardDrive(); };
     outputs.htmlFromKeywordIndex = [this] { OnHtmlFromKeywordIndex(); };
     CPublishDia dialog(std::move(outputs), wxGetTopLevelParent(this));
@@ -22,6 +24,13 @@ void CDriveView::OnCatalogOnHardDrive()
 {
     ClosePageDesigner();
     publish::CatalogOnHardDrive(wxGetTopLevelParent(this), m_catalog, m_profile);
+}
+
+int CDriveView::OnCatalogOnCd()
+{
+    ClosePageDesigner();
+    return publish::CatalogOnCd(wxGetTopLevelParent(this), m_catalog, m_profile,
+                                [this](const wxString& text) { SetWorkingText(text); });
 }
 
 void CDriveView::OnPreferences()

@@ -335,8 +335,9 @@ void BindCommands(wxEvtHandler* owner, Owner who, std::span<const Row> rows)
     [](wxEvtHandler& o, wxCommandEvent& e) { cmdtable::Call(static_cast<Class&>(o), &Class::handler, e); }
 
 // Calls a handler with or without the event; rows build their Run with it.
-template<class Object, class Base>
-void Call(Object& object, void (Base::*handler)(), wxCommandEvent&)
+// A result the handler gives is not used.
+template<class Object, class Base, class Result>
+void Call(Object& object, Result (Base::*handler)(), wxCommandEvent&)
 {
     (object.*handler)();
 }

@@ -193,6 +193,13 @@ wxWindow* DialogParent(wxWindow* requested)
 {
     if (requested)
         return wxGetTopLevelParent(requested);
+    // A message belongs to the window the user works in: a tool window of
+    // its own (the page design tool) would otherwise stay above it.
+    if (wxWindow* focus = wxWindow::FindFocus()) {
+        wxWindow* active = wxGetTopLevelParent(focus);
+        if (active && active->IsShown() && !active->IsBeingDeleted())
+            return active;
+    }
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     // A window on its way out, or another dialog standing in as the top
     // window, is no owner for a new dialog.

@@ -80,8 +80,8 @@ class wxTextCtrl* FirstTextField(wxWindow* dialog);
 void StyleButton(wxButton* button, const wxArtID& picture, int hoverOffset,
                  const wxString& tooltip);
 
-// The window a dialog belongs to: the one given, else the program's main
-// window. A dialog with an owner stays in front of it under a window manager;
+// The window a dialog belongs to: the one given, else the window that has
+// the focus, else the program's main window. A dialog with an owner stays in front of it under a window manager;
 // one without may open behind a maximised main window and look like a hang.
 wxWindow* DialogParent(wxWindow* requested = nullptr);
 

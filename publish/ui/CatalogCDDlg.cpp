@@ -288,8 +288,11 @@ void CCatalogCDDlg::StartDiscWrite()
     {
         wxBusyCursor wait;
         publish::AddedEntries added;
-        publish::AddCDImageEntries(*m_writer, m_setup.entries ? m_setup.entries() : std::vector<publish::CDImageEntry>(),
-                                   added);
+        const std::vector<publish::CDImageEntry> entries =
+            m_setup.entries ? m_setup.entries() : std::vector<publish::CDImageEntry>();
+        if (m_setup.entries && entries.empty())
+            return;
+        publish::AddCDImageEntries(*m_writer, entries, added);
         m_lastAdded = std::move(added.added);
         if (!added.duplicates.empty()) {
             wxString names;

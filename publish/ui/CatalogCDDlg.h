@@ -27,8 +27,8 @@ class wxTextCtrl;
 struct CatalogCDSetup
 {
     // Writes the catalog copy and gives the published catalog's entries in
-    // their disc-image form; called at every Create Disc. No entries: a
-    // catalog without categories.
+    // their disc-image form; called at every Create Disc. No entries: the
+    // copy could not be written (the user was told), and nothing is written.
     std::function<std::vector<publish::CDImageEntry>()> entries;
     // The bytes of the catalog's item files (publish::CatalogImageSize).
     int64_t imageSize = 0;

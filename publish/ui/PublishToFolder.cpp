@@ -40,15 +40,20 @@ bool AskDestination(wxWindow* parent, wxString& folder)
 
 }  // namespace
 
-void CatalogOnHardDrive(wxWindow* parent, const catalog::Catalog& catalog, catalog::Profile& profile)
+void AskStartUpOptions(wxWindow* parent, catalog::Profile& profile)
 {
-    CAlertDialog::Show(kNewFolderWarning);
     CIntroBoxCD intro(parent);
     intro.m_bIndexMessage = profile.m_bIndexMessageOnCd;
     intro.m_bFullScreen = profile.m_bViewerFullScreen;
     intro.ShowModal();
     profile.m_bIndexMessageOnCd = intro.m_bIndexMessage;
     profile.m_bViewerFullScreen = intro.m_bFullScreen;
+}
+
+void CatalogOnHardDrive(wxWindow* parent, const catalog::Catalog& catalog, catalog::Profile& profile)
+{
+    CAlertDialog::Show(kNewFolderWarning);
+    AskStartUpOptions(parent, profile);
 
     wxString folder;
     if (!AskDestination(parent, folder))

@@ -13,6 +13,10 @@ namespace publish {
 
 extern const char* const kNewFolderWarning;
 
+// The viewer's start-up options of the published catalog, kept in the
+// profile however their dialog ends.
+void AskStartUpOptions(wxWindow* parent, catalog::Profile& profile);
+
 // The start-up options chosen are kept in the profile however the options
 // dialog ends.
 void CatalogOnHardDrive(wxWindow* parent, const catalog::Catalog& catalog, catalog::Profile& profile);

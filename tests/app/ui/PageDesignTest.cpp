@@ -10,6 +10,7 @@
 #include "catalog/SettingsRecords.h"
 #include "design/PageStyles.h"
 #include "design/ui/AdvancePage.h"
+#include "design/ui/SetPrintDia.h"
 #include "items/PGeneralCata.h"
 #include "items/ui/CPEditDia.h"
 #include "items/ui/CPGSheet.h"
@@ -106,6 +107,15 @@ protected:
         ASSERT_NE(row, wxNOT_FOUND) << name;
         DoubleClick(tool->m_itemList, row);
     }
+    // The style chooser answers with the style the test chose last.
+    void AnswerStyleChooser()
+    {
+        tool->m_choosePageStyle = [this](wxWindow*, long& count, wxString& style) {
+            count = pagestyles::SlotCount(chosenStyle);
+            style = wxString::Format("Style %d", chosenStyle);
+            return true;
+        };
+    }
     void ChooseStyle(int style)
     {
         chosenStyle = style;
@@ -177,11 +187,7 @@ TEST_F(PageDesignTest, PagesInThreeStylesReachThePageListAndTheToolComesBackAsIt
     EXPECT_EQ(Band(), "Page Layout");
     EXPECT_EQ(Rows(tool->m_itemList), (StringList{Shown(0), Shown(1), Shown(2), Shown(3), Shown(4), Shown(5)}));
     EXPECT_TRUE(tool->m_pageEntries->IsEmpty());
-    tool->m_choosePageStyle = [this](wxWindow*, long& count, wxString& style) {
-        count = pagestyles::SlotCount(chosenStyle);
-        style = wxString::Format("Style %d", chosenStyle);
-        return true;
-    };
+    AnswerStyleChooser();
     tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString& title, wxString& properties) {
         title = "Rings";
         properties = "HC|6|B|255";
@@ -392,3 +398,29 @@ TEST_F(PageDesignTest, TheWizardHubOpensTheTool)
 }
 
 }  // namespace
+
+TEST_F(PageDesignTest, TheToolsMessagesBelongToTheToolTheUserWorksIn)
+{
+    Command(ID_ADVANCE_PAGE_DESIGN);
+    tool = view->PageDesigner();
+    ASSERT_TRUE(tool);
+    tool->Raise();
+    tool->m_findBox->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == tool->m_findBox; }, 5000));
+    wxTEST_DIALOG(Click(CAdvancePage::IDC_FIND), guitest::Answer<CAlertDialog>([this](CAlertDialog& alert) {
+                      EXPECT_EQ(alert.m_message, "Please enter a search text.");
+                      EXPECT_EQ(alert.GetParent(), tool) << "a message under the tool would stay hidden";
+                      return wxID_OK;
+                  }));
+
+    // File > Print of the tool's pages asks its settings above the tool.
+    AnswerStyleChooser();
+    ChooseStyle(1);
+    Place(Shown(1));
+    EXPECT_EQ(view->m_displayKind, "CATALOGPAGE");
+    frame->Raise();
+    wxTEST_DIALOG(Command(ID_FILE_PRINT), guitest::Answer<CSetPrintDia>([this](CSetPrintDia& d) {
+                      EXPECT_EQ(d.GetParent(), tool);
+                      return wxID_CANCEL;
+                  }));
+}

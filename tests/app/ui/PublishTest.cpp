@@ -17,15 +17,19 @@
 #include "pages/ui/HTImage.h"
 #include "publish/PublishFolder.h"
 #include "publish/PublishLayout.h"
+#include "publish/ui/CatalogCDDlg.h"
+#include "publish/ui/CatalogOnCd.h"
 #include "publish/ui/PrefMain.h"
 #include "publish/ui/PublishToFolder.h"
 #include "tests/app/ui/FrameFixture.h"
 #include "tests/app/ui/ItemEntryDialogs.h"
+#include "tests/support/IsoReader.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -172,7 +176,7 @@ TEST_F(PublishTest, TheChoosersHardDriveButtonPublishesAndReturnsToIt)
     const wxString out = folder + "/chosen";
     guitest::WithDialogs([&] { Command(ID_BURN_CATALOG_CD); },
                          Answer<CPublishDia>([](CPublishDia& d) {
-                             EXPECT_FALSE(d.FindWindow(CPublishDia::IDC_CD)->IsEnabled());
+                             EXPECT_TRUE(d.FindWindow(CPublishDia::IDC_CD)->IsEnabled());
                              EXPECT_TRUE(d.FindWindow(CPublishDia::IDC_HTML)->IsEnabled());
                              Press(d, CPublishDia::IDC_HARDDRIVE);
                              // Cancelling inside an output comes back here.
@@ -310,6 +314,124 @@ TEST_F(PublishTest, TitleTemplateCommandStoresTheChosenTemplate)
                              return wxID_OK;
                          }));
     EXPECT_EQ(view->m_profile.m_titleTemplateIndex, 4);
+}
+
+// ------------------------------------------------------------ catalog on a CD
+
+class CatalogCdTest : public PublishTest
+{
+protected:
+    // Two document items of 1,000,000 and 500,000 bytes and a title picture.
+    void MakeCdFixture()
+    {
+        title = Picture("Front.jpg", 40);
+        view->m_profile.m_titleScreen = title;
+        view->m_profile.m_docPath = testenv::NewFolder("documents");
+        g_pDocument->m_catalog.m_companyName = "Acme";
+        deed = folder + "/deed.pdf";
+        testenv::WriteFile(deed, std::string(1000000, 'd'));
+        plan = folder + "/plan.pdf";
+        testenv::WriteFile(plan, std::string(500000, 'p'));
+        ASSERT_TRUE(view->AddItem("Papers", "Deeds", deed, wxString(), "deed", "A deed").IsOk());
+        ASSERT_TRUE(view->AddItem("Papers", "Plans", plan, wxString(), "plan", "A plan").IsOk());
+    }
+
+    static void ChooseImageFileDrive(CCatalogCDDlg& d)
+    {
+        auto* drives = wxDynamicCast(d.FindWindow(CCatalogCDDlg::IDC_DRIVE), wxChoice);
+        ASSERT_GE(drives->GetCount(), 1u);
+        drives->SetSelection(int(drives->GetCount()) - 1);
+        wxCommandEvent pick(wxEVT_CHOICE, CCatalogCDDlg::IDC_DRIVE);
+        pick.SetEventObject(drives);
+        pick.SetInt(drives->GetSelection());
+        drives->ProcessWindowEvent(pick);
+    }
+
+    wxString plan;
+};
+
+TEST_F(CatalogCdTest, TheMenuCommandWritesTheCatalogIntoAnImageThatReadsBack)
+{
+    if (!isoreader::HaveXorriso())
+        GTEST_SKIP() << "xorriso is missing (scripts/setup.sh installs it)";
+    MakeCdFixture();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(CmdId(ID_CATALOG_ON_CD)));
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(CmdId(ID_CATALOG_ON_CD)), "&Catalog on a CD");
+    const wxString image = testenv::NewFolder("images") + "/catalog.iso";
+    guitest::WithDialogs(
+        [&] { Command(ID_CATALOG_ON_CD); }, KeepOptions(),
+        Answer<CCatalogCDDlg>([&](CCatalogCDDlg& d) {
+            EXPECT_EQ(view->OnUpdateWorkingPane(), publish::kBlankDiscText);
+            ChooseImageFileDrive(d);
+            EXPECT_EQ(d.GetStatus(), "Data Image Size: 3 MB in item list");
+            EXPECT_EQ(wxDynamicCast(d.FindWindow(CCatalogCDDlg::IDC_VOLUME), wxTextCtrl)->GetValue(),
+                      "Acme Catalog");
+            Press(d, CCatalogCDDlg::IDC_CREATE);
+            EXPECT_TRUE(guitest::WaitFor([&] { return !d.IsWriting(); }, 60000));
+            EXPECT_EQ(d.GetStatus(), "Writing Completed....");
+            return wxID_OK;
+        }),
+        ChooseFile(image), ExpectMessageBox(CCatalogCDDlg::kComplete));
+
+    const std::vector<wxString> root = {"/Autorun.exe", "/Autorun.inf", "/Data",       "/ICMenu.bmp",
+                                        "/MoxIntro.jpg", "/cdif.mox",   "/htmView.html"};
+    std::vector<wxString> listed;
+    for (const wxString& path : isoreader::List(image, isoreader::Tree::Joliet))
+        if (path.find('/', 1) == wxString::npos)
+            listed.push_back(path);
+    EXPECT_EQ(listed, root);
+    EXPECT_EQ(isoreader::Mode(image, "/Autorun.exe"), "-rwxr-xr-x");
+    const wxString back = testenv::NewFolder("back");
+    ASSERT_TRUE(isoreader::Extract(image, back));
+    EXPECT_EQ(testenv::ReadFile(back + "/Data/deed.pdf"), testenv::ReadFile(deed));
+    EXPECT_EQ(testenv::ReadFile(back + "/Data/plan.pdf"), testenv::ReadFile(plan));
+    EXPECT_EQ(testenv::ReadFile(back + "/MoxIntro.jpg"), testenv::ReadFile(title));
+    wxString reason;
+    const catalog::ReadResult copy = catalog::ReadCatalogFile(back + "/cdif.mox", reason);
+    ASSERT_EQ(copy.status, catalog::ReadStatus::Ok) << reason;
+    ASSERT_EQ(copy.data.items.size(), 2u);
+    EXPECT_EQ(itemrec::GetRecordField(copy.data.items[0], 2), "Data\\deed.pdf");
+}
+
+TEST_F(CatalogCdTest, AnEmptyCatalogIsRefusedAfterTheOptionsAndTheChooserComesBack)
+{
+    guitest::WithDialogs([&] { EXPECT_EQ(view->OnCatalogOnCd(), 0); }, KeepOptions(),
+                         wxExpectModal<CAlertDialog>(publish::kEmptyCdCatalog));
+    EXPECT_EQ(view->OnUpdateWorkingPane(), publish::kBlankDiscText);
+
+    // The chooser's CD button runs the whole command and returns to it.
+    MakeCdFixture();
+    int chooserShown = 0;
+    guitest::WithDialogs([&] { Command(ID_BURN_CATALOG_CD); },
+                         Answer<CPublishDia>([&](CPublishDia& d) {
+                             ++chooserShown;
+                             Press(d, CPublishDia::IDC_CD);
+                             return wxID_CANCEL;
+                         }),
+                         KeepOptions(), Answer<CCatalogCDDlg>([](CCatalogCDDlg&) { return wxID_CANCEL; }));
+    EXPECT_EQ(chooserShown, 1);
+}
+
+TEST_F(CatalogCdTest, ACopyThatCannotBeWrittenStopsTheWriteWithTheReason)
+{
+    MakeCdFixture();
+    // A folder stands where the catalog copy must go.
+    wxFileName::Mkdir(view->m_profile.m_cdCachePath + "/cdif.mox", 0700, wxPATH_MKDIR_FULL);
+    guitest::WithDialogs(
+        [&] { Command(ID_CATALOG_ON_CD); }, KeepOptions(),
+        Answer<CCatalogCDDlg>([&](CCatalogCDDlg& d) {
+            ChooseImageFileDrive(d);
+            Press(d, CCatalogCDDlg::IDC_CREATE);
+            EXPECT_FALSE(d.IsWriting());
+            EXPECT_TRUE(d.Writer().GetFileCount() == 0);
+            return wxID_OK;
+        }),
+        Answer<CAlertDialog>([](CAlertDialog& alert) {
+            EXPECT_TRUE(alert.m_message.StartsWith("The catalog copy could not be written. ")) << alert.m_message;
+            EXPECT_TRUE(alert.m_message.EndsWith("Nothing was written to the CD.")) << alert.m_message;
+            return wxID_OK;
+        }));
 }
 
 // ------------------------------------------------------------ introduction screen
