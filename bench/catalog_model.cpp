@@ -1,12 +1,15 @@
 // The open catalog's own operations at 1,000 and 5,000 items (20 settings
 // records each): open (read and take the file's sections), save, the
-// unsaved-changes check and moving one item's page place and records. Their
+// unsaved-changes check, moving one item's page place and records, adding
+// items (all of a file one by one, and one more to a full catalog) and
+// removing them (one item, and the marked ones). Their
 // ratio between the two sizes shows how each grows; the main view's load
 // with its tree, beside them, is in bench_catalog_file.
 //
 //   build/bench/bench_catalog_model
 #include "catalog/Catalog.h"
 #include "catalog/CatalogFile.h"
+#include "catalog/ItemRecords.h"
 
 #include "bench/WxBenchmarkMain.h"
 
@@ -30,7 +33,7 @@ catalog::CatalogData MakeData(int items)
         const wxString cat = wxString::Format("Category %d", i % 25);
         const wxString sub = wxString::Format("Folder %d", i % 7);
         const wxString path = wxString::Format("/pictures/item%05d.jpg", i);
-        d.items.push_back(cat + "\t" + sub + "\t" + path + "\tkeyword\tA description\tLabel");
+        d.items.push_back(cat + "\t" + sub + "\t" + path + wxString::Format("\tkeyword\tA description\tLabel %d", i));
         d.pageList.push_back(wxString::Format("P%04d \t", i / 12 + 1) + cat + "\t" + sub + "\t" + path + "\t");
         for (const char* key : keys)
             d.settingsRecords.push_back(cat + sub + path + "\tRE\t" + key + "\tsome text");
@@ -128,5 +131,75 @@ void BM_ModelMoveItem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ModelMoveItem)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Every item of the file added one by one, as a file read or an import adds
+// them: the category look-up, the line, the file check.
+void BM_ModelAddItems(benchmark::State& state)
+{
+    const catalog::CatalogData data = MakeData(int(state.range(0)));
+    catalog::Catalog open;
+    for (auto _ : state) {
+        open.Clear();
+        catalog::Catalog::KnownCategories known;
+        catalog::AddItemOptions options;
+        options.known = &known;
+        open.BeginBulkAdd();
+        for (const wxString& line : data.items) {
+            const auto f = catalog::SplitItemLine(line);
+            open.AddItem(f[0], f[1], f[2], f[5], f[3], f[4], options);
+        }
+        open.EndBulkAdd();
+        benchmark::DoNotOptimize(open.m_itemRecords.size());
+    }
+}
+BENCHMARK(BM_ModelAddItems)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One item entered into a catalog of that many items; it goes again untimed.
+void BM_ModelAddItem(benchmark::State& state)
+{
+    catalog::Catalog open;
+    Open(open, CatalogFile(int(state.range(0))));
+    for (auto _ : state) {
+        open.AddItem("Category 3", "Folder 2", "/pictures/entered.jpg", "Entered", "new", "An entered item");
+        state.PauseTiming();
+        open.RemoveItem(int(open.m_itemRecords.size()) - 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ModelAddItem)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The middle item removed; it comes back untimed (at the end of the list).
+void BM_ModelRemoveItem(benchmark::State& state)
+{
+    catalog::Catalog open;
+    Open(open, CatalogFile(int(state.range(0))));
+    const int middle = int(open.m_itemRecords.size()) / 2;
+    for (auto _ : state) {
+        const wxString line = open.m_itemRecords[size_t(middle)];
+        open.RemoveItem(middle);
+        state.PauseTiming();
+        open.AddItemLines({line});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ModelRemoveItem)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Every twentieth item marked and the marked ones removed.
+void BM_ModelRemoveMarkedItems(benchmark::State& state)
+{
+    const wxString path = CatalogFile(int(state.range(0)));
+    catalog::Catalog open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open(open, path);
+        for (size_t i = 0; i < open.m_itemRecords.size(); i += 20) {
+            const auto f = open.ItemRecord(int(i));
+            open.SetItemMarked(itemrec::MakeTreeKey(f[0], f[1], f[2]), true);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(open.RemoveListedItems(open.m_markedItems));
+    }
+}
+BENCHMARK(BM_ModelRemoveMarkedItems)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

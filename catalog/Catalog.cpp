@@ -46,6 +46,7 @@ void Catalog::Clear()
     m_propertyRecords.clear();
     m_propertyNames.clear();
     m_companyName.clear();
+    Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
 }
 
 CatalogData Catalog::Collect() const
@@ -107,7 +108,7 @@ void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)
                        itemrec::MakeTreeKey(to.category, to.subcategory, to.path) + "\t");
     itemmove::MoveItemRecords(m_settingsRecords, itementry::MakeItemKey(from.category, from.subcategory, from.path),
                               itementry::MakeItemKey(to.category, to.subcategory, to.path));
-    m_bCatalogModified = 1;
+    MarkModified();
 }
 
 bool Catalog::Save(const wxString& path, wxString& reason)
@@ -116,7 +117,7 @@ bool Catalog::Save(const wxString& path, wxString& reason)
     const std::string bytes = FileBytes();
     if (!platform::SaveFileAtomic(path, bytes, &reason))
         return false;
-    m_bCatalogModified = 0;
+    SetModifiedFlag(0);
     m_savedContentHash = ContentHash(bytes);
     m_bCatalogSaved = 1;
     return true;
@@ -129,13 +130,13 @@ bool Catalog::SavePublishedCopy(const wxString& path, const PublishOptions& opti
 
 void Catalog::MarkUnchanged()
 {
-    m_bCatalogModified = 0;
     m_savedContentHash = ContentHash(FileBytes());
+    SetModifiedFlag(0);
 }
 
 bool Catalog::HasUnsavedChanges()
 {
-    m_bCatalogModified = ContentHash(FileBytes()) != m_savedContentHash;
+    SetModifiedFlag(ContentHash(FileBytes()) != m_savedContentHash ? 1 : 0);
     return m_bCatalogModified != 0;
 }
 
@@ -165,7 +166,7 @@ ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason)
     ReadResult result;
     result.status = ReadInputFile(nativePath, bytes, reason);
     if (result.status == ReadStatus::Ok && reason.empty())
-        result = ReadCatalog(bytes);
+        result = ReadCatalog(bytes, IsPublishedCopy(bytes));
     return result;
 }
 

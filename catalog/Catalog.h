@@ -10,13 +10,18 @@
 // move them in one step and a new section is added in one place; the named
 // members below are views onto its fields.
 #include "catalog/CatalogFile.h"
+#include "catalog/CatalogObserver.h"
+#include "catalog/ItemRecords.h"
 #include "catalog/RecordList.h"
 #include "platform/StringList.h"
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace catalog {
 
@@ -26,13 +31,53 @@ struct ItemPlace
     wxString category, subcategory, path;
 };
 
+// What AddItem made of an added item, for the observers.
+struct AddedItem
+{
+    wxString category, subcategory, path, label;
+    // What a tree shows for the item: its label, else its full path.
+    wxString nodeText;
+    // The full path the missing and error lists name the item by.
+    wxString fullPath;
+    // The category was on the per-item list before this item.
+    bool knownCategory = false;
+    itemrec::ItemFileState file = itemrec::ItemFileState::Present;
+};
+
+// Told the category, sub-category and the path or label of an item being
+// added; the exterior picture of a property is kept this way.
+using ItemHook = std::function<void(const wxString& category, const wxString& subcategory, const wxString& path)>;
+
+struct AddItemOptions
+{
+    ItemHook exterior;
+    // The categories of m_itemCategories, kept up to date (see CategorySet).
+    std::unordered_set<std::wstring>* known = nullptr;
+    // A name not found under its own category and sub-category is looked up
+    // in any line (the page a catalog page shows names items so).
+    bool anyLine = false;
+};
+
+enum class AddOutcome
+{
+    Refused,    // no category, sub-category or path: nothing changed
+    Duplicate,  // a merge met a line the catalog holds already
+    Added,      // the line is the last of m_itemRecords
+};
+
 class Catalog
 {
 public:
-    Catalog() = default;
+    Catalog();
+    ~Catalog();
     // The named members refer into this object's own file data.
     Catalog(const Catalog&) = delete;
     Catalog& operator=(const Catalog&) = delete;
+
+    // Observers are told of every change made through the operations below;
+    // an observer stays registered until it removes itself.
+    void AddObserver(CatalogObserver* observer);
+    void RemoveObserver(CatalogObserver* observer);
 
     // ---- Item lines ("category TAB sub-category TAB path TAB keywords TAB
     // description TAB label" and a line end) and the lists kept beside them
@@ -138,12 +183,126 @@ public:
     // to the new key, so none is left behind under the old one.
     void RekeyItem(const ItemPlace& from, const ItemPlace& to);
 
+    // Adds an item, the one way every caller does: the category looked up
+    // and both per-item lists extended, the label cleaned, the record line
+    // appended (during a merge a line the catalog holds already is left
+    // out), the item's file checked (a missing or future-dated file listed)
+    // and the exterior hook told the path, and for a new category also the
+    // label. An item without category, sub-category or path is refused.
+    AddOutcome AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                       const wxString& label, const wxString& keywords, const wxString& description,
+                       const AddItemOptions& options = {});
+    // AddItem after the per-item category lists: the line of an item of a
+    // new category (knownCategory false) or of a category met before.
+    AddOutcome AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
+                              const wxString& label, const wxString& keywords, const wxString& description,
+                              bool knownCategory, const AddItemOptions& options = {});
+    // While many items are added in a row (a file read, an import), the
+    // name look-ups go through an index instead of a pass over all lines.
+    void BeginBulkAdd();
+    void EndBulkAdd();
+
+    // First record line holding "category TAB subcategory TAB" and the name
+    // past position `after`; -1 when none.
+    int FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after);
+    // The full path of the item a tree shows as `name` (its path or its
+    // label) under the category and sub-category; "" when no line names it.
+    wxString ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
+                          bool anyLine = false);
+    // The six fields of line `line` (category, sub-category, path, keywords,
+    // description, label); empty fields for a line that is not there.
+    std::array<wxString, 6> ItemRecord(int line) const;
+    // Rewrites the record line of the item at category, sub-category and
+    // path with the texts given; its index, -1 when no line holds the item.
+    int SetItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
+                      const wxString& label, const wxString& keywords, const wxString& description);
+
+    // Removes line `line` with the item's mark and its missing or error entry
+    // (left behind, they would reach a later item of the same path).
+    bool RemoveItem(int line);
+    // The line of the item a marked, missing or error entry names, found as
+    // a tree shows it: the first item of its sub-category with that full
+    // path. -1 when none.
+    int FindListedItemLine(const wxString& key, bool anyLine = false);
+    // Removes every item the list names (m_markedItems, m_missingItems or
+    // m_errorItems) and empties the list; an entry whose item is gone is
+    // passed over. Returns the number of items removed.
+    int RemoveListedItems(StringList& list, bool anyLine = false);
+    // Removes the category from the per-item lists, every entry of its name,
+    // so a later item of that name makes its category again.
+    void RemoveCategoryName(const wxString& category);
+
+    // Marks or unmarks the item of the tree key; false when nothing changed.
+    bool SetItemMarked(const wxString& key, bool mark);
+    bool IsMarked(const wxString& key) const;
+
+    // Among the lines holding folderKey ("category TAB sub-category"), the
+    // line holding `moving` goes right after the one holding `anchor`.
+    // Returns the moved line's new index, -1 when no such lines were met.
+    int MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor);
+    // The item's file was renamed: its line goes to the end of the list
+    // under the new path, with its keywords and description, and its page
+    // place and records follow. Returns the new line, -1 when no line holds
+    // the item.
+    int RenameItemPath(const wxString& category, const wxString& subcategory, const wxString& label,
+                       const wxString& oldPath, const wxString& newPath);
+
+    // A new order of the item lines: the lines go and come back in the
+    // order given, each added again as AddItem adds it (its label as the
+    // first of the given lines of its folder and name holds it).
+    void RebuildItems(const StringList& lines, const AddItemOptions& options = {});
+    // Takes out the lines of the category's sub-category folders, folder by
+    // folder in the order given, and returns them in that order.
+    StringList TakeFolderItems(const wxString& category, const StringList& folders);
+    // Adds whole record lines at the end, each as AddItem adds an item (the
+    // label as the line holds it).
+    void AddItemLines(const StringList& lines, const AddItemOptions& options = {});
+    // The categories in the order given, each with its lines.
+    void ReorderCategories(const StringList& order, const AddItemOptions& options = {});
+    // The sub-category's items sorted.
+    void SortSubcategory(const wxString& category, const wxString& subcategory,
+                         const AddItemOptions& options = {});
+
+    // Sets the modified flag (the observers hear when it was clear).
+    void MarkModified();
     // The catalog now matches its file: the modified flag is cleared.
     void MarkUnchanged();
     // Sets the modified flag by comparing what the catalog would write with
     // what was last opened or saved, and returns it; so changes made anywhere
     // count, and nothing else does.
     bool HasUnsavedChanges();
+
+private:
+    template<class Call>
+    void Notify(Call call)
+    {
+        // A copy: an observer may remove itself while it is told.
+        const std::vector<CatalogObserver*> observers = m_observers;
+        for (CatalogObserver* observer : observers)
+            call(*observer);
+    }
+    void SetModifiedFlag(int modified);
+    // The record lines by name while items are added in bulk.
+    struct BulkIndex;
+    std::unique_ptr<BulkIndex> m_bulk;
+    std::vector<CatalogObserver*> m_observers;
+};
+
+// Adds and removes an observer for a scope.
+class ObserverScope
+{
+public:
+    ObserverScope(Catalog& catalog, CatalogObserver& observer) : m_catalog(catalog), m_observer(observer)
+    {
+        m_catalog.AddObserver(&m_observer);
+    }
+    ~ObserverScope() { m_catalog.RemoveObserver(&m_observer); }
+    ObserverScope(const ObserverScope&) = delete;
+    ObserverScope& operator=(const ObserverScope&) = delete;
+
+private:
+    Catalog& m_catalog;
+    CatalogObserver& m_observer;
 };
 
 // Reads a whole file for one of the catalog's readers. A file larger than the

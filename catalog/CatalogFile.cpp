@@ -24,12 +24,12 @@ constexpr size_t kFileStartSize = 6;
 
 const wxString kMarker = "CODE:";
 
-bool IsItemSectionEnd(const wxString& line)
+bool IsItemSectionEnd(const wxString& line, bool publishedCopy)
 {
     for (const char* m : kItemSectionEndMarkers)
         if (line == m)
             return true;
-    return false;
+    return publishedCopy && (line == "CODE:7200" || line == "CODE:7300");
 }
 
 void AppendLine(std::string& out, const wxString& text)
@@ -591,7 +591,20 @@ void Append(StringList& to, StringList& from)
 }
 }
 
-ReadResult ReadCatalog(std::string_view bytes)
+bool IsPublishedCopy(std::string_view bytes)
+{
+    constexpr std::string_view kPayment = "CODE:9CCH";
+    for (size_t at = bytes.find(kPayment); at != std::string_view::npos; at = bytes.find(kPayment, at + 1)) {
+        const size_t end = at + kPayment.size();
+        const bool lineStart = at > 0 && bytes[at - 1] == '\n';
+        const bool lineEnd = end == bytes.size() || bytes[end] == '\r' || bytes[end] == '\n';
+        if (lineStart && lineEnd)
+            return true;
+    }
+    return false;
+}
+
+ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
 {
     ReadResult result;
     if (bytes.empty()) {
@@ -615,7 +628,7 @@ ReadResult ReadCatalog(std::string_view bytes)
 
     bool anyItem = false;
     d.items.reserve(lines.size());
-    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current); in.Advance()) {
+    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current, publishedCopy); in.Advance()) {
         if (in.current.empty())
             continue;
         const auto f = SplitItemLine(in.current);

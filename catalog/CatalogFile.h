@@ -142,7 +142,12 @@ struct ReadResult
     bool incomplete = false;
 };
 
-ReadResult ReadCatalog(std::string_view bytes);
+// In a published copy the property and settings records ("CODE:7200",
+// "CODE:7300") follow the item lines, so there they end the items too.
+ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy = false);
+// True for the bytes of a published copy: it holds the payment section
+// "CODE:9CCH", which a catalog file never does.
+bool IsPublishedCopy(std::string_view bytes);
 
 // Moves the lines of `from` that `to` does not hold yet (and are not ":") to
 // the end of `to`, in order: the custom folders of a section or a file.

@@ -70,7 +70,7 @@ int FindRemovedItemLine(const StringList& records, const wxString& category, con
 }
 
 StringList TakeFolderLines(StringList& records, const wxString& category, const StringList& folders,
-                           const std::function<void(std::size_t, const wxString&)>& beforeTake)
+                           const std::function<void(std::size_t, const wxString&)>& told)
 {
     StringList taken;
     for (const wxString& folder : folders) {
@@ -80,10 +80,10 @@ StringList TakeFolderLines(StringList& records, const wxString& category, const 
                 ++i;
                 continue;
             }
-            if (beforeTake)
-                beforeTake(i, records[i]);
             taken.push_back(records[i]);
             records.erase(records.begin() + std::ptrdiff_t(i));
+            if (told)
+                told(i, taken.back());
         }
     }
     return taken;

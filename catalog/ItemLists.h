@@ -27,9 +27,9 @@ int FindRemovedItemLine(const StringList& records, const wxString& category, con
 
 // Takes out of records every line that holds "category TAB folder", folder
 // by folder in the order given, and returns them in the order taken.
-// beforeTake is told each line and its index just before it is taken out.
+// taken is told each line and the index it stood at just after it went.
 StringList TakeFolderLines(StringList& records, const wxString& category, const StringList& folders,
-                           const std::function<void(std::size_t, const wxString&)>& beforeTake = {});
+                           const std::function<void(std::size_t, const wxString&)>& taken = {});
 
 // The page list line that holds oldKey gets newKey in its place: the line's
 // first six characters, three blanks, newKey, then what followed the TAB

@@ -1,8 +1,8 @@
 #pragma once
-// What the page-design tool asks of the main view: the page list it writes
-// back, the view's page values, the current formatted page, the preview
-// pane, and the view's commands it starts (item editing, printing, the page
-// thumbnail). The creator's main view implements it.
+// What the page-design tool asks of the main view: the view's page values,
+// the current formatted page, the preview pane, and the view's commands it
+// starts (item editing, printing, the page thumbnail). The page list it
+// writes back is the catalog's. The creator's main view implements it.
 #include "platform/StringList.h"
 
 namespace pages {
@@ -13,7 +13,6 @@ class IPictureMeasure;
 class IPageDesignHost
 {
 public:
-    virtual StringList& DesignPageList() = 0;
     virtual pages::PageViewValues& DesignViewValues() = 0;
     // The view's current formatted page, kept while the program runs.
     virtual long& DesignPageNumber() = 0;

@@ -10,8 +10,10 @@ class IItemSheetHost
 {
 public:
     virtual int& ItemSheetStartPage() = 0;
-    virtual int& LastCategoryIndex() = 0;
-    virtual int& LastSubcategoryIndex() = 0;
+    // The category and sub-category list entries the sheet chose last.
+    virtual int LastCategoryIndex() const = 0;
+    virtual int LastSubcategoryIndex() const = 0;
+    virtual void SetLastIndexes(int category, int subcategory) = 0;
     // The add-more button: item entry asks for files again afterwards.
     virtual void RequestMoreFiles() = 0;
     // Shows the item's page again after its formats changed.

@@ -53,6 +53,7 @@ CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     WriteInstallFolder();
     InitStateTables();
     MarkCatalogUnchanged();
+    m_catalog.AddObserver(this);
 }
 
 void CDriveView::InitStateTables() { ::InitStateTables(m_profile.m_stateNames, m_profile.m_stateCodes); }
@@ -69,6 +70,7 @@ wxString CDriveView::LookupStateCode(const wxString& text) const
 
 CDriveView::~CDriveView()
 {
+    m_catalog.RemoveObserver(this);
     // The tree control deletes its nodes after this part of the object is gone.
     Unbind(wxEVT_TREE_DELETE_ITEM, &CDriveView::OnNodeDeleted, this);
     SaveAllSettings();

@@ -43,7 +43,7 @@ class CWizContinue;
 namespace catalog { struct CatalogData; }
 
 class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
-                   public IPageDesignHost, public csvimport::ImportTarget
+                   public IPageDesignHost, public csvimport::ImportTarget, public catalog::CatalogObserver
 {
 public:
     // The document owns the catalog the view shows and outlives the view.
@@ -225,25 +225,29 @@ public:
                             const wxString& keywords, const wxString& description, const wxString& label);
     // What the item information sheet reads and writes of the view.
     int& ItemSheetStartPage() override { return m_itemSheetStartPage; }
-    int& LastCategoryIndex() override { return m_lastCategoryIndex; }
-    int& LastSubcategoryIndex() override { return m_lastSubcategoryIndex; }
+    int LastCategoryIndex() const override { return m_lastCategoryIndex; }
+    int LastSubcategoryIndex() const override { return m_lastSubcategoryIndex; }
+    void SetLastIndexes(int category, int subcategory) override
+    {
+        m_lastCategoryIndex = category;
+        m_lastSubcategoryIndex = subcategory;
+    }
     void RequestMoreFiles() override;
 
     // ---- Catalog tree and item records
     // Builders: the arguments come as category, sub-category, path, label,
     // keywords, description. The caller has looked the category up in
-    // m_itemCategories and appended it there first.
+    // m_itemCategories and appended it there first. The catalog adds the
+    // line; the node comes from its notice (ItemAdded).
     wxTreeItemId InsertItemNewCategory(const wxString& category, const wxString& subcategory,
                                        const wxString& path, const wxString& label,
                                        const wxString& keywords, const wxString& description);
     wxTreeItemId InsertItemRecord(const wxString& category, const wxString& subcategory,
                                   const wxString& path, const wxString& label,
                                   const wxString& keywords, const wxString& description);
-    // Adds an item to the open catalog, the one way every caller does: the
-    // category looked up, both per-item lists extended, and the builder for
-    // a new or a known category called. An item the builders would refuse
-    // (no category, sub-category or path) is left out altogether, so the
-    // lists stay in step with the record lines. known: see CategorySet.
+    // Adds an item to the open catalog (Catalog::AddItem) and returns the
+    // node the tree made for it; an invalid node when it was refused, the
+    // first category node for a merge's duplicate. known: see CategorySet.
     wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                          const wxString& label, const wxString& keywords, const wxString& description,
                          catalog::Catalog::KnownCategories* known = nullptr);
@@ -260,6 +264,16 @@ public:
     long FindFileSize(const wxString& path);
     wxString GetTreeItemText(const wxTreeItemId& node);
     void OnSelChanged(wxTreeEvent& event);
+
+    // ---- The tree mirrors the catalog's item lines (DriveViewTree.cpp).
+    // The item handle table follows the line numbers: slot i is line i.
+    void ItemAdded(int line, const catalog::AddedItem& item) override;
+    void ItemRemoved(int line, const wxString& removed) override;
+    void ItemMoved(int from, int to) override;
+    void CatalogReplaced() override;
+    // How this view has the catalog add items: the exterior hook, the
+    // category set and the look-up a catalog page needs.
+    catalog::AddItemOptions ItemOptions(catalog::Catalog::KnownCategories* known = nullptr);
 
     // Item handle table and record lookups
     int AddItemHandle(const wxTreeItemId& node);
@@ -315,7 +329,6 @@ public:
     // The view's current formatted page, handed to the page designer.
     long m_currentPageNumber = 1;
     CThumbNail* m_pThumbNail = nullptr;
-    StringList& DesignPageList() override { return m_catalog.m_pageList; }
     pages::PageViewValues& DesignViewValues() override { return m_pageView; }
     long& DesignPageNumber() override { return m_currentPageNumber; }
     pages::IPictureMeasure* DesignPictureMeasure() override;
@@ -532,6 +545,8 @@ public:
     void DeleteSubcategoryNode(const wxString& category, const wxString& subcategory);
     // Rebuilds the tree and the item lists from m_reorderRecords.
     void RebuildFromReorderRecords();
+    // Has the catalog put its items in a new order, the tree following it.
+    void RebuildTree(const std::function<void()>& reorder);
 
     // ---- Keyword search, the catalog index and the list print pages
     // (DriveViewSearch.cpp, DriveViewPrintPages.cpp)
@@ -612,23 +627,28 @@ private:
     // with the message. True when the node went.
     bool RemoveEmptyFolder(wxTreeItemId node, const wxString& refusal);
     wxTreeItemId InsertCategoryNode(const wxString& category);
-    // fullPath: the item's full path when the caller already looked it up.
-    // Lists a missing or future-dated item file; returns the item's picture.
-    int CheckInsertedItem(const wxString& category, const wxString& subcategory,
-                          const wxString& nodeText, const wxString* fullPath = nullptr);
     bool RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path);
-    wxString NodeTextFor(const wxString& category, const wxString& subcategory,
-                         const wxString& path, const wxString& label);
     void SetItemImages(const wxTreeItemId& node, int image);
     // Index of the line a removed item node stands for, -1 when none.
     int FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text);
     void MoveItemLines(const wxString& moving, const wxString& anchor, const wxTreeItemId& newNode);
+    // The node the last ItemAdded made.
+    wxTreeItemId m_addedNode;
+    // Runs an add of the catalog and returns the node for the caller: the
+    // one made for the item, the first category node for a merge's
+    // duplicate, an invalid one when the item was refused.
+    wxTreeItemId AddedNodeOf(const std::function<catalog::AddOutcome()>& add);
+    // Set while the view removes an item whose node it deleted itself.
+    bool m_bRemovingOwnNode = false;
+    // The handle slot the last ItemMoved left the moved line's handle in, -1 for none.
+    int m_movedSlot = -1;
     // A copy of the node `moving` inserted right after `after`, its sibling.
     wxTreeItemId InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving);
     void MarkNode(const wxTreeItemId& node, bool mark);
     void MarkSelection(bool mark);
     wxString FindLabelIn(const StringList& records, const wxString& category,
                          const wxString& subcategory, const wxString& name);
+    // Removes the items a marked, missing or error list names.
     void RemoveListedItems(StringList& list);
     // Appends the node to the handle table; tells the user once when the
     // table is full.
@@ -640,20 +660,18 @@ private:
     void EmptyOpenCatalog();
     void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories);
     // Look-up aids kept only while a catalog file is read into the view:
-    // the record lines by category and sub-category, the category and
-    // sub-category nodes by name.
+    // the category and sub-category nodes by name (the catalog indexes its
+    // record lines meanwhile).
     struct LoadIndex;
     LoadIndex* m_pLoadIndex = nullptr;
     void BeginLoadIndex();
     void EndLoadIndex();
     // First record line holding "category TAB subcategory TAB" and the name
-    // past position `after` (-1 when none), through the load's index if any.
+    // past position `after` (-1 when none).
     int FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after);
-    // The checks and the record line both builders start with; false when
-    // the item is refused. label gets the cleaned label text.
-    bool PrepareItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
-                           const wxString& labelText, const wxString& keywords,
-                           const wxString& description, wxString& label);
+    // The tree part of the builders: the nodes of an added item.
+    wxTreeItemId BuildNewCategoryNodes(const catalog::AddedItem& item);
+    wxTreeItemId BuildItemNode(const wxTreeItemId& categoryNode, const catalog::AddedItem& item);
     void ApplyTreeColor();
     void MakeBackupCopy();
     // The steps of the catalog wizard; each returns the step to go to next.
@@ -694,10 +712,8 @@ private:
     using TreeTextFinder = wxString (CDriveView::*)(const wxString&, const wxString&, const wxString&);
     wxString ReadTreeItemText(const wxTreeItemId& node, TreeTextFinder find);
     // Reordering: an item record line into the work fields (its category
-    // made known), and the work record inserted under its category folder,
-    // the folder created at the category's first record.
+    // made known).
     void TakeReorderedRecord(const wxString& line);
-    void InsertReorderedWorkRecord(const wxString& label, catalog::Catalog::KnownCategories& known);
 
 private:
     // Creates or opens the profile key and makes it current; tells the user

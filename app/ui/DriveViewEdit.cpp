@@ -219,7 +219,7 @@ void CDriveView::EditItem(CPGSheet& sheet, wxTreeItemId item)
     if (newCategory == oldCategory && newSubcategory == oldSubcategory) {
         if (m_currentKeywords != oldKeywords || m_currentDescription != oldDescription) {
             ReplaceItemRecord(oldCategory, oldSubcategory, newPath, oldLabel, m_currentKeywords, m_currentDescription);
-            m_catalog.m_bCatalogModified = 1;
+            m_catalog.MarkModified();
             ShowEditedItem(newPath, true);
         }
     } else {

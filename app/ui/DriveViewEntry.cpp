@@ -152,7 +152,7 @@ int CDriveView::BulkEntryFromFolder(const wxString& folder)
     g_bRepeatBulkEntry = 0;
     std::vector<FoundFile> files;
     if (foundfiles::ListFolder(folder, files))
-        m_catalog.m_bCatalogModified = 1;
+        m_catalog.MarkModified();
 
     CLoadScanDia dialog(wxGetTopLevelParent(this));
     for (size_t i = 0; i < files.size(); ++i)

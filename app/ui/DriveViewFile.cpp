@@ -67,17 +67,14 @@ void CDriveView::ApplyTreeColor()
 
 void CDriveView::EmptyOpenCatalog()
 {
-    DeleteAllItems();
-    m_hFirstCategory = wxTreeItemId();
-    m_bSelectFirstNode = 1;
     // Search results of the catalog before are gone: no Back and Forward.
     g_bSearchShown = 0;
-    // Nothing of the catalog before travels into the next one.
+    // Nothing of the catalog before travels into the next one; the tree
+    // empties as the catalog tells (CatalogReplaced).
     m_catalog.Clear();
     m_displayKind = "PICTURE";
     m_zoomFactor = 0.5;
     m_hintText.clear();
-    ClearItemHandles();
 }
 
 void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known)

@@ -190,15 +190,10 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
 {
     wxString key;
     key << m_entryCategory << '\t' << m_entrySubcategory;
-    int from = -1, to = -1;
-    if (!itemrec::MoveLineAfter(m_catalog.m_itemRecords, key, moving, anchor, from, to))
-        return;
-    Table table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
-    table.Move(from, to);
-    if (to < m_itemHandleCount)
-        table.Set(to, newNode);
-    // The file keeps the items' order: a move is a change to be saved.
-    m_catalog.m_bCatalogModified = 1;
+    const int to = m_catalog.MoveItemAfter(key, moving, anchor);
+    // The moved line's slot (ItemMoved moved it along) names the new node.
+    if (to >= 0 && to < m_itemHandleCount)
+        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(to, newNode);
 }
 
 wxTreeItemId CDriveView::InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving)
@@ -252,13 +247,7 @@ void CDriveView::MarkNode(const wxTreeItemId& node, bool mark)
     if (key.empty())
         return;
     SetItemImages(node, mark ? IMG_MARKED : IMG_ITEM);
-    auto found = std::find(m_catalog.m_markedItems.begin(), m_catalog.m_markedItems.end(), key);
-    if (mark) {
-        if (found == m_catalog.m_markedItems.end())
-            m_catalog.m_markedItems.push_back(key);
-    } else if (found != m_catalog.m_markedItems.end()) {
-        m_catalog.m_markedItems.erase(found);
-    }
+    m_catalog.SetItemMarked(key, mark);
 }
 
 // Marks or unmarks the selected item, or every item of the selected
@@ -285,30 +274,11 @@ void CDriveView::OnUnmarkItems() { MarkSelection(false); }
 
 void CDriveView::RemoveListedItems(StringList& list)
 {
-    // Entries hold the item's full path; a node shows that path or the
-    // item's label, so each child's full path is compared. An entry whose
-    // nodes are gone is passed over and the others still go.
-    const StringList entries = list;
-    for (const wxString& entry : entries) {
-        SplitItemKey(entry);
-        const wxString category = m_nodeCategory, subcategory = m_nodeSubcategory, path = m_nodePath;
-        if (path.empty())
-            continue;
-        wxTreeItemId subNode = FindChildByText(FindCategoryNode(category), subcategory);
-        if (!subNode.IsOk())
-            continue;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
-            const wxString text = GetItemText(child);
-            const bool hit = platform::IsAbsolutePath(text) ? text == path
-                                                       : GetItemFullPath(category, subcategory, text) == path;
-            if (hit) {
-                RemoveItemNode(child);
-                break;
-            }
-        }
-    }
-    list.clear();
+    // The nodes go as the catalog tells of each line it removes.
+    if (m_catalog.RemoveListedItems(list, m_displayKind == "CATALOGPAGE") == 0)
+        return;
+    m_bItemRemoved = 1;
+    m_hintText = "The last selected items was removed from the list.";
 }
 
 void CDriveView::OnDeleteMarkedItems() { RemoveListedItems(m_catalog.m_markedItems); }
@@ -335,23 +305,14 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
     if (!isItem)
         return;
     m_bItemRemoved = 1;
-    int index = FindRemovedItemLine(category, subcategory, text);
+    const int index = FindRemovedItemLine(category, subcategory, text);
     if (index < 0)
         return;
-    Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
-    const auto fields = catalog::SplitItemLine(m_catalog.m_itemRecords[static_cast<size_t>(index)]);
-    m_catalog.m_itemRecords.erase(m_catalog.m_itemRecords.begin() + index);
-    m_catalog.m_bCatalogModified = 1;
+    // The node is gone already: the catalog's notice only frees its slot.
+    m_bRemovingOwnNode = true;
+    m_catalog.RemoveItem(index);
+    m_bRemovingOwnNode = false;
     m_hintText = "The last selected items was removed from the list.";
-    // The item's mark and its missing or error entry go with it: left behind,
-    // they would remove a later item of the same path that nobody marked.
-    // Each node put one entry at most into each list.
-    const wxString key = itemrec::MakeTreeKey(fields[0], fields[1], fields[2]);
-    for (StringList* list : {&m_catalog.m_markedItems, &m_catalog.m_missingItems, &m_catalog.m_errorItems}) {
-        auto found = std::find(list->begin(), list->end(), key);
-        if (found != list->end())
-            list->erase(found);
-    }
 }
 
 int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)
@@ -394,16 +355,7 @@ bool CDriveView::RemoveEmptyFolder(wxTreeItemId node, const wxString& refusal)
     Delete(node);
     if (!category)
         return true;
-    // Every entry of the name goes: a later item of that name must create
-    // its category again. The sub-category list stays parallel.
-    const bool parallel = m_catalog.m_itemSubcategories.size() == m_catalog.m_itemCategories.size();
-    for (size_t i = m_catalog.m_itemCategories.size(); i-- > 0;) {
-        if (m_catalog.m_itemCategories[i] != name)
-            continue;
-        m_catalog.m_itemCategories.erase(m_catalog.m_itemCategories.begin() + static_cast<std::ptrdiff_t>(i));
-        if (parallel)
-            m_catalog.m_itemSubcategories.erase(m_catalog.m_itemSubcategories.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    m_catalog.RemoveCategoryName(name);
     return true;
 }
 

@@ -44,7 +44,7 @@ void CDriveView::OnAssignLabel()
     m_lineBuffer = itemlabel::ReplaceLabel(m_catalog.m_itemRecords[static_cast<size_t>(index)], dialog.m_newLabel);
     m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
     SetItemText(item, itemrec::CleanField(dialog.m_newLabel));
-    m_catalog.m_bCatalogModified = 1;
+    m_catalog.MarkModified();
 }
 
 wxString CDriveView::CurrentItemOwner()
@@ -81,7 +81,7 @@ void CDriveView::OnAssignWebLink()
     if (url.empty() && records.FindRecordLine(owner, kWebLinkKey, records::KeyMatch::Field).empty())
         return;
     records.SetRecordValue(owner, kWebLinkKey, url, records::KeyMatch::Field);
-    m_catalog.m_bCatalogModified = 1;
+    m_catalog.MarkModified();
 }
 
 wxString CDriveView::GetItemWebLink()

@@ -33,7 +33,6 @@ void CDriveView::OnReorderPrintingSequence()
     // The tree, the item handles and the lists beside the record lines all
     // follow the new order, as after the other reorder commands.
     m_reorderRecords = dialog.m_finalOrder;
-    m_catalog.m_itemRecords.clear();
     RebuildFromReorderRecords();
 }
 

@@ -27,8 +27,8 @@ class ViewPrintHost : public IPrintHost
 {
 public:
     explicit ViewPrintHost(CDriveView& view) : m_view(view) {}
-    long& ShowBorders() override { return m_view.m_catalog.m_bBorders; }
-    int& PrintPageMode() override { return m_view.m_printPageMode; }
+    int PrintPageMode() const override { return m_view.m_printPageMode; }
+    void SetPrintPageMode(int mode) override { m_view.m_printPageMode = mode; }
     int& PrintPageNumbers() override { return m_view.m_printPageNumbers; }
     int& ShowPrintFormat() override { return m_view.m_profile.m_bShowPrintFormat; }
     void OnFilePageSetup() override { m_view.OnFilePageSetup(); }
@@ -98,7 +98,7 @@ void CDriveView::OnFilePrint()
     }
 
     const long bordersBefore = m_catalog.m_bBorders;
-    CPrintChoice choice(wxGetTopLevelParent(this), PrintHost());
+    CPrintChoice choice(wxGetTopLevelParent(this), m_catalog);
     choice.m_borders = m_catalog.m_bBorders != 0;
     if (choice.ShowModal() == wxID_OK) {
         const wxTreeItemId node = GetSelection();

@@ -27,15 +27,6 @@ bool RenameOnDisk(const wxString& oldPath, const wxString& newPath)
     return wxRenameFile(platform::NativePath(oldPath), platform::NativePath(newPath), false);
 }
 
-// Moves entry index of a list kept in step with the item lines to its end.
-void MoveToEnd(StringList& list, size_t index, size_t lines)
-{
-    if (list.size() != lines || index >= list.size())
-        return;
-    const wxString entry = list[index];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    list.push_back(entry);
-}
 }  // namespace
 
 void CDriveView::OnRenameSelectedItem()
@@ -102,40 +93,13 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
                                           const wxString& label, const wxString& oldPath, const wxString& newPath,
                                           const wxTreeItemId& node)
 {
-    StringList& records = m_catalog.m_itemRecords;
-    size_t index = 0;
-    for (; index < records.size(); ++index) {
-        const wxString& line = records[index];
-        const size_t sub = line.find(subcategory), old = line.find(oldPath);
-        if (sub != wxString::npos && sub > 0 && old != wxString::npos && old > 0 && line.Contains(category))
-            break;
-    }
-    if (index == records.size())
-        return;
-    wxString keywords = FindItemKeywords(category, subcategory, oldPath);
-    const wxString description = FindItemDescription(category, subcategory, oldPath);
-    if (keywords == oldPath)
-        keywords.clear();
-
-    // The line goes to the end of the list; its handle slot and the entries
-    // of the lists kept in step with the lines follow it.
-    const size_t lines = records.size();
-    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity> table{m_itemHandles, m_itemHandleCount,
-                                                                  m_itemHandleCapacity};
-    const bool hadHandle = static_cast<int>(index) < m_itemHandleCount;
-    const wxTreeItemId handle = hadHandle ? table.Get(static_cast<int>(index)) : wxTreeItemId();
-    if (hadHandle)
-        table.Remove(static_cast<int>(index));
-    for (StringList* list : {&m_catalog.m_itemCategories, &m_catalog.m_itemSubcategories,
-                             &m_catalog.m_itemKeywords, &m_catalog.m_itemDescriptions})
-        MoveToEnd(*list, index, lines);
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
-    records.push_back(itemrec::BuildRecordLine(category, subcategory, newPath, label, keywords, description));
-    // Its place on the pages and its records follow the new path.
-    m_catalog.RekeyItem({category, subcategory, oldPath}, {category, subcategory, newPath});
-    if (hadHandle)
-        table.Add(node.IsOk() ? node : handle);
-    m_catalog.m_bCatalogModified = 1;
+    // The line goes to the end of the list; its handle slot (ItemMoved) and
+    // the entries of the lists kept in step with the lines follow it.
+    m_movedSlot = -1;
+    if (m_catalog.RenameItemPath(category, subcategory, label, oldPath, newPath) >= 0 && node.IsOk())
+        itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount,
+                                                                m_itemHandleCapacity}
+            .Set(m_movedSlot, node);
 }
 
 // ------------------------------------------------------------- group renames

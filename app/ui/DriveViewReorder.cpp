@@ -17,47 +17,33 @@ namespace {
 const char kNewOrderHint[] = "The folders are now in a new order, please verify.";
 }
 
-void CDriveView::RebuildFromReorderRecords()
+void CDriveView::RebuildTree(const std::function<void()>& reorder)
 {
     Freeze();
-    DeleteAllItems();
-    m_hFirstCategory = wxTreeItemId();
-    m_bSelectFirstNode = 1;
-    // The insertion lists missing and future-dated files again, and the new
-    // nodes carry no marks.
-    catalog::ClearItemLists(m_catalog);
-    ClearItemHandles();
     m_hintText = kNewOrderHint;
-    const StringList lines = m_reorderRecords;
-    catalog::Catalog::KnownCategories known;
-    for (const wxString& line : lines) {
+    // The catalog adds its lines again in the new order and the tree follows
+    // it: the insertion lists missing and future-dated files again, and the
+    // new nodes carry no marks.
+    reorder();
+    for (const wxString& line : m_catalog.m_itemRecords)
         TakeReorderedRecord(line);
-        InsertReorderedWorkRecord(FindReorderedItemLabel(m_workCategory, m_workSubcategory, m_workPath), known);
-    }
     Thaw();
+}
+
+void CDriveView::RebuildFromReorderRecords()
+{
+    RebuildTree([this] { m_catalog.RebuildItems(m_reorderRecords, ItemOptions()); });
 }
 
 void CDriveView::InsertRecordsInOrder(const StringList& records)
 {
     m_hintText = kNewOrderHint;
-    const StringList lines = records;
-    catalog::Catalog::KnownCategories known = m_catalog.CategorySet();
-    for (const wxString& line : lines) {
+    m_catalog.AddItemLines(records, ItemOptions());
+    for (const wxString& line : records) {
         wxString stripped = line;
         while (!stripped.empty() && stripped.Last() == '\n')
             stripped.RemoveLast();
         TakeReorderedRecord(stripped);
-        // The label: everything after the fifth TAB, trailing TABs removed.
-        size_t pos = 0;
-        for (int i = 0; i < 5 && pos != wxString::npos; ++i) {
-            pos = stripped.find('\t', pos);
-            if (pos != wxString::npos)
-                ++pos;
-        }
-        wxString label = pos == wxString::npos ? wxString() : stripped.Mid(pos);
-        while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
-            label.RemoveLast();
-        InsertReorderedWorkRecord(label, known);
     }
 }
 
@@ -70,11 +56,6 @@ void CDriveView::TakeReorderedRecord(const wxString& line)
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
     m_categoryInfo.AddCategory(m_workCategory);
-}
-
-void CDriveView::InsertReorderedWorkRecord(const wxString& label, catalog::Catalog::KnownCategories& known)
-{
-    AddItem(m_workCategory, m_workSubcategory, m_workPath, label, m_currentKeywords, m_currentDescription, &known);
 }
 
 void CDriveView::DeleteSubcategoryNode(const wxString& category, const wxString& subcategory)
@@ -104,9 +85,7 @@ void CDriveView::OnReorderCategoryFolders()
     }
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_reorderRecords = itemorder::CollectByCategory(m_catalog.m_itemRecords, dialog.GetFinalOrder());
-    m_catalog.m_itemRecords.clear();
-    RebuildFromReorderRecords();
+    RebuildTree([&] { m_catalog.ReorderCategories(dialog.GetFinalOrder(), ItemOptions()); });
 }
 
 void CDriveView::OnReorderSubcategoryFolders()
@@ -122,9 +101,7 @@ void CDriveView::OnSortSubcategoryItems()
     if (std::none_of(m_catalog.m_itemRecords.begin(), m_catalog.m_itemRecords.end(),
                      [&](const wxString& line) { return line.Contains(prefix); }))
         return;
-    m_reorderRecords = itemorder::SortSubcategoryItems(m_catalog.m_itemRecords, m_entryCategory, m_entrySubcategory);
-    m_catalog.m_itemRecords.clear();
-    RebuildFromReorderRecords();
+    RebuildTree([this] { m_catalog.SortSubcategory(m_entryCategory, m_entrySubcategory, ItemOptions()); });
 }
 
 void CDriveView::OnManualDelete()
@@ -142,6 +119,5 @@ void CDriveView::OnManualDelete()
         return;
     // Deleting every line leaves an empty list and an empty tree.
     m_reorderRecords = dialog.m_records;
-    m_catalog.m_itemRecords.clear();
     RebuildFromReorderRecords();
 }

@@ -58,15 +58,12 @@ const wxColour kNewCategoryBackground(249, 211, 134);
 
 } // namespace
 
-// While a file is read every item would otherwise look up its category node,
-// its sub-category node and its full path by walking all nodes and lines met
-// so far. The answers are the same first matches the walks give: nodes are
-// only appended and lines only added at the end during a load.
+// While a file is read every item would otherwise look up its category node
+// and its sub-category node by walking all nodes met so far. The answers are
+// the same first matches the walks give: nodes are only appended during a
+// load. The catalog keeps the same kind of index over its record lines.
 struct CDriveView::LoadIndex
 {
-    explicit LoadIndex(const StringList& lines) : names(lines) {}
-
-    itemrec::NameLineIndex names;
     // Category nodes from the first category node on, first of each name;
     // read again when the first category node changes.
     std::unordered_map<std::wstring, wxTreeItemId> categories;
@@ -74,9 +71,6 @@ struct CDriveView::LoadIndex
     bool categoriesRead = false;
     // Sub-category nodes of each category node read so far, first of each name.
     std::unordered_map<void*, std::unordered_map<std::wstring, wxTreeItemId>> subcategories;
-    // The record lines, for a merge's check for a line already present.
-    std::unordered_set<std::wstring> lines;
-    size_t linesRead = 0;
 
     wxTreeItemId Subcategory(CDriveView& tree, const wxTreeItemId& parent, const wxString& text)
     {
@@ -96,37 +90,26 @@ struct CDriveView::LoadIndex
         if (it != subcategories.end())
             it->second.emplace(text.ToStdWstring(), node);
     }
-    bool HasLine(const StringList& all, const wxString& line)
-    {
-        if (all.size() < linesRead) {
-            lines.clear();
-            linesRead = 0;
-        }
-        for (; linesRead < all.size(); ++linesRead)
-            lines.insert(all[linesRead].ToStdWstring());
-        return lines.count(line.ToStdWstring()) != 0;
-    }
 };
 
 void CDriveView::BeginLoadIndex()
 {
     EndLoadIndex();
-    m_pLoadIndex = new LoadIndex(m_catalog.m_itemRecords);
+    m_pLoadIndex = new LoadIndex;
+    m_catalog.BeginBulkAdd();
 }
 
 void CDriveView::EndLoadIndex()
 {
+    if (m_pLoadIndex)
+        m_catalog.EndBulkAdd();
     delete m_pLoadIndex;
     m_pLoadIndex = nullptr;
 }
 
 int CDriveView::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
 {
-    if (m_pLoadIndex)
-        return m_pLoadIndex->names.Find(category, subcategory, name, after);
-    wxString prefix;
-    prefix << category << '\t' << subcategory << '\t';
-    return itemrec::FindLineWithName(m_catalog.m_itemRecords, prefix, name, after);
+    return m_catalog.FindNamedLine(category, subcategory, name, after);
 }
 
 // ---------------------------------------------------------------- tree set-up
@@ -265,36 +248,6 @@ bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subca
     return true;
 }
 
-wxString CDriveView::NodeTextFor(const wxString& category, const wxString& subcategory,
-                                 const wxString& path, const wxString& label)
-{
-    if (!label.empty())
-        return label;
-    return GetItemFullPath(category, subcategory, path);
-}
-
-int CDriveView::CheckInsertedItem(const wxString& category, const wxString& subcategory,
-                                  const wxString& nodeText, const wxString* knownPath)
-{
-    // The full path is looked up once; the tree key is made from it and the
-    // node's parents, as GetItemKey would.
-    wxString fullPath = knownPath ? *knownPath : GetItemFullPath(category, subcategory, nodeText);
-    m_nodeSubcategory = subcategory;
-    m_nodeCategory = category;
-    m_nodePath = fullPath;
-    switch (itemrec::CheckItemFile(fullPath)) {
-    case itemrec::ItemFileState::Missing:
-        m_catalog.m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
-        return IMG_MISSING;
-    case itemrec::ItemFileState::FutureDated:
-        m_catalog.m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, fullPath));
-        return IMG_ERROR;
-    case itemrec::ItemFileState::Present:
-        break;
-    }
-    return IMG_ITEM;
-}
-
 // ------------------------------------------------------------------- builders
 
 void CDriveView::AddInsertedItemHandle(const wxTreeItemId& item)
@@ -312,45 +265,108 @@ void CDriveView::AddInsertedItemHandle(const wxTreeItemId& item)
                        "Items added beyond that number stay in the list but cannot be selected by the page designer.");
 }
 
-bool CDriveView::PrepareItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
-                                   const wxString& labelText, const wxString& keywords,
-                                   const wxString& description, wxString& label)
+catalog::AddItemOptions CDriveView::ItemOptions(catalog::Catalog::KnownCategories* known)
 {
-    if (category.empty() || subcategory.empty() || path.empty())
-        return false;
-    label = itemrec::CleanField(labelText);
-    RunExteriorHook(category, subcategory, path);
-    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
-    return true;
+    catalog::AddItemOptions options;
+    options.exterior = [this](const wxString& category, const wxString& subcategory, const wxString& path) {
+        RunExteriorHook(category, subcategory, path);
+    };
+    options.known = known;
+    options.anyLine = m_displayKind == "CATALOGPAGE";
+    return options;
+}
+
+wxTreeItemId CDriveView::AddedNodeOf(const std::function<catalog::AddOutcome()>& add)
+{
+    const wxTreeItemId first = m_hFirstCategory;
+    m_addedNode = wxTreeItemId();
+    switch (add()) {
+    case catalog::AddOutcome::Added:
+        return m_addedNode;
+    case catalog::AddOutcome::Duplicate:
+        return first;
+    case catalog::AddOutcome::Refused:
+        break;
+    }
+    return wxTreeItemId();
 }
 
 wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                                  const wxString& label, const wxString& keywords, const wxString& description,
                                  catalog::Catalog::KnownCategories* known)
 {
-    if (category.empty() || subcategory.empty() || path.empty())
-        return wxTreeItemId();
-    if (m_catalog.AddItemCategory(category, subcategory, known))
-        return InsertItemRecord(category, subcategory, path, label, keywords, description);
-    return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
+    return AddedNodeOf([&] {
+        return m_catalog.AddItem(category, subcategory, path, label, keywords, description, ItemOptions(known));
+    });
 }
 
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,
-                                               const wxString& path, const wxString& labelText,
+                                               const wxString& path, const wxString& label,
                                                const wxString& keywords, const wxString& description)
 {
-    wxString label;
-    if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
-        return wxTreeItemId();
-    m_catalog.m_itemRecords.push_back(m_lineBuffer);
-    m_catalog.m_bCatalogModified = 1;
+    return AddedNodeOf([&] {
+        return m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, false,
+                                        ItemOptions());
+    });
+}
 
-    wxString nodeText = NodeTextFor(category, subcategory, path, label);
-    RunExteriorHook(category, subcategory, nodeText);
+wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxString& subcategory,
+                                          const wxString& path, const wxString& label,
+                                          const wxString& keywords, const wxString& description)
+{
+    return AddedNodeOf([&] {
+        return m_catalog.AppendItemLine(category, subcategory, path, label, keywords, description, true,
+                                        ItemOptions());
+    });
+}
 
-    wxTreeItemId categoryNode = InsertCategoryNode(category);
-    wxTreeItemId subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
-    wxTreeItemId item = AppendItem(subNode, nodeText, IMG_ITEM, IMG_ITEM);
+void CDriveView::ItemAdded(int line, const catalog::AddedItem& item)
+{
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(line)];
+    wxTreeItemId categoryNode = item.knownCategory ? FindCategoryNode(item.category) : wxTreeItemId();
+    const bool selects = !categoryNode.IsOk() && m_bSelectFirstNode;
+    if (categoryNode.IsOk()) {
+        m_addedNode = BuildItemNode(categoryNode, item);
+    } else {
+        // A category whose node was removed is built again rather than keep
+        // a line that no node shows; it is told the label as a new one is.
+        if (item.knownCategory)
+            RunExteriorHook(item.category, item.subcategory, item.nodeText);
+        m_addedNode = BuildNewCategoryNodes(item);
+    }
+    // The look-ups of the item's path leave its folder as the entry's one
+    // (over what selecting the first category took), unless the names
+    // looked up were full paths.
+    const bool lookedUpPath = item.label.empty() && !platform::IsAbsolutePath(item.path);
+    if (!platform::IsAbsolutePath(item.nodeText) || (lookedUpPath && !selects)) {
+        m_entryCategory = item.category;
+        m_entrySubcategory = item.subcategory;
+    }
+    m_nodeCategory = item.category;
+    m_nodeSubcategory = item.subcategory;
+    m_nodePath = item.fullPath;
+}
+
+namespace {
+int FileImage(itemrec::ItemFileState file)
+{
+    switch (file) {
+    case itemrec::ItemFileState::Missing:
+        return IMG_MISSING;
+    case itemrec::ItemFileState::FutureDated:
+        return IMG_ERROR;
+    case itemrec::ItemFileState::Present:
+        break;
+    }
+    return IMG_ITEM;
+}
+}  // namespace
+
+wxTreeItemId CDriveView::BuildNewCategoryNodes(const catalog::AddedItem& added)
+{
+    wxTreeItemId categoryNode = InsertCategoryNode(added.category);
+    wxTreeItemId subNode = AppendItem(categoryNode, added.subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
+    wxTreeItemId item = AppendItem(subNode, added.nodeText, IMG_ITEM, IMG_ITEM);
 
     wxTreeItemIdValue cookie;
     if (m_bSelectFirstNode) {
@@ -366,89 +382,34 @@ wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const w
     AddInsertedItemHandle(item);
     Expand(categoryNode);
     SetItemBold(categoryNode, true);
-    // Checked after the selection above, whose handler may look at the
-    // item's entry; a new category comes seldom, so the picture is set here.
-    const int image = CheckInsertedItem(category, subcategory, nodeText);
+    // Set after the selection above, whose handler may look at the item's
+    // entry; a new category comes seldom, so the picture is set here.
+    const int image = FileImage(added.file);
     if (image != IMG_ITEM)
         SetItemImages(item, image);
-    m_catalog.m_bCatalogModified = 1;
     SetBackgroundColour(kNewCategoryBackground);
     Refresh();
     return item;
 }
 
-wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxString& subcategory,
-                                          const wxString& path, const wxString& labelText,
-                                          const wxString& keywords, const wxString& description)
+wxTreeItemId CDriveView::BuildItemNode(const wxTreeItemId& categoryNode, const catalog::AddedItem& added)
 {
-    wxString label;
-    if (!PrepareItemRecord(category, subcategory, path, labelText, keywords, description, label))
-        return wxTreeItemId();
-    wxTreeItemId savedFirst = m_hFirstCategory;
-
-    // During a merge every line is compared with the new one; a label's
-    // full path is looked up in the same walk.
-    wxString mergedPath;
-    bool haveMergedPath = false;
-    if (m_catalog.m_bMergeLoad) {
-        const bool lookUp = !label.empty() && !platform::IsAbsolutePath(label);
-        int found = -1;
-        if (m_pLoadIndex) {
-            if (m_pLoadIndex->HasLine(m_catalog.m_itemRecords, m_lineBuffer))
-                return savedFirst;
-            if (lookUp)
-                found = FindNamedLine(category, subcategory, label, 12);
-        } else {
-            wxString prefix = category + "\t" + subcategory + "\t";
-            for (size_t i = 0; i < m_catalog.m_itemRecords.size(); ++i) {
-                const wxString& line = m_catalog.m_itemRecords[i];
-                if (line == m_lineBuffer)
-                    return savedFirst;
-                if (lookUp && found < 0 && line.find(prefix) != wxString::npos &&
-                    itemrec::ContainsAfter(line, label, 12))
-                    found = static_cast<int>(i);
-            }
-        }
-        if (lookUp && found >= 0) {
-            mergedPath = itemrec::LinePath(m_catalog.m_itemRecords[static_cast<size_t>(found)]);
-            haveMergedPath = true;
-        } else if (lookUp && itemrec::ContainsAfter(m_lineBuffer, label, 12)) {
-            // The new line, appended last, is the first to hold the label.
-            mergedPath = itemrec::LinePath(m_lineBuffer);
-            haveMergedPath = true;
-        }
-        if (haveMergedPath) {
-            m_entryCategory = category;
-            m_entrySubcategory = subcategory;
-        }
-    }
-
-    wxTreeItemId categoryNode = FindCategoryNode(category);
-    if (!categoryNode.IsOk()) {
-        // A category whose node was removed: build it again rather than
-        // keep a line that no node shows.
-        return InsertItemNewCategory(category, subcategory, path, label, keywords, description);
-    }
-    m_catalog.m_itemRecords.push_back(m_lineBuffer);
-
-    wxTreeItemId subNode = m_pLoadIndex ? m_pLoadIndex->Subcategory(*this, categoryNode, subcategory)
-                                        : FindChildByText(categoryNode, subcategory);
-    wxString nodeText = NodeTextFor(category, subcategory, path, label);
+    const wxTreeItemId savedFirst = m_hFirstCategory;
+    wxTreeItemId subNode = m_pLoadIndex ? m_pLoadIndex->Subcategory(*this, categoryNode, added.subcategory)
+                                        : FindChildByText(categoryNode, added.subcategory);
     if (!subNode.IsOk()) {
-        subNode = AppendItem(categoryNode, subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
+        subNode = AppendItem(categoryNode, added.subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
         if (m_pLoadIndex)
-            m_pLoadIndex->AddSubcategory(categoryNode, subcategory, subNode);
+            m_pLoadIndex->AddSubcategory(categoryNode, added.subcategory, subNode);
     }
-    // The item's file is checked before its node is made, so the node gets
-    // its picture with it: changing a picture afterwards measures the node's
-    // text again, which costs more than all else an item needs.
-    const int image = CheckInsertedItem(category, subcategory, nodeText, haveMergedPath ? &mergedPath : nullptr);
-    wxTreeItemId item = AppendItem(subNode, nodeText, image, image);
-
+    // The node gets its picture as it is made: changing a picture afterwards
+    // measures the node's text again, which costs more than all else an
+    // item needs.
+    const int image = FileImage(added.file);
+    wxTreeItemId item = AppendItem(subNode, added.nodeText, image, image);
     AddInsertedItemHandle(item);
     if (savedFirst.IsOk())
         Expand(savedFirst);
-    m_catalog.m_bCatalogModified = 1;
     return item;
 }
 
@@ -456,15 +417,70 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
                                    const wxString& path, const wxString& label,
                                    const wxString& keywords, const wxString& description)
 {
-    if (category.empty() || subcategory.empty() || path.empty())
-        return;
-    m_lineBuffer = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
-    int index = itemrec::FindLine(m_catalog.m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    const int index = m_catalog.SetItemRecord(category, subcategory, path, label, keywords, description);
     if (index < 0)
         return;
+    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
     itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
         .Set(index, m_currentItem);
-    m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
+}
+
+void CDriveView::ItemRemoved(int line, const wxString& removed)
+{
+    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity> table{m_itemHandles, m_itemHandleCount,
+                                                                  m_itemHandleCapacity};
+    const wxTreeItemId handle = table.Get(line);
+    table.Remove(line);
+    if (m_bRemovingOwnNode)
+        return;
+    // The item's node is a child of its sub-category node: the one the
+    // handle names, else the first that shows the line's label or path. The
+    // handle is only compared, never used, until it is found there.
+    const auto f = catalog::SplitItemLine(removed.EndsWith("\n") ? removed.Left(removed.length() - 1) : removed);
+    const wxTreeItemId subNode = FindChildByText(FindCategoryNode(f[0]), f[1]);
+    if (!subNode.IsOk())
+        return;
+    wxTreeItemId shown;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(subNode, cookie); child.IsOk(); child = GetNextChild(subNode, cookie)) {
+        if (child == handle) {
+            shown = child;
+            break;
+        }
+        const wxString text = GetItemText(child);
+        if (!shown.IsOk() && (text == f[5] || text == f[2]))
+            shown = child;
+    }
+    if (shown.IsOk())
+        DeleteLeafNode(shown);
+}
+
+void CDriveView::ItemMoved(int from, int to)
+{
+    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity> table{m_itemHandles, m_itemHandleCount,
+                                                                  m_itemHandleCapacity};
+    m_movedSlot = -1;
+    if (from >= m_itemHandleCount)
+        return;
+    if (to < m_itemHandleCount) {
+        table.Move(from, to);
+        m_movedSlot = to;
+        return;
+    }
+    // A line moved past the last slot (a renamed item goes to the end of a
+    // full table) takes the last slot.
+    const wxTreeItemId handle = table.Get(from);
+    table.Remove(from);
+    if (table.Add(handle))
+        m_movedSlot = m_itemHandleCount - 1;
+}
+
+void CDriveView::CatalogReplaced()
+{
+    DeleteAllItems();
+    m_hFirstCategory = wxTreeItemId();
+    m_bSelectFirstNode = 1;
+    ClearItemHandles();
 }
 
 // ------------------------------------------------------------ record finders

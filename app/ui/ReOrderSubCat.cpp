@@ -144,10 +144,7 @@ int CReOrderSubCat::Confirm()
         return 0;
     // Each Confirm re-inserts only the lines it moved itself.
     m_newOrder.clear();
-    m_newOrder = catalog::TakeFolderLines(view->m_catalog.m_itemRecords, m_selectedCategory, GetFolders(),
-                                          [view](size_t, const wxString& line) {
-                                              view->RemoveItemHandle(line, wxTreeItemId());
-                                          });
+    m_newOrder = view->m_catalog.TakeFolderItems(m_selectedCategory, GetFolders());
     StringList moved;
     for (const wxString& line : m_newOrder)
         if (std::find(moved.begin(), moved.end(), line) == moved.end())

@@ -122,7 +122,7 @@ public:
     wxButton* m_layoutButton = nullptr;
 
     // ---- PageEngineHost: the view through the host, the messages here
-    StringList* ViewPageList() override { return &m_host.DesignPageList(); }
+    StringList* ViewPageList() override { return &m_catalog.m_pageList; }
     void SetCurrentPageNumber(long page) override { m_host.DesignPageNumber() = page; }
     bool PrintPageNumbers() const override { return m_host.DesignPrintsPageNumbers(); }
     void SetCurrentItemKey(const wxString& key) override;

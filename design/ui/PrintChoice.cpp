@@ -1,7 +1,8 @@
 #include "design/ui/PrintChoice.h"
 
+#include "catalog/Catalog.h"
+
 #include "catalog/ui/ButtonTips.h"
-#include "design/ui/PrintHost.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/checkbox.h>
@@ -18,8 +19,8 @@ wxButton* FormatButton(wxWindow* parent, int id, const wxString& label, const wx
 }
 }
 
-CPrintChoice::CPrintChoice(wxWindow* parent, IPrintHost& host)
-    : wxDialog(platform::DialogParent(parent), IDD, "Preview/Print Format Options"), m_host(host)
+CPrintChoice::CPrintChoice(wxWindow* parent, catalog::Catalog& catalog)
+    : wxDialog(platform::DialogParent(parent), IDD, "Preview/Print Format Options"), m_catalog(catalog)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new platform::DialogHeader(this, "Printing Format", "Select your catalog page format below.",
@@ -77,7 +78,7 @@ void CPrintChoice::OnDisplayBorders()
 {
     m_borders = m_borders ? 0 : 1;
     m_bordersBox->SetValue(m_borders != 0);
-    m_host.ShowBorders() = m_borders;
+    m_catalog.m_bBorders = m_borders;
 }
 
 void CPrintChoice::Choose(int format, int result)

@@ -4,7 +4,7 @@
 // the dialog; "Display Borders" changes the view's border flag at once.
 #include <wx/dialog.h>
 
-class IPrintHost;
+namespace catalog { class Catalog; }
 class wxCheckBox;
 
 // The multi-item print pages (four, six and twelve a page) are offered.
@@ -33,7 +33,8 @@ public:
         kSixPerPage = 7,
     };
 
-    CPrintChoice(wxWindow* parent, IPrintHost& host);
+    // The borders box changes the catalog's table borders at once.
+    CPrintChoice(wxWindow* parent, catalog::Catalog& catalog);
 
     int ShowModal() override;
 
@@ -48,6 +49,6 @@ public:
 private:
     void Choose(int format, int result);
 
-    IPrintHost& m_host;
+    catalog::Catalog& m_catalog;
     wxCheckBox* m_bordersBox = nullptr;
 };

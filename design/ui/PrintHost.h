@@ -1,15 +1,15 @@
 #pragma once
 // What the print dialogs read and change of the view that runs them: the
 // values they write at once (so the page written next sees them) and the
-// view's commands their buttons start.
+// view's commands their buttons start. The catalog's own values (the table
+// borders) they take from the catalog.
 class IPrintHost
 {
 public:
-    // Table borders of the print and list pages.
-    virtual long& ShowBorders() = 0;
     // How formatted pages are printed: 1 all pages, 2 the current page only,
     // 3 from page to page; and whether page numbers are printed.
-    virtual int& PrintPageMode() = 0;
+    virtual int PrintPageMode() const = 0;
+    virtual void SetPrintPageMode(int mode) = 0;
     virtual int& PrintPageNumbers() = 0;
     // Whether printing first asks about page arrangement and page setup.
     virtual int& ShowPrintFormat() = 0;

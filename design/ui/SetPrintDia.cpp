@@ -107,7 +107,7 @@ void CSetPrintDia::ShowPageMode(int mode)
 void CSetPrintDia::OnPageMode(int mode)
 {
     ShowPageMode(mode);
-    m_host.PrintPageMode() = mode;
+    m_host.SetPrintPageMode(mode);
 }
 
 void CSetPrintDia::OnPageNumbers()

@@ -15,10 +15,16 @@
 namespace {
 int g_ownStartPage = 0, g_ownLastCategory = -1, g_ownLastSubcategory = -1;
 int& StartPage() { return g_pItemSheetHost ? g_pItemSheetHost->ItemSheetStartPage() : g_ownStartPage; }
-int& LastCategory() { return g_pItemSheetHost ? g_pItemSheetHost->LastCategoryIndex() : g_ownLastCategory; }
-int& LastSubcategory()
+int LastCategory() { return g_pItemSheetHost ? g_pItemSheetHost->LastCategoryIndex() : g_ownLastCategory; }
+int LastSubcategory() { return g_pItemSheetHost ? g_pItemSheetHost->LastSubcategoryIndex() : g_ownLastSubcategory; }
+void SetLastIndexes(int category, int subcategory)
 {
-    return g_pItemSheetHost ? g_pItemSheetHost->LastSubcategoryIndex() : g_ownLastSubcategory;
+    if (g_pItemSheetHost) {
+        g_pItemSheetHost->SetLastIndexes(category, subcategory);
+        return;
+    }
+    g_ownLastCategory = category;
+    g_ownLastSubcategory = subcategory;
 }
 
 void SelectIndex(wxListBox* list, int index)
@@ -160,8 +166,7 @@ void CPEditDia::OnSelchangeSubcategory()
         const int selected = m_subcategoryList->GetSelection();
         m_subcategory = m_subcategoryList->GetString(selected == wxNOT_FOUND ? 0u : static_cast<unsigned>(selected));
     }
-    LastCategory() = m_categoryList->GetSelection();
-    LastSubcategory() = m_subcategoryList->GetSelection();
+    SetLastIndexes(m_categoryList->GetSelection(), m_subcategoryList->GetSelection());
 }
 
 void CPEditDia::OnAddMore()
@@ -176,8 +181,7 @@ void CPEditDia::OnOK()
 {
     DoDataExchange(false);
     FillSubcategoryList();
-    LastCategory() = m_categoryList->GetSelection();
-    LastSubcategory() = m_subcategoryList->GetSelection();
+    SetLastIndexes(m_categoryList->GetSelection(), m_subcategoryList->GetSelection());
     // A sub-category the user clicked wins over the entry the refill chose.
     const wxString clicked = m_subcategory;
     if (LastSubcategory() >= 0)

@@ -336,3 +336,63 @@ TEST(Catalog, AMovedOrRenamedItemTakesItsPagePlaceAndRecords)
         EXPECT_TRUE(open.HasUnsavedChanges());
     }
 }
+
+TEST(Catalog, APublishedCopyReadsItsItemLinesOnly)
+{
+    const wxString folder = testenv::NewFolder("published");
+    // With and without wizard pairs: without them the records follow the
+    // item lines directly.
+    for (const bool pairs : {true, false}) {
+        SCOPED_TRACE(pairs ? "with pairs" : "without pairs");
+        Catalog catalog;
+        CatalogData data = FileData("A");
+        data.items.push_back("Rings\tSilver\t/p/s.jpg\t\t\t");
+        if (!pairs)
+            data.wizardFirst.clear(), data.wizardSecond.clear();
+        Open(catalog, data);
+        const wxString path = folder + (pairs ? "/pairs.mox" : "/plain.mox");
+        wxString reason;
+        ASSERT_TRUE(catalog.SavePublishedCopy(path, PublishOptions(), reason)) << reason;
+
+        const ReadResult read = ReadCatalogFile(path, reason);
+        ASSERT_TRUE(reason.empty()) << reason;
+        ASSERT_EQ(read.status, ReadStatus::Ok);
+        ASSERT_EQ(read.data.items.size(), 2u);
+        for (const wxString& line : read.data.items)
+            EXPECT_FALSE(line.StartsWith("CODE:")) << line;
+        EXPECT_EQ(read.data.items[1], "Rings\tSilver\tData\\s.jpg\t\t\t");
+        EXPECT_EQ(read.data.propertyRecords.size(), 1u);
+        EXPECT_EQ(read.data.settingsRecords.size(), 1u);
+    }
+}
+
+TEST(Catalog, OnlyAPublishedCopyEndsItsItemsAtTheRecordMarkers)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool published;
+    } cases[] = {
+        {"published", "\xE1\x10\x00\x00\r\nA\tB\tC\r\nCODE:7200\r\nx\r\nCODE:9CCH\r\n1\r\n"s, true},
+        {"line feeds", "\xE1\x10\x00\x00\nA\tB\tC\nCODE:7300\nCODE:9CCH\n"s, true},
+        {"at the end", "\xE1\x10\x00\x00\r\nCODE:9CCH"s, true},
+        {"catalog file", "\xE1\x10\x00\x00\r\nA\tB\tC\r\nCODE:7200\r\nCODE:12399\r\n"s, false},
+        {"inside a line", "\xE1\x10\x00\x00\r\nA\tB\tCODE:9CCH\r\n"s, false},
+        {"longer marker", "\xE1\x10\x00\x00\r\nCODE:9CCHX\r\n"s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPublishedCopy(c.bytes), c.published) << c.what;
+}
+
+TEST(Catalog, ACatalogFileKeepsRecordMarkersAmongItsItemLines)
+{
+    using namespace std::string_literals;
+    const std::string file = "\xE1\x10\x00\x00\r\nA\tB\tC:\\a.jpg\t\t\t\r\nCODE:7200\r\nCODE:12399\r\n"s;
+    const std::string copy = "\xE1\x10\x00\x00\r\nA\tB\tData\\a.jpg\t\t\t\r\nCODE:7200\r\nH\tRE\tP\t1\r\nCODE:9CCH\r\n"s;
+    EXPECT_EQ(ReadCatalog(file, IsPublishedCopy(file)).data.items.size(), 2u);
+    const ReadResult read = ReadCatalog(copy, IsPublishedCopy(copy));
+    EXPECT_EQ(read.data.items, (StringList{"A\tB\tData\\a.jpg\t\t\t"}));
+    EXPECT_EQ(read.data.propertyRecords, (StringList{"H\tRE\tP\t1"}));
+}

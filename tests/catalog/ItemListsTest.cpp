@@ -82,7 +82,7 @@ TEST(ItemLists, FolderLinesAreTakenFolderByFolder)
     // Silver first, then Gold in their old order; the other category stays.
     EXPECT_EQ(taken, (StringList{kRecords[1], kRecords[0], kRecords[2], kRecords[4]}));
     EXPECT_EQ(records, (StringList{kRecords[3]}));
-    // Each line was told at its index at that moment, while still in the list.
+    // Each line was told the index it stood at as it went.
     const std::vector<std::pair<size_t, wxString>> expected = {
         {1, kRecords[1]}, {0, kRecords[0]}, {0, kRecords[2]}, {1, kRecords[4]}};
     EXPECT_EQ(told, expected);

@@ -169,7 +169,7 @@ protected:
             {"CPrefDialog", [] { return new CPrefDialog; }, Closing::OkCancel},
             {"CPriceCodeDia", [] { return new CPriceCodeDia; }, Closing::OkCancel},
             // Each of its picture buttons chooses a print format and closes.
-            {"CPrintChoice", [v] { return new CPrintChoice(nullptr, v->PrintHost()); }, Closing::Own},
+            {"CPrintChoice", [v] { return new CPrintChoice(nullptr, v->m_catalog); }, Closing::Own},
             {"CProjectDia", [v] { return new CProjectDia(v); }, Closing::OkCancel},
             // A column of outputs, each starting its own work, and Done.
             {"CPublishDia", [] { return new CPublishDia({}); }, Closing::Own},
@@ -356,7 +356,7 @@ TEST_F(DialogWalk, EveryDialogOpensInItsFirstTextFieldAndEnterPressesTheDefaultB
 
 TEST_F(DialogWalk, PrintFormatOptionsShowTheirLabelsWhole)
 {
-    std::unique_ptr<wxDialog> dialog(new CPrintChoice(nullptr, view->PrintHost()));
+    std::unique_ptr<wxDialog> dialog(new CPrintChoice(nullptr, view->m_catalog));
     dialog->Show();
     ASSERT_TRUE(guitest::WaitFor([&] { return dialog->IsShownOnScreen(); }));
     guitest::Yield(50);

@@ -491,7 +491,9 @@ TEST_F(ItemCommands, PreviousItemClimbsToTheParent)
     EXPECT_EQ(view->m_currentItem, Child(Top("Rings"), "Silver"));
     view->OnOpenPreviousItem();
     EXPECT_EQ(view->m_currentItem, gold);
-    EXPECT_EQ(view->m_hintText, "To view the next item, click on the down arrow on the right side toolbar.");
+    // The catalog's start page shown for the selected sub-category used the
+    // hint up.
+    EXPECT_EQ(view->m_hintText, "");
 }
 
 TEST_F(ItemCommands, VerificationReportsMissingAndErrorItems)

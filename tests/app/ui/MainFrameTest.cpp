@@ -676,7 +676,7 @@ TEST_F(MainFrameTest, IntroductionPageIsTheFirstPageShown)
 {
     const wxString page = wxString::FromUTF8(testenv::ReadFile(g_pMainView->GetPreviewFolder() + "/htmView.html"));
     EXPECT_TRUE(page.Contains("Save time by using the Wizard feature to create your item list.")) << page;
-    EXPECT_TRUE(page.Contains("/resources/intro.png")) << page;
+    EXPECT_TRUE(page.Contains("/resources/CustomCompany/MoxIntro.jpg")) << page;
     // The refresh command shows the preview page again.
     wxCommandEvent refresh(wxEVT_MENU, CmdId(32885));
     EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(refresh));

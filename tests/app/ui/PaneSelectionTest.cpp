@@ -89,7 +89,7 @@ TEST_F(PaneSelectionTest, ACategoryOrSubCategoryShowsTheCatalogsStartPage)
     for (const wxTreeItemId& folderNode : {sub, category}) {
         Click(folderNode);
         EXPECT_FALSE(Shown().Contains(paths[0])) << Shown();
-        EXPECT_TRUE(Shown().Contains("intro.png")) << Shown();
+        EXPECT_TRUE(Shown().Contains("CustomCompany/MoxIntro.jpg")) << Shown();
         // The item shows again at the next click on it.
         Click(nodes[0]);
         EXPECT_TRUE(Shown().Contains(paths[0])) << Shown();

@@ -4,6 +4,7 @@
 #include "app/ui/ManualRemove.h"
 #include "app/ui/ReOrderSubCat.h"
 #include "app/ui/ReorderCat.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
 #include "tests/app/ui/MainViewFixture.h"
 #include "tests/support/GuiTest.h"
@@ -44,12 +45,35 @@ protected:
         ASSERT_EQ(view->LoadCatalogFile(mainview::CopyFixture("rings.mox", testenv::Root())), 1);
         view->m_hintText.clear();
     }
+    bool ShowsStartPage() const
+    {
+        return mainview::ShownPreviewPage(view).Contains("CustomCompany/MoxIntro.jpg");
+    }
     std::vector<std::string> Paths()
     {
         std::vector<std::string> out;
         for (const wxString& line : view->m_catalog.m_itemRecords)
             out.push_back(std::string(view->GetRecordField(line, 2).utf8_str()));
         return out;
+    }
+    // Every line's slot holds the node that shows the line: its label, else
+    // its path, under its sub-category and category.
+    void ExpectHandlesFollowLines()
+    {
+        const StringList& lines = view->m_catalog.m_itemRecords;
+        ASSERT_EQ(view->m_itemHandleCount, int(lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            wxString line = lines[i];
+            if (line.EndsWith("\n"))
+                line.RemoveLast();
+            const auto f = catalog::SplitItemLine(line);
+            const wxTreeItemId node = view->m_itemHandles[i];
+            ASSERT_TRUE(node.IsOk()) << i;
+            EXPECT_EQ(view->GetItemText(node), f[5].empty() ? f[2] : f[5]) << "slot " << i;
+            const wxTreeItemId sub = view->GetItemParent(node);
+            EXPECT_EQ(view->GetItemText(sub), f[1]) << "slot " << i;
+            EXPECT_EQ(view->GetItemText(view->GetItemParent(sub)), f[0]) << "slot " << i;
+        }
     }
 };
 
@@ -72,8 +96,9 @@ TEST_F(ReorderView, CategoriesTakeTheNewOrder)
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
     EXPECT_EQ(view->m_itemHandleCount, 4);
-    // The rebuilt tree shows its item with the hint in the page's band.
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    ExpectHandlesFollowLines();
+    // The rebuilt tree selects its first category: the catalog's start page.
+    EXPECT_TRUE(ShowsStartPage());
     // Keywords and descriptions come back as they were.
     EXPECT_EQ(view->m_catalog.m_itemRecords[0], "Watches\tSteel\tC:\\Pictures\\Watches\\w1.jpg\t\tSteel \\ watch\tDiver\n");
 
@@ -106,6 +131,7 @@ TEST_F(ReorderView, SubcategoryConfirmMovesTheFoldersInTheirNewOrder)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_hintText, kHint);
+    ExpectHandlesFollowLines();
 }
 
 TEST_F(ReorderView, SubcategoryDialogListsAndSortsNames)
@@ -145,8 +171,8 @@ TEST_F(ReorderView, SortPutsTheSubcategoryItemsInOrder)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/C:\\Pictures\\Rings\\r2.jpg", "Rings/Gold/Gold Ring",
                                                 "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg", "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 4u);
-    // The rebuilt tree shows its item with the hint in the page's band.
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    ExpectHandlesFollowLines();
+    EXPECT_TRUE(ShowsStartPage());
 }
 
 TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
@@ -167,7 +193,8 @@ TEST_F(ReorderView, ManualDeleteRemovesTheConfirmedItems)
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Rings/Silver/C:\\Pictures\\Rings\\s1.jpg",
                                                 "Watches/Steel/Diver"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 3u);
-    EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains(kHint));
+    ExpectHandlesFollowLines();
+    EXPECT_TRUE(ShowsStartPage());
 }
 
 TEST_F(ReorderView, ManualDeleteOfEverythingEmptiesListAndTree)

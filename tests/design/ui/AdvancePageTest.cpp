@@ -31,7 +31,6 @@ public:
 class FakeView : public IPageDesignHost
 {
 public:
-    StringList& DesignPageList() override { return pageList; }
     pages::PageViewValues& DesignViewValues() override { return values; }
     long& DesignPageNumber() override { return pageNumber; }
     pages::IPictureMeasure* DesignPictureMeasure() override { return &measure; }
@@ -42,7 +41,6 @@ public:
     void PrintDesignedPage() override { printedAs.push_back(values.displayKind); }
     void PageDesignerClosed() override { closed = true; }
 
-    StringList pageList;
     pages::PageViewValues values;
     long pageNumber = 1;
     FixedMeasure measure;
@@ -166,7 +164,7 @@ TEST_F(AdvancePageTest, OnlyListedPictureNamesArePlacedAndAPageTakesItsCount)
         expected.push_back("00001:   " + Record(name, name == wxString("d.jpg") ? "Dee" : ""));
     for (const char* name : {"a.psd", "b.GIF", "c.tif", "h.tiff", "i.bmp"})
         expected.push_back("00000:   " + Record(name));
-    EXPECT_EQ(view.pageList, expected);
+    EXPECT_EQ(catalog.m_pageList, expected);
     EXPECT_EQ(view.values.displayKind, "CATALOGPAGE");
     EXPECT_EQ(view.shown.back(), view.folder + "/htmViewx.html");
     EXPECT_GT(view.thumbnails, 0);
@@ -190,20 +188,20 @@ TEST_F(AdvancePageTest, RemovingMovingAndBlankSlotsKeepListsAndViewInStep)
     tool->OnMoveDown();
     EXPECT_EQ(Band(), "You can not move a blank item.");
     EXPECT_EQ(tool->m_band->GetBandColour(), wxColour(0, 255, 100));
-    const StringList before = view.pageList;
+    const StringList before = catalog.m_pageList;
     tool->m_pageEntries->SetSelection(0);
     tool->OnMoveUp();
     tool->m_pageEntries->SetSelection(2);
     tool->OnMoveDown();
-    EXPECT_EQ(view.pageList, before);
+    EXPECT_EQ(catalog.m_pageList, before);
 
     // The last entry up twice: it becomes the page's first layer.
     tool->OnMoveUp();
     tool->OnMoveUp();
     EXPECT_EQ(Rows(tool->m_pageEntries), (StringList{"Bee", "Ay", "[__]"}));
     EXPECT_EQ(tool->m_pageEntries->GetSelection(), 0);
-    EXPECT_EQ(view.pageList[1], "00001:   " + Record("b.jpg", "Bee"));
-    EXPECT_EQ(view.pageList[2], "00001:   " + Record("a.jpg", "Ay"));
+    EXPECT_EQ(catalog.m_pageList[1], "00001:   " + Record("b.jpg", "Bee"));
+    EXPECT_EQ(catalog.m_pageList[2], "00001:   " + Record("a.jpg", "Ay"));
     const wxString page = PageFile();
     EXPECT_LT(page.find("/pics/b.jpg"), page.find("/pics/a.jpg"));
 
@@ -216,7 +214,7 @@ TEST_F(AdvancePageTest, RemovingMovingAndBlankSlotsKeepListsAndViewInStep)
     EXPECT_EQ(Rows(tool->m_pageEntries), StringList{"Ay"});
     EXPECT_EQ(Rows(tool->m_itemList), (StringList{"Dee", "Bee"}));
     EXPECT_EQ(Band(), "Page Design.");
-    EXPECT_EQ(view.pageList, (StringList{"00001:  S4|Style 2", "00001:   " + Record("a.jpg", "Ay"),
+    EXPECT_EQ(catalog.m_pageList, (StringList{"00001:  S4|Style 2", "00001:   " + Record("a.jpg", "Ay"),
                                          "00002:  S2|Style 1", "00002:   " + Record("c.jpg", "Cee"),
                                          "00000:   " + Record("d.jpg", "Dee"), "00000:   " + Record("b.jpg", "Bee")}));
 }
@@ -276,13 +274,13 @@ TEST_F(AdvancePageTest, StyleAndHeaderLinesAreReplacedOnTheirPage)
     headerTitle = "Rings";
     tool->OnPageHeader();
     EXPECT_EQ(storedHeaders.back(), "Rings\tHC|6|B|255");
-    EXPECT_EQ(view.pageList, (StringList{"00001:  S3|Style 5", "00001:  HRings\tHC|6|B|255",
+    EXPECT_EQ(catalog.m_pageList, (StringList{"00001:  S3|Style 5", "00001:  HRings\tHC|6|B|255",
                                          "00001:   " + Record("a.jpg", "Ay")}));
     EXPECT_TRUE(PageFile().Contains(">Rings</FONT>"));
     // Cancel changes nothing.
     tool->m_editPageHeader = [](wxWindow*, const wxString&, long, wxString&, wxString&) { return false; };
     tool->OnPageHeader();
-    EXPECT_EQ(view.pageList[1], "00001:  HRings\tHC|6|B|255");
+    EXPECT_EQ(catalog.m_pageList[1], "00001:  HRings\tHC|6|B|255");
 }
 
 TEST_F(AdvancePageTest, FindWrapsAndTypedPageNumbersStepOrAreRefused)

@@ -1,6 +1,7 @@
 // The print dialogs: the format codes of "Preview/Print Format Options", the
 // page options of "Print Settings" and the reminder of "Set Page and
 // Sequence Format.", each run modally and answered as a user would.
+#include "catalog/Catalog.h"
 #include "design/ui/PrintChoice.h"
 #include "design/ui/PrintHost.h"
 #include "design/ui/SQuestDia.h"
@@ -17,14 +18,13 @@ namespace {
 class FakeHost : public IPrintHost
 {
 public:
-    long& ShowBorders() override { return borders; }
-    int& PrintPageMode() override { return pageMode; }
+    int PrintPageMode() const override { return pageMode; }
+    void SetPrintPageMode(int mode) override { pageMode = mode; }
     int& PrintPageNumbers() override { return pageNumbers; }
     int& ShowPrintFormat() override { return showPrintFormat; }
     void OnFilePageSetup() override { ++pageSetups; }
     void ArrangeCatalogItems() override { ++arrangements; }
 
-    long borders = 1;
     int pageMode = 1;
     int pageNumbers = 1;
     int showPrintFormat = 1;
@@ -79,8 +79,8 @@ TEST(PrintChoice, EachWayOutLeavesItsFormatCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeHost host;
-        CPrintChoice dialog(nullptr, host);
+        catalog::Catalog catalog;
+        CPrintChoice dialog(nullptr, catalog);
         dialog.m_format = 9;
         EXPECT_EQ(dialogdriver::RunModal(dialog, c.action), c.result);
         EXPECT_EQ(dialog.m_format, c.code);
@@ -89,31 +89,31 @@ TEST(PrintChoice, EachWayOutLeavesItsFormatCode)
 
 TEST(PrintChoice, MultiItemPagesAreOfferedOnlyOnceTheyCanBeWritten)
 {
-    FakeHost host;
-    CPrintChoice dialog(nullptr, host);
+    catalog::Catalog catalog;
+    CPrintChoice dialog(nullptr, catalog);
     for (int id : {CPrintChoice::IDC_FOUR, CPrintChoice::IDC_SIX, CPrintChoice::IDC_TWELVE})
         EXPECT_EQ(dialog.FindWindow(id)->IsEnabled(), kOfferMultiItemPages) << id;
     for (int id : {int(wxID_OK), int(wxID_CANCEL), int(CPrintChoice::IDC_ITEM_LIST), int(CPrintChoice::IDC_CANCEL_PRINT)})
         EXPECT_TRUE(dialog.FindWindow(id)->IsEnabled()) << id;
 }
 
-TEST(PrintChoice, DisplayBordersChangesTheViewAtOnce)
+TEST(PrintChoice, DisplayBordersChangesTheCatalogAtOnce)
 {
     for (int preset : {0, 1}) {
-        FakeHost host;
-        host.borders = preset;
-        CPrintChoice dialog(nullptr, host);
+        catalog::Catalog catalog;
+        catalog.m_bBorders = preset;
+        CPrintChoice dialog(nullptr, catalog);
         dialog.m_borders = preset;
         dialogdriver::RunModal(dialog, [&](wxDialog& d) {
             EXPECT_EQ(Ticked(d, CPrintChoice::IDC_BORDERS), preset != 0);
             Click(d, CPrintChoice::IDC_BORDERS);
-            EXPECT_EQ(host.borders, !preset) << "while the dialog is open";
+            EXPECT_EQ(catalog.m_bBorders, !preset) << "while the dialog is open";
             Click(d, CPrintChoice::IDC_BORDERS);
-            EXPECT_EQ(host.borders, preset);
+            EXPECT_EQ(catalog.m_bBorders, preset);
             Click(d, CPrintChoice::IDC_BORDERS);
             dialogdriver::Press(d, CPrintChoice::IDC_CANCEL_PRINT);
         });
-        EXPECT_EQ(host.borders, !preset);
+        EXPECT_EQ(catalog.m_bBorders, !preset);
         EXPECT_EQ(dialog.m_borders, !preset);
     }
 }

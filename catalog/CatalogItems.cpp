@@ -1,0 +1,396 @@
+// The item operations of the open catalog: add, remove, mark, move, rename,
+// reorder and the record look-ups. Each tells the observers what changed.
+#include "catalog/Catalog.h"
+
+#include "catalog/CatalogFile.h"
+#include "catalog/ItemLists.h"
+#include "catalog/ItemOrder.h"
+#include "catalog/ItemRecords.h"
+#include "platform/PathUtil.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace catalog {
+
+// A merge compares every new line with the lines held; a file read looks up
+// a label's path for every item. Lines are only appended while it lives.
+struct Catalog::BulkIndex
+{
+    explicit BulkIndex(const StringList& lines) : names(lines) {}
+
+    itemrec::NameLineIndex names;
+    std::unordered_set<std::wstring> lines;
+    size_t linesRead = 0;
+
+    bool HasLine(const StringList& all, const wxString& line)
+    {
+        if (all.size() < linesRead) {
+            lines.clear();
+            linesRead = 0;
+        }
+        for (; linesRead < all.size(); ++linesRead)
+            lines.insert(all[linesRead].ToStdWstring());
+        return lines.count(line.ToStdWstring()) != 0;
+    }
+};
+
+Catalog::Catalog() = default;
+Catalog::~Catalog() = default;
+
+void Catalog::AddObserver(CatalogObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void Catalog::RemoveObserver(CatalogObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void Catalog::SetModifiedFlag(int modified)
+{
+    const bool changed = (m_bCatalogModified != 0) != (modified != 0);
+    m_bCatalogModified = modified;
+    if (changed)
+        Notify([modified](CatalogObserver& o) { o.UnsavedStateChanged(modified != 0); });
+}
+
+void Catalog::MarkModified() { SetModifiedFlag(1); }
+
+void Catalog::BeginBulkAdd() { m_bulk = std::make_unique<BulkIndex>(m_itemRecords); }
+
+void Catalog::EndBulkAdd() { m_bulk.reset(); }
+
+int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+{
+    if (m_bulk)
+        return m_bulk->names.Find(category, subcategory, name, after);
+    wxString prefix;
+    prefix << category << '\t' << subcategory << '\t';
+    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+}
+
+wxString Catalog::ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
+                               bool anyLine)
+{
+    if (platform::IsAbsolutePath(name))
+        return name;
+    int index = FindNamedLine(category, subcategory, name, 12);
+    if (index < 0 && anyLine)
+        index = itemrec::FindLine(m_itemRecords, name);
+    return index < 0 ? wxString() : itemrec::LinePath(m_itemRecords[size_t(index)]);
+}
+
+AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                            const wxString& labelText, const wxString& keywords, const wxString& description,
+                            const AddItemOptions& options)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return AddOutcome::Refused;
+    const bool known = AddItemCategory(category, subcategory, options.known);
+    return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
+}
+
+AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
+                                   const wxString& labelText, const wxString& keywords,
+                                   const wxString& description, bool knownCategory, const AddItemOptions& options)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return AddOutcome::Refused;
+    AddedItem added;
+    added.category = category;
+    added.subcategory = subcategory;
+    added.path = path;
+    added.knownCategory = knownCategory;
+    const wxString label = itemrec::CleanField(labelText);
+    added.label = label;
+    if (options.exterior)
+        options.exterior(category, subcategory, path);
+    const wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+
+    // During a merge a line held already is left out; a label's full path
+    // is looked up in the same walk.
+    bool haveMergedPath = false;
+    if (m_bMergeLoad && added.knownCategory) {
+        const bool lookUp = !label.empty() && !platform::IsAbsolutePath(label);
+        int found = -1;
+        if (m_bulk) {
+            if (m_bulk->HasLine(m_itemRecords, line))
+                return AddOutcome::Duplicate;
+            if (lookUp)
+                found = FindNamedLine(category, subcategory, label, 12);
+        } else {
+            const wxString prefix = category + "\t" + subcategory + "\t";
+            for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+                const wxString& held = m_itemRecords[i];
+                if (held == line)
+                    return AddOutcome::Duplicate;
+                if (lookUp && found < 0 && held.find(prefix) != wxString::npos &&
+                    itemrec::ContainsAfter(held, label, 12))
+                    found = int(i);
+            }
+        }
+        if (lookUp && found >= 0) {
+            added.fullPath = itemrec::LinePath(m_itemRecords[size_t(found)]);
+            haveMergedPath = true;
+        } else if (lookUp && itemrec::ContainsAfter(line, label, 12)) {
+            // The new line, appended last, is the first to hold the label.
+            added.fullPath = itemrec::LinePath(line);
+            haveMergedPath = true;
+        }
+    }
+
+    m_itemRecords.push_back(line);
+    added.nodeText = label.empty() ? ItemFullPath(category, subcategory, path, options.anyLine) : label;
+    if (!added.knownCategory && options.exterior)
+        options.exterior(category, subcategory, added.nodeText);
+    if (!haveMergedPath)
+        added.fullPath = ItemFullPath(category, subcategory, added.nodeText, options.anyLine);
+    added.file = itemrec::CheckItemFile(added.fullPath);
+    switch (added.file) {
+    case itemrec::ItemFileState::Missing:
+        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        break;
+    case itemrec::ItemFileState::FutureDated:
+        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        break;
+    case itemrec::ItemFileState::Present:
+        break;
+    }
+    MarkModified();
+    const int index = int(m_itemRecords.size()) - 1;
+    Notify([&](CatalogObserver& o) { o.ItemAdded(index, added); });
+    return AddOutcome::Added;
+}
+
+std::array<wxString, 6> Catalog::ItemRecord(int line) const
+{
+    if (line < 0 || size_t(line) >= m_itemRecords.size())
+        return {};
+    wxString text = m_itemRecords[size_t(line)];
+    if (text.EndsWith("\n"))
+        text.RemoveLast();
+    return SplitItemLine(text);
+}
+
+int Catalog::SetItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
+                           const wxString& label, const wxString& keywords, const wxString& description)
+{
+    if (category.empty() || subcategory.empty() || path.empty())
+        return -1;
+    const int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    if (index >= 0)
+        m_itemRecords[size_t(index)] =
+            itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    return index;
+}
+
+bool Catalog::RemoveItem(int line)
+{
+    if (line < 0 || size_t(line) >= m_itemRecords.size())
+        return false;
+    const wxString removed = m_itemRecords[size_t(line)];
+    const auto fields = SplitItemLine(removed);
+    m_itemRecords.erase(m_itemRecords.begin() + line);
+    // Each item put one entry at most into each list.
+    const wxString key = itemrec::MakeTreeKey(fields[0], fields[1], fields[2]);
+    for (StringList* list : {&m_markedItems, &m_missingItems, &m_errorItems}) {
+        auto found = std::find(list->begin(), list->end(), key);
+        if (found != list->end())
+            list->erase(found);
+    }
+    MarkModified();
+    Notify([&](CatalogObserver& o) { o.ItemRemoved(line, removed); });
+    return true;
+}
+
+int Catalog::FindListedItemLine(const wxString& key, bool anyLine)
+{
+    const itemrec::KeyParts parts = itemrec::SplitItemKey(key);
+    if (parts.path.empty())
+        return -1;
+    for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+        const auto f = ItemRecord(int(i));
+        if (f[0] != parts.category || f[1] != parts.subcategory)
+            continue;
+        // The text a tree shows for the item, and the full path it stands for.
+        const wxString text = f[5].empty() ? ItemFullPath(f[0], f[1], f[2], anyLine) : f[5];
+        const bool hit = platform::IsAbsolutePath(text) ? text == parts.path
+                                                        : ItemFullPath(f[0], f[1], text, anyLine) == parts.path;
+        if (hit)
+            return FindRemovedItemLine(m_itemRecords, f[0], f[1], text, anyLine);
+    }
+    return -1;
+}
+
+int Catalog::RemoveListedItems(StringList& list, bool anyLine)
+{
+    // A copy: each removal takes the item's entries out of the lists.
+    const StringList entries = list;
+    int removed = 0;
+    for (const wxString& entry : entries)
+        if (RemoveItem(FindListedItemLine(entry, anyLine)))
+            ++removed;
+    list.clear();
+    return removed;
+}
+
+void Catalog::RemoveCategoryName(const wxString& category)
+{
+    const bool parallel = m_itemSubcategories.size() == m_itemCategories.size();
+    for (size_t i = m_itemCategories.size(); i-- > 0;) {
+        if (m_itemCategories[i] != category)
+            continue;
+        m_itemCategories.erase(m_itemCategories.begin() + std::ptrdiff_t(i));
+        if (parallel)
+            m_itemSubcategories.erase(m_itemSubcategories.begin() + std::ptrdiff_t(i));
+    }
+}
+
+bool Catalog::SetItemMarked(const wxString& key, bool mark)
+{
+    // A key without a path would stop the list commands before the items
+    // marked after it.
+    if (key.empty())
+        return false;
+    auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
+    if (mark && found == m_markedItems.end()) {
+        m_markedItems.push_back(key);
+        return true;
+    }
+    if (!mark && found != m_markedItems.end()) {
+        m_markedItems.erase(found);
+        return true;
+    }
+    return false;
+}
+
+bool Catalog::IsMarked(const wxString& key) const
+{
+    return std::find(m_markedItems.begin(), m_markedItems.end(), key) != m_markedItems.end();
+}
+
+int Catalog::MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor)
+{
+    int from = -1, to = -1;
+    if (!itemrec::MoveLineAfter(m_itemRecords, folderKey, moving, anchor, from, to))
+        return -1;
+    // The file keeps the items' order: a move is a change to be saved.
+    MarkModified();
+    if (from != to)
+        Notify([&](CatalogObserver& o) { o.ItemMoved(from, to); });
+    return to;
+}
+
+namespace {
+// Moves entry index of a list kept in step with the item lines to its end.
+void MoveToEnd(StringList& list, size_t index, size_t lines)
+{
+    if (list.size() != lines || index >= list.size())
+        return;
+    const wxString entry = list[index];
+    list.erase(list.begin() + std::ptrdiff_t(index));
+    list.push_back(entry);
+}
+}  // namespace
+
+int Catalog::RenameItemPath(const wxString& category, const wxString& subcategory, const wxString& label,
+                            const wxString& oldPath, const wxString& newPath)
+{
+    size_t index = 0;
+    for (; index < m_itemRecords.size(); ++index) {
+        const wxString& line = m_itemRecords[index];
+        const size_t sub = line.find(subcategory), old = line.find(oldPath);
+        if (sub != wxString::npos && sub > 0 && old != wxString::npos && old > 0 && line.Contains(category))
+            break;
+    }
+    if (index == m_itemRecords.size())
+        return -1;
+    wxString keywords = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 3);
+    const wxString description = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 4);
+    if (keywords == oldPath)
+        keywords.clear();
+    const size_t lines = m_itemRecords.size();
+    for (StringList* list : {&m_itemCategories, &m_itemSubcategories, &m_itemKeywords, &m_itemDescriptions})
+        MoveToEnd(*list, index, lines);
+    m_itemRecords.erase(m_itemRecords.begin() + std::ptrdiff_t(index));
+    m_itemRecords.push_back(itemrec::BuildRecordLine(category, subcategory, newPath, label, keywords, description));
+    // Its place on the pages and its records follow the new path.
+    RekeyItem({category, subcategory, oldPath}, {category, subcategory, newPath});
+    const int from = int(index), to = int(lines) - 1;
+    Notify([&](CatalogObserver& o) { o.ItemMoved(from, to); });
+    Notify([&](CatalogObserver& o) { o.ItemRenamed(to, oldPath); });
+    return to;
+}
+
+void Catalog::RebuildItems(const StringList& lines, const AddItemOptions& options)
+{
+    const StringList order = lines;  // lines may be one of the catalog's own lists
+    ClearItemLists(*this);
+    Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
+    KnownCategories known;
+    AddItemOptions each = options;
+    each.known = &known;
+    for (const wxString& line : order) {
+        wxString text = line;
+        while (text.EndsWith("\n"))
+            text.RemoveLast();
+        const auto f = SplitItemLine(text);
+        // The label as the first given line of the item's folder and name holds it.
+        const int at = itemrec::FindLineWithName(order, f[0] + "\t" + f[1] + "\t", f[2], 4);
+        const wxString label = at < 0 ? wxString() : itemrec::LineLabel(order[size_t(at)]);
+        AddItem(f[0], f[1], f[2], label, f[3], f[4], each);
+    }
+    MarkModified();
+}
+
+StringList Catalog::TakeFolderItems(const wxString& category, const StringList& folders)
+{
+    // Told as each line goes, so the observers' line numbers stay right.
+    StringList taken = TakeFolderLines(m_itemRecords, category, folders, [this](size_t index, const wxString& line) {
+        Notify([&](CatalogObserver& o) { o.ItemRemoved(int(index), line); });
+    });
+    if (!taken.empty())
+        MarkModified();
+    return taken;
+}
+
+void Catalog::AddItemLines(const StringList& lines, const AddItemOptions& options)
+{
+    KnownCategories known = CategorySet();
+    AddItemOptions each = options;
+    if (!each.known)
+        each.known = &known;
+    const StringList copy = lines;
+    for (const wxString& line : copy) {
+        wxString text = line;
+        while (text.EndsWith("\n"))
+            text.RemoveLast();
+        const auto f = SplitItemLine(text);
+        // The label: everything after the fifth TAB, trailing TABs removed.
+        size_t pos = 0;
+        for (int i = 0; i < 5 && pos != wxString::npos; ++i) {
+            pos = text.find('\t', pos);
+            if (pos != wxString::npos)
+                ++pos;
+        }
+        wxString label = pos == wxString::npos ? wxString() : text.Mid(pos);
+        while (!label.empty() && (label.Last() == '\t' || label.Last() == '\n'))
+            label.RemoveLast();
+        AddItem(f[0], f[1], f[2], label, f[3], f[4], each);
+    }
+}
+
+void Catalog::ReorderCategories(const StringList& order, const AddItemOptions& options)
+{
+    RebuildItems(itemorder::CollectByCategory(m_itemRecords, order), options);
+}
+
+void Catalog::SortSubcategory(const wxString& category, const wxString& subcategory, const AddItemOptions& options)
+{
+    RebuildItems(itemorder::SortSubcategoryItems(m_itemRecords, category, subcategory), options);
+}
+
+}  // namespace catalog
