@@ -1,12 +1,12 @@
-# Writes the names of every dialog class of the program (each class declared
-# in a header of the source folders whose base is wxDialog or
+# Writes the names of every dialog class of the creator (each class declared
+# in a header of the folders it links whose base is wxDialog or
 # wxPropertySheetDialog), one string literal per line, for the test that
-# walks every dialog.
+# walks every dialog. The viewer's own dialogs are tested with the viewer.
 # Run as: cmake -DROOT=<source folder> -DOUT=<file> -P ListDialogClasses.cmake
 if(NOT ROOT OR NOT OUT)
   message(FATAL_ERROR "ROOT and OUT must be set")
 endif()
-set(_folders app catalog design items orders pages platform publish viewer)
+set(_folders app catalog design items orders pages platform publish)
 set(_names "")
 foreach(folder IN LISTS _folders)
   file(GLOB_RECURSE _headers ${ROOT}/${folder}/*.h)

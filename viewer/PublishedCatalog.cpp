@@ -70,6 +70,7 @@ public:
         return wxString();
     }
     bool AtEnd() const { return m_next >= m_lines.size(); }
+    size_t Left() const { return m_lines.size() - m_next; }
 
     // Lines up to the end or a line holding "CODE:", each handed to take;
     // returns that line ("" at the end).
@@ -97,11 +98,15 @@ void ReadItemLine(wxString line, catalog::Catalog& catalog, CopyState& state,
 {
     const wxString category = CutField(line);
     const wxString subcategory = CutField(line);
+    // A saved item list ends its lines after the path: an item's path is the
+    // rest of the line then, so that the list reads back whole.
     wxString path;
     const size_t tab = line.find('\t');
     if (tab != wxString::npos) {
         path = line.Left(tab);
         line.erase(0, tab);
+    } else if (!category.empty() && !subcategory.empty()) {
+        path.swap(line);
     }
     state.categories.AddCategory(category);
     catalog.AddItemCategory(category, subcategory, &known);
@@ -222,6 +227,9 @@ void ReadCopy(std::string_view bytes, const wxString& catalogFolder, catalog::Ca
         });
     }
     if (at("CODE:7300")) {
+        // The records are most of a copy: room for the lines still unread
+        // spares the list its copies as it grows.
+        catalog.m_settingsRecords.reserve(in.Left());
         pending = in.List(
             [&](const wxString& line) { catalog.m_settingsRecords.push_back(AnchorRecordLine(line, catalogFolder)); });
     }

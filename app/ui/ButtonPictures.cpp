@@ -1,9 +1,5 @@
 #include "app/ui/ButtonPictures.h"
 #include "app/ui/CommandTable.h"
-#include "platform/ResourcePath.h"
-
-#include <wx/artprov.h>
-#include <wx/filename.h>
 
 const char* ThemeIconName(int command)
 {
@@ -13,13 +9,5 @@ const char* ThemeIconName(int command)
 
 wxBitmapBundle CommandPicture(int command, const wxSize& size)
 {
-    if (const char* name = ThemeIconName(command)) {
-        wxBitmapBundle icon = wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR, size);
-        if (icon.IsOk())
-            return icon;
-    }
-    const wxString drawing = MoxResourcePath(wxString::Format("toolbar/%d.svg", command));
-    if (wxFileName::FileExists(drawing))
-        return wxBitmapBundle::FromSVGFile(drawing, size);
-    return wxBitmapBundle();
+    return cmdtable::CommandPicture(ThemeIconName(command), command, size);
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The creator's commands as data, one row each from app/ui/Commands.def, and
-// what is made from them: the menu bar, the tool bars' buttons and tips, the
-// window's keys, the tree's context menu and the binds. A command added to
-// the list needs no other edit.
+// The creator's commands as data, one row each from app/ui/Commands.def, in
+// the shape of platform/ui/CommandTable.h, which makes the menu bar, the tool
+// bars' buttons, the keys, the tree's context menu and the binds from them.
 #include "app/ui/CommandIds.h"
-#include "platform/ui/CommandBinding.h"
+#include "platform/ui/CommandTable.h"
 
 #include <wx/string.h>
 
@@ -48,36 +47,13 @@ enum Bar : unsigned char
     ShoppingCart, BarCount
 };
 
-// A place in a menu, a bar or the context menu. Group 0: no place.
-struct MenuPlace { Menu menu{}; int group = 0; int slot = 0; };
-struct BarPlace { Bar bar{}; int group = 0; int slot = 0; };
-struct ContextPlace { int group = 0; int slot = 0; };
-
 enum class Owner : unsigned char { View, Frame, MainView, App, Pane, None };
 
-// Carries the command out on the object that bound it.
-using Run = void (*)(wxEvtHandler& owner, wxCommandEvent& event);
-
-struct CommandRow
-{
-    int number = 0;
-    const char* name = "";
-    Owner owner = Owner::None;
-    const char* handler = ""; // the handler's name, or why there is none
-    Run run = nullptr;         // none for Pane and None
-    const char* text = "";
-    const char* key = "";
-    const char* alsoKey = "";
-    const char* treeKey = "";
-    MenuPlace menus[2] = {};
-    const char* icon = "";
-    const char* tip = "";
-    const char* tipTitle = "";
-    const char* tipBody = "";
-    BarPlace bars[2] = {};
-    const char* contextText = "";
-    ContextPlace context = {};
-};
+using MenuPlace = cmdtable::MenuPlace<Menu>;
+using BarPlace = cmdtable::BarPlace<Bar>;
+using cmdtable::ContextPlace;
+using cmdtable::Run;
+using CommandRow = cmdtable::CommandRow<Menu, Bar, Owner>;
 
 // The creator's commands.
 std::span<const CommandRow> CommandTable();
@@ -88,31 +64,20 @@ wxString MenuTitle(Menu menu);
 // The menu a sub-menu sits in; a top-level menu gives itself.
 Menu ParentMenu(Menu menu);
 
-// A menu entry as the menu bar shows it, in menu-bar order; sub-menu entries
-// follow their sub-menu's path ("&File|Create a Catalog").
-struct MenuEntry
-{
-    wxString popup;
-    int id;           // 0: a separator
-    const char* text; // without its key
-    const char* accel; // "Ctrl+O", or ""
-};
+using cmdtable::MenuEntry;
 std::vector<MenuEntry> MenuEntries(std::span<const CommandRow> rows);
 
 wxMenuBar* BuildMenuBar(std::span<const CommandRow> rows);
-// Every key of the rows. The frame holds them as its accelerators, which wx
-// consults before the focused pane sees the key, so a key runs its command
-// whichever pane has the focus (the tree's type-ahead would otherwise take
-// Shift+Q) and before a menu title's mnemonic.
+// Every key of the rows as the frame's accelerators (the tree's type-ahead
+// would otherwise take Shift+Q).
 wxAcceleratorTable BuildAccelerators(std::span<const CommandRow> rows);
 
 // A bar's command numbers in order, kSeparator between groups.
-constexpr int kSeparator = -1;
+using cmdtable::kSeparator;
 std::vector<int> BarLayout(std::span<const CommandRow> rows, Bar bar);
 
-// The tree's context menu: command numbers (0: a separator) and labels, the
-// command's key after a tab.
-struct ContextEntry { int id; wxString label; };
+// The tree's context menu.
+using cmdtable::ContextEntry;
 std::vector<ContextEntry> ContextMenuLayout(std::span<const CommandRow> rows = CommandTable());
 
 // The command whose tree key this is, or 0.

@@ -1,7 +1,6 @@
 // The catalog tree: record builders, node kinds and pictures, the file checks
 // made at insertion, the record finders and the selection change.
 #include "platform/ResourcePath.h"
-#include "platform/ui/PictureFile.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/DriveViewIds.h"
@@ -9,6 +8,7 @@
 #include "platform/PathUtil.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
+#include "platform/ui/ImageStrip.h"
 #include "orders/ui/SummeryDia.h"
 
 #include <wx/filename.h>
@@ -126,22 +126,7 @@ void CDriveView::InitTree()
 void CDriveView::LoadTreeImages()
 {
     delete m_treeImages;
-    m_treeImages = new wxImageList(16, 16, true, IMG_COUNT);
-    wxImage strip;
-    const wxString file = MoxResourcePath("tree/TreeImages.png");
-    EnsureImageHandlers();
-    if (wxFileName::FileExists(file))
-        strip.LoadFile(file, wxBITMAP_TYPE_PNG);
-    for (int i = 0; i < IMG_COUNT; ++i) {
-        wxImage picture;
-        if (strip.IsOk() && strip.GetWidth() >= 16 * (i + 1) && strip.GetHeight() >= 16)
-            picture = strip.GetSubImage(wxRect(16 * i, 0, 16, 16));
-        else
-            picture = wxImage(16, 16, true);
-        if (picture.HasMask() == false && !picture.HasAlpha())
-            picture.SetMaskColour(255, 0, 255);
-        m_treeImages->Add(wxBitmap(picture));
-    }
+    m_treeImages = LoadImageStrip(MoxResourcePath("tree/TreeImages.png"), 16, IMG_COUNT);
     SetImageList(m_treeImages);
 }
 

@@ -69,6 +69,10 @@ inline bool KeyOf(const wxString& accel, guint& keyval, guint& state)
     case WXK_DELETE: keyval = GDK_KEY_Delete; break;
     case WXK_INSERT: keyval = GDK_KEY_Insert; break;
     default:
+        if (code >= WXK_F1 && code <= WXK_F12) {
+            keyval = GDK_KEY_F1 + guint(code - WXK_F1);
+            break;
+        }
         if (code < 'A' || code > 'Z')
             return false;
         // Shift gives the capital's key value, as the keyboard does.

@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewer/CopyReading.h"
 
 #include <gtest/gtest.h>
 
@@ -53,37 +54,6 @@ catalog::PublishOptions SomeOptions()
     o.viewerFullScreen = 0;
     o.vatTax = "17.5";
     return o;
-}
-
-struct Read
-{
-    catalog::Catalog catalog;
-    catalog::PublishOptions options;
-    CopyState state;
-    wxString reason;
-    bool ok = false;
-
-    void File(const wxString& path)
-    {
-        ResetForRead(catalog, options, state);
-        ok = ReadCopyFile(path, catalog, options, state, reason);
-    }
-    void Bytes(const std::string& bytes, const wxString& folder = "/cat/")
-    {
-        ResetForRead(catalog, options, state);
-        ReadCopy(bytes, folder, catalog, options, state);
-    }
-};
-
-// The copy's first line and the item lines, then the given lines, CR LF.
-std::string Copy(std::initializer_list<const char*> lines)
-{
-    std::string out("\xE1\x10\x00\x00\r\n", 6);
-    for (const char* line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
 }
 
 }  // namespace
@@ -180,8 +150,9 @@ TEST(PublishedCatalog, ItemLines)
         {"A\tB\tData\\x.jpg\tkw\tdesc\tlabel", "A\tB\tx.jpg\tkw\tdesc\tlabel\n", "A", "Data\\x.jpg"},
         // Fields are cut at the run of tabs that follows them.
         {"A\t\t\tB\t\tData\\x.jpg\tkw", "A\tB\tx.jpg\tkw\t\t\n", "A", "Data\\x.jpg"},
-        // Without a tab after it the path is empty: the line stays, no node.
-        {"A\tB\tData\\x.jpg", "A\tB\t\t\t\t\n", "A", ""},
+        // A saved item list ends after the path: the path is the rest.
+        {"A\tB\tData\\x.jpg", "A\tB\tx.jpg\t\t\t\n", "A", "Data\\x.jpg"},
+        {"A\tB\t", "A\tB\t\t\t\t\n", "A", ""},
         // A Windows path stored in the copy reads as it is.
         {"A\tB\tC:\\pics\\x.jpg\t\t\t", "A\tB\tC:\\pics\\x.jpg\t\t\t\n", "A", "C:\\pics\\x.jpg"},
         // Markers outside the stop list are item lines.

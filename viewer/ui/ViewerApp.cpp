@@ -28,10 +28,11 @@ bool CViewerApp::Start()
     // A file named on the command line is not read: the copy always comes
     // from the start folder.
     const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    auto* frame = new CViewerFrame(viewer::StartFolder(wxFileName::GetCwd(), programFolder));
+    auto* frame = new CViewerFrame(viewer::StartFolder(wxFileName::GetCwd(), programFolder), programFolder);
     frame->Maximize();
     frame->Show();
     m_instance->PublishWindow(frame);
+    frame->RunStartHint();
     return true;
 }
 

@@ -1,59 +1,248 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "platform/Launch.h"
+#include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
+#include "platform/ui/ImageStrip.h"
+#include "viewer/CategoryIcons.h"
+#include "viewer/ItemList.h"
+#include "viewer/PageCombo.h"
+#include "viewer/ui/AboutDlg.h"
+#include "viewer/ui/OneTime.h"
 
 #include <wx/accel.h>
+#include <wx/artprov.h>
+#include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
-#include <wx/sizer.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 
 #include <map>
 
-CViewerFrame::CViewerFrame(const wxString& startFolder)
-    : wxFrame(nullptr, wxID_ANY, "Catalog Viewer"), m_startFolder(startFolder)
-{
-    auto* file = new wxMenu;
-    file->Append(CmdId(ID_FILE_OPEN), "&Open MOX file...\tCtrl+O");
-    auto* bar = new wxMenuBar;
-    bar->Append(file, "&File");
-    SetMenuBar(bar);
-    CreateStatusBar();
+namespace {
 
-    m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+wxColour FromStoredColour(long value)
+{
+    return wxColour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+}  // namespace
+
+CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programFolder)
+    : wxFrame(nullptr, wxID_ANY, "Welcome to our catalog on CD.", wxDefaultPosition, wxSize(1000, 700)),
+      m_programFolder(programFolder), m_startFolder(startFolder)
+{
+    m_mgr.SetManagedWindow(this);
+    const auto rows = yolcmd::CommandTable();
+    SetMenuBar(cmdtable::BuildMenuBar(rows, yolcmd::Menus(), &yolcmd::CommandPicture));
+    // The frame holds every key, so keys work whichever pane has the focus.
+    SetAcceleratorTable(cmdtable::BuildAccelerators(rows));
+
+    wxStatusBar* status = CreateStatusBar(5);
+    const int widths[5] = {175, 350, -1, 20, 20};
+    status->SetStatusWidths(5, widths);
+    SetStatusText("No current image.", kImagePane);
+    SetStatusText("Working...", kWorkingPane);
+
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
+    m_splitter->SetMinimumPaneSize(2);
+    m_tree = new wxTreeCtrl(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
     m_tree->AddRoot(wxString());
+    // The page pane in its least form until pages are shown in it.
+    m_pagePane = new wxPanel(m_splitter);
+    m_splitter->SplitVertically(m_tree, m_pagePane, 300);
+    LoadTreeImages();
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
+        if (e.GetItem().IsOk())
+            SetStatusText("Selected item has changed to " + m_tree->GetItemText(e.GetItem()), kWorkingPane);
+    });
 
-    BindCommand(this, &CViewerFrame::OnFileOpen, ID_FILE_OPEN);
-    BindCommand(this, &CViewerFrame::OnFileOpen, ID_OPEN_ALSO);
-    // The viewer's reader always replaces the catalog: merging is opening.
-    BindCommand(this, &CViewerFrame::OnFileOpen, ID_MERGE_ITEM_LISTS);
-    wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'O', CmdId(ID_FILE_OPEN)},
-        {wxACCEL_CTRL, 'M', CmdId(ID_MERGE_ITEM_LISTS)},
-    };
-    SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
+    CreateBars();
+    m_mgr.AddPane(m_splitter, wxAuiPaneInfo().Name("client").CenterPane());
+    m_mgr.Update();
+
+    cmdtable::BindCommands(this, yolcmd::Owner::Frame, rows);
+    Bind(wxEVT_UPDATE_UI, &CViewerFrame::OnUpdateCommand, this);
 
     if (!m_startFolder.EndsWith("/"))
         m_startFolder += '/';
+    m_homeFolder = m_startFolder;
+    // Before any catalog asks for it, no hint and no page mode.
+    m_options.indexMessageOnCd = 0;
+    m_options.viewerFullScreen = 0;
     m_catalogFile = m_startFolder + viewer::kCopyFileName;
     ReadCatalog(m_catalogFile);
+    // A profile that cannot be opened leaves the customer's values empty.
+    viewer::LoadCustomerAddress(m_registry, m_profile);
+}
+
+CViewerFrame::~CViewerFrame()
+{
+    m_mgr.UnInit();
+    delete m_treeImages;
+}
+
+wxAuiToolBar* CViewerFrame::CreateBar(yolcmd::Bar which, const wxString& title)
+{
+    // Main stands on the left and View Items on the right: both upright.
+    const long upright = which == yolcmd::Standard ? 0 : wxAUI_TB_VERTICAL;
+    auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER | upright);
+    const wxSize pictureSize(18, 18);
+    bar->SetToolBitmapSize(pictureSize);
+    bar->SetName(title);
+    for (int number : cmdtable::BarLayout(yolcmd::CommandTable(), which)) {
+        if (number == cmdtable::kSeparator) {
+            bar->AddSeparator();
+            continue;
+        }
+        if (number == yolcmd::ID_PAGE_COMBO) {
+            CreatePageCombo(bar);
+            continue;
+        }
+        const yolcmd::CommandRow* row = yolcmd::FindCommand(number);
+        wxBitmapBundle picture = yolcmd::CommandPicture(number, pictureSize);
+        if (!picture.IsOk())
+            picture = wxArtProvider::GetBitmapBundle(wxART_MISSING_IMAGE, wxART_TOOLBAR, pictureSize);
+        bar->AddTool(CmdId(number), wxString(), picture, wxString::FromUTF8(row->tip));
+    }
+    bar->Realize();
+    m_bars[which] = bar;
+    return bar;
+}
+
+void CViewerFrame::CreatePageCombo(wxAuiToolBar* bar)
+{
+    m_pageCombo = new wxChoice(bar, CmdId(yolcmd::ID_PAGE_COMBO), wxDefaultPosition, wxSize(200, -1));
+    m_pageCombo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPageComboSelect(); });
+    bar->AddControl(m_pageCombo);
+}
+
+void CViewerFrame::CreateBars()
+{
+    using namespace yolcmd;
+    auto info = [](wxAuiToolBar* bar) {
+        return wxAuiPaneInfo().Name(bar->GetName()).Caption(bar->GetName()).ToolbarPane().Gripper().BestSize(
+            bar->GetBestSize());
+    };
+    wxAuiToolBar* main = CreateBar(Main, "Main");
+    wxAuiToolBar* items = CreateBar(ViewItems, "View Items");
+    wxAuiToolBar* standard = CreateBar(Standard, "Standard");
+    // Main may dock anywhere, View Items only on the right, Standard only at
+    // the top, where it waits hidden for a catalog with formatted pages.
+    m_mgr.AddPane(main, info(main).Left().Layer(1));
+    m_mgr.AddPane(items, info(items).Right().Layer(1).TopDockable(false).BottomDockable(false).LeftDockable(false));
+    m_mgr.AddPane(standard,
+                  info(standard).Top().LeftDockable(false).RightDockable(false).BottomDockable(false).Hide());
+}
+
+void CViewerFrame::ShowStandardBar()
+{
+    m_mgr.GetPane(m_bars[yolcmd::Standard]).Show();
+    m_mgr.Update();
+}
+
+void CViewerFrame::LoadTreeImages()
+{
+    m_treeImages = LoadImageStrip(MoxResourcePath("tree/TreeImages.png"), 16, 15);
+    m_tree->SetImageList(m_treeImages);
+}
+
+bool CViewerFrame::IsItemListShown() const
+{
+    return m_splitter->IsSplit();
+}
+
+void CViewerFrame::OnToggleItemList()
+{
+    if (m_splitter->IsSplit())
+        m_splitter->Unsplit(m_tree);
+    else
+        m_splitter->SplitVertically(m_tree, m_pagePane, 300);
+}
+
+void CViewerFrame::SetFramesetMode()
+{
+    if (m_splitter->IsSplit())
+        m_splitter->Unsplit(m_tree);
+    m_framesetMode = true;
+}
+
+void CViewerFrame::SetCatalogTitle(const wxString& name)
+{
+    SetTitle("Welcome to the " + name + " CD catalog");
+}
+
+void CViewerFrame::SetImagePane()
+{
+    SetStatusText(m_catalogFile.empty() ? wxString("No Image.") : m_catalogFile, kImagePane);
 }
 
 bool CViewerFrame::ReadCatalog(const wxString& nativePath)
 {
+    m_framesetMode = false;
     viewer::ResetForRead(m_catalog, m_options, m_state);
     wxString reason;
     const bool ok = viewer::ReadCopyFile(nativePath, m_catalog, m_options, m_state, reason);
     BuildTree();
+    if (m_state.framesetMode) {
+        SetFramesetMode();
+        ShowStandardBar();
+    }
     if (m_catalog.m_companyInfo[0].length() > 2)
-        SetTitle("Welcome to the " + m_catalog.m_companyInfo[0] + " CD catalog");
-    SetStatusText(m_catalogFile.empty() ? wxString("No Image.") : m_catalogFile);
+        SetCatalogTitle(m_catalog.m_companyInfo[0]);
+    if (m_state.framesetMode)
+        FillPageCombo();
+    else if (m_options.viewerFullScreen)
+        SetFramesetMode();
+    const long back = m_catalog.m_sectionColors[0];
+    if (viewer::IsCatalogTreeColour(back))
+        m_tree->SetBackgroundColour(FromStoredColour(back));
+    UpdateCatalogInfoMenu();
+    SetImagePane();
     if (!ok)
         CAlertDialog::Show(reason);
     return ok;
+}
+
+void CViewerFrame::UpdateCatalogInfoMenu()
+{
+    // A catalog without a return policy loses the entry for the rest of the
+    // run; About Us is only grayed (see OnUpdateCommand).
+    if (m_catalog.m_returnPolicyText.empty() && !m_returnPolicyRemoved) {
+        wxMenuBar* bar = GetMenuBar();
+        if (wxMenuItem* item = bar->FindItem(CmdId(yolcmd::ID_RETURN_POLICY))) {
+            bar->GetMenu(bar->FindMenu("Catalog Info"))->Delete(item);
+            m_returnPolicyRemoved = true;
+        }
+    }
+}
+
+void CViewerFrame::FillPageCombo()
+{
+    const StringList entries = viewer::PageComboEntries(m_catalog.m_pageList);
+    if (entries.empty())
+        return;
+    m_pageCombo->Clear();
+    for (const wxString& entry : entries)
+        m_pageCombo->Append(viewer::PageComboText(entry));
+    m_pageCombo->SetSelection(0);
+    m_currentPage = long(entries.size());
+}
+
+void CViewerFrame::OnPageComboSelect()
+{
+    const int index = m_pageCombo->GetSelection();
+    if (index < 0)
+        return;
+    // The page itself is shown once the page pane renders catalog pages.
+    m_currentPage = index + 1;
 }
 
 void CViewerFrame::BuildTree()
@@ -65,6 +254,7 @@ void CViewerFrame::BuildTree()
     const wxTreeItemId root = m_tree->AddRoot(wxString());
     std::map<wxString, wxTreeItemId> categories;
     std::map<wxString, wxTreeItemId> subcategories;
+    std::vector<wxTreeItemId> categoryOrder;
     bool first = true;
     for (const wxString& record : m_catalog.m_itemRecords) {
         wxArrayString f = wxSplit(record.BeforeLast('\n'), '\t', '\0');
@@ -74,27 +264,59 @@ void CViewerFrame::BuildTree()
         // A category or sub-category whose first line had no item still
         // gets its node when a later line has one.
         auto cat = categories.find(f[0]);
-        if (cat == categories.end())
-            cat = categories.emplace(f[0], m_tree->AppendItem(root, f[0])).first;
+        if (cat == categories.end()) {
+            const viewer::CategoryImages images = viewer::CategoryIcon(f[0]);
+            const wxTreeItemId node = m_tree->AppendItem(root, f[0], images.normal, images.selected);
+            m_tree->SetItemBold(node);
+            cat = categories.emplace(f[0], node).first;
+            categoryOrder.push_back(node);
+            const auto& c = viewer::kNewCategoryColour;
+            m_tree->SetBackgroundColour(wxColour(c[0], c[1], c[2]));
+        }
         const wxString subKey = f[0] + '\t' + f[1];
         auto sub = subcategories.find(subKey);
         if (sub == subcategories.end())
-            sub = subcategories.emplace(subKey, m_tree->AppendItem(cat->second, f[1])).first;
+            sub = subcategories
+                      .emplace(subKey, m_tree->AppendItem(cat->second, f[1], viewer::kSubcategoryImage,
+                                                          viewer::kSubcategoryImage))
+                      .first;
         if (first) {
             m_tree->SelectItem(cat->second);
             first = false;
         }
         if (f[2].empty())
             continue;
-        const wxTreeItemId item = m_tree->AppendItem(sub->second, f[5].empty() ? f[2] : f[5]);
+        const wxTreeItemId item =
+            m_tree->AppendItem(sub->second, f[5].empty() ? f[2] : f[5], viewer::kItemImage, viewer::kItemImage);
         // A full handle table refuses further entries without a word.
         if (m_itemHandles.size() < kMaxItemHandles)
             m_itemHandles.push_back(item);
     }
-    const long back = m_catalog.m_sectionColors[0];
-    if (back > 100)
-        m_tree->SetBackgroundColour(wxColour(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    for (const wxTreeItemId& node : categoryOrder)
+        m_tree->Expand(node);
 }
+
+void CViewerFrame::ExpandSubcategories(bool expand)
+{
+    // Sub-categories with items only; the categories stay as they are.
+    wxTreeItemIdValue categoryCookie;
+    for (auto cat = m_tree->GetFirstChild(m_tree->GetRootItem(), categoryCookie); cat.IsOk();
+         cat = m_tree->GetNextChild(m_tree->GetRootItem(), categoryCookie)) {
+        wxTreeItemIdValue subCookie;
+        for (auto sub = m_tree->GetFirstChild(cat, subCookie); sub.IsOk();
+             sub = m_tree->GetNextChild(cat, subCookie)) {
+            if (!m_tree->ItemHasChildren(sub))
+                continue;
+            if (expand)
+                m_tree->Expand(sub);
+            else
+                m_tree->Collapse(sub);
+        }
+    }
+}
+
+void CViewerFrame::OnExpandAll() { ExpandSubcategories(true); }
+void CViewerFrame::OnCollapseAll() { ExpandSubcategories(false); }
 
 void CViewerFrame::OnFileOpen()
 {
@@ -108,6 +330,114 @@ void CViewerFrame::OnFileOpen()
     m_catalogPath = path;
     m_catalogFile = wxFileName(path).GetFullName();
     SetTitle("Catalog Viewer - " + m_catalogFile);
-    SetStatusText(m_catalogFile);
+    SetImagePane();
     m_startFolder = m_state.catalogFolder;
+    // Item files, the video and page pictures are found from here too.
+    m_homeFolder = m_state.catalogFolder;
+}
+
+void CViewerFrame::OnFileSave()
+{
+    // The item list holds three fields and no sections: written over a
+    // catalog it would lose them, so only a list that Save As wrote in this
+    // run is saved in place.
+    if (m_catalogPath.empty() || !m_savedThisRun.count(m_catalogPath)) {
+        OnFileSaveAs();
+        return;
+    }
+    SaveTo(m_catalogPath);
+}
+
+void CViewerFrame::OnFileSaveAs()
+{
+    const wxFileName initial(m_catalogPath);
+    wxFileDialog dialog(this, wxFileSelectorPromptStr, initial.GetPath(), initial.GetFullName(),
+                        "MOX Item List (*.mox)|*.mox", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt())
+        chosen.SetExt("mox");
+    const wxString path = chosen.GetFullPath();
+    if (!SaveTo(path))
+        return;
+    m_savedThisRun.insert(path);
+    m_catalogPath = path;
+    m_catalogFile = chosen.GetFullName();
+    SetImagePane();
+}
+
+bool CViewerFrame::SaveTo(const wxString& path)
+{
+    wxString reason;
+    if (viewer::WriteItemList(path, m_catalog, m_state.itemPaths, reason))
+        return true;
+    CAlertDialog::ShowFileError(path, reason);
+    return false;
+}
+
+void CViewerFrame::RunStartHint()
+{
+    if (!m_options.indexMessageOnCd)
+        return;
+    COneTime hint(this);
+    hint.ShowModal();
+}
+
+void CViewerFrame::OnAppExit()
+{
+    Close();
+}
+
+void CViewerFrame::OnAboutUs()
+{
+    CAlertDialog::Show(m_catalog.m_aboutUsTitle + "\n" + m_catalog.m_aboutUsText);
+}
+
+void CViewerFrame::OnReturnPolicy()
+{
+    CAlertDialog::Show(m_catalog.m_returnPolicyTitle + "\n" + m_catalog.m_returnPolicyText);
+}
+
+void CViewerFrame::OnAppAbout()
+{
+    CAboutDlg about(m_catalog.m_companyInfo[0], m_catalog.m_companyInfo[15]);
+    about.ShowModal();
+}
+
+void CViewerFrame::OnAccessWebSite()
+{
+    // The seller's address comes from the catalog: only a web address goes
+    // to the browser, else the browser starts on its own page.
+    const wxString site = m_options.projectUrl;
+    if (site.StartsWith("http://") || site.StartsWith("https://"))
+        platform::OpenUrl(site);
+    else
+        platform::StartBrowser();
+}
+
+void CViewerFrame::OnRunDosView()
+{
+    // Only the companion beside the viewer, never one found elsewhere.
+    platform::StartProgram(m_programFolder + "/DosView");
+}
+
+void CViewerFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const yolcmd::CommandRow* row = nullptr;
+    for (const yolcmd::CommandRow& r : yolcmd::CommandTable())
+        if (CmdId(r.number) == event.GetId())
+            row = &r;
+    if (!row || row->owner == yolcmd::Owner::Combo) {
+        event.Skip();
+        return;
+    }
+    // A command with no live handler shows disabled instead of doing nothing.
+    const int number = row->number;
+    bool enable = IsCommandHandled(number);
+    if (number == yolcmd::ID_ABOUT_US)
+        enable = enable && !m_catalog.m_aboutUsText.empty();
+    if (number == yolcmd::ID_RETURN_POLICY)
+        enable = enable && !m_catalog.m_returnPolicyText.empty();
+    event.Enable(enable);
 }

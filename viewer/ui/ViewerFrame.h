@@ -1,44 +1,115 @@
 #pragma once
 // The viewer's main window: the category tree of the catalog read from a
-// published copy, and the file commands.
+// published copy beside the page pane, the three tool bars, the status bar,
+// the page combo and the commands of the viewer's command list.
 #include "catalog/Catalog.h"
+#include "catalog/Registry.h"
 #include "viewer/PublishedCatalog.h"
+#include "viewer/ViewerProfile.h"
+#include "viewer/ui/ViewerCommandTable.h"
 
+#include <wx/aui/aui.h>
 #include <wx/frame.h>
 #include <wx/treectrl.h>
+
+#include <set>
+
+class wxChoice;
+class wxImageList;
+class wxSplitterWindow;
 
 class CViewerFrame : public wxFrame
 {
 public:
-    // Command numbers of the file menu.
-    enum { ID_FILE_OPEN = 57601, ID_OPEN_ALSO = 32781, ID_MERGE_ITEM_LISTS = 42781 };
     // The tree takes at most this many item nodes into its handle table.
     static constexpr size_t kMaxItemHandles = 5000;
+    // Status bar panes: the catalog file and the working text.
+    enum { kImagePane = 0, kWorkingPane = 1 };
 
-    // startFolder: the native folder whose copy is read at start.
-    explicit CViewerFrame(const wxString& startFolder);
+    // startFolder: the native folder whose copy is read at start;
+    // programFolder: the viewer's own folder (its companion program lies
+    // there).
+    CViewerFrame(const wxString& startFolder, const wxString& programFolder);
+    ~CViewerFrame() override;
 
     // Reads a copy and rebuilds the tree; false (after telling the user)
     // when the file could not be read.
     bool ReadCatalog(const wxString& nativePath);
 
+    // Window title from the seller's name.
+    void SetCatalogTitle(const wxString& name);
+    // Hides the tree column and notes that the catalog shows framed pages.
+    void SetFramesetMode();
+    void ShowStandardBar();
+
+    // Command handlers (bound from the command list).
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnAppExit();
+    void OnExpandAll();
+    void OnCollapseAll();
+    void OnToggleItemList();
+    void OnAboutUs();
+    void OnReturnPolicy();
+    void OnAppAbout();
+    void OnAccessWebSite();
+    void OnRunDosView();
+
     wxTreeCtrl* Tree() const { return m_tree; }
+    wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
+    wxAuiManager& AuiManager() { return m_mgr; }
+    wxChoice* PageCombo() const { return m_pageCombo; }
+    bool IsItemListShown() const;
+    bool FramesetMode() const { return m_framesetMode; }
+    long CurrentPage() const { return m_currentPage; }
     const catalog::Catalog& Catalog() const { return m_catalog; }
+    const catalog::PublishOptions& Options() const { return m_options; }
     const viewer::CopyState& State() const { return m_state; }
+    const viewer::ViewerProfile& Profile() const { return m_profile; }
     const wxString& StartFolder() const { return m_startFolder; }
+    const wxString& HomeFolder() const { return m_homeFolder; }
     const wxString& CatalogFile() const { return m_catalogFile; }
+    const wxString& CatalogPath() const { return m_catalogPath; }
     size_t ItemHandleCount() const { return m_itemHandles.size(); }
+    // Shows "Please Read" when the catalog last read asks for it.
+    void RunStartHint();
 
 private:
+    void CreateBars();
+    wxAuiToolBar* CreateBar(yolcmd::Bar bar, const wxString& title);
+    void CreatePageCombo(wxAuiToolBar* bar);
+    void FillPageCombo();
+    void OnPageComboSelect();
     void BuildTree();
-    void OnFileOpen();
+    void LoadTreeImages();
+    void UpdateCatalogInfoMenu();
+    void SetImagePane();
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    bool SaveTo(const wxString& path);
+    void ExpandSubcategories(bool expand);
 
+    wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
     catalog::PublishOptions m_options;
     viewer::CopyState m_state;
+    viewer::ViewerProfile m_profile;
+    CRegistry m_registry;
+    wxSplitterWindow* m_splitter = nullptr;
     wxTreeCtrl* m_tree = nullptr;
+    wxWindow* m_pagePane = nullptr;
+    wxImageList* m_treeImages = nullptr;
+    wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
+    wxChoice* m_pageCombo = nullptr;
     std::vector<wxTreeItemId> m_itemHandles;
+    wxString m_programFolder;
     wxString m_startFolder;
+    wxString m_homeFolder;
     wxString m_catalogFile;
     wxString m_catalogPath;
+    // Files that Save As wrote in this run: only these are saved in place.
+    std::set<wxString> m_savedThisRun;
+    bool m_framesetMode = false;
+    bool m_returnPolicyRemoved = false;
+    long m_currentPage = 0;
 };

@@ -6,7 +6,7 @@
 #include "app/ui/DriveView.h"
 #include "app/ui/CommandTable.h"
 #include "pages/ui/HTImage.h"
-#include "tests/app/ui/CommandProbe.h"
+#include "tests/support/CommandProbe.h"
 #include "tests/app/ui/CreatorApp.h"
 #include "tests/support/RealInput.h"
 

@@ -1,28 +1,80 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/Catalog.h"
+#include "catalog/Registry.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/ui/CommandBinding.h"
+#include "tests/support/CommandProbe.h"
+#include "tests/support/FakePrograms.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/TestEnv.h"
+#include "viewer/ViewerProfile.h"
+#include "viewer/ui/AboutDlg.h"
+#include "viewer/ui/OneTime.h"
 
-#include <wx/uiaction.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+
+#include <sys/stat.h>
 
 namespace {
 
-// A folder published by the creator's own code, with the given company.
-wxString PublishFolder(const wxString& name, const wxString& company, const StringList& items)
+// A small catalog of the creator, its items anywhere on this system: each
+// item line has "@" where the pictures' folder goes.
+struct Shop
+{
+    wxString company = "Ann's Rings";
+    StringList items;
+    StringList pageList;
+    wxString aboutText, returnText;
+    catalog::PublishOptions options;
+    long treeColour = -1;
+
+    Shop()
+    {
+        options.indexMessageOnCd = 0;
+    }
+};
+
+// A folder published by the creator's own code.
+wxString Publish(const wxString& name, const Shop& shop)
 {
     const wxString pictures = testenv::NewFolder(name + "-pictures") + "/";
     catalog::Catalog creator;
-    for (const wxString& item : items)
+    for (const wxString& item : shop.items)
         creator.m_itemRecords.push_back(item.Left(item.find("@")) + pictures + item.Mid(item.find("@") + 1) + "\n");
-    creator.m_companyInfo[0] = company;
+    creator.m_companyInfo[0] = shop.company;
+    creator.m_pageList = shop.pageList;
+    // A seller without the text has no title for it either.
+    creator.m_aboutUsTitle = shop.aboutText.empty() ? "" : "About";
+    creator.m_aboutUsText = shop.aboutText;
+    creator.m_returnPolicyTitle = shop.returnText.empty() ? "" : "Returns";
+    creator.m_returnPolicyText = shop.returnText;
+    creator.m_sectionColors[0] = shop.treeColour;
     const wxString folder = testenv::NewFolder(name) + "/";
     wxString reason;
-    EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, catalog::PublishOptions(), reason))
-        << reason;
+    EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, shop.options, reason)) << reason;
     return folder;
+}
+
+// One item, and the seller's two company texts.
+Shop WithCompanyTexts(const wxString& about, const wxString& returns)
+{
+    Shop shop;
+    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.aboutText = about;
+    shop.returnText = returns;
+    return shop;
+}
+
+wxString PublishFolder(const wxString& name, const wxString& company, const StringList& items)
+{
+    Shop shop;
+    shop.company = company;
+    shop.items = items;
+    return Publish(name, shop);
 }
 
 // The texts of the tree, depth first, indented by level.
@@ -41,6 +93,29 @@ StringList TreeTexts(wxTreeCtrl* tree)
     return out;
 }
 
+wxTreeItemId Child(wxTreeCtrl* tree, wxTreeItemId parent, const wxString& text)
+{
+    wxTreeItemIdValue cookie;
+    for (auto child = tree->GetFirstChild(parent, cookie); child.IsOk(); child = tree->GetNextChild(parent, cookie))
+        if (tree->GetItemText(child) == text)
+            return child;
+    return wxTreeItemId();
+}
+
+// The command ids of a bar in order, -1 for a separator, 0 for a control.
+std::vector<int> BarCommands(wxAuiToolBar* bar)
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+        wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+        if (tool->GetKind() == wxITEM_SEPARATOR)
+            out.push_back(-1);
+        else
+            out.push_back(tool->GetId() + 30000);
+    }
+    return out;
+}
+
 class ViewerFrameTest : public ::testing::Test
 {
 protected:
@@ -50,12 +125,40 @@ protected:
             frame->Destroy();
         guitest::Yield();
     }
+    void Start(const wxString& folder)
+    {
+        frame = new CViewerFrame(folder, programFolder);
+        frame->Show();
+        guitest::Yield(20);
+    }
+    // A command as a menu entry, key or button sends it.
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, CmdId(id));
         frame->ProcessWindowEvent(event);
     }
+    void Key(const char* accel)
+    {
+        guint keyval = 0, state = 0;
+        ASSERT_TRUE(realinput::KeyOf(accel, keyval, state)) << accel;
+        realinput::PressKey(frame, keyval, state);
+        guitest::Yield(10);
+    }
+    void ClickMenu(int command)
+    {
+        frame->GetMenuBar()->UpdateMenus();
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(CmdId(command));
+        ASSERT_TRUE(item) << command;
+        realinput::ClickMenuItem(item);
+        guitest::Yield(10);
+    }
+    bool MenuEnabled(int command)
+    {
+        frame->GetMenuBar()->UpdateMenus();
+        return frame->GetMenuBar()->IsEnabled(CmdId(command));
+    }
     CViewerFrame* frame = nullptr;
+    wxString programFolder = testenv::NewFolder("program");
 };
 
 }  // namespace
@@ -65,28 +168,34 @@ TEST_F(ViewerFrameTest, StartsOnThePublishedFolder)
     const wxString folder = PublishFolder("shop", "Ann's Rings",
                                           {"Rings\tGold\t@a.jpg\tkw\tdesc\tGold band", "Rings\tGold\t@b.jpg\t\t\t",
                                            "Rings\tSilver\t@c.jpg\t\t\t", "Tools\tSaws\t@d.jpg\t\t\tSaw"});
-    frame = new CViewerFrame(folder);
-    frame->Show();
+    Start(folder);
     EXPECT_EQ(frame->GetTitle(), "Welcome to the Ann's Rings CD catalog");
     EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"Rings", " Gold", "  Gold band", "  b.jpg",
                                                     " Silver", "  c.jpg", "Tools", " Saws", "  Saw"}));
     EXPECT_EQ(frame->ItemHandleCount(), 4u);
     // The first category is selected.
     EXPECT_EQ(frame->Tree()->GetItemText(frame->Tree()->GetSelection()), "Rings");
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), folder + "cdif.mox");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kWorkingPane), "Selected item has changed to Rings");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kImagePane), folder + "cdif.mox");
+    EXPECT_EQ(frame->HomeFolder(), folder);
+    EXPECT_TRUE(frame->IsItemListShown());
 }
 
 TEST_F(ViewerFrameTest, ShortCompanyNameLeavesTheTitle)
 {
-    const wxString folder = PublishFolder("shop", "AB", {"A\tB\t@a.jpg\t\t\t"});
-    frame = new CViewerFrame(folder);
-    EXPECT_EQ(frame->GetTitle(), "Catalog Viewer");
+    for (const char* company : {"AB", ""}) {
+        const wxString folder = PublishFolder("shop", company, {"A\tB\t@a.jpg\t\t\t"});
+        Start(folder);
+        EXPECT_EQ(frame->GetTitle(), "Welcome to our catalog on CD.") << company;
+        frame->Destroy();
+        frame = nullptr;
+    }
 }
 
 TEST_F(ViewerFrameTest, MissingCopyIsReportedAndTheCatalogIsEmpty)
 {
     const wxString folder = testenv::NewFolder("empty") + "/";
-    guitest::WithDialogs([&] { frame = new CViewerFrame(folder); },
+    guitest::WithDialogs([&] { frame = new CViewerFrame(folder, programFolder); },
                          guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
                              EXPECT_EQ(d.m_message, folder + "cdif.mox\nCannot find this file.\nPlease verify "
                                                              "that the correct path and file name are given.");
@@ -95,51 +204,459 @@ TEST_F(ViewerFrameTest, MissingCopyIsReportedAndTheCatalogIsEmpty)
     EXPECT_TRUE(TreeTexts(frame->Tree()).empty());
 }
 
+TEST_F(ViewerFrameTest, TreePicturesAndColours)
+{
+    Shop shop;
+    shop.items = {"General Documents and Papers\tLetters\t@a.jpg\t\t\t", "Jewelry\tRings\t@b.jpg\t\t\t",
+                  "general documents and papers\tX\t@c.jpg\t\t\t", "Jewelry\tPins\t@d.jpg\t\t\t"};
+    Start(Publish("icons", shop));
+    wxTreeCtrl* tree = frame->Tree();
+    const wxTreeItemId root = tree->GetRootItem();
+    struct Case
+    {
+        const char* category;
+        int normal;
+        int selected;
+    };
+    for (const Case& c : {Case{"General Documents and Papers", 5, 4}, Case{"Jewelry", 8, 8},
+                          Case{"general documents and papers", 8, 8}}) {
+        SCOPED_TRACE(c.category);
+        const wxTreeItemId node = Child(tree, root, c.category);
+        ASSERT_TRUE(node.IsOk());
+        EXPECT_EQ(tree->GetItemImage(node, wxTreeItemIcon_Normal), c.normal);
+        EXPECT_EQ(tree->GetItemImage(node, wxTreeItemIcon_Selected), c.selected);
+        EXPECT_TRUE(tree->IsBold(node));
+        EXPECT_TRUE(tree->IsExpanded(node));
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId sub = tree->GetFirstChild(node, cookie);
+        EXPECT_EQ(tree->GetItemImage(sub), 11);
+        EXPECT_FALSE(tree->IsExpanded(sub));
+        EXPECT_EQ(tree->GetItemImage(tree->GetFirstChild(sub, cookie)), 6);
+    }
+    // No tree colour of its own: the colour of new categories stays.
+    EXPECT_EQ(tree->GetBackgroundColour(), wxColour(249, 211, 134));
+
+    for (long colour : {100L, 0x00336699L}) {
+        shop.treeColour = colour;
+        frame->Destroy();
+        Start(Publish("coloured", shop));
+        EXPECT_EQ(frame->Tree()->GetBackgroundColour(),
+                  colour > 100 ? wxColour(0x99, 0x66, 0x33) : wxColour(249, 211, 134))
+            << colour;
+    }
+}
+
 TEST_F(ViewerFrameTest, OpenReplacesTreeAndTitle)
 {
     const wxString first = PublishFolder("first", "First Shop", {"A\tB\t@a.jpg\t\t\t"});
     const wxString second = PublishFolder("second", "Second Shop", {"C\tD\t@c.jpg\t\t\tSee"});
-    frame = new CViewerFrame(first);
-    frame->Show();
-    for (int command : {int(CViewerFrame::ID_FILE_OPEN), int(CViewerFrame::ID_MERGE_ITEM_LISTS)}) {
+    Start(first);
+    for (int command : {int(yolcmd::ID_FILE_OPEN), int(yolcmd::ID_MERGE_ITEM_LISTS), int(yolcmd::ID_OPEN_ALSO)}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(IsCommandHandled(command));
-        guitest::WithDialogs([&] { Command(command); },
-                             guitest::ChooseFile(second + "cdif.mox"));
+        guitest::WithDialogs([&] { Command(command); }, guitest::ChooseFile(second + "cdif.mox"));
         EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"C", " D", "  See"}));
         EXPECT_EQ(frame->GetTitle(), "Catalog Viewer - cdif.mox");
         EXPECT_EQ(frame->StartFolder(), second);
-        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "cdif.mox");
+        // Item files, the video and page pictures are found in the new folder.
+        EXPECT_EQ(frame->HomeFolder(), second);
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kImagePane), "cdif.mox");
     }
     // Cancel changes nothing.
-    guitest::WithDialogs([&] { Command(CViewerFrame::ID_FILE_OPEN); },
-                         guitest::ChooseFile(wxString(), wxID_CANCEL));
+    guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(wxString(), wxID_CANCEL));
     EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"C", " D", "  See"}));
 }
 
-TEST_F(ViewerFrameTest, KeysReachOpenWhileTheTreeHasTheFocus)
+TEST_F(ViewerFrameTest, OpenFromTheMenuEntry)
 {
     const wxString first = PublishFolder("first", "First Shop", {"A\tB\t@a.jpg\t\t\t"});
-    frame = new CViewerFrame(first);
-    frame->Show();
-    frame->Raise();
+    const wxString second = PublishFolder("second", "Second Shop", {"C\tD\t@c.jpg\t\t\tSee"});
+    Start(first);
+    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(second + "cdif.mox"));
+    EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"C", " D", "  See"}));
+    EXPECT_EQ(frame->GetTitle(), "Catalog Viewer - cdif.mox");
+}
+
+TEST_F(ViewerFrameTest, SaveAfterOpenAsksForANewFile)
+{
+    const wxString first = PublishFolder("first", "First Shop", {"A\tB\t@a.jpg\tkw\td\tLabel"});
+    const wxString second = PublishFolder("second", "Second Shop", {"C\tD\t@c.jpg\tkw\td\tSee"});
+    Start(first);
+    guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(second + "cdif.mox"));
+    const std::string published = testenv::ReadFile(second + "cdif.mox");
+
+    // Ctrl+S would write three fields over the catalog: it asks for a file,
+    // offering the opened one.
+    const wxString list = testenv::NewFolder("lists") + "/mine";
+    guitest::WithDialogs([&] { Key("Ctrl+S"); }, guitest::Answer<wxFileDialog>([&](wxFileDialog& d) {
+                             EXPECT_EQ(d.GetFilename(), "cdif.mox");
+                             EXPECT_TRUE(d.HasFlag(wxFD_OVERWRITE_PROMPT));
+                             d.SetPath(list);
+                             guitest::WaitFor([&] { return d.GetPath() == list; }, 1000);
+                             return wxID_OK;
+                         }));
+    EXPECT_EQ(testenv::ReadFile(second + "cdif.mox"), published);
+    // The default extension is added.
+    EXPECT_EQ(testenv::ReadFile(list + ".mox"),
+              std::string("\xE1\x10\x00\x00\r\nC\tD\tData\\c.jpg\r\n", 22));
+    EXPECT_EQ(frame->CatalogPath(), list + ".mox");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kImagePane), "mine.mox");
+
+    // The list Save As wrote is saved in place, by the key and both commands.
+    for (int command : {0, int(yolcmd::ID_FILE_SAVE), int(yolcmd::ID_SAVE_ALSO)}) {
+        testenv::WriteFile(list + ".mox", "changed");
+        guitest::WithDialogs([&] { command ? Command(command) : Key("Ctrl+S"); });
+        EXPECT_EQ(testenv::ReadFile(list + ".mox"),
+                  std::string("\xE1\x10\x00\x00\r\nC\tD\tData\\c.jpg\r\n", 22))
+            << command;
+    }
+}
+
+TEST_F(ViewerFrameTest, SaveWithNothingChosenRunsSaveAs)
+{
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    const std::string published = testenv::ReadFile(frame->StartFolder() + "cdif.mox");
+    // The start-up copy is no file the reader chose: Save asks.
+    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_FILE_SAVE); },
+                         guitest::Answer<wxFileDialog>([&](wxFileDialog& d) {
+                             EXPECT_EQ(d.GetFilename(), "");
+                             return wxID_CANCEL;
+                         }));
+    EXPECT_EQ(testenv::ReadFile(frame->StartFolder() + "cdif.mox"), published);
+    EXPECT_EQ(frame->CatalogPath(), "");
+}
+
+TEST_F(ViewerFrameTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    const wxString path = testenv::NewFolder("lists") + "/old.mox";
+    testenv::WriteFile(path, "old list");
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_FILE_SAVE_AS); }, guitest::ChooseFile(path),
+                         guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                             EXPECT_TRUE(d.m_message.Contains(path)) << d.m_message;
+                             return wxID_OK;
+                         }));
+    EXPECT_EQ(testenv::ReadFile(path), "old list");
+    EXPECT_EQ(frame->CatalogPath(), "");
+}
+
+TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
+{
+    Shop shop = WithCompanyTexts("We sell rings.\n", "Within 30 days.\n");
+    Start(Publish("full", shop));
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_EQ(bar->GetMenuLabelText(2), "Catalog Info");
+    EXPECT_TRUE(MenuEnabled(yolcmd::ID_ABOUT_US));
+    EXPECT_TRUE(MenuEnabled(yolcmd::ID_RETURN_POLICY));
+    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_RETURN_POLICY); },
+                         guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                             EXPECT_EQ(d.m_message, "Returns\nWithin 30 days.\n");
+                             return wxID_OK;
+                         }));
+
+    // No About Us text grays its entry; no return policy removes its entry
+    // for the rest of the run.
+    shop.aboutText.clear();
+    shop.returnText.clear();
+    const wxString bare = Publish("bare", shop);
+    guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(bare + "cdif.mox"));
+    EXPECT_EQ(frame->CatalogPath(), bare + "cdif.mox");
+    EXPECT_EQ(frame->Catalog().m_aboutUsText, "");
+    EXPECT_TRUE(bar->FindItem(CmdId(yolcmd::ID_ABOUT_US)));
+    EXPECT_FALSE(MenuEnabled(yolcmd::ID_ABOUT_US));
+    EXPECT_FALSE(bar->FindItem(CmdId(yolcmd::ID_RETURN_POLICY)));
+
+    shop.aboutText = "Back.\n";
+    shop.returnText = "Back too.\n";
+    const wxString again = Publish("again", shop);
+    guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(again + "cdif.mox"));
+    EXPECT_TRUE(MenuEnabled(yolcmd::ID_ABOUT_US));
+    EXPECT_FALSE(bar->FindItem(CmdId(yolcmd::ID_RETURN_POLICY)));
+}
+
+TEST_F(ViewerFrameTest, ToolBarsHoldTheirButtonsInOrder)
+{
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    EXPECT_EQ(BarCommands(frame->ToolBar(yolcmd::Main)),
+              (std::vector<int>{32847, -1, 32839, 32787, -1, 32829, -1, 57607}));
+    EXPECT_EQ(BarCommands(frame->ToolBar(yolcmd::ViewItems)),
+              (std::vector<int>{32840, -1, 42793, 32821, 32822, 32794, 32795, 32805, 32806, -1, 32830, 32832, 32846}));
+    // The page combo stands in the place of 32844.
+    EXPECT_EQ(BarCommands(frame->ToolBar(yolcmd::Standard)),
+              (std::vector<int>{32845, 32844, 32855, 32849, -1, 32848, -1, 32851, -1, 32852, 32854, -1, 32853}));
+    EXPECT_EQ(frame->ToolBar(yolcmd::Standard)->FindControl(CmdId(32844)), frame->PageCombo());
+
+    wxAuiManager& mgr = frame->AuiManager();
+    EXPECT_EQ(mgr.GetPane(frame->ToolBar(yolcmd::Main)).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(mgr.GetPane(frame->ToolBar(yolcmd::ViewItems)).dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(mgr.GetPane(frame->ToolBar(yolcmd::Standard)).dock_direction, wxAUI_DOCK_TOP);
+    EXPECT_TRUE(mgr.GetPane(frame->ToolBar(yolcmd::Main)).IsShown());
+    EXPECT_TRUE(mgr.GetPane(frame->ToolBar(yolcmd::ViewItems)).IsShown());
+    EXPECT_FALSE(mgr.GetPane(frame->ToolBar(yolcmd::Standard)).IsShown());
+}
+
+TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
+{
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    wxAuiManager& mgr = frame->AuiManager();
+    mgr.GetPane(frame->ToolBar(yolcmd::Standard)).Show();
+    mgr.Update();
+    guitest::Yield(50);
+    int enabled = 0;
+    for (int which = 0; which < yolcmd::BarCount; ++which) {
+        wxAuiToolBar* bar = frame->ToolBar(yolcmd::Bar(which));
+        bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+            if (tool->GetKind() == wxITEM_SEPARATOR || tool->GetWindow())
+                continue;
+            const int command = tool->GetId() + 30000;
+            SCOPED_TRACE(command);
+            const bool handled = IsCommandHandled(command);
+            EXPECT_EQ(bar->GetToolEnabled(tool->GetId()), handled);
+            enabled += handled;
+            // A click reaches the frame only when the button is enabled.
+            CommandProbe probe(frame, command);
+            realinput::ClickTool(bar, tool->GetId());
+            guitest::Yield(5);
+            EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
+        }
+    }
+    // Toggle item list, Expand and Collapse; the others wait for their Parts.
+    EXPECT_EQ(enabled, 3);
+    EXPECT_FALSE(IsCommandHandled(32845));
+    EXPECT_FALSE(IsCommandHandled(32854));
+}
+
+TEST_F(ViewerFrameTest, MenuEntriesAndKeysReachTheirHandlers)
+{
+    Start(Publish("shop", WithCompanyTexts("About.\n", "Returns.\n")));
     frame->Tree()->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == frame->Tree(); }, 5000));
-    // The command stops here, in front of its handler (the handler bound
-    // last runs first), so that no file dialog comes up.
+    for (const cmdtable::MenuEntry& e : cmdtable::MenuEntries(yolcmd::CommandTable(), yolcmd::Menus())) {
+        if (!e.id)
+            continue;
+        SCOPED_TRACE(testing::Message() << e.id << " " << e.text);
+        const yolcmd::CommandRow* row = yolcmd::FindCommand(e.id);
+        const bool handled = row->owner == yolcmd::Owner::Frame;
+        EXPECT_EQ(MenuEnabled(e.id), handled);
+        if (!handled)
+            continue;
+        {
+            CommandProbe probe(frame, e.id);
+            ClickMenu(e.id);
+            EXPECT_EQ(probe.Hits(), 1) << "click";
+        }
+        if (*e.accel) {
+            CommandProbe probe(frame, e.id);
+            Key(e.accel);
+            EXPECT_EQ(probe.Hits(), 1) << e.accel;
+        }
+    }
+    // The keys without menu entries.
+    for (const auto& [accel, command] : {std::pair{"Ctrl+M", int(yolcmd::ID_MERGE_ITEM_LISTS)}}) {
+        CommandProbe probe(frame, command);
+        Key(accel);
+        EXPECT_EQ(probe.Hits(), 1) << accel;
+    }
+}
+
+TEST_F(ViewerFrameTest, ExpandAndCollapseTheSubcategories)
+{
+    Start(PublishFolder("shop", "Shop",
+                        {"Rings\tGold\t@a.jpg\t\t\t", "Rings\tSilver\t@b.jpg\t\t\t", "Tools\tSaws\t@c.jpg\t\t\t"}));
+    wxTreeCtrl* tree = frame->Tree();
+    const wxTreeItemId rings = Child(tree, tree->GetRootItem(), "Rings");
+    const wxTreeItemId tools = Child(tree, tree->GetRootItem(), "Tools");
+    const wxTreeItemId subs[] = {Child(tree, rings, "Gold"), Child(tree, rings, "Silver"), Child(tree, tools, "Saws")};
+    tree->Collapse(tools);
+    tree->SetFocus();
+    Key("Shift+Q");
+    for (const wxTreeItemId& sub : subs)
+        EXPECT_TRUE(tree->IsExpanded(sub)) << tree->GetItemText(sub);
+    // The categories themselves stay as they were.
+    EXPECT_FALSE(tree->IsExpanded(tools));
+    realinput::ClickTool(frame->ToolBar(yolcmd::ViewItems), CmdId(yolcmd::ID_COLLAPSE_LIST));
+    guitest::Yield(10);
+    for (const wxTreeItemId& sub : subs)
+        EXPECT_FALSE(tree->IsExpanded(sub)) << tree->GetItemText(sub);
+    EXPECT_TRUE(tree->IsExpanded(rings));
+}
+
+TEST_F(ViewerFrameTest, ToggleItemListTwiceShowsTheTreeAgain)
+{
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    wxAuiToolBar* bar = frame->ToolBar(yolcmd::ViewItems);
+    realinput::ClickTool(bar, CmdId(yolcmd::ID_TOGGLE_ITEM_LIST));
+    guitest::Yield(10);
+    EXPECT_FALSE(frame->IsItemListShown());
+    realinput::ClickTool(bar, CmdId(yolcmd::ID_TOGGLE_ITEM_LIST));
+    guitest::Yield(10);
+    EXPECT_TRUE(frame->IsItemListShown());
+}
+
+TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
+{
+    Shop shop;
+    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.pageList = {"00001:  S4|Style 1", "00001:  HRings\t1|2", "00002:  S4|Style 2", "00003:  S4|Style 1",
+                     "00003:  HTools"};
+    Start(Publish("pages", shop));
+    EXPECT_TRUE(frame->FramesetMode());
+    EXPECT_FALSE(frame->IsItemListShown());
+    EXPECT_TRUE(frame->AuiManager().GetPane(frame->ToolBar(yolcmd::Standard)).IsShown());
+    wxChoice* combo = frame->PageCombo();
+    ASSERT_EQ(combo->GetCount(), 3u);
+    EXPECT_EQ(combo->GetString(0), "Rings");
+    EXPECT_EQ(combo->GetString(1), "Page 2");
+    EXPECT_EQ(combo->GetString(2), "Tools");
+    EXPECT_EQ(combo->GetSelection(), 0);
+    combo->SetSelection(2);
+    wxCommandEvent choose(wxEVT_CHOICE, combo->GetId());
+    choose.SetEventObject(combo);
+    choose.SetInt(2);
+    combo->ProcessWindowEvent(choose);
+    EXPECT_EQ(frame->CurrentPage(), 3);
+
+    // A catalog of one page leaves the combo as it was.
+    shop.pageList = {"00001:  S4|Style 1", "00001:  HOnly"};
+    const wxString one = Publish("one", shop);
+    guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(one + "cdif.mox"));
+    EXPECT_EQ(combo->GetCount(), 3u);
+}
+
+TEST_F(ViewerFrameTest, PageModeFlagHidesTheTreeOnly)
+{
+    Shop shop;
+    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.options.viewerFullScreen = 1;
+    Start(Publish("fullscreen", shop));
+    EXPECT_FALSE(frame->IsItemListShown());
+    EXPECT_FALSE(frame->AuiManager().GetPane(frame->ToolBar(yolcmd::Standard)).IsShown());
+}
+
+TEST_F(ViewerFrameTest, StartHintOnlyWhenTheCatalogAsks)
+{
+    for (int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        Shop shop;
+        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        shop.options.indexMessageOnCd = flag;
+        Start(Publish("hint", shop));
+        int shown = 0;
+        if (flag) {
+            guitest::WithDialogs([&] { frame->RunStartHint(); }, guitest::Answer<COneTime>([&](COneTime& d) {
+                                     ++shown;
+                                     EXPECT_EQ(d.GetTitle(), "Please Read");
+                                     EXPECT_TRUE(d.FindWindow(wxID_OK));
+                                     return wxID_OK;
+                                 }));
+        } else {
+            guitest::WithDialogs([&] { frame->RunStartHint(); });
+        }
+        EXPECT_EQ(shown, flag);
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+TEST_F(ViewerFrameTest, LoadsTheCustomerProfileAtStart)
+{
+    viewer::ViewerProfile saved;
+    saved.m_firstName = "Ann";
+    saved.m_shippingZip = "44101";
+    CRegistry reg;
+    ASSERT_TRUE(viewer::SaveCustomerAddress(reg, saved));
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    EXPECT_EQ(frame->Profile().m_firstName, "Ann");
+    EXPECT_EQ(frame->Profile().m_shippingZip, "44101");
+}
+
+TEST_F(ViewerFrameTest, AboutNamesTheSellerAndTheirAddress)
+{
     struct Case
     {
-        int key;
-        int command;
+        const char* email;
+        const char* text;
+        const char* target;
     };
-    for (const Case& c : {Case{'O', CViewerFrame::ID_FILE_OPEN}, Case{'M', CViewerFrame::ID_MERGE_ITEM_LISTS}}) {
-        SCOPED_TRACE(c.command);
-        int hits = 0;
-        auto count = [&](wxCommandEvent&) { ++hits; };
-        frame->Bind(wxEVT_MENU, count, CmdId(c.command));
-        wxUIActionSimulator keys;
-        keys.Char(c.key, wxMOD_CONTROL);
-        EXPECT_TRUE(guitest::WaitFor([&] { return hits == 1; }, 5000));
-        frame->Unbind(wxEVT_MENU, count, CmdId(c.command));
+    for (const Case& c : {Case{"ann@example.org", "Click here to e-mail us at:  ann@example.org",
+                               "mailto:ann@example.org"},
+                          Case{"", " ", ""}}) {
+        SCOPED_TRACE(c.email);
+        Shop shop;
+        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        const wxString folder = Publish("about", shop);
+        // The seller's e-mail address is the sixteenth company string.
+        catalog::Catalog creator;
+        creator.m_companyInfo[0] = "Ann's Rings";
+        creator.m_companyInfo[15] = c.email;
+        wxString reason;
+        ASSERT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, shop.options, reason)) << reason;
+        Start(folder);
+        guitest::WithDialogs([&] { Key("Ctrl+F7"); }, guitest::Answer<CAboutDlg>([&](CAboutDlg& d) {
+                                 EXPECT_EQ(d.GetTitle(), "About Yolaria 2.0");
+                                 EXPECT_EQ(d.FindWindow(CAboutDlg::IDC_COMPANY)->GetLabel(), "Ann's Rings");
+                                 EXPECT_EQ(d.MailText(), c.text);
+                                 EXPECT_EQ(d.MailTarget(), c.target);
+                                 return wxID_OK;
+                             }));
+        frame->Destroy();
+        frame = nullptr;
     }
+}
+
+TEST_F(ViewerFrameTest, WebSiteGoesToTheBrowserOnlyAsAWebAddress)
+{
+    struct Case
+    {
+        const char* site;
+        const char* opened;  // what xdg-open got, "" when the browser starts bare
+    };
+    const Case cases[] = {
+        {"https://ann.example.org/", "1\nhttps://ann.example.org/\n"},
+        {"http://ann.example.org/", "1\nhttp://ann.example.org/\n"},
+        // An address that only mentions http is no web address.
+        {"file:///etc/http.conf", ""},
+        {"www.ann.example.org", ""},
+    };
+    FakePrograms fakes;
+    fakes.Add("xdg-open");
+    fakes.Add("x-www-browser");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        for (const char* program : {"xdg-open", "x-www-browser"})
+            wxRemoveFile(fakes.Folder() + "/" + program + ".args");
+        Shop shop;
+        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        shop.options.projectUrl = c.site;
+        Start(Publish("web", shop));
+        ClickMenu(yolcmd::ID_ACCESS_WEB_SITE);
+        if (*c.opened) {
+            EXPECT_EQ(fakes.Recorded("xdg-open"), c.opened);
+            EXPECT_FALSE(fakes.Ran("x-www-browser"));
+        } else {
+            EXPECT_EQ(fakes.Recorded("x-www-browser"), "0\n");
+            EXPECT_FALSE(fakes.Ran("xdg-open"));
+        }
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+TEST_F(ViewerFrameTest, CompanionProgramOnlyFromTheViewersFolder)
+{
+    FakePrograms onPath;
+    onPath.Add("DosView");
+    Start(PublishFolder("shop", "Shop", {"A\tB\t@a.jpg\t\t\t"}));
+    Key("Ctrl+B");
+    guitest::Yield(200);
+    EXPECT_FALSE(onPath.Ran("DosView"));
+
+    // A companion beside the viewer runs.
+    const std::string script = "#!/bin/sh\necho ran > \"$0.ran.part\"\n/bin/mv \"$0.ran.part\" \"$0.ran\"\n";
+    testenv::WriteFile(programFolder + "/DosView", script);
+    ASSERT_EQ(chmod((programFolder + "/DosView").fn_str(), 0700), 0);
+    Key("Ctrl+B");
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxFileName::FileExists(programFolder + "/DosView.ran"); }, 10000));
 }
