@@ -738,9 +738,9 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
     // A file cut off before its colour sections (which every catalog has),
     // or inside a fixed-length section, is incomplete.
     // The import stops before the section colours: for it the page colours,
-    // which every published copy holds, are the mark of a whole file.
-    const bool lastHeld = import ? d.hasPageColors : d.hasSectionColors;
-    result.incomplete = in.truncated || (!in.valid && !lastHeld) || cutCharacter;
+    // which every catalog file and published copy holds, must have been read.
+    result.incomplete = in.truncated || cutCharacter ||
+                        (import ? !d.hasPageColors : !in.valid && !d.hasSectionColors);
     return result;
 }
 
