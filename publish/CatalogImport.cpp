@@ -285,13 +285,18 @@ void ApplyImportedSections(catalog::Catalog& catalog, catalog::CatalogData&& dat
     }
     catalog::AppendNewLines(open.customFolders, data.customFolders);
     for (const wxString& line : data.propertyRecords) {
-        catalog.m_propertyRecords.push_back(line);
         const wxString name = PropertyNameOf(line);
         if (!name.empty())
             AddPropertyName(catalog.m_propertyNames, name);
     }
-    for (const wxString& line : data.settingsRecords)
-        catalog.m_settingsRecords.push_back(line);
+    // The record lists take the new lines in one step and index them once.
+    auto appendAll = [](RecordList& list, StringList& lines) {
+        StringList all = list.TakeLines();
+        all.insert(all.end(), lines.begin(), lines.end());
+        list = std::move(all);
+    };
+    appendAll(catalog.m_propertyRecords, data.propertyRecords);
+    appendAll(catalog.m_settingsRecords, data.settingsRecords);
     open.pageList.insert(open.pageList.end(), data.pageList.begin(), data.pageList.end());
     if (data.hasShipping) {
         open.hasShipping = true;
