@@ -74,26 +74,39 @@ Fixture& FixtureOf(int items)
     return it->second;
 }
 
+// The published copy read and its names moved into the destination.
+publish::ImportPlan Plan(const Fixture& f)
+{
+    wxString reason;
+    catalog::ReadResult read = publish::ReadImportFile(f.published + "/cdif.mox", reason);
+    return publish::PlanImport(std::move(read.data), f.published, f.destination);
+}
+
+// The plan's items added to a catalog as a file read adds them: through
+// the catalog's bulk index.
+void AddItems(catalog::Catalog& open, const publish::ImportPlan& plan)
+{
+    catalog::Catalog::KnownCategories known;
+    catalog::AddItemOptions options;
+    options.known = &known;
+    open.BeginBulkAdd();
+    for (const wxString& line : plan.data.items) {
+        const auto fields = catalog::SplitItemLine(line);
+        open.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4], options);
+    }
+    open.EndBulkAdd();
+}
+
 void BM_ImportPublishedCatalog(benchmark::State& state)
 {
     Fixture& f = FixtureOf(int(state.range(0)));
     size_t items = 0;
     for (auto _ : state) {
-        wxString reason;
-        catalog::ReadResult read = publish::ReadImportFile(f.published + "/cdif.mox", reason);
-        publish::ImportPlan plan = publish::PlanImport(std::move(read.data), f.published, f.destination);
+        publish::ImportPlan plan = Plan(f);
         publish::ImportRun run;
         publish::CopyImportedFiles(plan, f.published, f.destination, run);
         catalog::Catalog open;
-        catalog::Catalog::KnownCategories known;
-        catalog::AddItemOptions options;
-        options.known = &known;
-        open.BeginBulkAdd();
-        for (const wxString& line : plan.data.items) {
-            const auto fields = catalog::SplitItemLine(line);
-            open.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4], options);
-        }
-        open.EndBulkAdd();
+        AddItems(open, plan);
         publish::ApplyImportedSections(open, std::move(plan.data));
         items = open.m_itemRecords.size();
         benchmark::DoNotOptimize(open.m_settingsRecords.size());
@@ -107,19 +120,9 @@ void BM_ImportWithoutCopies(benchmark::State& state)
 {
     Fixture& f = FixtureOf(int(state.range(0)));
     for (auto _ : state) {
-        wxString reason;
-        catalog::ReadResult read = publish::ReadImportFile(f.published + "/cdif.mox", reason);
-        publish::ImportPlan plan = publish::PlanImport(std::move(read.data), f.published, f.destination);
+        publish::ImportPlan plan = Plan(f);
         catalog::Catalog open;
-        catalog::Catalog::KnownCategories known;
-        catalog::AddItemOptions options;
-        options.known = &known;
-        open.BeginBulkAdd();
-        for (const wxString& line : plan.data.items) {
-            const auto fields = catalog::SplitItemLine(line);
-            open.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4], options);
-        }
-        open.EndBulkAdd();
+        AddItems(open, plan);
         publish::ApplyImportedSections(open, std::move(plan.data));
         benchmark::DoNotOptimize(open.m_settingsRecords.size());
     }
@@ -151,20 +154,10 @@ BENCHMARK(BM_StagePlan)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_StageAdd(benchmark::State& state)
 {
     Fixture& f = FixtureOf(int(state.range(0)));
-    wxString reason;
-    catalog::ReadResult read = publish::ReadImportFile(f.published + "/cdif.mox", reason);
-    publish::ImportPlan plan = publish::PlanImport(catalog::CatalogData(read.data), f.published, f.destination);
+    const publish::ImportPlan plan = Plan(f);
     for (auto _ : state) {
         catalog::Catalog open;
-        catalog::Catalog::KnownCategories known;
-        catalog::AddItemOptions options;
-        options.known = &known;
-        open.BeginBulkAdd();
-        for (const wxString& line : plan.data.items) {
-            const auto fields = catalog::SplitItemLine(line);
-            open.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4], options);
-        }
-        open.EndBulkAdd();
+        AddItems(open, plan);
         benchmark::DoNotOptimize(open.m_itemRecords.size());
     }
 }
@@ -172,9 +165,7 @@ BENCHMARK(BM_StageAdd)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_StageApply(benchmark::State& state)
 {
     Fixture& f = FixtureOf(int(state.range(0)));
-    wxString reason;
-    catalog::ReadResult read = publish::ReadImportFile(f.published + "/cdif.mox", reason);
-    publish::ImportPlan plan = publish::PlanImport(catalog::CatalogData(read.data), f.published, f.destination);
+    const publish::ImportPlan plan = Plan(f);
     for (auto _ : state) {
         catalog::Catalog open;
         publish::ApplyImportedSections(open, catalog::CatalogData(plan.data));

@@ -34,6 +34,36 @@ std::string Lines(std::initializer_list<const char*> lines)
     return out;
 }
 
+// A published copy: items, then the records, the page list, the colours
+// and the sections the import leaves alone.
+std::string PublishedCopy()
+{
+    return Lines({
+        "Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
+        "CODE:12398",
+        "Rings\tGold",
+        "CODE:7200",
+        "Elm\tRE\tm_address\t1 Elm Street",
+        "CODE:7300",
+        "RingsGoldData\\ring.jpg\tRE\tDescription\tA ring",
+        "CODE:9P77",
+        "00001:   Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
+        "CODE:9200",
+        "1", "2", "3", "4", "5", "6", "0",
+        "CODE:9201",
+        "7", "8", "9",
+        "CODE:55ST",
+        "<cart>",
+        "CODE:9555",
+        "<header>",
+        "CODE:95",
+        "12",
+        "CODE:125LTABOUT",
+        "About",
+        "CODE:5555",
+    });
+}
+
 // Every file below a folder, by its path relative to it.
 std::set<wxString> Tree(const wxString& folder)
 {
@@ -168,32 +198,7 @@ TEST(CatalogImport, PageLinesMoveOnlyTheirItemPath)
 
 TEST(CatalogImport, TheImportFormOfTheReader)
 {
-    // A published copy: items, then the records, the page list, the colours
-    // and the sections the import leaves alone.
-    const std::string bytes = Lines({
-        "Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
-        "CODE:12398",
-        "Rings\tGold",
-        "CODE:7200",
-        "Elm\tRE\tm_address\t1 Elm Street",
-        "CODE:7300",
-        "RingsGoldData\\ring.jpg\tRE\tDescription\tA ring",
-        "CODE:9P77",
-        "00001:   Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
-        "CODE:9200",
-        "1", "2", "3", "4", "5", "6", "0",
-        "CODE:9201",
-        "7", "8", "9",
-        "CODE:55ST",
-        "<cart>",
-        "CODE:9555",
-        "<header>",
-        "CODE:95",
-        "12",
-        "CODE:125LTABOUT",
-        "About",
-        "CODE:5555",
-    });
+    const std::string bytes = PublishedCopy();
     const catalog::ReadResult r = catalog::ReadCatalog(bytes, catalog::ReadVariant::Import);
     ASSERT_EQ(r.status, catalog::ReadStatus::Ok);
     EXPECT_FALSE(r.incomplete);
@@ -248,18 +253,7 @@ TEST(CatalogImport, TheImportFormOfTheReader)
 
 TEST(CatalogImport, CutCopiesReadWithoutHarmAndSayTheyAreCut)
 {
-    const std::string whole = Lines({
-        "Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
-        "CODE:7200",
-        "Elm\tRE\tm_address\t1 Elm Street",
-        "CODE:7300",
-        "RingsGoldData\\ring.jpg\tRE\tDescription\tA ring",
-        "CODE:9P77",
-        "00001:   Rings\tGold\tData\\ring.jpg\tring\tA ring\tRing",
-        "CODE:9200",
-        "1", "2", "3", "4", "5", "6", "0",
-        "CODE:9201",
-    });
+    const std::string whole = PublishedCopy();
     const size_t colours = whole.find("CODE:9200");
     for (size_t cut = kStart.size() + 1; cut < whole.size(); cut += 7) {
         const catalog::ReadResult r = catalog::ReadCatalog(whole.substr(0, cut), catalog::ReadVariant::Import);
