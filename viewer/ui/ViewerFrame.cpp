@@ -253,6 +253,65 @@ size_t CViewerFrame::ItemHandleCount() const
     return m_tree->ItemHandles().size();
 }
 
+const EditDialogForm& CViewerFrame::ItemDialogForm()
+{
+    static const EditDialogForm form = [] {
+        EditDialogForm f;
+        f.defaultTitle = "Dossum Item Selection";
+        f.keywordsLabel = "Keywords:";
+        f.categoriesLabel = "Category Selection(s):";
+        f.subcategoriesLabel = "Sub-Category Selection:";
+        f.categoryTemplate = &viewer::DocumentCategoryTemplate();
+        f.okOnly = true;
+        f.readOnlyTexts = true;
+        f.uniqueEntries = false;
+        f.sortedCategories = false;
+        f.customCategories = false;
+        f.chooseSubcategoryOnOpen = false;
+        return f;
+    }();
+    return form;
+}
+
+wxString CViewerFrame::PickItemFile()
+{
+    // Every file can be an item; the other filters narrow the list.
+    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(), wxString(),
+                        "All Files (*.*)|*|MS-Word Documents (*.doc)|*.doc|Picture Images (*.jpg)|*.jpg|"
+                        "Music files (*.mp3)|*.mp3",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+void CViewerFrame::OnNewEntry()
+{
+    CEditDialog dialog(this, ItemDialogForm());
+    AddFolderPairs(dialog.m_categoryTable, m_catalog.m_pairCategories, m_catalog.m_pairSubCategories);
+    const wxString picked = PickItemFile();
+    if (picked.empty())
+        return;
+    if (m_state.categories.FirstCategory())
+        for (wxString name = m_state.categories.NextCategory(); !name.empty();
+             name = m_state.categories.NextCategory())
+            dialog.AddEntry(name);
+    dialog.SetInitialSelection(0);
+    dialog.m_fileName = picked;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString category = dialog.m_chosenCategory;
+    wxString subcategory = dialog.m_chosenSubcategory;
+    if (category.empty())
+        category = "Unassigned Category";
+    if (subcategory.empty())
+        subcategory = "Unassigned Sub-Category";
+    const bool known = m_catalog.AddItemCategory(category, subcategory);
+    m_state.itemPaths.push_back(dialog.m_fileName);
+    // The tree adds the item's nodes as the catalog tells it.
+    m_catalog.AppendCopiedItem(category, subcategory, viewer::StripDataPrefix(dialog.m_fileName), dialog.m_keywords,
+                               dialog.m_description, wxString(), known);
+    m_tree->SetFocus();
+}
+
 void CViewerFrame::ShowItemInformation()
 {
     const wxTreeItemId item = m_tree->CurrentItem();
@@ -264,19 +323,7 @@ void CViewerFrame::ShowItemInformation()
         m_tree->Toggle(item);
         return;
     }
-    EditDialogForm form;
-    form.defaultTitle = "Dossum Item Selection";
-    form.keywordsLabel = "Keywords:";
-    form.categoriesLabel = "Category Selection(s):";
-    form.subcategoriesLabel = "Sub-Category Selection:";
-    form.categoryTemplate = &viewer::DocumentCategoryTemplate();
-    form.okOnly = true;
-    form.readOnlyTexts = true;
-    form.uniqueEntries = false;
-    form.sortedCategories = false;
-    form.customCategories = false;
-    form.chooseSubcategoryOnOpen = false;
-    CEditDialog dialog(this, form);
+    CEditDialog dialog(this, ItemDialogForm());
     dialog.m_fileName = file;
     dialog.SetInitialSelection(0);
 

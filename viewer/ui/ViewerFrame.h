@@ -19,6 +19,7 @@ class wxImageList;
 class wxMenu;
 class wxSplitterWindow;
 class CViewerTree;
+struct EditDialogForm;
 
 class CViewerFrame : public wxFrame
 {
@@ -58,6 +59,9 @@ public:
     // The selected item's file, keywords and description in the item
     // dialog; a folder or a bare file name only opens or closes its node.
     void ShowItemInformation();
+    // Ctrl+N and Insert: a file from anywhere filed as a new item of the
+    // catalog in memory, in the category the user picks.
+    void OnNewEntry();
     // The tree's pop-up menu at a screen point.
     void ShowContextMenu(const wxPoint& screenPoint);
     // That menu for the selected item ("Which  Action?"); the caller owns it.
@@ -92,6 +96,10 @@ private:
     void UpdateCatalogInfoMenu();
     void SetImagePane();
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // The item dialog as the viewer shows it.
+    static const EditDialogForm& ItemDialogForm();
+    // The item entry's file; "" when cancelled.
+    wxString PickItemFile();
     // The selected item's "weblink" record; "" for a folder node.
     wxString ItemWebLink();
     bool SaveTo(const wxString& path);

@@ -803,3 +803,63 @@ TEST_F(ViewerFrameTest, ContextMenuOffersTheItemsWebLink)
     guitest::Yield();
     EXPECT_EQ(entries().size(), 2u);
 }
+
+TEST_F(ViewerFrameTest, NewEntryFilesAFileUnderTheChosenFolders)
+{
+    Start(WriteOldCopy("old"));
+    const wxString picture = testenv::NewFolder("mine") + "/note.txt";
+    testenv::WriteFile(picture, "a note");
+    const size_t before = frame->Catalog().m_itemRecords.size();
+
+    // Cancel in the file dialog, then in the item dialog: nothing changes.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture, wxID_CANCEL));
+    guitest::WithDialogs([&] { Key("Insert"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([](CEditDialog&) { return wxID_CANCEL; }));
+    EXPECT_EQ(frame->Catalog().m_itemRecords.size(), before);
+
+    // A known category and a new sub-category: one new node under it.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([&](CEditDialog& d) {
+                             d.OnInitDialog();
+                             EXPECT_EQ(d.GetTitle(), "Dossum Item Selection");
+                             EXPECT_EQ(wxDynamicCast(d.FindWindow(CEditDialog::IDC_FILE_NAME), wxTextCtrl)->GetValue(),
+                                       picture);
+                             // The catalog's categories in their order, the first chosen.
+                             EXPECT_EQ(d.GetCategoryList()->GetString(0), "Rings");
+                             EXPECT_EQ(d.GetCategoryList()->GetSelection(), 0);
+                             guitest::ChooseLine(d.GetCategoryList(), "Tools");
+                             guitest::ChooseLine(d.GetSubcategoryList(), "Hammers");
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    CViewerTree* tree = frame->Tree();
+    ASSERT_EQ(frame->Catalog().m_itemRecords.size(), before + 1);
+    EXPECT_EQ(frame->Catalog().m_itemRecords.back(), "Tools\tHammers\t" + picture + "\t\t\t\n");
+    EXPECT_TRUE(ItemNode(tree, "Tools", "Hammers", picture).IsOk());
+    EXPECT_EQ(frame->State().itemPaths.back(), picture);
+
+    // OK with the lists untouched: the first category, no sub-category chosen.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([](CEditDialog& d) {
+                             d.OnInitDialog();
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    EXPECT_EQ(frame->Catalog().m_itemRecords.back(), "Rings\tUnassigned Sub-Category\t" + picture + "\t\t\t\n");
+    EXPECT_TRUE(ItemNode(tree, "Rings", "Unassigned Sub-Category", picture).IsOk());
+}
+
+TEST_F(ViewerFrameTest, NewEntryInAnEmptyCatalogMakesTheUnassignedFolders)
+{
+    Start(PublishFolder("empty", "Shop", {}));
+    const wxString file = testenv::NewFolder("mine") + "/song.mp3";
+    testenv::WriteFile(file, "x");
+    guitest::WithDialogs([&] { Command(yolcmd::ID_NEW_ENTRY); }, guitest::ChooseFile(file),
+                         guitest::Answer<CEditDialog>([](CEditDialog& d) {
+                             d.OnInitDialog();
+                             EXPECT_EQ(d.GetCategoryList()->GetCount(), 0u);
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    EXPECT_EQ(TreeTexts(frame->Tree()),
+              (StringList{"Unassigned Category", " Unassigned Sub-Category", "  " + file}));
+    // The first category of the tree is selected as it is made.
+    EXPECT_EQ(frame->Tree()->GetItemText(frame->Tree()->FirstCategoryNode()), "Unassigned Category");
+}
