@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class HTMLWizard;
+
 namespace pages {
 
 // Page colour text k (1 to 6) of the view: its colour through ColorToHtml,
@@ -52,6 +54,30 @@ wxString ItemPageHead(const wxString& hintText);
 // The item pages' second body tag, on the page colour given as text.
 wxString ItemPageBody(const wxString& colorText);
 
+// Where the viewer's item page differs from the creator's; the defaults are
+// the creator's page.
+struct ItemPageVariant
+{
+    // The page head's colour, and whether a first body tag follows the band.
+    const char* headBackground = "#FFFFFF";
+    bool bodyAfterBand = true;
+    // What ends the zoom-out link.
+    const char* zoomOutEnd = "></a><p>";
+    // The owner of the catalog's default display style.
+    const char* catalogStyleOwner = "GENSTYLE";
+    // The price cell around the price, and what follows it.
+    const char* priceOpen = "<b>";
+    const char* priceClose = "</B></font></td></tr>";
+    // The cart block: whether the catalog takes orders, its button picture
+    // and whether the item number stands beside it.
+    bool cartEnabled = true;
+    const char* cartPicture = "addcart2.jpg";
+    bool cartItemNumber = false;
+    const char* footer = " <br></body></html> ";
+    // Prepares each page writer the page uses (the viewer's layouts).
+    std::function<void(HTMLWizard&)> prepareWriter;
+};
+
 struct ItemPageInput
 {
     wxString picturePath;
@@ -65,6 +91,9 @@ struct ItemPageInput
     // display style go through the records given to ItemPreviewPageText.
     // The item's price options table; none = no table.
     std::function<wxString(const wxString& itemKey)> priceTableHtml;
+    // The item file as the records' owners name it; "" = picturePath.
+    wxString keyPath;
+    ItemPageVariant variant;
 };
 
 // The item page of the picture. Normalises the zoom factor, measures the
