@@ -118,11 +118,10 @@ wxString ItemPageBody(const wxString& colorText)
 }
 
 wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
-                             const ItemPageInput& input)
+                             const ItemPageInput& input, const ItemPageVariant& variant)
 {
     const wxString& P = input.picturePath;
-    const ItemPageVariant& variant = input.variant;
-    const wxString& keyPath = input.keyPath.empty() ? P : input.keyPath;
+    const wxString& keyPath = variant.keyPath.empty() ? P : variant.keyPath;
     view.displayKind = "PICTURE";
     PrepareItemPicture(view, measure, P);
     const wxString W = WholeText(view.pictureWidth);

@@ -76,6 +76,8 @@ struct ItemPageVariant
     const char* footer = " <br></body></html> ";
     // Prepares each page writer the page uses (the viewer's layouts).
     std::function<void(HTMLWizard&)> prepareWriter;
+    // The item file as the records' owners name it; "" = the picture path.
+    wxString keyPath;
 };
 
 struct ItemPageInput
@@ -91,9 +93,6 @@ struct ItemPageInput
     // display style go through the records given to ItemPreviewPageText.
     // The item's price options table; none = no table.
     std::function<wxString(const wxString& itemKey)> priceTableHtml;
-    // The item file as the records' owners name it; "" = picturePath.
-    wxString keyPath;
-    ItemPageVariant variant;
 };
 
 // The item page of the picture. Normalises the zoom factor, measures the
@@ -101,7 +100,7 @@ struct ItemPageInput
 // makes the view's current item key the whole item key (category,
 // sub-category and path). The caller writes the text to "htmView.html".
 wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
-                             const ItemPageInput& input);
+                             const ItemPageInput& input, const ItemPageVariant& variant = ItemPageVariant());
 
 // The introduction page: the picture at its natural size over three hint
 // bars, on page colour 1 (white while it is -1).

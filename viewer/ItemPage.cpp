@@ -30,16 +30,16 @@ wxString ItemPageText(RecordList& records, pages::PageViewValues& view, pages::I
 {
     pages::ItemPageInput input;
     input.picturePath = request.itemFile;
-    input.keyPath = request.keyFile;
     input.description = request.description;
     input.keywords = request.keywords;
     input.hintText = request.itemTitle;
     input.dataFolder = request.dataFolder;
-    input.variant = ViewerItemPageVariant(request.cartEnabled);
     input.priceTableHtml = [&records](const wxString& key) {
         return orders::GetPriceTableHtml(records, key, orders::PriceTableFonts::Viewer);
     };
-    return pages::ItemPreviewPageText(records, view, measure, input);
+    pages::ItemPageVariant variant = ViewerItemPageVariant(request.cartEnabled);
+    variant.keyPath = request.keyFile;
+    return pages::ItemPreviewPageText(records, view, measure, input, variant);
 }
 
 wxString GetItemProperty(const RecordList& records, const wxString& owner, const wxString& key)

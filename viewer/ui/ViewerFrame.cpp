@@ -1,15 +1,19 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "pages/ui/HTImage.h"
 #include "platform/Launch.h"
+#include "platform/PathUtil.h"
 #include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ImageStrip.h"
 #include "viewer/CategoryIcons.h"
 #include "viewer/ItemList.h"
+#include "viewer/ItemPage.h"
 #include "viewer/PageCombo.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/ViewerPages.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -54,14 +58,20 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_tree = new wxTreeCtrl(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
     m_tree->AddRoot(wxString());
-    // The page pane in its least form until pages are shown in it.
-    m_pagePane = new wxPanel(m_splitter);
+    m_pages = std::make_unique<CViewerPages>(m_catalog, this);
+    m_pagePane = new HTImage(m_splitter);
+    m_pages->AttachPane(m_pagePane);
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
     LoadTreeImages();
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
-        if (e.GetItem().IsOk())
-            SetStatusText("Selected item has changed to " + m_tree->GetItemText(e.GetItem()), kWorkingPane);
+        if (!e.GetItem().IsOk())
+            return;
+        SetStatusText("Selected item has changed to " + m_tree->GetItemText(e.GetItem()), kWorkingPane);
+        OnTreeSelection(e.GetItem());
     });
+    // The frameset's two files, before any page is shown.
+    m_pages->WriteNavigationPage();
+    m_pages->WriteFramesetPage();
 
     CreateBars();
     m_mgr.AddPane(m_splitter, wxAuiPaneInfo().Name("client").CenterPane());
@@ -78,12 +88,16 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_options.viewerFullScreen = 0;
     m_catalogFile = m_startFolder + viewer::kCopyFileName;
     ReadCatalog(m_catalogFile);
+    m_pages->OnInitialUpdate(wxFileName::GetCwd());
     // A profile that cannot be opened leaves the customer's values empty.
     viewer::LoadCustomerAddress(m_registry, m_profile);
 }
 
 CViewerFrame::~CViewerFrame()
 {
+    // The pane goes with the window; it must not call the pages after.
+    if (m_pagePane)
+        m_pagePane->SetHost(nullptr);
     m_mgr.UnInit();
     delete m_treeImages;
 }
@@ -169,9 +183,10 @@ void CViewerFrame::OnToggleItemList()
 
 void CViewerFrame::SetFramesetMode()
 {
-    if (m_splitter->IsSplit())
-        m_splitter->Unsplit(m_tree);
+    // A toggle: a second catalog with framed pages shows the tree again.
+    OnToggleItemList();
     m_framesetMode = true;
+    m_pages->m_framesetMode = true;
 }
 
 void CViewerFrame::SetCatalogTitle(const wxString& name)
@@ -187,10 +202,15 @@ void CViewerFrame::SetImagePane()
 bool CViewerFrame::ReadCatalog(const wxString& nativePath)
 {
     m_framesetMode = false;
+    m_pages->m_framesetMode = false;
     viewer::ResetForRead(m_catalog, m_options, m_state);
     wxString reason;
     const bool ok = viewer::ReadCopyFile(nativePath, m_catalog, m_options, m_state, reason);
+    m_pages->CatalogRead(m_state.catalogFolder, m_startFolder, m_state.cartEnabled);
+    // Selections while the tree fills write their pages without showing them.
+    m_pages->m_captureFirstCategory = true;
     BuildTree();
+    m_pages->m_captureFirstCategory = false;
     if (m_state.framesetMode) {
         SetFramesetMode();
         ShowStandardBar();
@@ -251,12 +271,15 @@ void CViewerFrame::BuildTree()
     // from the item lines after each read.
     m_tree->DeleteAllItems();
     m_itemHandles.clear();
+    m_itemLines.clear();
     const wxTreeItemId root = m_tree->AddRoot(wxString());
     std::map<wxString, wxTreeItemId> categories;
     std::map<wxString, wxTreeItemId> subcategories;
     std::vector<wxTreeItemId> categoryOrder;
     bool first = true;
+    size_t line = 0;
     for (const wxString& record : m_catalog.m_itemRecords) {
+        ++line;
         wxArrayString f = wxSplit(record.BeforeLast('\n'), '\t', '\0');
         f.resize(6);
         if (f[0].empty() || f[1].empty())
@@ -288,6 +311,7 @@ void CViewerFrame::BuildTree()
             continue;
         const wxTreeItemId item =
             m_tree->AppendItem(sub->second, f[5].empty() ? f[2] : f[5], viewer::kItemImage, viewer::kItemImage);
+        m_itemLines[item.GetID()] = line - 1;
         // A full handle table refuses further entries without a word.
         if (m_itemHandles.size() < kMaxItemHandles)
             m_itemHandles.push_back(item);
@@ -313,6 +337,28 @@ void CViewerFrame::ExpandSubcategories(bool expand)
                 m_tree->Collapse(sub);
         }
     }
+}
+
+void CViewerFrame::OnTreeSelection(const wxTreeItemId& item)
+{
+    const auto found = m_itemLines.find(item.GetID());
+    if (found == m_itemLines.end() || found->second >= m_catalog.m_itemRecords.size())
+        return;
+    wxArrayString f = wxSplit(m_catalog.m_itemRecords[found->second].BeforeLast('\n'), '\t', '\0');
+    f.resize(6);
+    // Opening items by kind comes with the item display: until then a
+    // picture item shows its item page.
+    if (!NamesPaneRulePicture(f[2], viewer::ViewerPaneRules()))
+        return;
+    const wxString keyFile = m_state.catalogFolder + "Data\\" + f[2];
+    m_pages->m_itemTitle = f[0] + " - " + f[1];
+    m_pages->m_view.currentItemKey = f[0] + f[1];
+    m_pages->WriteItemPageFile(platform::NativePath(keyFile), keyFile, f[4], f[3]);
+}
+
+void CViewerFrame::OnGoBack()
+{
+    m_pages->ShowPreviousPageFile();
 }
 
 void CViewerFrame::OnExpandAll() { ExpandSubcategories(true); }

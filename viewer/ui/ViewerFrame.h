@@ -12,8 +12,12 @@
 #include <wx/frame.h>
 #include <wx/treectrl.h>
 
+#include <map>
+#include <memory>
 #include <set>
 
+class CViewerPages;
+class HTImage;
 class wxChoice;
 class wxImageList;
 class wxSplitterWindow;
@@ -38,7 +42,7 @@ public:
 
     // Window title from the seller's name.
     void SetCatalogTitle(const wxString& name);
-    // Hides the tree column and notes that the catalog shows framed pages.
+    // Toggles the tree column and notes that the catalog shows framed pages.
     void SetFramesetMode();
     void ShowStandardBar();
 
@@ -55,8 +59,11 @@ public:
     void OnAppAbout();
     void OnAccessWebSite();
     void OnRunDosView();
+    void OnGoBack();
 
     wxTreeCtrl* Tree() const { return m_tree; }
+    HTImage* PagePane() const { return m_pagePane; }
+    CViewerPages& Pages() { return *m_pages; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
     wxAuiManager& AuiManager() { return m_mgr; }
     wxChoice* PageCombo() const { return m_pageCombo; }
@@ -88,6 +95,8 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     bool SaveTo(const wxString& path);
     void ExpandSubcategories(bool expand);
+    // A picture item selected in the tree shows its item page.
+    void OnTreeSelection(const wxTreeItemId& item);
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -97,7 +106,10 @@ private:
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
     wxTreeCtrl* m_tree = nullptr;
-    wxWindow* m_pagePane = nullptr;
+    HTImage* m_pagePane = nullptr;
+    std::unique_ptr<CViewerPages> m_pages;
+    // The item line of each item node.
+    std::map<void*, size_t> m_itemLines;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
