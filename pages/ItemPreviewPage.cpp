@@ -4,6 +4,7 @@
 #include "items/RecFX.h"
 #include "pages/HTMLWizard.h"
 #include "pages/PageText.h"
+#include "platform/PathUtil.h"
 
 namespace pages {
 
@@ -149,7 +150,10 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     if (backgroundPicture.empty() || text[0] != plainBackground)
         page << ItemPageBody(text[0]);
     else
-        page << "<body text=\"#000000\" background=\"" << AttributePath(backgroundPicture) << kBodyLinks;
+        page << "<body text=\"#000000\" background=\""
+             << AttributePath(variant.storedBackgroundPath ? platform::NativePath(backgroundPicture)
+                                                           : backgroundPicture)
+             << kBodyLinks;
 
     const wxString side = GetRecordValue(records, key, "ItemDesc");
     const wxString price = GetRecordValue(records, key, "ItemPrice");

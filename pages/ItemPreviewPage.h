@@ -78,6 +78,8 @@ struct ItemPageVariant
     std::function<void(HTMLWizard&)> prepareWriter;
     // The item file as the records' owners name it; "" = the picture path.
     wxString keyPath;
+    // The default background picture is a stored path ("\" separators).
+    bool storedBackgroundPath = false;
 };
 
 struct ItemPageInput

@@ -20,6 +20,8 @@ pages::ItemPageVariant ViewerItemPageVariant(bool cartEnabled)
     v.cartEnabled = cartEnabled;
     v.cartPicture = "addcart1.jpg";
     v.cartItemNumber = true;
+    // The published copy keeps the picture's stored path.
+    v.storedBackgroundPath = true;
     v.footer = " <br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;</body></html> ";
     v.prepareWriter = [](HTMLWizard& writer) { writer.UseViewerLayouts(&ViewerRecFX::Make); };
     return v;
