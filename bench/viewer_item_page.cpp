@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <wx/filefn.h>
+
 #include <map>
 #include <memory>
 

@@ -469,3 +469,19 @@ TEST_F(ViewerPagesTest, PictureLinkInFramesetModeOpensTheItem)
     EXPECT_EQ(frame->Pages().m_itemFile, picture);
     EXPECT_TRUE(Page("htmViewx.html").Contains("<img SRC=\"" + picture + "\""));
 }
+
+TEST_F(ViewerPagesTest, BarePictureIsLeftAndOpenedByItsAddress)
+{
+    Start(RingShop().Publish("shop"));
+    const wxString picture = frame->State().catalogFolder + "Data/full.jpg";
+    ShowRingPage("<a id='pic' href='file://" + picture + "'>picture</a>");
+    const wxString page = frame->Pages().m_ring.CurrentPageFileName().Mid(1);
+    const int index = frame->Pages().m_ring.Index();
+    // Without the frameset the browser shows the picture; its title makes
+    // the pane go back and open the picture, named by its address.
+    Click("pic");
+    ASSERT_TRUE(WaitFor([&] { return frame->Pages().m_ring.Index() == index + 1; }));
+    EXPECT_EQ(frame->Pages().m_itemFile, picture);
+    ASSERT_TRUE(WaitFor([&] { return Showing(page) || Url().EndsWith(frame->Pages().m_ring.CurrentPageFileName()); }))
+        << Url();
+}
