@@ -7,6 +7,7 @@
 #include "catalog/Catalog.h"
 #include "platform/TempFolder.h"
 #include "platform/TextFile.h"
+#include "tests/support/FixedPictureMeasure.h"
 #include "viewer/ItemPage.h"
 #include "viewer/PageFiles.h"
 #include "viewer/PublishedCatalog.h"
@@ -19,17 +20,6 @@
 #include <memory>
 
 namespace {
-
-class FixedMeasure : public pages::IPictureMeasure
-{
-public:
-    bool GetPictureSize(const wxString&, double& w, double& h) override
-    {
-        w = 640;
-        h = 480;
-        return true;
-    }
-};
 
 struct Opened
 {
@@ -83,7 +73,7 @@ void ItemPage(benchmark::State& state, int parity, bool write)
     const int i = int(state.range(0)) / 2 + parity;
     const wxString keyFile = opened.state.catalogFolder + "Data\\" + Path(i);
     pages::PageViewValues view;
-    FixedMeasure measure;
+    FixedPictureMeasure measure;
     viewer::PageRing ring;
     viewer::ItemPageRequest request;
     request.itemFile = opened.state.catalogFolder + "Data/" + Path(i);

@@ -1,6 +1,7 @@
 #include "viewer/ItemPage.h"
 
 #include "pages/HTMLWizard.h"
+#include "tests/support/FixedPictureMeasure.h"
 #include "viewer/ViewerRecFX.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@ const wxString kPrefix = "RingsGold";
 const wxString kKeyFile = "/cat/Data\\ring.jpg";
 const wxString kItemFile = "/cat/Data/ring.jpg";
 const wxString kKey = kPrefix + kKeyFile;
-
-class FixedMeasure : public pages::IPictureMeasure
-{
-public:
-    bool GetPictureSize(const wxString&, double& w, double& h) override
-    {
-        w = width;
-        h = height;
-        return true;
-    }
-    double width = 400, height = 600;
-};
 
 wxString Line(const wxString& owner, const wxString& key, const wxString& value)
 {
@@ -46,7 +35,7 @@ RecordList Records(const std::map<wxString, wxString>& item, const StringList& m
 struct Page
 {
     pages::PageViewValues view;
-    FixedMeasure measure;
+    FixedPictureMeasure measure{400, 600};
     bool cart = false;
     wxString Write(RecordList& records)
     {
