@@ -485,3 +485,27 @@ TEST_F(ViewerPagesTest, BarePictureIsLeftAndOpenedByItsAddress)
     ASSERT_TRUE(WaitFor([&] { return Showing(page) || Url().EndsWith(frame->Pages().m_ring.CurrentPageFileName()); }))
         << Url();
 }
+
+TEST_F(ViewerPagesTest, PagesWrittenWhileTheTreeFillsAreNotShownAndLongPathsStayWhole)
+{
+    Start(RingShop().Publish("shop"));
+    ASSERT_TRUE(WaitFor([&] { return Url() == "file://" + temp + "/htmView.html"; })) << Url();
+    const wxString folder = testenv::NewFolder(wxString('d', 120)) + "/" + wxString('e', 150) + "/";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString picture = folder + wxString('p', 60) + ".jpg";
+    ASSERT_GT(picture.length(), 299u);
+    CViewerPages& pages = frame->Pages();
+    pages.m_captureFirstCategory = true;
+    pages.m_itemTitle = "Hint";
+    pages.WriteItemPageFile(picture, picture, "desc", "kw");
+    // Written and copied, but the pane keeps its page.
+    EXPECT_TRUE(Page("htmView1.html").Contains("<font size=-1>Hint</font>"));
+    EXPECT_EQ(Page("htmViewx.html"), Page("htmView1.html"));
+    guitest::Yield(100);
+    EXPECT_EQ(Url(), "file://" + temp + "/htmView.html");
+    EXPECT_EQ(pages.m_itemPathBuffer, picture);
+    EXPECT_EQ(pages.m_itemDescription, "desc");
+    EXPECT_EQ(pages.m_itemKeywords, "kw");
+    EXPECT_TRUE(pages.m_itemTitle.empty());
+    pages.m_captureFirstCategory = false;
+}
