@@ -99,8 +99,9 @@ wxString FramesetPageText(const wxString& tempFolder)
 bool WritePageFile(const wxString& path, const wxString& page, wxString* reason)
 {
     const std::string bytes = pages::EncodeHtmlLatin1(page);
+    // A page is written again at will: no wait for the disk.
     if (IsPrivateFolder(wxFileName(path).GetPath()))
-        return platform::SaveFileAtomic(path, bytes, reason);
+        return platform::ReplaceFile(path, bytes, reason);
     return WriteFresh(path, bytes, reason);
 }
 
@@ -112,7 +113,7 @@ bool CopyPageFile(const wxString& from, const wxString& to)
     if (!platform::ReadFileBytes(from, bytes))
         return false;
     if (IsPrivateFolder(wxFileName(to).GetPath()))
-        return platform::SaveFileAtomic(to, bytes);
+        return platform::ReplaceFile(to, bytes);
     return WriteFresh(to, bytes, nullptr);
 }
 

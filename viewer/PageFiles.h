@@ -39,7 +39,8 @@ wxString FramesetPageText(const wxString& tempFolder);
 
 // Writes a page file in ISO-8859-1 (other characters as numeric
 // references). In the process's own temporary folder the file is replaced
-// atomically; in a folder others can write to, whatever stands at the name
+// in one step (a link there is replaced, never followed); in a folder others
+// can write to, whatever stands at the name
 // (a link someone planted, say) is removed first and the file is made anew,
 // never opened through a link. False with the reason when it fails.
 bool WritePageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
