@@ -10,23 +10,23 @@
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
-#include <wx/treectrl.h>
 
-#include <map>
 #include <memory>
 #include <set>
 
 class CViewerPages;
 class HTImage;
+
 class wxChoice;
 class wxImageList;
+class wxMenu;
 class wxSplitterWindow;
+class CViewerTree;
+struct EditDialogForm;
 
 class CViewerFrame : public wxFrame
 {
 public:
-    // The tree takes at most this many item nodes into its handle table.
-    static constexpr size_t kMaxItemHandles = 5000;
     // Status bar panes: the catalog file and the working text.
     enum { kImagePane = 0, kWorkingPane = 1 };
 
@@ -60,8 +60,18 @@ public:
     void OnAccessWebSite();
     void OnRunDosView();
     void OnGoBack();
+    // The selected item's file, keywords and description in the item
+    // dialog; a folder or a bare file name only opens or closes its node.
+    void ShowItemInformation();
+    // Ctrl+N and Insert: a file from anywhere filed as a new item of the
+    // catalog in memory, in the category the user picks.
+    void OnNewEntry();
+    // The tree's pop-up menu at a screen point.
+    void ShowContextMenu(const wxPoint& screenPoint);
+    // That menu for the selected item ("Which  Action?"); the caller owns it.
+    std::unique_ptr<wxMenu> BuildContextMenu();
 
-    wxTreeCtrl* Tree() const { return m_tree; }
+    CViewerTree* Tree() const { return m_tree; }
     HTImage* PagePane() const { return m_pagePane; }
     CViewerPages& Pages() { return *m_pages; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
@@ -78,7 +88,7 @@ public:
     const wxString& HomeFolder() const { return m_homeFolder; }
     const wxString& CatalogFile() const { return m_catalogFile; }
     const wxString& CatalogPath() const { return m_catalogPath; }
-    size_t ItemHandleCount() const { return m_itemHandles.size(); }
+    size_t ItemHandleCount() const;
     // Shows "Please Read" when the catalog last read asks for it.
     void RunStartHint();
 
@@ -88,15 +98,19 @@ private:
     void CreatePageCombo(wxAuiToolBar* bar);
     void FillPageCombo();
     void OnPageComboSelect();
-    void BuildTree();
     void LoadTreeImages();
     void UpdateCatalogInfoMenu();
     void SetImagePane();
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // The item dialog as the viewer shows it.
+    static const EditDialogForm& ItemDialogForm();
+    // The item entry's file; "" when cancelled.
+    wxString PickItemFile();
+    // The selected item's "weblink" record; "" for a folder node.
+    wxString ItemWebLink();
     bool SaveTo(const wxString& path);
-    void ExpandSubcategories(bool expand);
-    // A picture item selected in the tree shows its item page.
-    void OnTreeSelection(const wxTreeItemId& item);
+    // Opening the selected item: for now a picture item shows its item page.
+    void OpenSelectedItem();
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -105,15 +119,12 @@ private:
     viewer::ViewerProfile m_profile;
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
-    wxTreeCtrl* m_tree = nullptr;
+    CViewerTree* m_tree = nullptr;
     HTImage* m_pagePane = nullptr;
     std::unique_ptr<CViewerPages> m_pages;
-    // The item line of each item node.
-    std::map<void*, size_t> m_itemLines;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
-    std::vector<wxTreeItemId> m_itemHandles;
     wxString m_programFolder;
     wxString m_startFolder;
     wxString m_homeFolder;

@@ -11,6 +11,7 @@
 #include "viewer/PageFiles.h"
 #include "viewer/ui/ViewerCommandTable.h"
 #include "viewer/ui/ViewerPages.h"
+#include "viewer/ui/ViewerTree.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
