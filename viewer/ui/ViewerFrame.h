@@ -63,6 +63,8 @@ public:
     // The selected item's file, keywords and description in the item
     // dialog; a folder or a bare file name only opens or closes its node.
     void ShowItemInformation();
+    // The item dialog as the viewer shows it.
+    static const EditDialogForm& ItemDialogForm();
     // Ctrl+N and Insert: a file from anywhere filed as a new item of the
     // catalog in memory, in the category the user picks.
     void OnNewEntry();
@@ -102,8 +104,6 @@ private:
     void UpdateCatalogInfoMenu();
     void SetImagePane();
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    // The item dialog as the viewer shows it.
-    static const EditDialogForm& ItemDialogForm();
     // The item entry's file; "" when cancelled.
     wxString PickItemFile();
     // The selected item's "weblink" record; "" for a folder node.
