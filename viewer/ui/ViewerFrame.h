@@ -14,6 +14,9 @@
 #include <memory>
 #include <set>
 
+class CViewerPages;
+class HTImage;
+
 class wxChoice;
 class wxImageList;
 class wxMenu;
@@ -39,7 +42,7 @@ public:
 
     // Window title from the seller's name.
     void SetCatalogTitle(const wxString& name);
-    // Hides the tree column and notes that the catalog shows framed pages.
+    // Toggles the tree column and notes that the catalog shows framed pages.
     void SetFramesetMode();
     void ShowStandardBar();
 
@@ -56,6 +59,7 @@ public:
     void OnAppAbout();
     void OnAccessWebSite();
     void OnRunDosView();
+    void OnGoBack();
     // The selected item's file, keywords and description in the item
     // dialog; a folder or a bare file name only opens or closes its node.
     void ShowItemInformation();
@@ -64,12 +68,20 @@ public:
     // Ctrl+N and Insert: a file from anywhere filed as a new item of the
     // catalog in memory, in the category the user picks.
     void OnNewEntry();
+    // Opens the selected item by its kind (picture, text, page, PDF).
+    void OnOpenItem();
+    // The selected item's web address in the pane.
+    void OnViewWebSite();
+    // The catalog's video: in the pane, or the desktop's player.
+    void OnPlayVideo();
     // The tree's pop-up menu at a screen point.
     void ShowContextMenu(const wxPoint& screenPoint);
     // That menu for the selected item ("Which  Action?"); the caller owns it.
     std::unique_ptr<wxMenu> BuildContextMenu();
 
     CViewerTree* Tree() const { return m_tree; }
+    HTImage* PagePane() const { return m_pagePane; }
+    CViewerPages& Pages() { return *m_pages; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
     wxAuiManager& AuiManager() { return m_mgr; }
     wxChoice* PageCombo() const { return m_pageCombo; }
@@ -103,6 +115,15 @@ private:
     // The selected item's "weblink" record; "" for a folder node.
     wxString ItemWebLink();
     bool SaveTo(const wxString& path);
+    // Opening the selected item: for now a picture item shows its item page.
+    // The item page of a picture item's file.
+    void ShowItemPicture(const wxString& file, const wxString& stored);
+    // A PDF: the first of a run in the browser, later ones in the pane or
+    // the desktop's viewer; false when the file is no PDF.
+    bool OpenPdfDocument(const wxString& file);
+    // A file the pane cannot show goes to the desktop's application, unless
+    // running it is what opening it would do.
+    void OpenInDesktopApplication(const wxString& file);
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -112,7 +133,12 @@ private:
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
     CViewerTree* m_tree = nullptr;
-    wxWindow* m_pagePane = nullptr;
+    HTImage* m_pagePane = nullptr;
+    std::unique_ptr<CViewerPages> m_pages;
+    // The first PDF of a run goes to the browser.
+    bool m_firstPdf = true;
+    // Files the reader picked with the item entry: they may lie anywhere.
+    std::set<wxString> m_enteredFiles;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
