@@ -68,7 +68,12 @@ CatalogData Catalog::Collect() const
     return d;
 }
 
-std::string Catalog::FileBytes() const { return WriteCatalog(Collect()); }
+std::string Catalog::FileBytes() const
+{
+    // As WriteCatalog(Collect()), without copying the item lines and records.
+    return WriteCatalog(m_file, CatalogLists{m_itemRecords, m_propertyRecords.Lines(), m_settingsRecords.Lines(),
+                                             m_scanCounter, true});
+}
 
 void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
 {
@@ -98,8 +103,7 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
         if (fileHasCompany)
             m_companyName = m_companyInfo[0];
     }
-    for (const wxString& name : newPropertyNames)
-        AddPropertyName(m_propertyNames, name);
+    AddPropertyNames(m_propertyNames, newPropertyNames);
 }
 
 void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)

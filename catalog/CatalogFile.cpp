@@ -231,8 +231,27 @@ struct LineReader
 
 void AppendText(std::string& out, const wxString& text)
 {
-    if (!text.empty())
-        out += platform::ToCatalogText(text);
+    if (text.empty())
+        return;
+    // Plain ASCII, nearly all a catalog holds, goes straight in; any other
+    // text through the converter.
+    const std::wstring& w = text.ToStdWstring();
+    size_t breaks = 0;
+    for (wchar_t c : w) {
+        if (static_cast<unsigned long>(c) >= 0x80) {
+            out += platform::ToCatalogText(text);
+            return;
+        }
+        breaks += c == L'\n';
+    }
+    const size_t at = out.size();
+    out.resize(at + w.size() + breaks);
+    char* to = out.data() + at;
+    for (wchar_t c : w) {
+        if (c == L'\n')
+            *to++ = '\r';
+        *to++ = static_cast<char>(c);
+    }
 }
 
 wxString DecodeText(std::string_view bytes)
@@ -338,18 +357,37 @@ long ParseDecimal(const wxString& text)
 
 std::string WriteCatalog(const CatalogData& data)
 {
-    std::string out(kFileStart, kFileStartSize);
-    for (const wxString& item : data.items)
-        if (!item.empty())
+    return WriteCatalog(data, CatalogLists{data.items, data.propertyRecords, data.settingsRecords,
+                                           data.scanCounter, false});
+}
+
+std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
+{
+    // Room for the long lists up front: an 11 MB file is not copied on
+    // every doubling of the text.
+    size_t size = kFileStartSize;
+    for (const StringList* list : {&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList})
+        for (const wxString& line : *list)
+            size += line.length() + 2;
+    std::string out;
+    out.reserve(size + size / 8 + 4096);
+    out.append(kFileStart, kFileStartSize);
+    for (const wxString& item : lists.items) {
+        if (lists.itemLineEnds && !item.empty() && item.Last() == '\n') {
+            if (item.length() > 1)
+                AppendLine(out, item.Left(item.length() - 1));
+        } else if (!item.empty()) {
             AppendLine(out, item);
+        }
+    }
     AppendWizardPairs(out, data);
     AppendCompany(out, data);
     if (!data.customFolders.empty())
         AppendList(out, "CODE:52", data.customFolders);
-    if (!data.propertyRecords.empty())
-        AppendList(out, "CODE:7200", data.propertyRecords);
-    if (!data.settingsRecords.empty())
-        AppendList(out, "CODE:7300", data.settingsRecords);
+    if (!lists.propertyRecords.empty())
+        AppendList(out, "CODE:7200", lists.propertyRecords);
+    if (!lists.settingsRecords.empty())
+        AppendList(out, "CODE:7300", lists.settingsRecords);
     if (!data.pageList.empty())
         AppendList(out, "CODE:9P77", data.pageList);
     AppendShipping(out, data);
@@ -364,9 +402,9 @@ std::string WriteCatalog(const CatalogData& data)
         AppendLine(out, "CODE:9556");
         AppendMultiLine(out, data.htmlFooter);
     }
-    if (data.scanCounter >= 0) {
+    if (lists.scanCounter >= 0) {
         AppendLine(out, "CODE:95");
-        AppendLine(out, wxString::Format("%d", int(data.scanCounter)));
+        AppendLine(out, wxString::Format("%d", int(lists.scanCounter)));
     }
     AppendTitledText(out, "CODE:125LTABOUT", data.aboutUsTitle, data.aboutUsText);
     AppendTitledText(out, "CODE:125LTRETURNS", data.returnPolicyTitle, data.returnPolicyText);

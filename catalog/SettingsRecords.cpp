@@ -1,7 +1,10 @@
 #include "catalog/SettingsRecords.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace records {
 namespace {
@@ -209,6 +212,58 @@ bool AddPropertyName(StringList& names, const wxString& name)
     }
     names.push_back(name);
     return true;
+}
+
+void AddPropertyNames(StringList& names, const StringList& added)
+{
+    // An entry that contains a name contains each of its 4-character grams:
+    // the entries holding the name's rarest gram are the only ones to look in.
+    constexpr std::size_t kGram = 4;
+    auto gram = [](const wchar_t* p) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::size_t i = 0; i < kGram; ++i)
+            h = (h ^ static_cast<std::uint32_t>(p[i])) * 1099511628211ull;
+        return h;
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> entries;
+    auto index = [&](std::size_t at) {
+        const std::wstring& text = names[at].ToStdWstring();
+        for (std::size_t i = 0; i + kGram <= text.size(); ++i) {
+            std::vector<std::uint32_t>& holders = entries[gram(text.data() + i)];
+            if (holders.empty() || holders.back() != at)
+                holders.push_back(static_cast<std::uint32_t>(at));
+        }
+    };
+    for (std::size_t at = 0; at < names.size(); ++at)
+        index(at);
+    for (const wxString& name : added) {
+        const std::wstring& text = name.ToStdWstring();
+        bool held = false;
+        if (text.size() < kGram) {
+            for (const wxString& entry : names)
+                if ((held = entry.find(name) != wxString::npos))
+                    break;
+        } else {
+            const std::vector<std::uint32_t>* rarest = nullptr;
+            for (std::size_t i = 0; i + kGram <= text.size(); ++i) {
+                const auto it = entries.find(gram(text.data() + i));
+                if (it == entries.end()) {
+                    rarest = nullptr;
+                    break;
+                }
+                if (!rarest || it->second.size() < rarest->size())
+                    rarest = &it->second;
+            }
+            if (rarest)
+                for (std::uint32_t at : *rarest)
+                    if ((held = names[at].find(name) != wxString::npos))
+                        break;
+        }
+        if (held)
+            continue;
+        names.push_back(name);
+        index(names.size() - 1);
+    }
 }
 
 wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key)

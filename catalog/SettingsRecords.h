@@ -76,6 +76,9 @@ wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString
 // Appends the name to the names list unless an entry already contains it;
 // false when it counts as present.
 bool AddPropertyName(StringList& names, const wxString& name);
+// AddPropertyName for each name in turn, without a search of the whole list
+// per name.
+void AddPropertyNames(StringList& names, const StringList& added);
 
 // The value of the first line holding the property name and the key; "" when none.
 wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key);

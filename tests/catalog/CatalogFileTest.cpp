@@ -1,4 +1,5 @@
 #include "catalog/CatalogFile.h"
+#include "platform/TextFile.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +343,22 @@ TEST(CatalogFile, TextIsUtf8OrElseWindows1252)
     EXPECT_EQ(r.data.company[0], wxString::FromUTF8("Caf\xC3\xA9 \xE2\x82\xAC"));
     // Written back, the text is UTF-8.
     EXPECT_NE(WriteCatalog(r.data).find("Caf\xC3\xA9 \xE2\x82\xAC\r\n"), std::string::npos);
+}
+
+// Plain ASCII text is stored without the converter; every text must give the
+// bytes the converter gives.
+TEST(CatalogFile, TextBytesAreTheConvertersWhateverTheText)
+{
+    const wxString texts[] = {
+        "plain", "two\nlines\n", "\n", "cr lf\r\n", "lone\rcr", "tab\tand ~ \x7f",
+        wxString("nul\0inside", 11), wxString::FromUTF8("caf\xC3\xA9\n"), wxString::FromUTF8("\xE2\x82\xAC"),
+        wxString::FromUTF8("\xF0\x9F\x92\x8D ring"), wxString::FromUTF8("end \xC2\x80"),
+    };
+    for (const wxString& text : texts) {
+        std::string out = "before";
+        AppendText(out, text);
+        EXPECT_EQ(out, "before" + platform::ToCatalogText(text)) << text;
+    }
 }
 
 TEST(CatalogFile, PublishedCopyOfASmallModelLineByLine)
