@@ -436,6 +436,64 @@ wxString PublishedPropertyRecord(const wxString& line)
     return RewriteRootPathField(line, out) ? out : line;
 }
 
+namespace {
+// Where an item path of this system ends one of the line's fields: [at, end).
+// Each "/" of a field may start the path that ends it: one set look-up each.
+bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& at, size_t& end)
+{
+    size_t start = 0;
+    while (start <= w.size()) {
+        const size_t tab = w.find(L'\t', start);
+        end = tab == std::wstring::npos ? w.size() : tab;
+        for (at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1))
+            if (rootPaths.count(std::wstring_view(w.data() + at, end - at)))
+                return true;
+        if (tab == std::wstring::npos)
+            break;
+        start = tab + 1;
+    }
+    return false;
+}
+
+bool IsAscii(const std::wstring& w)
+{
+    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
+}
+
+// Appends plain ASCII text as AppendText stores it.
+void AppendAscii(std::string& out, std::wstring_view text)
+{
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            out += '\r';
+        out += static_cast<char>(c);
+    }
+}
+
+// A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
+// gives it; an item path in a plain ASCII line is rewritten in place, without
+// building the new line first.
+void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const RootPathSet& rootPaths,
+                                   wxString& buffer)
+{
+    const std::wstring& w = line.ToStdWstring();
+    size_t at = 0, end = 0;
+    if (!rootPaths.empty() && IsAscii(w) && !line.StartsWith("GENFXGEN") && !line.StartsWith("GENAXGEN") &&
+        w.find(L":\\") == std::wstring::npos && FindRootPath(w, rootPaths, at, end)) {
+        const std::wstring_view path(w.data() + at, end - at);
+        const size_t slash = path.find_last_of(L"/\\");
+        AppendAscii(out, std::wstring_view(w.data(), at));
+        out += "Data\\";
+        AppendAscii(out, path.substr(slash == std::wstring_view::npos ? 0 : slash + 1));
+        AppendAscii(out, std::wstring_view(w.data() + end, w.size() - end));
+        out += "\r\n";
+        return;
+    }
+    if (PublishedSettingsRecord(line, buffer, rootPaths))
+        AppendLine(out, buffer);
+}
+}  // namespace
+
 bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths)
 {
     if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
@@ -448,26 +506,12 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPath
     }
     // Paths of this system have no drive part: an item's records name it by
     // its key (category, sub-category and path run together), so an item
-    // path ends a field; a settings group holds a path as a field. Each "/"
-    // of a field may start the path that ends it: one set look-up each.
-    if (!rootPaths.empty()) {
-        const std::wstring& w = line.ToStdWstring();
-        size_t start = 0;
-        while (start <= w.size()) {
-            const size_t tab = w.find(L'\t', start);
-            const size_t end = tab == std::wstring::npos ? w.size() : tab;
-            for (size_t at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1)) {
-                const std::wstring_view path(w.data() + at, end - at);
-                if (rootPaths.count(path)) {
-                    out = line.Left(at) + "Data\\" + platform::FileNamePart(wxString(path.data(), path.size())) +
-                          line.Mid(end);
-                    return true;
-                }
-            }
-            if (tab == std::wstring::npos)
-                break;
-            start = tab + 1;
-        }
+    // path ends a field; a settings group holds a path as a field.
+    size_t at = 0, end = 0;
+    if (!rootPaths.empty() && FindRootPath(line.ToStdWstring(), rootPaths, at, end)) {
+        const wxString path = line.Mid(at, end - at);
+        out = line.Left(at) + "Data\\" + platform::FileNamePart(path) + line.Mid(end);
+        return true;
     }
     return RewriteRootPathField(line, out);
 }
@@ -528,8 +572,7 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
         const RootPathSet rootPaths(RootItemPaths(data.items));
         wxString copy;
         for (const wxString& line : data.settingsRecords)
-            if (PublishedSettingsRecord(line, copy, rootPaths))
-                AppendLine(out, copy);
+            AppendPublishedSettingsRecord(out, line, rootPaths, copy);
     }
     if (!data.pageList.empty()) {
         AppendLine(out, "CODE:9P77");
