@@ -95,6 +95,17 @@ std::vector<std::vector<std::size_t>> KeywordLines(const StringList& itemRecords
         const auto it = edges.find(edge(node, c));
         return it == edges.end() ? -1 : it->second;
     };
+    // The node reached from `node` by `c`, falling back while it has no edge.
+    auto advance = [&](int node, wchar_t c) {
+        for (;;) {
+            const int next = step(node, c);
+            if (next >= 0)
+                return next;
+            if (node == 0)
+                return 0;
+            node = nodes[std::size_t(node)].fallback;
+        }
+    };
     std::vector<std::vector<std::size_t>> found(keywords.size());
     std::vector<std::size_t> empty;
     for (std::size_t k = 0; k < keywords.size(); ++k) {
@@ -124,20 +135,7 @@ std::vector<std::vector<std::size_t>> KeywordLines(const StringList& itemRecords
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int parent = queue[head];
         for (const auto& [c, child] : children[std::size_t(parent)]) {
-            int fallback = 0;
-            if (parent != 0) {
-                int f = nodes[std::size_t(parent)].fallback;
-                for (;;) {
-                    const int next = step(f, c);
-                    if (next >= 0) {
-                        fallback = next;
-                        break;
-                    }
-                    if (f == 0)
-                        break;
-                    f = nodes[std::size_t(f)].fallback;
-                }
-            }
+            const int fallback = parent == 0 ? 0 : advance(nodes[std::size_t(parent)].fallback, c);
             Node& n = nodes[std::size_t(child)];
             n.fallback = fallback;
             const Node& fb = nodes[std::size_t(fallback)];
@@ -154,17 +152,7 @@ std::vector<std::vector<std::size_t>> KeywordLines(const StringList& itemRecords
                 found[k].push_back(line);
         int node = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const wchar_t c = text[i];
-            for (;;) {
-                const int next = step(node, c);
-                if (next >= 0) {
-                    node = next;
-                    break;
-                }
-                if (node == 0)
-                    break;
-                node = nodes[std::size_t(node)].fallback;
-            }
+            node = advance(node, text[i]);
             const Node& at = nodes[std::size_t(node)];
             for (int out = at.ends.empty() ? at.nextOutput : node; out > 0; out = nodes[std::size_t(out)].nextOutput) {
                 const Node& n = nodes[std::size_t(out)];
