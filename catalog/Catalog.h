@@ -247,6 +247,16 @@ public:
     int RenameItemPath(const wxString& category, const wxString& subcategory, const wxString& label,
                        const wxString& oldPath, const wxString& newPath);
 
+    // Every item line and the lists beside it go; the observers hear that
+    // the catalog was replaced.
+    void ClearItems();
+    // Appends an item line exactly as given, for a reader whose copy already
+    // holds finished lines (no cleaning, no file check, no merge test). An
+    // empty path still adds the line; observers then have no file to show.
+    void AppendCopiedItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                          const wxString& keywords, const wxString& description, const wxString& label,
+                          bool knownCategory);
+
     // A new order of the item lines: the lines go and come back in the
     // order given, each added again as AddItem adds it (its label as the
     // first of the given lines of its folder and name holds it).

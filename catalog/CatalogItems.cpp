@@ -165,6 +165,29 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     return AddOutcome::Added;
 }
 
+void Catalog::ClearItems()
+{
+    ClearItemLists(*this);
+    Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
+}
+
+void Catalog::AppendCopiedItem(const wxString& category, const wxString& subcategory, const wxString& path,
+                               const wxString& keywords, const wxString& description, const wxString& label,
+                               bool knownCategory)
+{
+    m_itemRecords.push_back(category + '\t' + subcategory + '\t' + path + '\t' + keywords + '\t' + description +
+                            '\t' + label + '\n');
+    AddedItem added;
+    added.category = category;
+    added.subcategory = subcategory;
+    added.path = path;
+    added.label = label;
+    added.nodeText = label.empty() ? path : label;
+    added.knownCategory = knownCategory;
+    const int index = int(m_itemRecords.size()) - 1;
+    Notify([&](CatalogObserver& o) { o.ItemAdded(index, added); });
+}
+
 std::array<wxString, 6> Catalog::ItemRecord(int line) const
 {
     if (line < 0 || size_t(line) >= m_itemRecords.size())

@@ -86,6 +86,11 @@ CCatSubInfo::CCatSubInfo()
 {
 }
 
+CCatSubInfo::CCatSubInfo(const StringList& table)
+    : m_template(table)
+{
+}
+
 CCatSubInfo::~CCatSubInfo() = default;
 
 std::size_t CCatSubInfo::SelectCategory(const wxString& name)

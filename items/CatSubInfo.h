@@ -19,6 +19,8 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     CCatSubInfo();
+    // Starts from another template (the viewer's document categories).
+    explicit CCatSubInfo(const StringList& table);
     virtual ~CCatSubInfo();
 
     // Selects a category for enumeration; returns the template position that

@@ -3,6 +3,7 @@
 #include "platform/PathUtil.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace pages {
 
@@ -17,17 +18,20 @@ struct PlateRow
     // The non-picture rows count a type text only after the path's first
     // character; the picture row counts it anywhere.
     std::size_t from;
+    // The table that has this row; none: both.
+    std::optional<PlateTable> only;
 };
 
 const PlateRow kPlateRows[] = {
-    {{".doc", ".DOC", ".txt", ".pps", ".xls", ".rtf", ".Rtf"}, "plateword.jpg", 1},
-    {{".pdf", ".PDF", ".Pdf"}, "platepdf.jpg", 1},
+    {{".doc", ".DOC", ".txt", ".pps", ".xls", ".rtf", ".Rtf"}, "plateword.jpg", 1, PlateTable::Creator},
+    {{".doc", ".DOC", ".txt", ".rtf", ".Rtf"}, "plateword.jpg", 1, PlateTable::Viewer},
+    {{".pdf", ".PDF", ".Pdf"}, "platepdf.jpg", 1, {}},
     {{".qt", ".qtv", ".QTR", ".co", ".swf", ".swi", ".asf", ".ASF", ".ram", ".avi", ".AVI", ".mov",
       ".MOV", ".mpg", ".mp3", ".MP3"},
-     "platemedia.jpg", 1},
-    {{".zip", ".ZIP"}, "platezip.jpg", 1},
-    {{".exe"}, "plateexe.jpg", 1},
-    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp", ".png", ".PNG", ".jpeg", ".JPEG"}, "", 0},
+     "platemedia.jpg", 1, {}},
+    {{".zip", ".ZIP"}, "platezip.jpg", 1, {}},
+    {{".exe"}, "plateexe.jpg", 1, {}},
+    {{".jpg", ".JPG", ".TIF", ".tif", ".BMP", ".gif", ".GIF", ".bmp", ".png", ".PNG", ".jpeg", ".JPEG"}, "", 0, {}},
 };
 
 bool IsUnsafeNameChar(wxUniChar c)
@@ -39,12 +43,15 @@ bool IsUnsafeNameChar(wxUniChar c)
 
 }  // namespace
 
-wxString GetFileTypePlate(const wxString& path)
+wxString GetFileTypePlate(const wxString& path, PlateTable table)
 {
-    for (const PlateRow& row : kPlateRows)
+    for (const PlateRow& row : kPlateRows) {
+        if (row.only && *row.only != table)
+            continue;
         for (const char* type : row.types)
             if (path.find(type, row.from) != wxString::npos)
                 return row.plate;
+    }
     return "plateother.jpg";
 }
 

@@ -8,10 +8,14 @@ namespace pages {
 // text when it has neither.
 wxString ExtractFileName(const wxString& path);
 
+// Whose rows the plate lookup uses: the viewer's word row knows neither
+// ".pps" nor ".xls".
+enum class PlateTable { Creator, Viewer };
+
 // The plate picture ("plateword.jpg", ...) that stands for an item that is
 // not itself a picture; "" for a picture. The type texts are looked for
 // case-sensitively, rows in a fixed order.
-wxString GetFileTypePlate(const wxString& path);
+wxString GetFileTypePlate(const wxString& path, PlateTable table = PlateTable::Creator);
 
 // A name that stays inside the folder it is written to and shows in it:
 // "/", "\", ":", "*", "?", '"', "<", ">", "|", control characters and a

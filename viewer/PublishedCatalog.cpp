@@ -109,14 +109,13 @@ void ReadItemLine(wxString line, catalog::Catalog& catalog, CopyState& state,
         path.swap(line);
     }
     state.categories.AddCategory(category);
-    catalog.AddItemCategory(category, subcategory, &known);
+    const bool knownCategory = catalog.AddItemCategory(category, subcategory, &known);
     state.itemPaths.push_back(path);
     // Neither an empty category nor an empty sub-category makes an item.
     if (category.empty() || subcategory.empty())
         return;
-    catalog.m_itemRecords.push_back(category + '\t' + subcategory + '\t' + StripDataPrefix(path) + '\t' +
-                                    FieldAfterTab(line, 1) + '\t' + FieldAfterTab(line, 2) + '\t' +
-                                    FieldAfterTab(line, 3) + '\n');
+    catalog.AppendCopiedItem(category, subcategory, StripDataPrefix(path), FieldAfterTab(line, 1),
+                             FieldAfterTab(line, 2), FieldAfterTab(line, 3), knownCategory);
 }
 
 // Titled text: the title line, then lines up to a marker line, each ended by
@@ -155,7 +154,7 @@ wxString AnchorRecordLine(const wxString& line, const wxString& catalogFolder)
 
 void ResetForRead(catalog::Catalog& catalog, catalog::PublishOptions& options, CopyState& state)
 {
-    catalog::ClearItemLists(catalog);
+    catalog.ClearItems();
     catalog.m_pageList.clear();
     catalog.m_pairCategories.clear();
     catalog.m_pairSubCategories.clear();

@@ -10,6 +10,10 @@
 #include "viewer/PageCombo.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/ViewerTree.h"
+#include "items/ui/EditDialog.h"
+#include "catalog/SettingsRecords.h"
+#include "viewer/DocumentCategories.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -51,17 +55,14 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
 
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
     m_splitter->SetMinimumPaneSize(2);
-    m_tree = new wxTreeCtrl(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
-    m_tree->AddRoot(wxString());
+    CViewerTree::Host treeHost;
+    treeHost.setWorkingText = [this](const wxString& text) { SetStatusText(text, kWorkingPane); };
+    m_tree = new CViewerTree(m_splitter, m_catalog, std::move(treeHost));
     // The page pane in its least form until pages are shown in it.
     m_pagePane = new wxPanel(m_splitter);
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
     LoadTreeImages();
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
-        if (e.GetItem().IsOk())
-            SetStatusText("Selected item has changed to " + m_tree->GetItemText(e.GetItem()), kWorkingPane);
-    });
+    m_tree->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& e) { ShowContextMenu(e.GetPosition()); });
 
     CreateBars();
     m_mgr.AddPane(m_splitter, wxAuiPaneInfo().Name("client").CenterPane());
@@ -190,7 +191,6 @@ bool CViewerFrame::ReadCatalog(const wxString& nativePath)
     viewer::ResetForRead(m_catalog, m_options, m_state);
     wxString reason;
     const bool ok = viewer::ReadCopyFile(nativePath, m_catalog, m_options, m_state, reason);
-    BuildTree();
     if (m_state.framesetMode) {
         SetFramesetMode();
         ShowStandardBar();
@@ -245,78 +245,144 @@ void CViewerFrame::OnPageComboSelect()
     m_currentPage = index + 1;
 }
 
-void CViewerFrame::BuildTree()
+void CViewerFrame::OnExpandAll() { m_tree->ExpandSubcategories(true); }
+void CViewerFrame::OnCollapseAll() { m_tree->ExpandSubcategories(false); }
+
+size_t CViewerFrame::ItemHandleCount() const
 {
-    // The catalog tells nobody of its changes yet: the tree is built once
-    // from the item lines after each read.
-    m_tree->DeleteAllItems();
-    m_itemHandles.clear();
-    const wxTreeItemId root = m_tree->AddRoot(wxString());
-    std::map<wxString, wxTreeItemId> categories;
-    std::map<wxString, wxTreeItemId> subcategories;
-    std::vector<wxTreeItemId> categoryOrder;
-    bool first = true;
-    for (const wxString& record : m_catalog.m_itemRecords) {
-        wxArrayString f = wxSplit(record.BeforeLast('\n'), '\t', '\0');
-        f.resize(6);
-        if (f[0].empty() || f[1].empty())
-            continue;
-        // A category or sub-category whose first line had no item still
-        // gets its node when a later line has one.
-        auto cat = categories.find(f[0]);
-        if (cat == categories.end()) {
-            const viewer::CategoryImages images = viewer::CategoryIcon(f[0]);
-            const wxTreeItemId node = m_tree->AppendItem(root, f[0], images.normal, images.selected);
-            m_tree->SetItemBold(node);
-            cat = categories.emplace(f[0], node).first;
-            categoryOrder.push_back(node);
-            const auto& c = viewer::kNewCategoryColour;
-            m_tree->SetBackgroundColour(wxColour(c[0], c[1], c[2]));
-        }
-        const wxString subKey = f[0] + '\t' + f[1];
-        auto sub = subcategories.find(subKey);
-        if (sub == subcategories.end())
-            sub = subcategories
-                      .emplace(subKey, m_tree->AppendItem(cat->second, f[1], viewer::kSubcategoryImage,
-                                                          viewer::kSubcategoryImage))
-                      .first;
-        if (first) {
-            m_tree->SelectItem(cat->second);
-            first = false;
-        }
-        if (f[2].empty())
-            continue;
-        const wxTreeItemId item =
-            m_tree->AppendItem(sub->second, f[5].empty() ? f[2] : f[5], viewer::kItemImage, viewer::kItemImage);
-        // A full handle table refuses further entries without a word.
-        if (m_itemHandles.size() < kMaxItemHandles)
-            m_itemHandles.push_back(item);
-    }
-    for (const wxTreeItemId& node : categoryOrder)
-        m_tree->Expand(node);
+    return m_tree->ItemHandles().size();
 }
 
-void CViewerFrame::ExpandSubcategories(bool expand)
+const EditDialogForm& CViewerFrame::ItemDialogForm()
 {
-    // Sub-categories with items only; the categories stay as they are.
-    wxTreeItemIdValue categoryCookie;
-    for (auto cat = m_tree->GetFirstChild(m_tree->GetRootItem(), categoryCookie); cat.IsOk();
-         cat = m_tree->GetNextChild(m_tree->GetRootItem(), categoryCookie)) {
-        wxTreeItemIdValue subCookie;
-        for (auto sub = m_tree->GetFirstChild(cat, subCookie); sub.IsOk();
-             sub = m_tree->GetNextChild(cat, subCookie)) {
-            if (!m_tree->ItemHasChildren(sub))
-                continue;
-            if (expand)
-                m_tree->Expand(sub);
-            else
-                m_tree->Collapse(sub);
-        }
-    }
+    static const EditDialogForm form = [] {
+        EditDialogForm f;
+        f.defaultTitle = "Dossum Item Selection";
+        f.keywordsLabel = "Keywords:";
+        f.categoriesLabel = "Category Selection(s):";
+        f.subcategoriesLabel = "Sub-Category Selection:";
+        f.categoryTemplate = &viewer::DocumentCategoryTemplate();
+        f.okOnly = true;
+        f.readOnlyTexts = true;
+        f.uniqueEntries = false;
+        f.sortedCategories = false;
+        f.customCategories = false;
+        f.chooseSubcategoryOnOpen = false;
+        return f;
+    }();
+    return form;
 }
 
-void CViewerFrame::OnExpandAll() { ExpandSubcategories(true); }
-void CViewerFrame::OnCollapseAll() { ExpandSubcategories(false); }
+wxString CViewerFrame::PickItemFile()
+{
+    // Every file can be an item; the other filters narrow the list.
+    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(), wxString(),
+                        "All Files (*.*)|*|MS-Word Documents (*.doc)|*.doc|Picture Images (*.jpg)|*.jpg|"
+                        "Music files (*.mp3)|*.mp3",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+void CViewerFrame::OnNewEntry()
+{
+    CEditDialog dialog(this, ItemDialogForm());
+    AddFolderPairs(dialog.m_categoryTable, m_catalog.m_pairCategories, m_catalog.m_pairSubCategories);
+    const wxString picked = PickItemFile();
+    if (picked.empty())
+        return;
+    if (m_state.categories.FirstCategory())
+        for (wxString name = m_state.categories.NextCategory(); !name.empty();
+             name = m_state.categories.NextCategory())
+            dialog.AddEntry(name);
+    dialog.SetInitialSelection(0);
+    dialog.m_fileName = picked;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString category = dialog.m_chosenCategory;
+    wxString subcategory = dialog.m_chosenSubcategory;
+    if (category.empty())
+        category = "Unassigned Category";
+    if (subcategory.empty())
+        subcategory = "Unassigned Sub-Category";
+    const bool known = m_catalog.AddItemCategory(category, subcategory);
+    m_state.itemPaths.push_back(dialog.m_fileName);
+    // The tree adds the item's nodes as the catalog tells it.
+    m_catalog.AppendCopiedItem(category, subcategory, viewer::StripDataPrefix(dialog.m_fileName), dialog.m_keywords,
+                               dialog.m_description, wxString(), known);
+    m_tree->SetFocus();
+}
+
+void CViewerFrame::ShowItemInformation()
+{
+    const wxTreeItemId item = m_tree->CurrentItem();
+    if (!item.IsOk())
+        return;
+    const wxString file = m_tree->NodeFileName(item);
+    // A folder node or an item stored as a bare name: open or close it.
+    if (file.length() < 2 || file.find_first_of("\\/", 1) == wxString::npos) {
+        m_tree->Toggle(item);
+        return;
+    }
+    CEditDialog dialog(this, ItemDialogForm());
+    dialog.m_fileName = file;
+    dialog.SetInitialSelection(0);
+
+    wxString category, subcategory;
+    const wxTreeItemId parent = m_tree->GetItemParent(item);
+    const wxTreeItemId first = m_tree->FirstCategoryNode();
+    if (parent.IsOk() && parent != m_tree->GetRootItem() && first.IsOk()) {
+        category = m_tree->GetItemText(m_tree->GetItemParent(parent));
+        subcategory = m_tree->GetItemText(parent);
+        dialog.AddEntry(m_tree->GetItemText(first));
+        int counter = 1;
+        for (wxTreeItemId node = m_tree->GetNextSibling(first); node.IsOk();
+             node = m_tree->GetNextSibling(node), ++counter) {
+            dialog.AddEntry(m_tree->GetItemText(node));
+            if (m_tree->GetItemText(node) == category)
+                dialog.SetInitialSelection(counter);
+        }
+        dialog.SetInitialSubcategory(subcategory);
+        AddFolderPairs(dialog.m_categoryTable, m_catalog.m_pairCategories, m_catalog.m_pairSubCategories);
+    }
+    dialog.m_keywords = viewer::FindItemKeywords(m_catalog.m_itemRecords, category, subcategory, file);
+    dialog.m_description = viewer::FindItemDescription(m_catalog.m_itemRecords, category, subcategory, file);
+    dialog.ShowModal();
+}
+
+void CViewerFrame::ShowContextMenu(const wxPoint& screenPoint)
+{
+    // A point outside the tree shows no menu.
+    if (screenPoint == wxDefaultPosition || !m_tree->GetScreenRect().Contains(screenPoint))
+        return;
+    const std::unique_ptr<wxMenu> menu = BuildContextMenu();
+    m_tree->PopupMenu(menu.get(), m_tree->ScreenToClient(screenPoint));
+}
+
+std::unique_ptr<wxMenu> CViewerFrame::BuildContextMenu()
+{
+    auto menu = std::make_unique<wxMenu>("Which  Action?");
+    menu->Append(CmdId(yolcmd::ID_OPEN_ITEM), "&Open Item...\tShift+A");
+    menu->Append(CmdId(yolcmd::ID_VIEW_ITEM_INFORMATION), "&View Item Information");
+    menu->AppendSeparator();
+    wxString link = ItemWebLink();
+    // The address is shown as it is, with no mnemonic made of its "&".
+    link.Replace("&", "&&");
+    if (!link.empty())
+        menu->Append(CmdId(yolcmd::ID_VIEW_WEB_SITE), link);
+    return menu;
+}
+
+wxString CViewerFrame::ItemWebLink()
+{
+    const wxTreeItemId item = m_tree->CurrentItem();
+    if (!item.IsOk() || m_tree->ItemHasChildren(item))
+        return wxString();
+    viewer::CurrentPair& current = m_tree->Current();
+    const wxString file = viewer::FindItemFileName(m_catalog.m_itemRecords, current, current.category,
+                                                   current.subcategory, m_tree->GetItemText(item));
+    const wxString key = viewer::ItemKey(m_state.catalogFolder, current.category, current.subcategory, file);
+    return GetRecordValue(m_catalog.m_settingsRecords, key, "weblink");
+}
 
 void CViewerFrame::OnFileOpen()
 {

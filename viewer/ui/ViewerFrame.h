@@ -10,19 +10,20 @@
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
-#include <wx/treectrl.h>
 
+#include <memory>
 #include <set>
 
 class wxChoice;
 class wxImageList;
+class wxMenu;
 class wxSplitterWindow;
+class CViewerTree;
+struct EditDialogForm;
 
 class CViewerFrame : public wxFrame
 {
 public:
-    // The tree takes at most this many item nodes into its handle table.
-    static constexpr size_t kMaxItemHandles = 5000;
     // Status bar panes: the catalog file and the working text.
     enum { kImagePane = 0, kWorkingPane = 1 };
 
@@ -55,8 +56,20 @@ public:
     void OnAppAbout();
     void OnAccessWebSite();
     void OnRunDosView();
+    // The selected item's file, keywords and description in the item
+    // dialog; a folder or a bare file name only opens or closes its node.
+    void ShowItemInformation();
+    // The item dialog as the viewer shows it.
+    static const EditDialogForm& ItemDialogForm();
+    // Ctrl+N and Insert: a file from anywhere filed as a new item of the
+    // catalog in memory, in the category the user picks.
+    void OnNewEntry();
+    // The tree's pop-up menu at a screen point.
+    void ShowContextMenu(const wxPoint& screenPoint);
+    // That menu for the selected item ("Which  Action?"); the caller owns it.
+    std::unique_ptr<wxMenu> BuildContextMenu();
 
-    wxTreeCtrl* Tree() const { return m_tree; }
+    CViewerTree* Tree() const { return m_tree; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
     wxAuiManager& AuiManager() { return m_mgr; }
     wxChoice* PageCombo() const { return m_pageCombo; }
@@ -71,7 +84,7 @@ public:
     const wxString& HomeFolder() const { return m_homeFolder; }
     const wxString& CatalogFile() const { return m_catalogFile; }
     const wxString& CatalogPath() const { return m_catalogPath; }
-    size_t ItemHandleCount() const { return m_itemHandles.size(); }
+    size_t ItemHandleCount() const;
     // Shows "Please Read" when the catalog last read asks for it.
     void RunStartHint();
 
@@ -81,13 +94,15 @@ private:
     void CreatePageCombo(wxAuiToolBar* bar);
     void FillPageCombo();
     void OnPageComboSelect();
-    void BuildTree();
     void LoadTreeImages();
     void UpdateCatalogInfoMenu();
     void SetImagePane();
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // The item entry's file; "" when cancelled.
+    wxString PickItemFile();
+    // The selected item's "weblink" record; "" for a folder node.
+    wxString ItemWebLink();
     bool SaveTo(const wxString& path);
-    void ExpandSubcategories(bool expand);
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -96,12 +111,11 @@ private:
     viewer::ViewerProfile m_profile;
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
-    wxTreeCtrl* m_tree = nullptr;
+    CViewerTree* m_tree = nullptr;
     wxWindow* m_pagePane = nullptr;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
-    std::vector<wxTreeItemId> m_itemHandles;
     wxString m_programFolder;
     wxString m_startFolder;
     wxString m_homeFolder;

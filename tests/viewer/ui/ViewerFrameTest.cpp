@@ -12,8 +12,12 @@
 #include "viewer/ViewerProfile.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/ViewerTree.h"
+#include "items/ui/EditDialog.h"
 
 #include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 
@@ -659,4 +663,203 @@ TEST_F(ViewerFrameTest, CompanionProgramOnlyFromTheViewersFolder)
     ASSERT_EQ(chmod((programFolder + "/DosView").fn_str(), 0700), 0);
     Key("Ctrl+B");
     EXPECT_TRUE(guitest::WaitFor([&] { return wxFileName::FileExists(programFolder + "/DosView.ran"); }, 10000));
+}
+
+namespace {
+
+// A copy with sub-folder paths, as an older copy holds them (the creator's
+// copies name every item file straight under "Data\").
+wxString WriteOldCopy(const wxString& name)
+{
+    const wxString folder = testenv::NewFolder(name) + "/";
+    std::string bytes("\xE1\x10\x00\x00\r\n", 6);
+    for (const char* line : {"Rings\tGold\tData\\sub\\band.jpg\tgold words\tA band\tBand",
+                             "Rings\tSilver\tData\\pin.jpg\tsilver\tPin\t", "Tools\tSaws\tData\\sub\\saw.jpg\t\t\t",
+                             "CODE:12398", "Tools\tHammers", "CODE:7200", "CODE:7300",
+                             "RingsGoldData\\sub\\band.jpg\tRE\tweblink\thttp://example.com/band?a=1&b=2",
+                             "CODE:9P77"})
+        bytes += std::string(line) + "\r\n";
+    testenv::WriteFile(folder + viewer::kCopyFileName, bytes);
+    return folder;
+}
+
+wxTreeItemId ItemNode(wxTreeCtrl* tree, const wxString& category, const wxString& subcategory,
+                      const wxString& text)
+{
+    return Child(tree, Child(tree, Child(tree, tree->GetRootItem(), category), subcategory), text);
+}
+
+}  // namespace
+
+TEST_F(ViewerFrameTest, SelectionSetsTheCurrentFolderAndTitle)
+{
+    Start(PublishFolder("shop", "Shop",
+                        {"Rings\tGold\t@a.jpg\tk\td\tBand", "Rings\tSilver\t@b.jpg\t\t\t",
+                         "Tools\tSaws\t@c.jpg\t\t\t"}));
+    CViewerTree* tree = frame->Tree();
+    // The first category is selected as it is made: its first sub-category
+    // is the current one.
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Rings");
+    EXPECT_EQ(tree->Current().category, "Rings");
+    EXPECT_EQ(tree->Current().subcategory, "Gold");
+    EXPECT_EQ(tree->ItemHandles().size(), 3u);
+
+    tree->SelectItem(ItemNode(tree, "Rings", "Silver", "b.jpg"));
+    guitest::Yield();
+    EXPECT_EQ(tree->Current().subcategory, "Silver");
+    EXPECT_EQ(tree->ItemTitle(), "Rings - Silver");
+    EXPECT_EQ(tree->ItemKeyPrefix(), "RingsSilver");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CViewerFrame::kWorkingPane), "Selected item has changed to b.jpg");
+
+    tree->SelectItem(Child(tree, Child(tree, tree->GetRootItem(), "Tools"), "Saws"));
+    guitest::Yield();
+    EXPECT_EQ(tree->Current().category, "Tools");
+    EXPECT_EQ(tree->Current().subcategory, "Saws");
+    // The title and key stay those of the last item.
+    EXPECT_EQ(tree->ItemTitle(), "Rings - Silver");
+}
+
+TEST_F(ViewerFrameTest, ACategoryWhoseFirstLineHadNoFileStillGetsItsItems)
+{
+    const wxString folder = testenv::NewFolder("gap") + "/";
+    std::string bytes("\xE1\x10\x00\x00\r\n", 6);
+    for (const char* line : {"Rings\tGold\t\t\t\t", "Rings\tGold\tData\\a.jpg\t\t\t", "Rings\tSilver\tData\\b.jpg\t\t\t",
+                             "CODE:12398"})
+        bytes += std::string(line) + "\r\n";
+    testenv::WriteFile(folder + viewer::kCopyFileName, bytes);
+    Start(folder);
+    EXPECT_EQ(TreeTexts(frame->Tree()), (StringList{"Rings", " Gold", "  a.jpg", " Silver", "  b.jpg"}));
+    EXPECT_EQ(frame->Catalog().m_itemRecords.size(), 3u);
+}
+
+TEST_F(ViewerFrameTest, ItemInformationShowsTheItemInItsCategory)
+{
+    Start(WriteOldCopy("old"));
+    CViewerTree* tree = frame->Tree();
+    tree->SelectItem(ItemNode(tree, "Rings", "Gold", "Band"));
+    guitest::Yield();
+    bool shown = false;
+    wxTEST_DIALOG(Command(yolcmd::ID_VIEW_ITEM_INFORMATION), guitest::Answer<CEditDialog>([&](CEditDialog& d) {
+                      shown = true;
+                      d.OnInitDialog();
+                      EXPECT_EQ(d.GetTitle(), "Dossum Item Selection");
+                      auto text = [&d](int id) { return wxDynamicCast(d.FindWindow(id), wxTextCtrl); };
+                      EXPECT_EQ(text(CEditDialog::IDC_FILE_NAME)->GetValue(), "sub\\band.jpg");
+                      EXPECT_EQ(text(CEditDialog::IDC_KEYWORDS)->GetValue(), "gold words");
+                      EXPECT_EQ(text(CEditDialog::IDC_DESCRIPTION)->GetValue(), "A band");
+                      EXPECT_FALSE(text(CEditDialog::IDC_KEYWORDS)->IsEditable());
+                      wxListBox* categories = d.GetCategoryList();
+                      EXPECT_EQ(categories->GetCount(), 2u);
+                      EXPECT_EQ(categories->GetStringSelection(), "Rings");
+                      EXPECT_FALSE(d.FindWindow(wxID_CANCEL)->IsEnabled());
+                      return wxID_OK;
+                  }));
+    EXPECT_TRUE(shown);
+
+    // The second category is selected by its place; its pairs from the
+    // catalog join the template.
+    tree->SelectItem(ItemNode(tree, "Tools", "Saws", "sub\\saw.jpg"));
+    guitest::Yield();
+    wxTEST_DIALOG(Command(yolcmd::ID_VIEW_ITEM_INFORMATION), guitest::Answer<CEditDialog>([&](CEditDialog& d) {
+                      d.OnInitDialog();
+                      EXPECT_EQ(d.GetCategoryList()->GetSelection(), 1);
+                      wxListBox* subs = d.GetSubcategoryList();
+                      EXPECT_NE(subs->FindString("Hammers", true), wxNOT_FOUND);
+                      return wxID_OK;
+                  }));
+
+    // An item stored as a bare name only opens or closes its node.
+    const wxTreeItemId silver = Child(tree, Child(tree, tree->GetRootItem(), "Rings"), "Silver");
+    tree->SelectItem(silver);
+    guitest::Yield();
+    const bool expanded = tree->IsExpanded(silver);
+    wxTEST_DIALOG(Command(yolcmd::ID_VIEW_ITEM_INFORMATION), ExpectNoDialog());
+    EXPECT_NE(tree->IsExpanded(silver), expanded);
+}
+
+TEST_F(ViewerFrameTest, ContextMenuOffersTheItemsWebLink)
+{
+    Start(WriteOldCopy("old"));
+    CViewerTree* tree = frame->Tree();
+    auto entries = [this] {
+        std::vector<std::pair<int, wxString>> out;
+        const std::unique_ptr<wxMenu> menu = frame->BuildContextMenu();
+        for (wxMenuItem* item : menu->GetMenuItems())
+            // The menu's title stands first on some desktops.
+            if (!item->IsSeparator() && item->GetItemLabelText() != "Which  Action?")
+                out.emplace_back(item->GetId() + 30000, item->GetItemLabelText());
+        return out;
+    };
+    tree->SelectItem(ItemNode(tree, "Rings", "Gold", "Band"));
+    guitest::Yield();
+    auto withLink = entries();
+    ASSERT_EQ(withLink.size(), 3u);
+    EXPECT_EQ(withLink[0].first, int(yolcmd::ID_OPEN_ITEM));
+    EXPECT_EQ(withLink[1].first, int(yolcmd::ID_VIEW_ITEM_INFORMATION));
+    EXPECT_EQ(withLink[2].first, int(yolcmd::ID_VIEW_WEB_SITE));
+    EXPECT_EQ(withLink[2].second, "http://example.com/band?a=1&b=2");
+
+    tree->SelectItem(ItemNode(tree, "Rings", "Silver", "pin.jpg"));
+    guitest::Yield();
+    EXPECT_EQ(entries().size(), 2u);
+}
+
+TEST_F(ViewerFrameTest, NewEntryFilesAFileUnderTheChosenFolders)
+{
+    Start(WriteOldCopy("old"));
+    const wxString picture = testenv::NewFolder("mine") + "/note.txt";
+    testenv::WriteFile(picture, "a note");
+    const size_t before = frame->Catalog().m_itemRecords.size();
+
+    // Cancel in the file dialog, then in the item dialog: nothing changes.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture, wxID_CANCEL));
+    guitest::WithDialogs([&] { Key("Insert"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([](CEditDialog&) { return wxID_CANCEL; }));
+    EXPECT_EQ(frame->Catalog().m_itemRecords.size(), before);
+
+    // A known category and a new sub-category: one new node under it.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([&](CEditDialog& d) {
+                             d.OnInitDialog();
+                             EXPECT_EQ(d.GetTitle(), "Dossum Item Selection");
+                             EXPECT_EQ(wxDynamicCast(d.FindWindow(CEditDialog::IDC_FILE_NAME), wxTextCtrl)->GetValue(),
+                                       picture);
+                             // The catalog's categories in their order, the first chosen.
+                             EXPECT_EQ(d.GetCategoryList()->GetString(0), "Rings");
+                             EXPECT_EQ(d.GetCategoryList()->GetSelection(), 0);
+                             guitest::ChooseLine(d.GetCategoryList(), "Tools");
+                             guitest::ChooseLine(d.GetSubcategoryList(), "Hammers");
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    CViewerTree* tree = frame->Tree();
+    ASSERT_EQ(frame->Catalog().m_itemRecords.size(), before + 1);
+    EXPECT_EQ(frame->Catalog().m_itemRecords.back(), "Tools\tHammers\t" + picture + "\t\t\t\n");
+    EXPECT_TRUE(ItemNode(tree, "Tools", "Hammers", picture).IsOk());
+    EXPECT_EQ(frame->State().itemPaths.back(), picture);
+
+    // OK with the lists untouched: the first category, no sub-category chosen.
+    guitest::WithDialogs([&] { Key("Ctrl+N"); }, guitest::ChooseFile(picture),
+                         guitest::Answer<CEditDialog>([](CEditDialog& d) {
+                             d.OnInitDialog();
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    EXPECT_EQ(frame->Catalog().m_itemRecords.back(), "Rings\tUnassigned Sub-Category\t" + picture + "\t\t\t\n");
+    EXPECT_TRUE(ItemNode(tree, "Rings", "Unassigned Sub-Category", picture).IsOk());
+}
+
+TEST_F(ViewerFrameTest, NewEntryInAnEmptyCatalogMakesTheUnassignedFolders)
+{
+    Start(PublishFolder("empty", "Shop", {}));
+    const wxString file = testenv::NewFolder("mine") + "/song.mp3";
+    testenv::WriteFile(file, "x");
+    guitest::WithDialogs([&] { Command(yolcmd::ID_NEW_ENTRY); }, guitest::ChooseFile(file),
+                         guitest::Answer<CEditDialog>([](CEditDialog& d) {
+                             d.OnInitDialog();
+                             EXPECT_EQ(d.GetCategoryList()->GetCount(), 0u);
+                             return guitest::Press(d, wxID_OK);
+                         }));
+    EXPECT_EQ(TreeTexts(frame->Tree()),
+              (StringList{"Unassigned Category", " Unassigned Sub-Category", "  " + file}));
+    // The first category of the tree is selected as it is made.
+    EXPECT_EQ(frame->Tree()->GetItemText(frame->Tree()->FirstCategoryNode()), "Unassigned Category");
 }
