@@ -32,6 +32,39 @@ bool IsItemSectionEnd(const wxString& line, bool publishedCopy)
     return publishedCopy && (line == "CODE:7200" || line == "CODE:7300");
 }
 
+bool IsAscii(const std::wstring& w)
+{
+    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
+}
+
+// Appends plain ASCII text as AppendText stores it (each LF as CR LF).
+void AppendAscii(std::string& out, std::wstring_view text)
+{
+    const size_t breaks = size_t(std::count(text.begin(), text.end(), L'\n'));
+    const size_t at = out.size();
+    out.resize(at + text.size() + breaks);
+    char* to = out.data() + at;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            *to++ = '\r';
+        *to++ = static_cast<char>(c);
+    }
+}
+
+// The file's start, with room for the long lists up front: an 11 MB file is
+// not copied on every doubling of the text.
+std::string StartFile(std::initializer_list<const StringList*> lists)
+{
+    size_t size = kFileStartSize;
+    for (const StringList* list : lists)
+        for (const wxString& line : *list)
+            size += line.length() + 2;
+    std::string out;
+    out.reserve(size + size / 8 + 4096);
+    out.append(kFileStart, kFileStartSize);
+    return out;
+}
+
 void AppendLine(std::string& out, const wxString& text)
 {
     AppendText(out, text);
@@ -236,22 +269,10 @@ void AppendText(std::string& out, const wxString& text)
     // Plain ASCII, nearly all a catalog holds, goes straight in; any other
     // text through the converter.
     const std::wstring& w = text.ToStdWstring();
-    size_t breaks = 0;
-    for (wchar_t c : w) {
-        if (static_cast<unsigned long>(c) >= 0x80) {
-            out += platform::ToCatalogText(text);
-            return;
-        }
-        breaks += c == L'\n';
-    }
-    const size_t at = out.size();
-    out.resize(at + w.size() + breaks);
-    char* to = out.data() + at;
-    for (wchar_t c : w) {
-        if (c == L'\n')
-            *to++ = '\r';
-        *to++ = static_cast<char>(c);
-    }
+    if (IsAscii(w))
+        AppendAscii(out, w);
+    else
+        out += platform::ToCatalogText(text);
 }
 
 wxString DecodeText(std::string_view bytes)
@@ -363,15 +384,7 @@ std::string WriteCatalog(const CatalogData& data)
 
 std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
 {
-    // Room for the long lists up front: an 11 MB file is not copied on
-    // every doubling of the text.
-    size_t size = kFileStartSize;
-    for (const StringList* list : {&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList})
-        for (const wxString& line : *list)
-            size += line.length() + 2;
-    std::string out;
-    out.reserve(size + size / 8 + 4096);
-    out.append(kFileStart, kFileStartSize);
+    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
     for (const wxString& item : lists.items) {
         if (lists.itemLineEnds && !item.empty() && item.Last() == '\n') {
             if (item.length() > 1)
@@ -455,21 +468,6 @@ bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& a
     return false;
 }
 
-bool IsAscii(const std::wstring& w)
-{
-    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
-}
-
-// Appends plain ASCII text as AppendText stores it.
-void AppendAscii(std::string& out, std::wstring_view text)
-{
-    for (wchar_t c : text) {
-        if (c == L'\n')
-            out += '\r';
-        out += static_cast<char>(c);
-    }
-}
-
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
 // gives it; an item path in a plain ASCII line is rewritten in place, without
 // building the new line first.
@@ -478,7 +476,7 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
 {
     const std::wstring& w = line.ToStdWstring();
     size_t at = 0, end = 0;
-    if (!rootPaths.empty() && IsAscii(w) && !line.StartsWith("GENFXGEN") && !line.StartsWith("GENAXGEN") &&
+    if (!rootPaths.empty() && IsAscii(w) && w.rfind(L"GENFXGEN", 0) != 0 && w.rfind(L"GENAXGEN", 0) != 0 &&
         w.find(L":\\") == std::wstring::npos && FindRootPath(w, rootPaths, at, end)) {
         const std::wstring_view path(w.data() + at, end - at);
         const size_t slash = path.find_last_of(L"/\\");
@@ -557,7 +555,7 @@ wxString PublishedPageLine(const wxString& line)
 
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
 {
-    std::string out(kFileStart, kFileStartSize);
+    std::string out = StartFile({&data.items, &data.propertyRecords, &data.settingsRecords, &data.pageList});
     for (const wxString& item : data.items)
         if (!item.empty())
             AppendLine(out, PublishedItemLine(item));
