@@ -14,6 +14,9 @@
 #include <memory>
 #include <set>
 
+class CViewerPages;
+class HTImage;
+
 class wxChoice;
 class wxImageList;
 class wxMenu;
@@ -39,7 +42,7 @@ public:
 
     // Window title from the seller's name.
     void SetCatalogTitle(const wxString& name);
-    // Hides the tree column and notes that the catalog shows framed pages.
+    // Toggles the tree column and notes that the catalog shows framed pages.
     void SetFramesetMode();
     void ShowStandardBar();
 
@@ -56,6 +59,7 @@ public:
     void OnAppAbout();
     void OnAccessWebSite();
     void OnRunDosView();
+    void OnGoBack();
     // The selected item's file, keywords and description in the item
     // dialog; a folder or a bare file name only opens or closes its node.
     void ShowItemInformation();
@@ -70,6 +74,8 @@ public:
     std::unique_ptr<wxMenu> BuildContextMenu();
 
     CViewerTree* Tree() const { return m_tree; }
+    HTImage* PagePane() const { return m_pagePane; }
+    CViewerPages& Pages() { return *m_pages; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
     wxAuiManager& AuiManager() { return m_mgr; }
     wxChoice* PageCombo() const { return m_pageCombo; }
@@ -103,6 +109,8 @@ private:
     // The selected item's "weblink" record; "" for a folder node.
     wxString ItemWebLink();
     bool SaveTo(const wxString& path);
+    // Opening the selected item: for now a picture item shows its item page.
+    void OpenSelectedItem();
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -112,7 +120,8 @@ private:
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
     CViewerTree* m_tree = nullptr;
-    wxWindow* m_pagePane = nullptr;
+    HTImage* m_pagePane = nullptr;
+    std::unique_ptr<CViewerPages> m_pages;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;
