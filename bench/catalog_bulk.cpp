@@ -100,7 +100,7 @@ void BM_CustomCategoriesLoad(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PlainSave)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PublishedCopy)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSave)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublishedCopy)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomFolderSection)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomCategoriesLoad)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// Saving and loading a large catalog (5000 items, 20 settings records each)
-// next to a plain read of the same file's lines.
+// Saving and loading a large catalog (2500 and 5000 items, 20 settings
+// records each) next to a plain read of the same file's lines:
+//   BM_ViewLoad/5000 <= 2x BM_CoreLoad/5000 (the open with its tree)
 //
 //   build/bench/bench_catalog_file                 core reader and writer
 //   xvfb-run -a build/bench/bench_catalog_file     adds the main view's load
@@ -18,21 +19,21 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 namespace {
 
-constexpr int kItems = 5000;
 constexpr int kRecordsPerItem = 20;
 
-catalog::CatalogData MakeCatalog(const wxString& folder)
+catalog::CatalogData MakeCatalog(const wxString& folder, int items)
 {
     catalog::CatalogData d;
     static const char* keys[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
                                  "Comments", "Style", "b1", "b2", "b3", "b4", "b5", "b6", "b7",
                                  "b8", "b9", "bx10", "bx11", "bx12", "weblink"};
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < items; ++i) {
         wxString cat = wxString::Format("Category %d", i % 25);
         wxString sub = wxString::Format("Folder %d", i % 7);
         wxString path = wxString::Format("%s/item%05d.jpg", folder, i);
@@ -58,12 +59,13 @@ wxString Folder()
     return folder;
 }
 
-wxString CatalogPath()
+wxString CatalogPath(int items)
 {
-    static wxString path;
+    static std::map<int, wxString> paths;
+    wxString& path = paths[items];
     if (path.empty()) {
-        path = Folder() + "/bench.mox";
-        std::string bytes = catalog::WriteCatalog(MakeCatalog(Folder()));
+        path = Folder() + wxString::Format("/bench%d.mox", items);
+        std::string bytes = catalog::WriteCatalog(MakeCatalog(Folder(), items));
         std::ofstream(path.fn_str(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
     return path;
@@ -79,7 +81,7 @@ std::string Slurp(const wxString& path)
 
 void BM_PlainReadLines(benchmark::State& state)
 {
-    const wxString path = CatalogPath();
+    const wxString path = CatalogPath(int(state.range(0)));
     for (auto _ : state) {
         std::ifstream in(path.fn_str(), std::ios::binary);
         std::string line;
@@ -89,12 +91,12 @@ void BM_PlainReadLines(benchmark::State& state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_PlainReadLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadLines)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The same lines kept as the program's texts (what any load must hold).
 void BM_PlainReadLinesIntoTexts(benchmark::State& state)
 {
-    const wxString path = CatalogPath();
+    const wxString path = CatalogPath(int(state.range(0)));
     for (auto _ : state) {
         std::ifstream in(path.fn_str(), std::ios::binary);
         std::string line;
@@ -104,28 +106,28 @@ void BM_PlainReadLinesIntoTexts(benchmark::State& state)
         benchmark::DoNotOptimize(lines.size());
     }
 }
-BENCHMARK(BM_PlainReadLinesIntoTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadLinesIntoTexts)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_CoreLoad(benchmark::State& state)
 {
-    const wxString path = CatalogPath();
+    const wxString path = CatalogPath(int(state.range(0)));
     for (auto _ : state) {
         catalog::ReadResult r = catalog::ReadCatalog(Slurp(path));
         benchmark::DoNotOptimize(r.data.items.size());
     }
 }
-BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CoreLoad)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CoreSave(benchmark::State& state)
 {
-    const catalog::CatalogData d = MakeCatalog(Folder());
+    const catalog::CatalogData d = MakeCatalog(Folder(), int(state.range(0)));
     const wxString path = Folder() + "/saved.mox";
     for (auto _ : state) {
         std::string bytes = catalog::WriteCatalog(d);
         std::ofstream(path.fn_str(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
 }
-BENCHMARK(BM_CoreSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreSave)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The main view's load and save, tree included; needs a display.
 bool g_haveDisplay = false;
@@ -139,13 +141,13 @@ void BM_ViewLoad(benchmark::State& state)
     CDriveTreeDoc document;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new CDriveView(frame, document);
-    const wxString path = CatalogPath();
+    const wxString path = CatalogPath(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(view->LoadCatalogFile(path));
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_ViewLoad)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 void BM_ViewSave(benchmark::State& state)
 {
@@ -156,14 +158,14 @@ void BM_ViewSave(benchmark::State& state)
     CDriveTreeDoc document;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new CDriveView(frame, document);
-    view->LoadCatalogFile(CatalogPath());
+    view->LoadCatalogFile(CatalogPath(int(state.range(0))));
     const wxString path = Folder() + "/view-saved.mox";
     for (auto _ : state)
         benchmark::DoNotOptimize(view->SaveCatalogFile(path));
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_ViewSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewSave)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 class BenchApp : public wxApp
 {

@@ -1,7 +1,8 @@
-// Bulk entry at the catalog's full size: 500 files of one folder inserted
-// with one description into a catalog that already holds 4500 items and
-// their property records. Run under a display
-// (xvfb-run -a build/bench/bench_item_entry).
+// Bulk entry at half and at the catalog's full size: 250 (500) files of one
+// folder inserted with one description into a catalog that already holds
+// 2250 (4500) items and their property records; it must stay linear:
+//   BM_BulkEntry/4500/500 <= 2.2x BM_BulkEntry/2250/250
+// Run under a display (xvfb-run -a build/bench/bench_item_entry).
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "bench/WxGuiBenchmarkMain.h"
@@ -61,19 +62,19 @@ void RemoveFiles()
     wxRmdir(g_folder);
 }
 
-// A catalog of 4500 items in 45 categories, each with its nineteen property
-// records, set up as a catalog load leaves it.
+// A catalog of `existing` items in 45 categories, each with its nineteen
+// property records, set up as a catalog load leaves it.
 // The document of the catalog measured; each run gets a fresh one once the
 // view of the run before is gone.
 std::unique_ptr<CDriveTreeDoc> g_document;
 
-CDriveView* MakeCatalog()
+CDriveView* MakeCatalog(int existing)
 {
     g_document = std::make_unique<CDriveTreeDoc>();
     auto* view = new CDriveView(g_benchFrame, *g_document);
     StringList records;
-    records.reserve(static_cast<size_t>(kExisting) * itementry::kPropertyCount);
-    for (int i = 0; i < kExisting; ++i) {
+    records.reserve(static_cast<size_t>(existing) * itementry::kPropertyCount);
+    for (int i = 0; i < existing; ++i) {
         const wxString category = wxString::Format("Category %02d", i % 45);
         const wxString sub = wxString::Format("Folder %d", (i / 45) % 5);
         view->AddItem(category, sub, ExistingPath(i), "", "keywords", "a description");
@@ -85,13 +86,15 @@ CDriveView* MakeCatalog()
     return view;
 }
 
-// One bulk entry pass without its dialogs: the folder listed, every file
-// inserted with the last description.
-void BM_BulkEntry500Into4500(benchmark::State& state)
+// One bulk entry pass without its dialogs: the folder listed, the first
+// `entered` files inserted with the last description.
+void BM_BulkEntry(benchmark::State& state)
 {
+    const int existing = int(state.range(0));
+    const int entered = int(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        CDriveView* view = MakeCatalog();
+        CDriveView* view = MakeCatalog(existing);
         view->m_entryCategory = "Category 07";
         view->m_entrySubcategory = "Scans";
         view->m_entryKeywords = "scan";
@@ -101,20 +104,24 @@ void BM_BulkEntry500Into4500(benchmark::State& state)
 
         std::vector<FoundFile> files;
         foundfiles::ListFolder(g_folder + "/scans", files);
-        for (const FoundFile& f : files)
-            view->AddItemWithProperties(g_folder + "/scans/" + f.name);
+        for (size_t f = 0; f < files.size() && f < size_t(entered); ++f)
+            view->AddItemWithProperties(g_folder + "/scans/" + files[f].name);
 
         state.PauseTiming();
-        if (view->m_itemHandleCount != kExisting + kEntered)
+        if (view->m_itemHandleCount != existing + entered)
             state.SkipWithError("not every file became an item");
         view->Destroy();
         wxTheApp->ProcessIdle();
         g_document.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kEntered);
+    state.SetItemsProcessed(state.iterations() * entered);
 }
-BENCHMARK(BM_BulkEntry500Into4500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BulkEntry)
+    ->Args({kExisting / 2, kEntered / 2})
+    ->Args({kExisting, kEntered})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

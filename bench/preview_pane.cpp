@@ -1,6 +1,6 @@
 // From a selection change in the catalog tree to the preview pane's load
 // event of the item page, on catalogs of 100 and of 5000 picture items with
-// a record set of each item's own. Run under a display
+// the nineteen records an entered item has. Run under a display
 // (xvfb-run -a build/bench/bench_preview_pane).
 //
 // The figure to compare (time per selection, from one run):
@@ -9,6 +9,7 @@
 #include "app/ui/DriveView.h"
 #include "bench/WxGuiBenchmarkMain.h"
 #include "catalog/SettingsRecords.h"
+#include "catalog/ItemProperties.h"
 #include "pages/ui/HTImage.h"
 
 #include <benchmark/benchmark.h>
@@ -68,8 +69,8 @@ void BM_SelectNextItem(benchmark::State& state)
         const wxString category = wxString::Format("Category %02d", i % 50);
         const wxString sub = wxString::Format("Folder %d", (i / 50) % 5);
         nodes.push_back(view->AddItem(category, sub, ItemPath(i), "", "keywords", "a description"));
-        const wxString key = category + sub + ItemPath(i);
-        for (const char* field : {"ItemDesc", "ItemPrice", "ItemHeading", "ItemNumber"})
+        const wxString key = itementry::MakeItemKey(category, sub, ItemPath(i));
+        for (const wxString& field : itementry::ItemPropertyKeys())
             document.m_catalog.m_settingsRecords.push_back(key + "\tRE\t" + field + "\tvalue of " + field);
     }
 

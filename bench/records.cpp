@@ -6,6 +6,7 @@
 //   BM_EveryItemLookups/5000   <= 10x BM_GroupingBaseline/5000, and
 //   BM_EveryItemLookups/10000  <= 2.2x BM_EveryItemLookups/5000
 //   BM_BuildCatalog/5000       <= 2.2x BM_BuildCatalog/2500
+//   BM_RemoveItems/5000        <= 2.2x BM_RemoveItems/2500
 // Nothing here touches the disk.
 #include "catalog/SettingsRecords.h"
 
@@ -14,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
+
+#include <malloc.h>
 
 namespace {
 
@@ -220,12 +223,33 @@ void BM_SetReplaceAppendRemove(benchmark::State& state)
     }
 }
 
+// The record index's own memory: the heap a list takes beyond its lines,
+// reported per record line, beside the time to build it.
+void BM_IndexMemory(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    double perLine = 0;
+    for (auto _ : state)
+    {
+        StringList lines = MakeLines(items);
+        const std::size_t count = lines.size();
+        const std::size_t before = mallinfo2().uordblks;
+        RecordList list(std::move(lines));
+        // The lookups of one item build the index's kept sets too.
+        benchmark::DoNotOptimize(GetRecordValue(list, ItemKey(items / 2), "ItemPrice"));
+        const std::size_t after = mallinfo2().uordblks;
+        perLine = double(after - before) / double(count);
+    }
+    state.counters["index_bytes_per_line"] = perLine;
+}
+
 } // namespace
 
+BENCHMARK(BM_IndexMemory)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupingBaseline)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemLookups)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemLookupsBuilt)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemByPathAndDefaults)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCatalog)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveItems)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetReplaceAppendRemove)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveItems)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetReplaceAppendRemove)->Arg(2500)->Arg(5000)->Unit(benchmark::kMicrosecond);

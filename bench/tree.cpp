@@ -1,5 +1,8 @@
-// The catalog tree at its full size: 5000 items in 50 categories inserted
-// through the record builders into a real tree, then walked with next-item.
+// The catalog tree at 1000 items and at its full size, 5000 items in 50
+// categories, inserted through the record builders into a real tree (with
+// and without labels), then walked with next-item. Both must stay linear:
+//   BM_Insert/5000/x   <= 5.5x BM_Insert/1000/x
+//   BM_WalkNext/5000/x <= 5.5x BM_WalkNext/1000/x
 // Run under a display (xvfb-run -a build/bench/bench_tree).
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
@@ -53,9 +56,9 @@ void InsertItem(CDriveView& view, const wxString& category, const wxString& sub,
     view.AddItem(category, sub, path, label, "keywords", "a description");
 }
 
-void FillCatalog(CDriveView& view, bool labelled)
+void FillCatalog(CDriveView& view, int items, bool labelled)
 {
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < items; ++i) {
         int c = i % kCategories;
         int s = (i / kCategories) % kSubcategories;
         InsertItem(view, wxString::Format("Category %02d", c), wxString::Format("Folder %d", s), ItemPath(i),
@@ -64,34 +67,36 @@ void FillCatalog(CDriveView& view, bool labelled)
 }
 
 
-void BM_Insert5000(benchmark::State& state)
+void BM_Insert(benchmark::State& state)
 {
-    const bool labelled = state.range(0) != 0;
+    const int items = int(state.range(0));
+    const bool labelled = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<CDriveTreeDoc>();
         auto* view = new CDriveView(g_benchFrame, *document);
         state.ResumeTiming();
-        FillCatalog(*view, labelled);
+        FillCatalog(*view, items, labelled);
         state.PauseTiming();
-        if (view->m_itemHandleCount != kItems)
+        if (view->m_itemHandleCount != items)
             state.SkipWithError("not every item has its handle");
         view->Destroy();
         wxTheApp->ProcessIdle();
         document.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetItemsProcessed(state.iterations() * items);
     state.SetLabel(labelled ? "labelled items" : "unlabelled items");
 }
-BENCHMARK(BM_Insert5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert)->ArgsProduct({{1000, kItems}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-void BM_WalkNext5000(benchmark::State& state)
+void BM_WalkNext(benchmark::State& state)
 {
-    const bool labelled = state.range(0) != 0;
+    const int items = int(state.range(0));
+    const bool labelled = state.range(1) != 0;
     CDriveTreeDoc document;
     auto* view = new CDriveView(g_benchFrame, document);
-    FillCatalog(*view, labelled);
+    FillCatalog(*view, items, labelled);
     int visited = 0;
     for (auto _ : state) {
         visited = 0;
@@ -110,14 +115,14 @@ void BM_WalkNext5000(benchmark::State& state)
             }
         }
     }
-    if (visited != kItems)
+    if (visited != items)
         state.SkipWithError("the walk did not reach every item");
-    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetItemsProcessed(state.iterations() * items);
     state.SetLabel(labelled ? "labelled items" : "unlabelled items");
     view->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(BM_WalkNext5000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkNext)->ArgsProduct({{1000, kItems}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

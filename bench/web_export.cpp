@@ -10,11 +10,18 @@
 //   1000 items);
 //   pages_per_second of BM_FormattedExport against BM_PlainFileLoop at the
 //   same size.
+// The keyword export's search and the export's file names, at 1000 and 5000
+// items, must stay linear:
+//   BM_KeywordLines/5000 <= 5.5x BM_KeywordLines/1000 (beside it the search
+//   per keyword it replaces, BM_KeywordSearchEach)
+//   BM_ExportNames/5000  <= 5.5x BM_ExportNames/1000 (every item file named
+//   "front.jpg")
 // Files go into the benchmark's own temporary folder.
 #include "catalog/SettingsRecords.h"
 #include "design/FormattedExport.h"
 #include "design/ItemPageWriter.h"
 #include "design/PageViewHost.h"
+#include "pages/WebExport.h"
 #include "platform/TextFile.h"
 
 #include "bench/WxBenchmarkMain.h"
@@ -137,5 +144,52 @@ void BM_PlainFileLoop(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_PlainFileLoop)->Args({1000, 0})->Args({5000, 0})->Args({1000, 1})->Args({5000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Item lines with a keyword field shared by five items each.
+StringList KeywordRecords(int items, StringList& keywords)
+{
+    StringList records;
+    for (int i = 0; i < items; ++i)
+        records.push_back(wxString::Format("Category %d\tFolder %d\t/pictures/%d/photo%05d.jpg\tkeyword %05d\t"
+                                           "A description of the item\tLabel %d\n",
+                                           i % 25, i % 7, i % 7, i, i / 5, i));
+    keywords = pages::CollectKeywords(records);
+    return records;
+}
+
+void BM_KeywordLines(benchmark::State& state)
+{
+    StringList keywords;
+    const StringList records = KeywordRecords(static_cast<int>(state.range(0)), keywords);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pages::KeywordLines(records, keywords));
+}
+BENCHMARK(BM_KeywordLines)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A walk over every line for every keyword, as a search per keyword does.
+void BM_KeywordSearchEach(benchmark::State& state)
+{
+    StringList keywords;
+    const StringList records = KeywordRecords(static_cast<int>(state.range(0)), keywords);
+    for (auto _ : state)
+        for (const wxString& keyword : keywords) {
+            std::size_t found = 0;
+            for (const wxString& line : records)
+                found += line.find(keyword, 1) != wxString::npos;
+            benchmark::DoNotOptimize(found);
+        }
+}
+BENCHMARK(BM_KeywordSearchEach)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportNames(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        pages::WebExportRun run("/nowhere", "/nowhere");
+        for (int i = 0; i < items; ++i)
+            benchmark::DoNotOptimize(run.NameFor(wxString::Format("file:%d", i), "front.jpg"));
+    }
+}
+BENCHMARK(BM_ExportNames)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

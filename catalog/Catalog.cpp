@@ -68,7 +68,12 @@ CatalogData Catalog::Collect() const
     return d;
 }
 
-std::string Catalog::FileBytes() const { return WriteCatalog(Collect()); }
+std::string Catalog::FileBytes() const
+{
+    // As WriteCatalog(Collect()), without copying the item lines and records.
+    return WriteCatalog(m_file, CatalogLists{m_itemRecords, m_propertyRecords.Lines(), m_settingsRecords.Lines(),
+                                             m_scanCounter, true});
+}
 
 void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
 {
@@ -100,9 +105,12 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
     }
     // A line without the marker (the category editor's "987" line) names
     // no property.
+    StringList named;
+    named.reserve(newPropertyNames.size());
     for (const wxString& name : newPropertyNames)
         if (!name.empty())
-            AddPropertyName(m_propertyNames, name);
+            named.push_back(name);
+    AddPropertyNames(m_propertyNames, named);
 }
 
 void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)

@@ -33,6 +33,39 @@ bool IsItemSectionEnd(const wxString& line, ReadVariant variant)
     return variant != ReadVariant::CatalogFile && (line == "CODE:7200" || line == "CODE:7300");
 }
 
+bool IsAscii(const std::wstring& w)
+{
+    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
+}
+
+// Appends plain ASCII text as AppendText stores it (each LF as CR LF).
+void AppendAscii(std::string& out, std::wstring_view text)
+{
+    const size_t breaks = size_t(std::count(text.begin(), text.end(), L'\n'));
+    const size_t at = out.size();
+    out.resize(at + text.size() + breaks);
+    char* to = out.data() + at;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            *to++ = '\r';
+        *to++ = static_cast<char>(c);
+    }
+}
+
+// The file's start, with room for the long lists up front: an 11 MB file is
+// not copied on every doubling of the text.
+std::string StartFile(std::initializer_list<const StringList*> lists)
+{
+    size_t size = kFileStartSize;
+    for (const StringList* list : lists)
+        for (const wxString& line : *list)
+            size += line.length() + 2;
+    std::string out;
+    out.reserve(size + size / 8 + 4096);
+    out.append(kFileStart, kFileStartSize);
+    return out;
+}
+
 void AppendLine(std::string& out, const wxString& text)
 {
     AppendText(out, text);
@@ -232,7 +265,14 @@ struct LineReader
 
 void AppendText(std::string& out, const wxString& text)
 {
-    if (!text.empty())
+    if (text.empty())
+        return;
+    // Plain ASCII, nearly all a catalog holds, goes straight in; any other
+    // text through the converter.
+    const std::wstring& w = text.ToStdWstring();
+    if (IsAscii(w))
+        AppendAscii(out, w);
+    else
         out += platform::ToCatalogText(text);
 }
 
@@ -339,18 +379,29 @@ long ParseDecimal(const wxString& text)
 
 std::string WriteCatalog(const CatalogData& data)
 {
-    std::string out(kFileStart, kFileStartSize);
-    for (const wxString& item : data.items)
-        if (!item.empty())
+    return WriteCatalog(data, CatalogLists{data.items, data.propertyRecords, data.settingsRecords,
+                                           data.scanCounter, false});
+}
+
+std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
+{
+    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    for (const wxString& item : lists.items) {
+        if (lists.itemLineEnds && !item.empty() && item.Last() == '\n') {
+            if (item.length() > 1)
+                AppendLine(out, item.Left(item.length() - 1));
+        } else if (!item.empty()) {
             AppendLine(out, item);
+        }
+    }
     AppendWizardPairs(out, data);
     AppendCompany(out, data);
     if (!data.customFolders.empty())
         AppendList(out, "CODE:52", data.customFolders);
-    if (!data.propertyRecords.empty())
-        AppendList(out, "CODE:7200", data.propertyRecords);
-    if (!data.settingsRecords.empty())
-        AppendList(out, "CODE:7300", data.settingsRecords);
+    if (!lists.propertyRecords.empty())
+        AppendList(out, "CODE:7200", lists.propertyRecords);
+    if (!lists.settingsRecords.empty())
+        AppendList(out, "CODE:7300", lists.settingsRecords);
     if (!data.pageList.empty())
         AppendList(out, "CODE:9P77", data.pageList);
     AppendShipping(out, data);
@@ -365,9 +416,9 @@ std::string WriteCatalog(const CatalogData& data)
         AppendLine(out, "CODE:9556");
         AppendMultiLine(out, data.htmlFooter);
     }
-    if (data.scanCounter >= 0) {
+    if (lists.scanCounter >= 0) {
         AppendLine(out, "CODE:95");
-        AppendLine(out, wxString::Format("%d", int(data.scanCounter)));
+        AppendLine(out, wxString::Format("%d", int(lists.scanCounter)));
     }
     AppendTitledText(out, "CODE:125LTABOUT", data.aboutUsTitle, data.aboutUsText);
     AppendTitledText(out, "CODE:125LTRETURNS", data.returnPolicyTitle, data.returnPolicyText);
@@ -399,6 +450,49 @@ wxString PublishedPropertyRecord(const wxString& line)
     return RewriteRootPathField(line, out) ? out : line;
 }
 
+namespace {
+// Where an item path of this system ends one of the line's fields: [at, end).
+// Each "/" of a field may start the path that ends it: one set look-up each.
+bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& at, size_t& end)
+{
+    size_t start = 0;
+    while (start <= w.size()) {
+        const size_t tab = w.find(L'\t', start);
+        end = tab == std::wstring::npos ? w.size() : tab;
+        for (at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1))
+            if (rootPaths.count(std::wstring_view(w.data() + at, end - at)))
+                return true;
+        if (tab == std::wstring::npos)
+            break;
+        start = tab + 1;
+    }
+    return false;
+}
+
+// A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
+// gives it; an item path in a plain ASCII line is rewritten in place, without
+// building the new line first.
+void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const RootPathSet& rootPaths,
+                                   wxString& buffer)
+{
+    const std::wstring& w = line.ToStdWstring();
+    size_t at = 0, end = 0;
+    if (!rootPaths.empty() && IsAscii(w) && w.rfind(L"GENFXGEN", 0) != 0 && w.rfind(L"GENAXGEN", 0) != 0 &&
+        w.find(L":\\") == std::wstring::npos && FindRootPath(w, rootPaths, at, end)) {
+        const std::wstring_view path(w.data() + at, end - at);
+        const size_t slash = path.find_last_of(L"/\\");
+        AppendAscii(out, std::wstring_view(w.data(), at));
+        out += "Data\\";
+        AppendAscii(out, path.substr(slash == std::wstring_view::npos ? 0 : slash + 1));
+        AppendAscii(out, std::wstring_view(w.data() + end, w.size() - end));
+        out += "\r\n";
+        return;
+    }
+    if (PublishedSettingsRecord(line, buffer, rootPaths))
+        AppendLine(out, buffer);
+}
+}  // namespace
+
 bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths)
 {
     if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
@@ -411,26 +505,12 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPath
     }
     // Paths of this system have no drive part: an item's records name it by
     // its key (category, sub-category and path run together), so an item
-    // path ends a field; a settings group holds a path as a field. Each "/"
-    // of a field may start the path that ends it: one set look-up each.
-    if (!rootPaths.empty()) {
-        const std::wstring& w = line.ToStdWstring();
-        size_t start = 0;
-        while (start <= w.size()) {
-            const size_t tab = w.find(L'\t', start);
-            const size_t end = tab == std::wstring::npos ? w.size() : tab;
-            for (size_t at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1)) {
-                const std::wstring_view path(w.data() + at, end - at);
-                if (rootPaths.count(path)) {
-                    out = line.Left(at) + "Data\\" + platform::FileNamePart(wxString(path.data(), path.size())) +
-                          line.Mid(end);
-                    return true;
-                }
-            }
-            if (tab == std::wstring::npos)
-                break;
-            start = tab + 1;
-        }
+    // path ends a field; a settings group holds a path as a field.
+    size_t at = 0, end = 0;
+    if (!rootPaths.empty() && FindRootPath(line.ToStdWstring(), rootPaths, at, end)) {
+        const wxString path = line.Mid(at, end - at);
+        out = line.Left(at) + "Data\\" + platform::FileNamePart(path) + line.Mid(end);
+        return true;
     }
     return RewriteRootPathField(line, out);
 }
@@ -476,7 +556,7 @@ wxString PublishedPageLine(const wxString& line)
 
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
 {
-    std::string out(kFileStart, kFileStartSize);
+    std::string out = StartFile({&data.items, &data.propertyRecords, &data.settingsRecords, &data.pageList});
     for (const wxString& item : data.items)
         if (!item.empty())
             AppendLine(out, PublishedItemLine(item));
@@ -491,8 +571,7 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
         const RootPathSet rootPaths(RootItemPaths(data.items));
         wxString copy;
         for (const wxString& line : data.settingsRecords)
-            if (PublishedSettingsRecord(line, copy, rootPaths))
-                AppendLine(out, copy);
+            AppendPublishedSettingsRecord(out, line, rootPaths, copy);
     }
     if (!data.pageList.empty()) {
         AppendLine(out, "CODE:9P77");

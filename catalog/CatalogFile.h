@@ -86,6 +86,19 @@ struct PublishOptions
 
 // The whole catalog file.
 std::string WriteCatalog(const CatalogData& data);
+// The long lists of a catalog held apart from its sections (the open catalog
+// keeps them beside its file data), so that it is written without a copy.
+struct CatalogLists
+{
+    const StringList& items;
+    const StringList& propertyRecords;
+    const StringList& settingsRecords;
+    long scanCounter;
+    // Item lines may end with their line end, which the file does not repeat.
+    bool itemLineEnds;
+};
+// The catalog file of `sections` with the lists given in place of its own.
+std::string WriteCatalog(const CatalogData& sections, const CatalogLists& lists);
 // The published copy with its paths rewritten to "Data\" names.
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options);
 

@@ -216,7 +216,11 @@ bool Catalog::RemoveItem(int line)
         return false;
     const wxString removed = m_itemRecords[size_t(line)];
     const auto fields = SplitItemLine(removed);
-    m_itemRecords.erase(m_itemRecords.begin() + line);
+    // wxString has no move: the later lines shift by swapping, not by a copy
+    // of each, so removing many items does not copy the list once per item.
+    for (size_t i = size_t(line); i + 1 < m_itemRecords.size(); ++i)
+        m_itemRecords[i].swap(m_itemRecords[i + 1]);
+    m_itemRecords.pop_back();
     // Each item put one entry at most into each list.
     const wxString key = itemrec::MakeTreeKey(fields[0], fields[1], fields[2]);
     for (StringList* list : {&m_markedItems, &m_missingItems, &m_errorItems}) {

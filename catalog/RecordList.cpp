@@ -121,9 +121,12 @@ void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
 {
     const std::size_t end = OwnerEnd(line);
     const std::wstring_view owner = line.substr(0, end);
-    // Owner fields repeat for every record of an item: look up without copying.
+    // Owner fields repeat for every record of an item: looked up through one
+    // reused buffer, not a new text per line.
+    static thread_local std::wstring key;
+    key.assign(owner.data(), owner.size());
     std::uint32_t id;
-    auto found = m_ownerIds.find(std::wstring(owner));
+    auto found = m_ownerIds.find(key);
     if (found != m_ownerIds.end())
         id = found->second;
     else

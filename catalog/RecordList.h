@@ -51,7 +51,7 @@ public:
 
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
-    RecordList(StringList lines);
+    explicit RecordList(StringList lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(StringList lines);
     RecordList& operator=(std::initializer_list<wxString> lines);

@@ -1,8 +1,11 @@
 #include "catalog/SettingsRecords.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cwchar>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace records {
 namespace {
@@ -214,6 +217,18 @@ wxString PropertyNameOf(const wxString& line)
 {
     const std::size_t at = line.find(wxString("\t") + records::kMarker);
     return at == wxString::npos ? wxString() : line.Left(at);
+}
+
+void AddPropertyNames(StringList& names, const StringList& added)
+{
+    // Whole names, as AddPropertyName takes them, through a set of those held.
+    std::unordered_set<std::wstring> held;
+    held.reserve(names.size() + added.size());
+    for (const wxString& name : names)
+        held.insert(name.ToStdWstring());
+    for (const wxString& name : added)
+        if (held.insert(name.ToStdWstring()).second)
+            names.push_back(name);
 }
 
 wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key)

@@ -78,6 +78,9 @@ wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString
 // Appends the name to the names list unless it is there already; false when
 // it was.
 bool AddPropertyName(StringList& names, const wxString& name);
+// AddPropertyName for each name in turn, without a search of the whole list
+// per name.
+void AddPropertyNames(StringList& names, const StringList& added);
 
 // The text before a property record line's first TAB "RE": the property's
 // name; "" when the line has no such marker.

@@ -178,13 +178,18 @@ void HTMLWizard::WriteIndexPage(const wxString& fileName)
 int pages::ExportKeywordPage(HTMLWizard& writer, WebExportRun& run, const StringList& itemRecords,
                              const wxString& keyword, StringList& foundItems)
 {
+    return ExportKeywordPage(writer, run, itemRecords, keyword, KeywordLines(itemRecords, {keyword})[0], foundItems);
+}
+
+int pages::ExportKeywordPage(HTMLWizard& writer, WebExportRun& run, const StringList& itemRecords,
+                             const wxString& keyword, const std::vector<std::size_t>& lines, StringList& foundItems)
+{
     const wxString pageBase = run.PathOf(run.NameFor("keyword:" + keyword, keyword + ".htm")).BeforeLast('.');
     int matches = 0;
-    for (const wxString& line : itemRecords) {
-        if (run.Failed())
+    for (std::size_t index : lines) {
+        if (run.Failed() || index >= itemRecords.size())
             break;
-        if (line.find(keyword, 1) == wxString::npos)
-            continue;
+        const wxString& line = itemRecords[index];
         const wxString category = itemrec::GetRecordField(line, 0);
         const wxString subcategory = itemrec::GetRecordField(line, 1);
         const wxString path = itemrec::GetRecordField(line, 2);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 
 namespace pages {
 
@@ -71,6 +72,102 @@ StringList CollectKeywords(const StringList& itemRecords)
             keywords.push_back(keyword);
     }
     return keywords;
+}
+
+std::vector<std::vector<std::size_t>> KeywordLines(const StringList& itemRecords, const StringList& keywords)
+{
+    // A keyword automaton (a trie of the keywords with fall-back links), so
+    // that each line is read once for all keywords: a pass over every line
+    // per keyword grows with the square of the catalog.
+    struct Node
+    {
+        int fallback = 0;
+        int nextOutput = -1;          // the nearest fall-back node that ends keywords
+        std::vector<std::size_t> ends;  // keywords that end here
+        std::size_t depth = 0;
+    };
+    std::vector<Node> nodes(1);
+    std::unordered_map<std::uint64_t, int> edges;
+    auto edge = [](int node, wchar_t c) {
+        return (static_cast<std::uint64_t>(node) << 32) | static_cast<std::uint32_t>(c);
+    };
+    auto step = [&](int node, wchar_t c) {
+        const auto it = edges.find(edge(node, c));
+        return it == edges.end() ? -1 : it->second;
+    };
+    // The node reached from `node` by `c`, falling back while it has no edge.
+    auto advance = [&](int node, wchar_t c) {
+        for (;;) {
+            const int next = step(node, c);
+            if (next >= 0)
+                return next;
+            if (node == 0)
+                return 0;
+            node = nodes[std::size_t(node)].fallback;
+        }
+    };
+    std::vector<std::vector<std::size_t>> found(keywords.size());
+    std::vector<std::size_t> empty;
+    for (std::size_t k = 0; k < keywords.size(); ++k) {
+        const std::wstring& word = keywords[k].ToStdWstring();
+        if (word.empty()) {
+            empty.push_back(k);
+            continue;
+        }
+        int node = 0;
+        for (wchar_t c : word) {
+            int next = step(node, c);
+            if (next < 0) {
+                next = static_cast<int>(nodes.size());
+                nodes.emplace_back();
+                nodes.back().depth = nodes[std::size_t(node)].depth + 1;
+                edges.emplace(edge(node, c), next);
+            }
+            node = next;
+        }
+        nodes[std::size_t(node)].ends.push_back(k);
+    }
+    // Fall-back links in breadth order: children of each node by their edges.
+    std::vector<std::vector<std::pair<wchar_t, int>>> children(nodes.size());
+    for (const auto& [key, child] : edges)
+        children[std::size_t(key >> 32)].emplace_back(static_cast<wchar_t>(key & 0xFFFFFFFFu), child);
+    std::vector<int> queue{0};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int parent = queue[head];
+        for (const auto& [c, child] : children[std::size_t(parent)]) {
+            const int fallback = parent == 0 ? 0 : advance(nodes[std::size_t(parent)].fallback, c);
+            Node& n = nodes[std::size_t(child)];
+            n.fallback = fallback;
+            const Node& fb = nodes[std::size_t(fallback)];
+            n.nextOutput = fb.ends.empty() ? fb.nextOutput : fallback;
+            queue.push_back(child);
+        }
+    }
+
+    for (std::size_t line = 0; line < itemRecords.size(); ++line) {
+        const std::wstring& text = itemRecords[line].ToStdWstring();
+        // An empty keyword is held at the second character of any line.
+        if (!text.empty())
+            for (std::size_t k : empty)
+                found[k].push_back(line);
+        int node = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            node = advance(node, text[i]);
+            const Node& at = nodes[std::size_t(node)];
+            for (int out = at.ends.empty() ? at.nextOutput : node; out > 0; out = nodes[std::size_t(out)].nextOutput) {
+                const Node& n = nodes[std::size_t(out)];
+                // Held after the first character: the keyword starts at 1 or later.
+                if (i + 1 < n.depth + 1)
+                    continue;
+                for (std::size_t k : n.ends) {
+                    std::vector<std::size_t>& lines = found[k];
+                    if (lines.empty() || lines.back() != line)
+                        lines.push_back(line);
+                }
+            }
+        }
+    }
+    return found;
 }
 
 wxString KeywordItemPageName(const wxString& category, const wxString& subcategory,
@@ -133,8 +230,15 @@ wxString WebExportRun::NameFor(const wxString& key, const wxString& wanted, bool
     const wxString stem = hasExtension ? safe.Left(dot) : safe;
     const wxString extension = hasExtension ? safe.Mid(dot) : wxString();
     wxString name = Fitted(stem, wxString(), extension);
-    for (int n = 2; m_taken.count(name.ToStdWstring()); ++n)
-        name = Fitted(stem, wxString::Format("_%d", n), extension);
+    if (m_taken.count(name.ToStdWstring())) {
+        // Names are never given back: the numbers tried for this name before
+        // are taken still, so the search goes on where it stopped.
+        int& next = m_nextNumber[(stem + "/" + extension).ToStdWstring()];
+        int n = std::max(next, 2);
+        for (name = Fitted(stem, wxString::Format("_%d", n), extension); m_taken.count(name.ToStdWstring());)
+            name = Fitted(stem, wxString::Format("_%d", ++n), extension);
+        next = n + 1;
+    }
     m_taken.insert(name.ToStdWstring());
     m_byKey.emplace(key.ToStdWstring(), name);
     if (fresh)

@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class HTMLWizard;
 
@@ -37,6 +38,10 @@ wxString QuotedForMessage(const wxString& text);
 // The keywords of the keyword export: each item record's whole keyword field
 // (the fourth), non-empty, the first of equal ones, in record order.
 StringList CollectKeywords(const StringList& itemRecords);
+// For each keyword, the indexes of the item record lines that hold it after
+// their first character, in record order; one pass over the lines finds
+// them for every keyword at once.
+std::vector<std::vector<std::size_t>> KeywordLines(const StringList& itemRecords, const StringList& keywords);
 
 // The name of an item's own page in the keyword export: the first three
 // characters of the category and of the sub-category and the item's file
@@ -119,6 +124,8 @@ private:
     wxString m_dataFolder;
     std::unordered_map<std::wstring, wxString> m_byKey;
     std::unordered_set<std::wstring> m_taken;
+    // The number after the last one given to a name (stem "/" extension).
+    std::unordered_map<std::wstring, int> m_nextNumber;
     std::unordered_set<std::wstring> m_written;
     wxString m_failedFile, m_failReason;
     StringList m_broken;
@@ -134,5 +141,8 @@ private:
 // matches.
 int ExportKeywordPage(HTMLWizard& writer, WebExportRun& run, const StringList& itemRecords,
                       const wxString& keyword, StringList& foundItems);
+// The same with the lines that hold the keyword found already (KeywordLines).
+int ExportKeywordPage(HTMLWizard& writer, WebExportRun& run, const StringList& itemRecords,
+                      const wxString& keyword, const std::vector<std::size_t>& lines, StringList& foundItems);
 
 }  // namespace pages

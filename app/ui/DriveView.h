@@ -94,7 +94,11 @@ public:
     catalog::Profile& m_profile;
 
     static constexpr int kItemHandleCapacity = 5000;
-    std::array<wxTreeItemId, kItemHandleCapacity> m_itemHandles;
+    // One slot more than the capacity: an item being moved stands in its new
+    // place before its old one goes, and must not count twice.
+    static constexpr int kItemHandleSlots = kItemHandleCapacity + 1;
+    using ItemHandleTable = itemrec::HandleTable<wxTreeItemId, kItemHandleSlots>;
+    std::array<wxTreeItemId, kItemHandleSlots> m_itemHandles;
     int m_itemHandleCount = 0;
     int m_itemHandleCapacity = kItemHandleCapacity;
 

@@ -92,14 +92,31 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     const wxString newCategory = category.empty() ? itementry::kUnassignedCategory : category;
     const wxString newSubcategory = subcategory.empty() ? itementry::kUnassignedSubcategory : subcategory;
     // The new place first: when it refuses the item, the old one is kept
-    // with all that belongs to it.
+    // with all that belongs to it. Until the old node goes the item stands
+    // in both places: when every line has its slot, a full table lends it
+    // the spare one, so the moving item does not count twice.
+    const int capacity = m_itemHandleCapacity;
+    const bool fullShown = m_bHandleTableFullShown;
+    const bool lend = m_itemHandleCount >= 0 && size_t(m_itemHandleCount) == m_catalog.m_itemRecords.size();
+    if (lend)
+        m_itemHandleCapacity = std::min(capacity + 1, kItemHandleSlots);
     const wxTreeItemId node = AddItem(newCategory, newSubcategory, path, label, keywords, description);
-    if (!node.IsOk())
+    if (!node.IsOk()) {
+        m_itemHandleCapacity = capacity;
         return node;
+    }
     // The item moved, it was not removed: the next-item command still runs.
     const int removed = m_bItemRemoved;
     RemoveItemNode(item);
     m_bItemRemoved = removed;
+    m_itemHandleCapacity = capacity;
+    if (lend) {
+        m_bHandleTableFullShown = fullShown;
+        // An old line not found keeps its slot: the new, last line gives the
+        // lent one back.
+        if (m_itemHandleCount > capacity)
+            ItemHandleTable{m_itemHandles, m_itemHandleCount, kItemHandleSlots}.Remove(m_itemHandleCount - 1);
+    }
     m_catalog.RekeyItem({oldCategory, oldSubcategory, path}, {newCategory, newSubcategory, path});
     return node;
 }

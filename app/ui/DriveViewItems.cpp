@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-using Table = itemrec::HandleTable<wxTreeItemId, CDriveView::kItemHandleCapacity>;
+using Table = CDriveView::ItemHandleTable;
 
 const char kDocumentsMessage[] =
     "You must remove all documents under the category before you can remove it from the item list.";

@@ -419,14 +419,13 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
     if (index < 0)
         return;
     m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity>{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
+    ItemHandleTable{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
         .Set(index, m_currentItem);
 }
 
 void CDriveView::ItemRemoved(int line, const wxString& removed)
 {
-    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity> table{m_itemHandles, m_itemHandleCount,
-                                                                  m_itemHandleCapacity};
+    ItemHandleTable table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
     const wxTreeItemId handle = table.Get(line);
     table.Remove(line);
     if (m_bRemovingOwnNode)
@@ -455,8 +454,7 @@ void CDriveView::ItemRemoved(int line, const wxString& removed)
 
 void CDriveView::ItemMoved(int from, int to)
 {
-    itemrec::HandleTable<wxTreeItemId, kItemHandleCapacity> table{m_itemHandles, m_itemHandleCount,
-                                                                  m_itemHandleCapacity};
+    ItemHandleTable table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
     m_movedSlot = -1;
     if (from >= m_itemHandleCount)
         return;

@@ -273,14 +273,17 @@ void CDriveView::OnHtmlFromKeywordIndex()
         CProgressWnd progress(this, "Creating HTML Pages");
         progress.SetRange(0, static_cast<int>(keywords.size()), 1);
         progress.SetText("Starting...");
-        for (const wxString& keyword : keywords) {
+        // The lines of every keyword found in one pass over the item lines.
+        const std::vector<std::vector<std::size_t>> lines = pages::KeywordLines(m_catalog.m_itemRecords, keywords);
+        for (std::size_t k = 0; k < keywords.size(); ++k) {
+            const wxString& keyword = keywords[k];
             if (CancelledAt(progress, "HTML Generation Canceled")) {
                 m_generatedPages = run.generatedPages;
                 return;
             }
             platform::Pause(kPagePauseMs);
             progress.SetText("Creating HTML pages for all: " + pages::QuotedForMessage(keyword));
-            if (pages::ExportKeywordPage(writer, run, m_catalog.m_itemRecords, keyword, m_searchResults) > 0)
+            if (pages::ExportKeywordPage(writer, run, m_catalog.m_itemRecords, keyword, lines[k], m_searchResults) > 0)
                 m_displayKind = "SEARCH";
             if (run.Failed())
                 break;

@@ -1,4 +1,5 @@
 #include "catalog/CatalogFile.h"
+#include "platform/TextFile.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,22 @@ TEST(CatalogFile, TextIsUtf8OrElseWindows1252)
     EXPECT_NE(WriteCatalog(r.data).find("Caf\xC3\xA9 \xE2\x82\xAC\r\n"), std::string::npos);
 }
 
+// Plain ASCII text is stored without the converter; every text must give the
+// bytes the converter gives.
+TEST(CatalogFile, TextBytesAreTheConvertersWhateverTheText)
+{
+    const wxString texts[] = {
+        "plain", "two\nlines\n", "\n", "cr lf\r\n", "lone\rcr", "tab\tand ~ \x7f",
+        wxString("nul\0inside", 11), wxString::FromUTF8("caf\xC3\xA9\n"), wxString::FromUTF8("\xE2\x82\xAC"),
+        wxString::FromUTF8("\xF0\x9F\x92\x8D ring"), wxString::FromUTF8("end \xC2\x80"),
+    };
+    for (const wxString& text : texts) {
+        std::string out = "before";
+        AppendText(out, text);
+        EXPECT_EQ(out, "before" + platform::ToCatalogText(text)) << text;
+    }
+}
+
 TEST(CatalogFile, PublishedCopyOfASmallModelLineByLine)
 {
     ReadResult r = ReadCatalog(Fixture("rings.mox"));
@@ -406,6 +423,38 @@ TEST(CatalogFile, PublishedCopyOfASmallModelLineByLine)
     o.titleScreen.clear();
     lines = Lines(WritePublishedCatalog(r.data, o));
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "CODE:8500"), lines.end());
+}
+
+// The published copy's records section holds each record as the line
+// rewrite gives it, whether the path is rewritten in place or not.
+TEST(CatalogFile, PublishedRecordsAreTheLineRewritesWritten)
+{
+    CatalogData data;
+    data.items = {"R\tG\t/home/u/pics/a.jpg\t\t\t", "R\tG\t/home/u/pics/a.jpg.bak\t\t\t",
+                  wxString::FromUTF8("R\tG\t/home/u/caf\xC3\xA9.jpg\t\t\t")};
+    data.settingsRecords = {
+        "RG/home/u/pics/a.jpg\tRE\tItemDesc\tsee http://x.org/y",
+        "RG/home/u/pics/a.jpg.bak\tRE\tItemDesc\ttwo\nlines",
+        wxString::FromUTF8("RG/home/u/caf\xC3\xA9.jpg\tRE\tItemDesc\tcaf\xC3\xA9"),
+        wxString::FromUTF8("RG/home/u/pics/a.jpg\tRE\tItemDesc\tna\xC3\xAFve"),
+        "GENFXGEN\tRE\tFX\t/home/u/pics/a.jpg",
+        "GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg",
+        "X\tRE\tPic\tC:\\p\\x.jpg\t/home/u/pics/a.jpg",
+        "Other\tRE\tweblink\thttp://x.org/y",
+        "Other\tRE\tNote\t/home/u/pics/a.jpg trailing",
+        "/home/u/pics/a.jpg",
+    };
+    const RootPathSet roots(RootItemPaths(data.items));
+    std::string expected = "\r\nCODE:7300\r\n";
+    for (const wxString& line : data.settingsRecords) {
+        wxString out;
+        if (PublishedSettingsRecord(line, out, roots)) {
+            AppendText(expected, out);
+            expected += "\r\n";
+        }
+    }
+    expected += "CODE:9200\r\n";
+    EXPECT_NE(WritePublishedCatalog(data, PublishOptions()).find(expected), std::string::npos);
 }
 
 TEST(CatalogFile, PublishedLineRewrites)

@@ -255,6 +255,23 @@ TEST(Catalog, SaveWritesTheFileAndMarksItUnchanged)
     EXPECT_EQ(again.FileBytes(), catalog.FileBytes());
 }
 
+// The file is written straight from the catalog's own lists: the same bytes
+// as its data collected first, odd item lines, counters and texts included.
+TEST(Catalog, FileBytesAreTheCollectedDataWritten)
+{
+    Catalog catalog;
+    Open(catalog, FileData("A"));
+    for (const char* line : {"", "\n", "Rings\tGold\t/p/B.jpg\n", "Rings\tGold\t/p/C.jpg", "R\tG\t/p/D.jpg\n\n"})
+        catalog.m_itemRecords.push_back(wxString::FromUTF8(line));
+    catalog.m_itemRecords.push_back(wxString::FromUTF8("Caf\xC3\xA9\tG\t/p/\xE2\x82\xAC.jpg\n"));
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/B.jpg", "ItemDesc", "two\nlines");
+    catalog.m_htmlFooter = wxString::FromUTF8("na\xC3\xAFve\r\n");
+    for (int counter : {12, 0, -1}) {
+        catalog.m_scanCounter = counter;
+        EXPECT_EQ(catalog.FileBytes(), WriteCatalog(catalog.Collect())) << counter;
+    }
+}
+
 TEST(Catalog, FailedSaveLeavesTheFileAndTheChange)
 {
     const wxString folder = testenv::NewFolder("failed");

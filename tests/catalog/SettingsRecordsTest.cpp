@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 namespace {
@@ -36,7 +37,7 @@ const wxString kRing2 = "RingsGoldC:\\pics\\a2.jpg";
 
 TEST(SettingsRecords, GetAndFindFirstMatch)
 {
-    const StringList list = {
+    const RecordList list = {
         Line(kRing, "ItemHeading", "Gold ring"),
         Line(kRing, "ItemDesc", "A ring with ItemPrice in its text"),
         Line(kRing, "ItemPrice", "12.50"),
@@ -65,7 +66,7 @@ TEST(SettingsRecords, GetAndFindFirstMatch)
     {
         EXPECT_EQ(GetRecordValue(list, c.owner, c.key), c.value) << c.what;
         EXPECT_EQ(FindRecordLine(list, c.owner, c.key), c.line) << c.what;
-        EXPECT_EQ(GetRecordValue(list, c.owner, c.key), OracleValue(list, c.owner, c.key)) << c.what;
+        EXPECT_EQ(GetRecordValue(list, c.owner, c.key), OracleValue(list.Lines(), c.owner, c.key)) << c.what;
     }
     EXPECT_EQ(GetRecordValue({}, "a", "b"), "");
     EXPECT_EQ(FindRecordLine({}, "a", "b"), "");
@@ -140,7 +141,7 @@ TEST(SettingsRecords, RemoveItemRecordsEverywhere)
     };
     for (const Case& c : cases)
     {
-        RecordList list = c.before;
+        RecordList list(c.before);
         EXPECT_EQ(RemoveItemRecords(list, c.text), c.removed) << c.what;
         EXPECT_EQ(list, c.after) << c.what;
     }
@@ -184,7 +185,7 @@ TEST(SettingsRecords, LineBreaksInTextsNeverSplitARecord)
 
 TEST(SettingsRecords, KeyFieldMatchIgnoresKeyTextElsewhere)
 {
-    const StringList list = {
+    const RecordList list = {
         Line("FAX MachinesInkC:\\p\\f.jpg", "ItemDesc", "fax"),
         Line("StuffC:\\p\\t.jpg", "ItemDesc", "TAX included"),
         Line("StuffC:\\p\\t.jpg", "AX", "GENAXGEN-:|A|B~"),
@@ -250,7 +251,7 @@ TEST(SettingsRecords, AgreesWithPlainScanOnRandomLists)
 
 TEST(SettingsRecords, FindRecordPrefixGivesTheTextInFrontOfTheFirstHit)
 {
-    const StringList list = {
+    const RecordList list = {
         Line("GENSTYLE", "Style", "Style 1"),
         Line("RingsGoldC:\\pics\\a.jpg", "ItemHeading", "Gold ring"),
         Line("WatchesSteelC:\\pics\\a.jpg", "ItemHeading", "Watch"),
@@ -309,6 +310,31 @@ TEST(PropertyRecords, PropertyNameOfALine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PropertyNameOf(c.line), c.name) << c.line;
+}
+
+// Many names at once end as the names added one by one: names inside other
+// names, shorter than a gram, empty and repeated, on random text.
+TEST(PropertyRecords, AddPropertyNamesAgreesWithOneByOne)
+{
+    std::mt19937 random(7);
+    const wchar_t alphabet[] = {L'a', L'b', L'R', L'E', L'\u00e9'};
+    for (int round = 0; round < 300; ++round) {
+        StringList names, added;
+        for (int i = 0; i < 8; ++i) {
+            std::wstring text(random() % 9, L' ');
+            for (wchar_t& c : text)
+                c = alphabet[random() % std::size(alphabet)];
+            (i < 3 ? names : added).push_back(wxString(text) + (random() % 2 ? "RE" : ""));
+        }
+        if (round % 3 == 0)
+            names.clear();
+        added.push_back(added.front());
+        StringList one = names;
+        for (const wxString& name : added)
+            AddPropertyName(one, name);
+        AddPropertyNames(names, added);
+        ASSERT_EQ(names, one) << "round " << round;
+    }
 }
 
 TEST(PropertyRecords, SetKeepsEmptyValuesAndReplacesInPlace)

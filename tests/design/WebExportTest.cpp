@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +86,60 @@ TEST(WebExportNames, NamesStayInTheFolderAndGetASuffixOnlyOnACollision)
     EXPECT_EQ(run.NameFor("k8", "noext"), "noext");
     EXPECT_EQ(run.NameFor("k9", "noext"), "noext_2");
     EXPECT_EQ(run.PathOf("x.jpg"), "/out/x.jpg");
+}
+
+// The lines of every keyword, found in one pass, are the lines a search per
+// keyword finds: keywords inside others, at a line's start, repeated in a
+// line, empty or not on any line, on random text of a small alphabet.
+TEST(WebExportNames, KeywordLinesAreThoseEachKeywordsSearchFinds)
+{
+    std::mt19937 random(29);
+    const wchar_t alphabet[] = {L'a', L'b', L'\t', L'\u00e9', L'c'};
+    auto text = [&](std::size_t most) {
+        std::wstring s(random() % (most + 1), L' ');
+        for (wchar_t& c : s)
+            c = alphabet[random() % std::size(alphabet)];
+        return wxString(s);
+    };
+    for (int round = 0; round < 200; ++round) {
+        StringList lines, keywords = {"", "zz"};
+        for (int i = 0; i < 30; ++i)
+            lines.push_back(text(12));
+        lines.push_back("");
+        for (int i = 0; i < 12; ++i)
+            keywords.push_back(text(4));
+        keywords.push_back(lines[0].Left(3));
+        const auto found = pages::KeywordLines(lines, keywords);
+        ASSERT_EQ(found.size(), keywords.size());
+        for (std::size_t k = 0; k < keywords.size(); ++k) {
+            std::vector<std::size_t> expected;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].find(keywords[k], 1) != wxString::npos)
+                    expected.push_back(i);
+            ASSERT_EQ(found[k], expected) << "round " << round << " keyword \"" << keywords[k] << "\"";
+        }
+    }
+}
+
+// Many files of one name number on without trying the numbers given out
+// before; names reserved or given in between are still passed over.
+TEST(WebExportNames, NumbersGoOnWhereTheLastOneStopped)
+{
+    pages::WebExportRun run("/out", "/data");
+    run.Reserve("front_4.jpg");
+    EXPECT_EQ(run.NameFor("f1", "front.jpg"), "front.jpg");
+    EXPECT_EQ(run.NameFor("f2", "front.jpg"), "front_2.jpg");
+    EXPECT_EQ(run.NameFor("f3", "front.jpg"), "front_3.jpg");
+    EXPECT_EQ(run.NameFor("own6", "front_6.jpg"), "front_6.jpg");
+    EXPECT_EQ(run.NameFor("f4", "front.jpg"), "front_5.jpg");
+    EXPECT_EQ(run.NameFor("f5", "front.jpg"), "front_7.jpg");
+    // Another extension, and a stem that holds the first name's, count apart.
+    EXPECT_EQ(run.NameFor("g1", "front.png"), "front.png");
+    EXPECT_EQ(run.NameFor("g2", "front.png"), "front_2.png");
+    EXPECT_EQ(run.NameFor("h1", "front_2.jpg"), "front_2_2.jpg");
+    EXPECT_EQ(run.NameFor("f6", "front.jpg"), "front_8.jpg");
+    for (int n = 9; n < 400; ++n)
+        ASSERT_EQ(run.NameFor(wxString::Format("n%d", n), "front.jpg"), wxString::Format("front_%d.jpg", n));
 }
 
 // A small catalog: pictures (two of the same name), a document with its

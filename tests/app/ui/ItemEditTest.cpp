@@ -394,6 +394,67 @@ TEST_F(ItemEditTest, MoveMarkedItemsAsksTheItemSelectionDialog)
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
 }
 
+// The moving item stands in its new place before the old one goes: in a
+// catalog as full as the item list keeps track of, it must not count twice.
+TEST_F(ItemEditTest, ItemsOfAFullCatalogMoveQuietlyAndKeepTheirSlots)
+{
+    const wxString path = RingToMove();
+    const int capacity = view->m_itemHandleCapacity;
+    // Only the item selected below needs its file; the others may be missing.
+    File(wxString::Format("bulk%05d.jpg", 3));
+    for (int i = 2; i < capacity; ++i)
+        Add("Bulk", wxString::Format("Sub %d", i % 5), wxString::Format("%s/bulk%05d.jpg", folder, i));
+    ASSERT_EQ(view->m_itemHandleCount, capacity);
+    const wxTreeItemId bulk = NodeAt("Bulk", "Sub 3", wxString::Format("%s/bulk%05d.jpg", folder, 3));
+    ASSERT_TRUE(bulk.IsOk());
+    view->SelectItem(bulk);
+    Command(ID_MARK_ITEMS);
+    Select(NodeAt("Rings", "Gold", "Ring A"));
+
+    // No dialog but the item selection is expected: the message that the
+    // list is full would fail the test.
+    struct Move
+    {
+        int command;
+        const char* category;
+        const char* subcategory;
+    };
+    for (const Move& move : {Move{ID_MOVE_CURRENT_ITEM, "Chains", "Silver"}, Move{ID_MOVE_MARKED_ITEMS, "Rings", "Gold"}}) {
+        wxTEST_DIALOG(Command(move.command), Answer<CEditDialog>([&](CEditDialog& d) {
+            d.OnInitDialog();
+            guitest::ChooseLine(d.GetCategoryList(), move.category);
+            guitest::ChooseLine(d.GetSubcategoryList(), move.subcategory);
+            return Press(d, wxID_OK);
+        }));
+        EXPECT_EQ(view->m_itemHandleCount, capacity) << move.command;
+        EXPECT_EQ(view->m_catalog.m_itemRecords.size(), size_t(capacity)) << move.command;
+    }
+    const wxTreeItemId ring = NodeAt("Chains", "Silver", "Ring A");
+    ASSERT_TRUE(ring.IsOk());
+    EXPECT_EQ(view->FindItemHandle(path), ring);
+    const wxString bulkPath = wxString::Format("%s/bulk%05d.jpg", folder, 3);
+    const wxTreeItemId moved = NodeAt("Rings", "Gold", bulkPath);
+    ASSERT_TRUE(moved.IsOk());
+    EXPECT_EQ(view->FindItemHandle(bulkPath), moved);
+    EXPECT_FALSE(NodeAt("Bulk", "Sub 3", bulkPath).IsOk());
+    // Every line still has its own node's slot.
+    for (size_t i = 0; i < view->m_catalog.m_itemRecords.size(); ++i) {
+        const auto f = catalog::SplitItemLine(view->m_catalog.m_itemRecords[i].BeforeLast('\n'));
+        ASSERT_TRUE(view->m_itemHandles[i].IsOk()) << i;
+        EXPECT_EQ(view->GetItemText(view->m_itemHandles[i]), f[5].empty() ? f[2] : f[5]) << i;
+    }
+
+    // A new item still finds the list full, and is told so.
+    wxTreeItemId extra;
+    wxTEST_DIALOG(extra = Add("Rings", "Gold", folder + "/extra.jpg"),
+                  wxExpectModal<CAlertDialog>(
+                      "The item list already holds 5000 items, the most it can keep track of.\n"
+                      "Items added beyond that number stay in the list but cannot be selected by the page "
+                      "designer."));
+    EXPECT_TRUE(extra.IsOk());
+    EXPECT_EQ(view->m_itemHandleCount, capacity);
+}
+
 TEST_F(ItemEditTest, LabelsAreSetOnItemsOnly)
 {
     const wxString path = File("a.jpg");
