@@ -7,6 +7,14 @@
 class wxTextCtrl;
 namespace platform { class DialogHeader; }
 
+// The texts that differ where the dialog is opened.
+struct ShopDiaLook
+{
+    wxString title = "Add this item to the shopping cart";
+    wxString description = "Enter the quantity and special instructions";
+    wxString okCaption = "Add to Cart";
+};
+
 class CShopDia : public wxDialog
 {
 public:
@@ -19,7 +27,7 @@ public:
         IDC_AMOUNT = 1074,
     };
 
-    explicit CShopDia(wxWindow* parent = nullptr);
+    explicit CShopDia(wxWindow* parent = nullptr, const ShopDiaLook& look = {});
     int ShowModal() override;
     void OnInitDialog();
     void OnOK();

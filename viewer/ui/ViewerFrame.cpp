@@ -372,16 +372,23 @@ std::unique_ptr<wxMenu> CViewerFrame::BuildContextMenu()
     return menu;
 }
 
-wxString CViewerFrame::ItemWebLink()
+CViewerFrame::ShownItem CViewerFrame::SelectedItem()
 {
     const wxTreeItemId item = m_tree->CurrentItem();
     if (!item.IsOk() || m_tree->ItemHasChildren(item))
-        return wxString();
+        return {};
     viewer::CurrentPair& current = m_tree->Current();
-    const wxString file = viewer::FindItemFileName(m_catalog.m_itemRecords, current, current.category,
-                                                   current.subcategory, m_tree->GetItemText(item));
-    const wxString key = viewer::ItemKey(m_state.catalogFolder, current.category, current.subcategory, file);
-    return GetRecordValue(m_catalog.m_settingsRecords, key, "weblink");
+    ShownItem shown;
+    shown.file = viewer::FindItemFileName(m_catalog.m_itemRecords, current, current.category, current.subcategory,
+                                          m_tree->GetItemText(item));
+    shown.key = viewer::ItemKey(m_state.catalogFolder, current.category, current.subcategory, shown.file);
+    return shown;
+}
+
+wxString CViewerFrame::ItemWebLink()
+{
+    const ShownItem shown = SelectedItem();
+    return shown.key.empty() ? wxString() : GetRecordValue(m_catalog.m_settingsRecords, shown.key, "weblink");
 }
 
 void CViewerFrame::OnFileOpen()
