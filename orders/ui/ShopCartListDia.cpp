@@ -47,7 +47,7 @@ CShopCartListDia::CShopCartListDia(orders::ShoppingCart& cart, wxWindow* parent,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_cart(&cart), m_look(look)
 {
-    m_header = new platform::DialogHeader(this, look.title, look.description, platform::kHeaderMint, 20);
+    m_header = new platform::DialogHeader(this, look.title, look.description, look.band, 20);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(m_header, 0, wxEXPAND);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
@@ -97,7 +97,7 @@ void CShopCartListDia::OnInitDialog()
 
 void CShopCartListDia::FillList()
 {
-    m_list->m_rows = orders::CartListRows(m_cart->Lines());
+    m_list->m_rows = orders::CartListRows(m_cart->Lines(), m_look.totalsUnitCost);
     m_list->SetItemCount(static_cast<long>(m_list->m_rows.size()));
     m_list->Refresh();
 }

@@ -6,6 +6,8 @@
 #include "orders/Cart.h"
 #include "orders/ui/ShopDia.h"
 
+#include "platform/ui/DialogKit.h"
+
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
@@ -20,6 +22,9 @@ struct CartListLook
     wxString title = "Shopping Cart Management";
     wxString description = "You may modify the quanity, Special Instruction, or remove items from the cart.";
     bool showInstructions = true;
+    // What the three total rows show as unit cost.
+    wxString totalsUnitCost = " ";
+    wxColour band = platform::kHeaderMint;
     ShopDiaLook modify;
 };
 

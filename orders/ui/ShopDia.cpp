@@ -12,7 +12,7 @@
 CShopDia::CShopDia(wxWindow* parent, const ShopDiaLook& look)
     : wxDialog(platform::DialogParent(parent), IDD, "Add Item to Shopping Cart")
 {
-    m_header = new platform::DialogHeader(this, look.title, look.description, platform::kHeaderMint, 20);
+    m_header = new platform::DialogHeader(this, look.title, look.description, look.band, 20);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(m_header, 0, wxEXPAND);
 

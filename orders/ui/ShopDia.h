@@ -2,6 +2,8 @@
 // "Add Item to Shopping Cart": one item's name, number and price, shown
 // read-only, with the quantity and special instructions to order it with.
 // The add-to-cart command and the cart list's Modify open it.
+#include "platform/ui/DialogKit.h"
+
 #include <wx/dialog.h>
 
 class wxTextCtrl;
@@ -13,6 +15,7 @@ struct ShopDiaLook
     wxString title = "Add this item to the shopping cart";
     wxString description = "Enter the quantity and special instructions";
     wxString okCaption = "Add to Cart";
+    wxColour band = platform::kHeaderMint;
 };
 
 class CShopDia : public wxDialog

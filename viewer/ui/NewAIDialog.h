@@ -16,8 +16,9 @@ public:
     enum {
         IDD = 135,
         IDC_SAME_AS_BILLING = 1015,
-        // Ends the dialog as Done does; the caller then shows the order form.
-        IDC_ORDER_FORM = 32832,
+        // The order form command's button (as the frame numbers it): ends
+        // the dialog as Done does; the caller then shows the order form.
+        IDC_ORDER_FORM = 2832,
     };
 
     // A customer value's field.

@@ -17,12 +17,15 @@
 
 namespace {
 
+const wxColour kViewerBand(10, 160, 29);
+
 ShopDiaLook ViewerShopDiaLook()
 {
     ShopDiaLook look;
     look.title = "Your Shopping Cart.";
     look.description = "You may change or remove the quantity of the items.";
     look.okCaption = "Add to\nShopping\nCart";
+    look.band = kViewerBand;
     return look;
 }
 
@@ -34,6 +37,8 @@ CartListLook ViewerCartLook()
     look.description =
         "Select the options below to management your shopping cart before printing out the order form.";
     look.showInstructions = false;
+    look.totalsUnitCost = wxString();
+    look.band = kViewerBand;
     look.modify = ViewerShopDiaLook();
     return look;
 }

@@ -427,8 +427,8 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Expand and Collapse; the others wait for their Parts.
-    EXPECT_EQ(enabled, 3);
+    // Toggle item list, Expand, Collapse and View Cart; the others wait.
+    EXPECT_EQ(enabled, 4);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
