@@ -8,8 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace viewer {
+
 namespace {
-using P = viewer::ViewerProfile;
+using P = ViewerProfile;
 constexpr int kBillingFields = 13;
 const CNewAIDialog::Field kFields[] = {
     {&P::m_lastName, 1012, "Last Name:"},
@@ -134,3 +136,5 @@ void CNewAIDialog::OnSameAsBilling()
         Box(shipping.id)->ChangeValue(m_values.*shipping.member);
     }
 }
+
+}  // namespace viewer

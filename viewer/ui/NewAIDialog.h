@@ -10,6 +10,10 @@
 
 class wxTextCtrl;
 
+// The creator's order form setup shares the dialog's name and number: the
+// viewer's own stands in its namespace.
+namespace viewer {
+
 class CNewAIDialog : public wxDialog
 {
 public:
@@ -45,3 +49,5 @@ public:
 private:
     void ReadFields();
 };
+
+}  // namespace viewer

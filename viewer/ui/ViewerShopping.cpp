@@ -110,10 +110,10 @@ void CViewerFrame::OnViewShoppingCart()
 
 void CViewerFrame::OnShippingAddress()
 {
-    CNewAIDialog dialog(this);
+    viewer::CNewAIDialog dialog(this);
     dialog.m_values = m_profile;
     const int result = dialog.ShowModal();
-    m_addressAccepted = result == wxID_OK || result == CNewAIDialog::IDC_ORDER_FORM;
+    m_addressAccepted = result == wxID_OK || result == viewer::CNewAIDialog::IDC_ORDER_FORM;
     if (!m_addressAccepted)
         return;
     for (const viewer::ProfileValue& value : viewer::CustomerValues())

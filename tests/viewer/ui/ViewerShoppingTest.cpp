@@ -360,25 +360,25 @@ TEST_F(ViewerShoppingTest, ShippingAddressDoneCancelAndSameAsBilling)
 {
     const wxString folder = Publish("shop", kShop);
     Start(folder);
-    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<CNewAIDialog>([](CNewAIDialog& d) {
+    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<viewer::CNewAIDialog>([](viewer::CNewAIDialog& d) {
                     EXPECT_EQ(d.GetTitle(),
                               "Enter your address information below to order from this catalog.  (One Time Setup)");
                     // Every field gets a text of its own.
-                    for (const CNewAIDialog::Field& f : CNewAIDialog::Fields())
+                    for (const viewer::CNewAIDialog::Field& f : viewer::CNewAIDialog::Fields())
                         d.Box(f.id)->ChangeValue(wxString::Format("v%d", f.id));
-                    Press(d, CNewAIDialog::IDC_SAME_AS_BILLING);
+                    Press(d, viewer::CNewAIDialog::IDC_SAME_AS_BILLING);
                     return Press(d, wxID_CANCEL);
                 }));
     // Same as Billing, then Cancel: nothing stored.
     EXPECT_FALSE(frame->AddressAccepted());
     EXPECT_NE(frame->Profile().m_lastName, "v1012");
 
-    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<CNewAIDialog>([](CNewAIDialog& d) {
-                    for (const CNewAIDialog::Field& f : CNewAIDialog::Fields())
+    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<viewer::CNewAIDialog>([](viewer::CNewAIDialog& d) {
+                    for (const viewer::CNewAIDialog::Field& f : viewer::CNewAIDialog::Fields())
                         d.Box(f.id)->ChangeValue(wxString::Format("v%d", f.id));
                     d.Box(9002)->ChangeValue("");
                     d.Box(9003)->ChangeValue("Canada");
-                    EXPECT_EQ(Press(d, CNewAIDialog::IDC_SAME_AS_BILLING), 0);
+                    EXPECT_EQ(Press(d, viewer::CNewAIDialog::IDC_SAME_AS_BILLING), 0);
                     // The seven shipping fields copy the billing ones; the rest stay.
                     const std::pair<int, int> copied[] = {{1031, 1022}, {1033, 1024}, {1034, 1025}, {1035, 1027},
                                                           {1036, 1026}, {1037, 1028}, {9003, 9002}};
@@ -395,7 +395,7 @@ TEST_F(ViewerShoppingTest, ShippingAddressDoneCancelAndSameAsBilling)
     EXPECT_EQ(frame->Profile().m_accountNumber, "v1032");
 
     // Cancel after changes keeps the values and clears the acceptance.
-    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<CNewAIDialog>([](CNewAIDialog& d) {
+    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<viewer::CNewAIDialog>([](viewer::CNewAIDialog& d) {
                     EXPECT_EQ(d.Box(1034)->GetValue(), "v1025");
                     d.Box(1012)->ChangeValue("changed");
                     return Press(d, wxID_CANCEL);
@@ -410,10 +410,10 @@ TEST_F(ViewerShoppingTest, ShippingAddressDoneCancelAndSameAsBilling)
     EXPECT_EQ(frame->Profile().m_email, "v1030");
 
     // The order-form button stores as Done does.
-    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<CNewAIDialog>([](CNewAIDialog& d) {
+    WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<viewer::CNewAIDialog>([](viewer::CNewAIDialog& d) {
                     d.Box(1012)->ChangeValue("  lee ");
                     d.Box(1027)->ChangeValue("oh");
-                    return Press(d, CNewAIDialog::IDC_ORDER_FORM);
+                    return Press(d, viewer::CNewAIDialog::IDC_ORDER_FORM);
                 }));
     EXPECT_TRUE(frame->AddressAccepted());
     EXPECT_EQ(frame->Profile().m_lastName, "  lee ");
