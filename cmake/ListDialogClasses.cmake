@@ -2,11 +2,15 @@
 # in a header of the folders it links whose base is wxDialog or
 # wxPropertySheetDialog), one string literal per line, for the test that
 # walks every dialog. The viewer's own dialogs are tested with the viewer.
-# Run as: cmake -DROOT=<source folder> -DOUT=<file> -P ListDialogClasses.cmake
+# FOLDERS (a ;-list) names other folders to search: the viewer lists its own.
+# Run as: cmake -DROOT=<source folder> -DOUT=<file> [-DFOLDERS=a;b] -P ListDialogClasses.cmake
 if(NOT ROOT OR NOT OUT)
   message(FATAL_ERROR "ROOT and OUT must be set")
 endif()
 set(_folders app catalog design items orders pages platform publish)
+if(FOLDERS)
+  set(_folders ${FOLDERS})
+endif()
 set(_names "")
 foreach(folder IN LISTS _folders)
   file(GLOB_RECURSE _headers ${ROOT}/${folder}/*.h)

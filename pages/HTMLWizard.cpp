@@ -15,6 +15,7 @@ namespace {
 const char* const kBulletKeys[] = {"b1", "b2", "b3", "b4", "b5", "b6",
                                    "b7", "b8", "b9", "bx10", "bx11", "bx12"};
 const char* const kDefaultBulletOpen = "<FONT FACE=\"Verdana\" SIZE=1>";
+const char* const kViewerBulletOpen = "<FONT FACE=\"Arial\" SIZE=1>";
 const char* const kDefaultBulletClose = "</FONT>";
 
 // Page colour k through ColorToHtml, or the default while it is -1.
@@ -168,7 +169,8 @@ wxString HTMLWizard::FormatItemInStyle(const wxString& style, const wxString& it
 
 wxString HTMLWizard::FormatBulletPoints(const wxString& owner)
 {
-    wxString list = m_bulletOpenTag.empty() ? wxString(kDefaultBulletOpen) : m_bulletOpenTag;
+    const char* defaultOpen = m_viewerFieldFormats ? kViewerBulletOpen : kDefaultBulletOpen;
+    wxString list = m_bulletOpenTag.empty() ? wxString(defaultOpen) : m_bulletOpenTag;
     for (const char* key : kBulletKeys)
     {
         const wxString value = Record(owner, key);
@@ -177,6 +179,11 @@ wxString HTMLWizard::FormatBulletPoints(const wxString& owner)
     }
     list << (m_bulletCloseTag.empty() ? wxString(kDefaultBulletClose) : m_bulletCloseTag);
     return list;
+}
+
+void HTMLWizard::UseViewerLayouts(FieldFormatsMaker makeFieldFormats)
+{
+    m_viewerFieldFormats = std::move(makeFieldFormats);
 }
 
 void HTMLWizard::SetPageColors(const char* const defaults[6])

@@ -17,6 +17,7 @@
 #include "pages/PictureMeasure.h"
 
 #include <functional>
+#include <memory>
 
 class RecFX;
 
@@ -46,6 +47,14 @@ public:
     wxString WriteItemPage(const wxString& pageBase, const wxString& picturePath,
                            const wxString& sideText, const wxString& title,
                            const pages::PageFileWriter& write);
+
+    // ---- The viewer's layouts: fallback fonts in Arial with the viewer's
+    // colours (the heading's from page colour 6, else "#0000FF"), its own
+    // small differences in the picture cells, the picture sized as the view
+    // measured it, and the field formats read through the record the given
+    // function makes (the viewer's defaults).
+    using FieldFormatsMaker = std::function<std::unique_ptr<RecFX>(RecordList&)>;
+    void UseViewerLayouts(FieldFormatsMaker makeFieldFormats);
 
     // ---- Display styles
     // The item in "Style 1" to "Style 6" (exact names); " " for any other.
@@ -148,6 +157,7 @@ private:
     // Common preparation of the six layouts.
     LayoutParts PrepareLayout(int style, const wxString& itemPath);
     wxString PictureElement(int style, const LayoutParts& parts) const;
+    wxString ViewerPictureElement(int style, const LayoutParts& parts) const;
     // Pieces several layouts share: the heading and sub-heading table of
     // styles 1 and 2; the description in its paragraph; the picture with the
     // comments, price and item number under it.
@@ -162,6 +172,8 @@ private:
     RecordList& m_records;
     pages::PageViewValues& m_view;
     pages::IPictureMeasure* m_measure;
+    // Set by UseViewerLayouts.
+    FieldFormatsMaker m_viewerFieldFormats;
     // Set by the item page while it asks for its item's layout, so that the
     // layout reads the records of that item.
     wxString m_pageOwner;

@@ -4,6 +4,7 @@
 
 #include "catalog/SettingsRecords.h"
 #include "items/RecFX.h"
+#include "pages/ItemPreviewPage.h"
 #include "pages/PageNames.h"
 #include "pages/PageText.h"
 #include "pages/WebExport.h"
@@ -63,7 +64,10 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
                                                 : parts.fileName;
     }
 
-    RecFX format(m_records);
+    const bool viewer = static_cast<bool>(m_viewerFieldFormats);
+    const std::unique_ptr<RecFX> madeFormat =
+        viewer ? m_viewerFieldFormats(m_records) : std::make_unique<RecFX>(m_records);
+    RecFX& format = *madeFormat;
     format.LoadFor(parts.owner);
     format.m_bFormatsOff = m_fieldFormatsOff ? 1 : 0;
     const wxString words[kGroupCount] = {
@@ -86,6 +90,20 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
             tags.open = format.m_openTag[fields[g]] + "\">";
             tags.close = format.m_closeTag[fields[g]];
             if ((g == kHeading && style == 1) || (g == kSubheading && style <= 4))
+                tags.close << "</TD>";
+        }
+        else if (viewer)
+        {
+            // The viewer's fallbacks: the headings in the heading colour,
+            // the other fields in fixed colours.
+            if (g == kHeading || g == kSubheading)
+                tags.open << "<B><FONT FACE=\"Arial\" SIZE=" << kDefaultSizes[g] << " color=\""
+                          << m_headingColor << "\">";
+            else
+                tags.open << "<B><FONT FACE=\"Arial\" SIZE=" << kDefaultSizes[g] << " COLOR=\""
+                          << (g == kDescription || g == kPrice ? "#0000ff" : "#000000") << "\">";
+            tags.close = "</B></FONT>";
+            if ((g == kHeading && style != 5) || g == kSubheading)
                 tags.close << "</TD>";
         }
         else
@@ -119,6 +137,12 @@ HTMLWizard::LayoutParts HTMLWizard::PrepareLayout(int style, const wxString& ite
         parts.height = zy;
         parts.width = zx;
     }
+    else if (viewer)
+    {
+        // The size the item page measured for the view.
+        parts.width = pages::WholeText(m_view.pictureWidth);
+        parts.height = pages::WholeText(m_view.pictureHeight);
+    }
     else
     {
         double width = pages::kFallbackPictureWidth, height = pages::kFallbackPictureHeight;
@@ -139,6 +163,8 @@ wxString HTMLWizard::PictureElement(int style, const LayoutParts& parts) const
     const wxString link = parts.exporting ? parts.ownPage : parts.itemPath;
     const wxString source = parts.exporting ? parts.fileName : parts.itemPath;
     wxString prefix, suffix;
+    if (m_viewerFieldFormats)
+        return ViewerPictureElement(style, parts);
     switch (style)
     {
     case 1:
@@ -166,6 +192,20 @@ wxString HTMLWizard::PictureElement(int style, const LayoutParts& parts) const
     wxString element;
     element << prefix << link << "\"><IMG SRC=\"" << source << "\" HEIGHT=" << parts.height
             << " WIDTH=" << parts.width << suffix;
+    return element;
+}
+
+wxString HTMLWizard::ViewerPictureElement(int style, const LayoutParts& parts) const
+{
+    const char* prefix = style == 3 ? "<P><a href=\""
+                         : style <= 4 ? "<FONT FACE=\"Arial\" SIZE=2><P><a href=\""
+                                      : "<FONT FACE=\"Arial\" SIZE=2><P><P><a href=\"";
+    static const char* const suffixes[] = {" BORDER=0></a></FONT><p>", " BORDER=0> </a><br><br>",
+                                           " BORDER=0></a></TR>",      " BORDER=0 ></a><br>",
+                                           " BORDER=0></a><P>",        " BORDER=0></a><P>"};
+    wxString element;
+    element << prefix << parts.itemPath << "\"><IMG SRC=\"" << parts.itemPath << "\" HEIGHT=" << parts.height
+            << " WIDTH=" << parts.width << suffixes[style - 1];
     return element;
 }
 

@@ -4,6 +4,7 @@
 #include "items/RecFX.h"
 #include "pages/HTMLWizard.h"
 #include "pages/PageText.h"
+#include "platform/PathUtil.h"
 
 namespace pages {
 
@@ -92,16 +93,24 @@ void PrepareItemPicture(PageViewValues& view, IPictureMeasure* measure, const wx
         ComputeZoomedPictureSize(view, measure, path);
 }
 
-wxString ItemPageHead(const wxString& hintText)
+namespace {
+wxString ItemPageHead(const wxString& hintText, const ItemPageVariant& variant)
 {
     wxString page;
     page << "<html> <head> "
-         << "<title>ltest</title> <text=\"#000000\" bgcolor=\"#FFFFFF\"> </head> "
+         << "<title>ltest</title> <text=\"#000000\" bgcolor=\"" << variant.headBackground << "\"> </head> "
          << "<table WIDTH=\"100%\" BGCOLOR=\"#3366FF\" >"
          << "<tr><td><font color=\"#FFFFFF\"><font size=-1>" << hintText
-         << "</font></font></td></tr> </table><br>"
-         << "<body text=\"#000000" << kBodyLinks;
+         << "</font></font></td></tr> </table><br>";
+    if (variant.bodyAfterBand)
+        page << "<body text=\"#000000" << kBodyLinks;
     return page;
+}
+}  // namespace
+
+wxString ItemPageHead(const wxString& hintText)
+{
+    return ItemPageHead(hintText, ItemPageVariant());
 }
 
 wxString ItemPageBody(const wxString& colorText)
@@ -110,9 +119,10 @@ wxString ItemPageBody(const wxString& colorText)
 }
 
 wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
-                             const ItemPageInput& input)
+                             const ItemPageInput& input, const ItemPageVariant& variant)
 {
     const wxString& P = input.picturePath;
+    const wxString& keyPath = variant.keyPath.empty() ? P : variant.keyPath;
     view.displayKind = "PICTURE";
     PrepareItemPicture(view, measure, P);
     const wxString W = WholeText(view.pictureWidth);
@@ -120,10 +130,10 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     const wxString F = AttributePath(input.dataFolder);
     const wxString source = AttributePath(P);
 
-    wxString page = ItemPageHead(input.hintText);
+    wxString page = ItemPageHead(input.hintText, variant);
 
-    if (!view.currentItemKey.Contains(P))
-        view.currentItemKey << P;
+    if (!view.currentItemKey.Contains(keyPath))
+        view.currentItemKey << keyPath;
     const wxString& key = view.currentItemKey;
 
     std::array<wxString, 6> text;
@@ -140,7 +150,10 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     if (backgroundPicture.empty() || text[0] != plainBackground)
         page << ItemPageBody(text[0]);
     else
-        page << "<body text=\"#000000\" background=\"" << AttributePath(backgroundPicture) << kBodyLinks;
+        page << "<body text=\"#000000\" background=\""
+             << AttributePath(variant.storedBackgroundPath ? platform::NativePath(backgroundPicture)
+                                                           : backgroundPicture)
+             << kBodyLinks;
 
     const wxString side = GetRecordValue(records, key, "ItemDesc");
     const wxString price = GetRecordValue(records, key, "ItemPrice");
@@ -149,7 +162,7 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
 
     bool styleFound = style.Contains("Style");
     if (!style.Contains("Style") || style == "Default Style") {
-        const wxString catalogStyle = GetRecordValue(records, "GENSTYLE", "Style");
+        const wxString catalogStyle = GetRecordValue(records, variant.catalogStyleOwner, "Style");
         if (!catalogStyle.empty()) {
             style = catalogStyle;
             styleFound = true;
@@ -159,9 +172,12 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
     // Both layouts close their zoom links: an open one would make the rest
     // of the page its link text.
     page << "<a href=\"ZoomIn\"><img SRC=\"file://" << F << "ZoomIn.bmp\" BORDER=0 height=24 width=105></a>"
-         << "<a href=\"ZoomOut\"><img SRC=\"file://" << F << "ZoomOut.bmp\" BORDER=0 height=24 width=105></a><p>";
+         << "<a href=\"ZoomOut\"><img SRC=\"file://" << F << "ZoomOut.bmp\" BORDER=0 height=24 width=105"
+         << variant.zoomOutEnd;
     if (styleFound && style != "Default Style") {
         HTMLWizard styled(records, view, measure);
+        if (variant.prepareWriter)
+            variant.prepareWriter(styled);
         page << styled.FormatItemInStyle(style, P, input.description, input.keywords);
     } else {
         if (!heading.empty())
@@ -174,27 +190,30 @@ wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPicture
              << "<a href=\"@@@1" << source << "\"><img SRC=\"" << source << "\" BORDER=0 height=" << E
              << " WIDTH=" << W << "> </a>" << "</td>";
         HTMLWizard bullets(records, view, measure);
+        if (variant.prepareWriter)
+            variant.prepareWriter(bullets);
         page << "<td VALIGN=top>" << "<font color=" << text[1] << ">" << side << "<br>"
              << bullets.FormatBulletPoints(key) << "</font></td></tr>";
         page << "<tr>" << "<td><font color=\"" << text[2] << "\">" << input.description
              << "</font></td>";
         if (!price.empty())
-            page << "<td VALIGN=bottom><font color=\"" << text[3] << "\"><b>" << price
-                 << "</B></font>" << "</td></tr>";
+            page << "<td VALIGN=bottom><font color=\"" << text[3] << "\">" << variant.priceOpen << price
+                 << variant.priceClose;
         else
             page << "<td></font></td>";
         page << "</tr>" << "</table>";
     }
 
-    if (!price.empty()) {
+    if (!price.empty() && variant.cartEnabled) {
         page << "<table COLS=2>" << "<td VALIGN=top><font color=\"" << text[3] << "\"></font>"
-             << "<a href=\"addcart\"><img SRC=\"file://" << F << "addcart2.jpg\" height=17 width=67>"
-             << "</td>" << "<td VALIGN=bottom><font color=\"" << text[3] << "\">" << "</font>"
+             << "<a href=\"addcart\"><img SRC=\"file://" << F << variant.cartPicture << "\" height=17 width=67>"
+             << "</td>" << "<td VALIGN=bottom><font color=\"" << text[3] << "\">"
+             << (variant.cartItemNumber ? GetRecordValue(records, key, "ItemNumber") : wxString()) << "</font>"
              << "</td></tr></table>";
         if (input.priceTableHtml)
             page << input.priceTableHtml(key);
     }
-    page << "<br><br>" << " <br></body></html> ";
+    page << "<br><br>" << variant.footer;
     return page;
 }
 

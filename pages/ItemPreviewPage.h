@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class HTMLWizard;
+
 namespace pages {
 
 // Page colour text k (1 to 6) of the view: its colour through ColorToHtml,
@@ -52,6 +54,34 @@ wxString ItemPageHead(const wxString& hintText);
 // The item pages' second body tag, on the page colour given as text.
 wxString ItemPageBody(const wxString& colorText);
 
+// Where the viewer's item page differs from the creator's; the defaults are
+// the creator's page.
+struct ItemPageVariant
+{
+    // The page head's colour, and whether a first body tag follows the band.
+    const char* headBackground = "#FFFFFF";
+    bool bodyAfterBand = true;
+    // What ends the zoom-out link.
+    const char* zoomOutEnd = "></a><p>";
+    // The owner of the catalog's default display style.
+    const char* catalogStyleOwner = "GENSTYLE";
+    // The price cell around the price, and what follows it.
+    const char* priceOpen = "<b>";
+    const char* priceClose = "</B></font></td></tr>";
+    // The cart block: whether the catalog takes orders, its button picture
+    // and whether the item number stands beside it.
+    bool cartEnabled = true;
+    const char* cartPicture = "addcart2.jpg";
+    bool cartItemNumber = false;
+    const char* footer = " <br></body></html> ";
+    // Prepares each page writer the page uses (the viewer's layouts).
+    std::function<void(HTMLWizard&)> prepareWriter;
+    // The item file as the records' owners name it; "" = the picture path.
+    wxString keyPath;
+    // The default background picture is a stored path ("\" separators).
+    bool storedBackgroundPath = false;
+};
+
 struct ItemPageInput
 {
     wxString picturePath;
@@ -72,7 +102,7 @@ struct ItemPageInput
 // makes the view's current item key the whole item key (category,
 // sub-category and path). The caller writes the text to "htmView.html".
 wxString ItemPreviewPageText(RecordList& records, PageViewValues& view, IPictureMeasure* measure,
-                             const ItemPageInput& input);
+                             const ItemPageInput& input, const ItemPageVariant& variant = ItemPageVariant());
 
 // The introduction page: the picture at its natural size over three hint
 // bars, on page colour 1 (white while it is -1).

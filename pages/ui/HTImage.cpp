@@ -31,6 +31,11 @@ constexpr size_t kOwnNavigationsKept = 8;
 
 // The same address however the browser escaped it.
 wxString Unescaped(const wxString& url) { return wxURI::Unescape(url); }
+
+wxString FileOfUrl(const wxString& url)
+{
+    return wxFileSystem::URLToFileName(url).GetFullPath();
+}
 }
 
 HTImage::HTImage(wxWindow* parent, wxWindowID id)
@@ -203,10 +208,13 @@ void HTImage::GoBackWhenLoaded()
 void HTImage::OnTitleChange(const wxString& title)
 {
     m_lastAddress = title;
-    switch (ClassifyPaneTitle(title, m_changePending)) {
+    switch (ClassifyPaneTitle(title, m_changePending, *m_rules)) {
     case PaneTitle::OpenPicture: {
-        // Going back reports new titles; keep the path first.
-        const wxString path = title;
+        // Going back reports new titles; keep the path first. The engine's
+        // title of a bare picture is not its path: under the viewer's rules
+        // the page's own address is handed over.
+        const wxString path =
+            m_rules == &CreatorPaneRules() ? title : FileOfUrl(m_webView->GetCurrentURL());
         GoBackOneStep();
         if (m_pHost)
             m_pHost->OpenItemByType(path);
@@ -262,6 +270,40 @@ void HTImage::OnChangeLink(const wxString& address)
     m_webView->Stop();
 }
 
+void HTImage::SetLinkRules(const PaneRules& rules, const wxString& pageFolder)
+{
+    m_rules = &rules;
+    m_pageFolderUrl = pageFolder.empty() ? wxString() : "file://" + pageFolder + "/";
+}
+
+void HTImage::LimitPageNavigation(const std::vector<wxString>& folders)
+{
+    m_allowedFolders = folders;
+}
+
+void HTImage::TurnOffPageScripts()
+{
+    platform::TurnOffPageScripts(m_webView);
+}
+
+bool HTImage::IsAllowedPageNavigation(const wxString& url) const
+{
+    if (m_allowedFolders.empty() || url.StartsWith("http://") || url.StartsWith("https://"))
+        return true;
+    if (!url.StartsWith("file://"))
+        return false;
+    wxFileName file = wxFileSystem::URLToFileName(url);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString path = file.GetFullPath();
+    for (wxString folder : m_allowedFolders) {
+        if (!folder.EndsWith("/"))
+            folder += '/';
+        if (path.StartsWith(folder))
+            return true;
+    }
+    return false;
+}
+
 void HTImage::OnNavigating(wxWebViewEvent& event)
 {
     const wxString url = event.GetURL();
@@ -273,11 +315,32 @@ void HTImage::OnNavigating(wxWebViewEvent& event)
     // a page or file the program opens may hold such a name in its path.
     if (IsOwnNavigation(url))
         return;
-    const PaneLink link = ClassifyPaneLink(url);
-    if (link == PaneLink::None)
+    // Under the viewer's rules the names count only behind the page folder,
+    // whose own name may hold one.
+    const wxString address = m_pageFolderUrl.empty() ? url : Unescaped(url);
+    const size_t from = !m_pageFolderUrl.empty() && address.StartsWith(m_pageFolderUrl) ? m_pageFolderUrl.length() : 0;
+    const PaneLink link = ClassifyPaneLink(address, *m_rules, from);
+    if (link != PaneLink::None) {
+        // A program link is no page: keep the current one.
+        event.Veto();
+        OnPageLink(link, url);
         return;
-    // A program link is no page: keep the current one.
-    event.Veto();
+    }
+    if (!IsAllowedPageNavigation(url)) {
+        event.Veto();
+        ++m_vetoedNavigations;
+        return;
+    }
+    // A picture link opens as an item; vetoed, it never enters the history,
+    // so there is no step back to take.
+    if (m_pHost && m_pHost->OpensPictureLinks() && NamesPaneRulePicture(address, *m_rules)) {
+        event.Veto();
+        m_pHost->OpenItemByType(FileOfUrl(url));
+    }
+}
+
+void HTImage::OnPageLink(PaneLink link, const wxString& url)
+{
     m_lastLink = link;
     ++m_caughtLinks;
     switch (link) {
@@ -287,7 +350,29 @@ void HTImage::OnNavigating(wxWebViewEvent& event)
     case PaneLink::AddTwo: OnAddToCartLink(2); break;
     case PaneLink::Change: OnChangeLink(url); break;
     case PaneLink::None: break;
+    case PaneLink::PageIndex:
+    case PaneLink::FirstPage:
+    case PaneLink::NextPage:
+    case PaneLink::PrevPage:
+    case PaneLink::LastPage: OnCatalogPageLink(link); break;
     }
+}
+
+void HTImage::OnCatalogPageLink(PaneLink link)
+{
+    m_webView->Stop();
+    if (!m_pHost)
+        return;
+    if (link == PaneLink::PageIndex)
+        m_pHost->ShowCatalogPageAtIndex();
+    else if (link == PaneLink::FirstPage)
+        m_pHost->ShowFirstPage();
+    else if (link == PaneLink::NextPage)
+        m_pHost->ShowNextPage();
+    else if (link == PaneLink::PrevPage)
+        m_pHost->ShowPreviousPage();
+    else if (link == PaneLink::LastPage)
+        m_pHost->ShowLastPage();
 }
 
 void HTImage::OnTitleChanged(wxWebViewEvent& event)

@@ -77,10 +77,22 @@ public:
     // links do nothing) until it is set.
     void SetHost(IPaneHost* host) { m_pHost = host; }
 
+    // The viewer's pane. rules: its link names, ignored titles and picture
+    // kinds, kept by the caller; pageFolder: the folder of the program's
+    // pages, behind which alone link names are looked for.
+    void SetLinkRules(const PaneRules& rules, const wxString& pageFolder);
+    // Navigations a page starts (clicks, frames) may then load only files
+    // inside these folders, or http and https addresses; the rest are
+    // vetoed. Empty: no limit.
+    void LimitPageNavigation(const std::vector<wxString>& folders);
+    // Scripts of the pages shown do not run.
+    void TurnOffPageScripts();
+
     wxString m_lastAddress;      // the last address or title the pane was told of
     bool m_changePending = false;
     PaneLink m_lastLink = PaneLink::None; // the last program link caught
     int m_caughtLinks = 0;
+    int m_vetoedNavigations = 0; // navigations a page started outside the limits
 
 private:
     void Navigate(const wxString& url);
@@ -93,6 +105,9 @@ private:
     void GoBackInHistory();
     std::vector<wxString> m_ownNavigations;
     void OnNavigating(wxWebViewEvent& event);
+    bool IsAllowedPageNavigation(const wxString& url) const;
+    void OnPageLink(PaneLink link, const wxString& url);
+    void OnCatalogPageLink(PaneLink link);
     void OnTitleChanged(wxWebViewEvent& event);
     void GoBackOneStep();
     void GoBackWhenLoaded();
@@ -100,6 +115,10 @@ private:
 
     wxWebView* m_webView = nullptr;
     IPaneHost* m_pHost = nullptr;
+    const PaneRules* m_rules = &CreatorPaneRules();
+    // "file://" and the page folder with its final "/"; "" = names anywhere.
+    wxString m_pageFolderUrl;
+    std::vector<wxString> m_allowedFolders;
     std::unique_ptr<platform::PagePrinter> m_printer;
 };
 

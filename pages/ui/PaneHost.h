@@ -23,6 +23,16 @@ public:
     virtual void AddToShoppingCart(int link) = 0;
     // The print command: decides what is printed and how.
     virtual void OnFilePrint() = 0;
+    // The catalog page links of the viewer's pages; a view without catalog
+    // pages has nothing to do.
+    virtual void ShowCatalogPageAtIndex() {}
+    virtual void ShowFirstPage() {}
+    virtual void ShowNextPage() {}
+    virtual void ShowPreviousPage() {}
+    virtual void ShowLastPage() {}
+    // Whether a clicked link to a picture opens it as an item at once,
+    // instead of the browser showing it on its own first.
+    virtual bool OpensPictureLinks() { return false; }
 
 protected:
     ~IPaneHost() = default;

@@ -38,4 +38,12 @@ bool WebViewCanShowFile(wxWebView* view, const wxString& path)
     return shown;
 }
 
+void TurnOffPageScripts(wxWebView* view)
+{
+    auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+    if (!native || !WEBKIT_IS_WEB_VIEW(native))
+        return;
+    webkit_settings_set_enable_javascript_markup(webkit_web_view_get_settings(native), FALSE);
+}
+
 }

@@ -18,4 +18,8 @@ void PrepareWebEngine();
 // anything else belongs to the desktop's application for its kind.
 bool WebViewCanShowFile(wxWebView* view, const wxString& path);
 
+// Scripts in the pages the view shows do not run (the program's own calls
+// into the page still do).
+void TurnOffPageScripts(wxWebView* view);
+
 }

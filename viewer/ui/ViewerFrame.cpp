@@ -1,15 +1,19 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/ui/Alert1Dia1.h"
+#include "pages/ui/HTImage.h"
 #include "platform/Launch.h"
 #include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ImageStrip.h"
 #include "viewer/CategoryIcons.h"
 #include "viewer/ItemList.h"
+#include "viewer/ItemOpening.h"
+#include "viewer/ItemPage.h"
 #include "viewer/PageCombo.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/ViewerPages.h"
 #include "viewer/ui/ViewerTree.h"
 #include "items/ui/EditDialog.h"
 #include "catalog/SettingsRecords.h"
@@ -57,10 +61,16 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_splitter->SetMinimumPaneSize(2);
     CViewerTree::Host treeHost;
     treeHost.setWorkingText = [this](const wxString& text) { SetStatusText(text, kWorkingPane); };
+    treeHost.openItem = [this] { OpenSelectedItem(); };
     m_tree = new CViewerTree(m_splitter, m_catalog, std::move(treeHost));
-    // The page pane in its least form until pages are shown in it.
-    m_pagePane = new wxPanel(m_splitter);
+    m_pages = std::make_unique<CViewerPages>(m_catalog, this);
+    m_pagePane = new HTImage(m_splitter);
+    m_pages->AttachPane(m_pagePane);
+    m_pages->m_addToCart = [this](int link) { AddItemToCart(link); };
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
+    // The frameset's two files, before any page is shown.
+    m_pages->WriteNavigationPage();
+    m_pages->WriteFramesetPage();
     LoadTreeImages();
     m_tree->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& e) { ShowContextMenu(e.GetPosition()); });
 
@@ -79,12 +89,16 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_options.viewerFullScreen = 0;
     m_catalogFile = m_startFolder + viewer::kCopyFileName;
     ReadCatalog(m_catalogFile);
+    m_pages->OnInitialUpdate(wxFileName::GetCwd());
     // A profile that cannot be opened leaves the customer's values empty.
     viewer::LoadCustomerAddress(m_registry, m_profile);
 }
 
 CViewerFrame::~CViewerFrame()
 {
+    // The pane goes with the window; it must not call the pages after.
+    if (m_pagePane)
+        m_pagePane->SetHost(nullptr);
     m_mgr.UnInit();
     delete m_treeImages;
 }
@@ -170,9 +184,10 @@ void CViewerFrame::OnToggleItemList()
 
 void CViewerFrame::SetFramesetMode()
 {
-    if (m_splitter->IsSplit())
-        m_splitter->Unsplit(m_tree);
+    // A toggle: a second catalog with framed pages shows the tree again.
+    OnToggleItemList();
     m_framesetMode = true;
+    m_pages->m_framesetMode = true;
 }
 
 void CViewerFrame::SetCatalogTitle(const wxString& name)
@@ -188,9 +203,14 @@ void CViewerFrame::SetImagePane()
 bool CViewerFrame::ReadCatalog(const wxString& nativePath)
 {
     m_framesetMode = false;
+    m_pages->m_framesetMode = false;
     viewer::ResetForRead(m_catalog, m_options, m_state);
     wxString reason;
+    // Selections while the tree fills write their pages without showing them.
+    m_pages->m_captureFirstCategory = true;
     const bool ok = viewer::ReadCopyFile(nativePath, m_catalog, m_options, m_state, reason);
+    m_pages->m_captureFirstCategory = false;
+    m_pages->CatalogRead(m_state.catalogFolder, m_startFolder, m_state.cartEnabled);
     if (m_state.framesetMode) {
         SetFramesetMode();
         ShowStandardBar();
@@ -243,6 +263,34 @@ void CViewerFrame::OnPageComboSelect()
         return;
     // The page itself is shown once the page pane renders catalog pages.
     m_currentPage = index + 1;
+}
+
+void CViewerFrame::OpenSelectedItem()
+{
+    const wxTreeItemId item = m_tree->CurrentItem();
+    if (!item.IsOk())
+        return;
+    const wxString stored = m_tree->NodeFileName(item);
+    // Opening items by kind comes with the item display: until then a
+    // picture item shows its item page.
+    if (viewer::ClassifyItemFile(stored) != viewer::OpenClass::Picture)
+        return;
+    const wxString file = viewer::ResolveItemFile(m_state.catalogFolder, stored, false);
+    if (file.empty())
+        return;
+    const viewer::CurrentPair& current = m_tree->Current();
+    const wxString name = viewer::ExtractFileName(stored);
+    m_pages->m_itemTitle = m_tree->ItemTitle();
+    m_pages->m_view.currentItemKey = m_tree->ItemKeyPrefix();
+    m_pages->WriteItemPageFile(
+        file, viewer::ItemKey(m_state.catalogFolder, wxString(), wxString(), viewer::StripDataPrefix(stored)),
+        viewer::FindItemDescription(m_catalog.m_itemRecords, current.category, current.subcategory, name),
+        viewer::FindItemKeywords(m_catalog.m_itemRecords, current.category, current.subcategory, name));
+}
+
+void CViewerFrame::OnGoBack()
+{
+    m_pages->ShowPreviousPageFile();
 }
 
 void CViewerFrame::OnExpandAll() { m_tree->ExpandSubcategories(true); }

@@ -16,6 +16,9 @@
 #include <memory>
 #include <set>
 
+class CViewerPages;
+class HTImage;
+
 class wxChoice;
 class wxImageList;
 class wxMenu;
@@ -41,7 +44,7 @@ public:
 
     // Window title from the seller's name.
     void SetCatalogTitle(const wxString& name);
-    // Hides the tree column and notes that the catalog shows framed pages.
+    // Toggles the tree column and notes that the catalog shows framed pages.
     void SetFramesetMode();
     void ShowStandardBar();
 
@@ -58,9 +61,12 @@ public:
     void OnAppAbout();
     void OnAccessWebSite();
     void OnRunDosView();
+    void OnGoBack();
     // The selected item's file, keywords and description in the item
     // dialog; a folder or a bare file name only opens or closes its node.
     void ShowItemInformation();
+    // The item dialog as the viewer shows it.
+    static const EditDialogForm& ItemDialogForm();
     // Ctrl+N and Insert: a file from anywhere filed as a new item of the
     // catalog in memory, in the category the user picks.
     void OnNewEntry();
@@ -78,6 +84,8 @@ public:
     std::unique_ptr<wxMenu> BuildContextMenu();
 
     CViewerTree* Tree() const { return m_tree; }
+    HTImage* PagePane() const { return m_pagePane; }
+    CViewerPages& Pages() { return *m_pages; }
     wxAuiToolBar* ToolBar(yolcmd::Bar bar) const { return m_bars[bar]; }
     wxAuiManager& AuiManager() { return m_mgr; }
     wxChoice* PageCombo() const { return m_pageCombo; }
@@ -110,8 +118,6 @@ private:
     void UpdateCatalogInfoMenu();
     void SetImagePane();
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    // The item dialog as the viewer shows it.
-    static const EditDialogForm& ItemDialogForm();
     // The item entry's file; "" when cancelled.
     wxString PickItemFile();
     // The selected item's stored file and the owner of its records; both ""
@@ -127,6 +133,8 @@ private:
     // dialog should follow.
     bool ShowPriceOptions(const wxString& key);
     bool SaveTo(const wxString& path);
+    // Opening the selected item: for now a picture item shows its item page.
+    void OpenSelectedItem();
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -136,7 +144,8 @@ private:
     CRegistry m_registry;
     wxSplitterWindow* m_splitter = nullptr;
     CViewerTree* m_tree = nullptr;
-    wxWindow* m_pagePane = nullptr;
+    HTImage* m_pagePane = nullptr;
+    std::unique_ptr<CViewerPages> m_pages;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;

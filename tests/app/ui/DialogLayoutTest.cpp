@@ -77,6 +77,7 @@
 #include "publish/ui/PrefDialog.h"
 #include "publish/ui/PrefMain.h"
 #include "tests/app/ui/MainViewFixture.h"
+#include "tests/support/DialogWalk.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/NoSecretService.h"
 
@@ -96,22 +97,8 @@ const char* const kDialogClasses[] = {
 #include "DialogClasses.inc"
 };
 
-// How a dialog closes.
-enum class Closing
-{
-    OkCancel,   // the standard row with OK and Cancel
-    OkOnly,     // the standard row with OK alone
-    Own,        // a row of choices or a tool window: no standard row (why: in the table)
-};
-
-struct DialogCase
-{
-    const char* name;   // the class
-    std::function<wxDialog*()> make;
-    Closing closing;
-    bool runsModally = true;   // false: a tool window shown beside the main window
-    bool enterPressesDefault = true;   // false: Enter in its first field has a job of its own
-};
+using dialogwalk::Closing;
+using dialogwalk::DialogCase;
 
 class DialogWalk : public MainViewTest
 {
@@ -275,12 +262,6 @@ std::vector<wxString> ClippedTexts(wxWindow* top)
     return clipped;
 }
 
-// Whether GTK's focus inside the dialog's window is on the field; the X
-// server's idea of the active window does not matter.
-bool HasFocusInItsWindow(wxTextCtrl* text)
-{
-    return gtk_widget_is_focus(text->GetConnectWidget());
-}
 
 }
 
@@ -296,65 +277,13 @@ TEST_F(DialogWalk, EveryDialogClassOfTheProgramIsWalked)
 
 TEST_F(DialogWalk, EveryDialogEndsWithTheStandardButtonRow)
 {
-    std::vector<wxSize> gaps;
-    for (const DialogCase& c : Cases()) {
-        if (c.closing == Closing::Own)
-            continue;
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<wxDialog> dialog(c.make());
-        dialog->Layout();
-        auto* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
-        ASSERT_TRUE(ok);
-        EXPECT_EQ(dialog->GetDefaultItem(), ok);
-        const wxSize client = dialog->GetClientSize();
-        wxRect buttons = ok->GetRect();
-        auto* cancel = wxDynamicCast(dialog->FindWindow(wxID_CANCEL), wxButton);
-        EXPECT_EQ(cancel != nullptr, c.closing == Closing::OkCancel);
-        if (cancel) {
-            EXPECT_EQ(cancel->GetRect().y, ok->GetRect().y) << "OK and Cancel share one row";
-            buttons.Union(cancel->GetRect());
-        }
-        // The same distance from the right and the bottom edge everywhere:
-        // the standard border plus what the platform puts round its buttons.
-        const wxSize gap(client.x - buttons.GetRight() - 1, client.y - buttons.GetBottom() - 1);
-        EXPECT_GE(gap.x, platform::kDialogBorder);
-        EXPECT_GE(gap.y, platform::kDialogBorder);
-        if (gaps.empty())
-            gaps.push_back(gap);
-        EXPECT_EQ(gap, gaps.front());
-    }
+    dialogwalk::ExpectStandardButtonRows(Cases());
 }
 
 TEST_F(DialogWalk, EveryDialogOpensInItsFirstTextFieldAndEnterPressesTheDefaultButton)
 {
     int focused = 0, entered = 0;
-    for (const DialogCase& c : Cases()) {
-        if (!c.runsModally)
-            continue;
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<wxDialog> dialog(c.make());
-        bool pressed = false;
-        // Checked while the dialog runs as the program runs it, then closed.
-        dialog->CallAfter([&, d = dialog.get()] {
-            wxTextCtrl* text = platform::FirstTextField(d);
-            if (text) {
-                EXPECT_TRUE(guitest::WaitFor([&] { return HasFocusInItsWindow(text); }, 3000))
-                    << "first field " << text->GetId() << " is not focused";
-                ++focused;
-                auto* button = wxDynamicCast(d->GetDefaultItem(), wxButton);
-                if (button && !text->IsMultiLine() && c.enterPressesDefault) {
-                    // The press is noted and goes no further: the dialog's
-                    // own OK would check the empty fields.
-                    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { pressed = true; });
-                    realinput::PressKey(text, GDK_KEY_Return);
-                    EXPECT_TRUE(guitest::WaitFor([&] { return pressed; }, 3000)) << "Enter pressed nothing";
-                    ++entered;
-                }
-            }
-            platform::EndDialog(d, wxID_CANCEL);
-        });
-        dialog->ShowModal();
-    }
+    dialogwalk::ExpectFirstFieldFocusedAndEnterPressesDefault(Cases(), focused, entered);
     // The web link's own OK is its default button.
     std::unique_ptr<wxDialog> link(new CWebLinkDia);
     EXPECT_EQ(link->GetDefaultItem(), link->FindWindow(CWebLinkDia::IDC_OK));

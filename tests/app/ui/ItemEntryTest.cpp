@@ -20,6 +20,8 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
+#include <gtk/gtk.h>
+#include <wx/dirdlg.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -394,6 +396,45 @@ TEST_F(ItemEntryTest, BulkEntryShowsAnotherFolderAtOnceAndRemembersIt)
                   }, wxID_CANCEL));
     EXPECT_EQ(view->m_profile.m_scanImagePath, second);
     EXPECT_EQ(g_scanImagePath, second);
+}
+
+TEST_F(ItemEntryTest, BrowseDirectoriesListsTheChosenFolder)
+{
+    const wxString first = testenv::NewFolder("first"), second = testenv::NewFolder("second");
+    testenv::WriteFile(second + "/x.jpg", "1");
+    view->m_profile.m_scanImagePath = first;
+    guitest::WithDialogs([&] { Command(32812); },
+                         guitest::Answer<CLoadScanDia>([](CLoadScanDia& dlg) {
+                             EXPECT_EQ(dlg.GetList()->GetItemCount(), 0);
+                             return guitest::Press(dlg, CLoadScanDia::IDC_BROWSE);
+                         }),
+                         guitest::Answer<wxDirDialog>([&](wxDirDialog& d) {
+                             // The title says what the folder is for.
+                             EXPECT_EQ(d.GetMessage(), CLoadScanDia::kBrowseTitle);
+                             // Chosen as a click in the chooser does: the folder
+                             // selected, then the accept response.
+                             GtkFileChooser* chooser = GTK_FILE_CHOOSER(d.m_widget);
+                             gtk_file_chooser_select_filename(chooser, second.utf8_str());
+                             guitest::WaitFor(
+                                 [&] {
+                                     gchar* name = gtk_file_chooser_get_filename(chooser);
+                                     const bool chosen = name && second == wxString::FromUTF8(name);
+                                     g_free(name);
+                                     return chosen;
+                                 },
+                                 2000);
+                             gtk_dialog_response(GTK_DIALOG(d.m_widget), GTK_RESPONSE_ACCEPT);
+                             EXPECT_EQ(d.GetPath(), second);
+                             return wxID_OK;
+                         }),
+                         guitest::Answer<CLoadScanDia>([&](CLoadScanDia& dlg) {
+                             dlg.OnInitDialog();
+                             EXPECT_EQ(dlg.m_folder, second);
+                             EXPECT_EQ(dlg.GetList()->GetItemCount(), 1);
+                             return wxID_CANCEL;
+                         }));
+    EXPECT_TRUE(view->m_catalog.m_itemRecords.empty());
+    EXPECT_EQ(view->m_profile.m_scanImagePath, second);
 }
 
 TEST_F(ItemEntryTest, EnterInDirectoryPathListsTheTypedFolderByNameAndKeepsIt)

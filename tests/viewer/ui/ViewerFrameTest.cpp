@@ -427,8 +427,9 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Expand, Collapse and View Cart; the others wait.
-    EXPECT_EQ(enabled, 4);
+    // Toggle item list, Expand, Collapse, View Cart and Go Back; the others
+    // wait for their commands.
+    EXPECT_EQ(enabled, 5);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }

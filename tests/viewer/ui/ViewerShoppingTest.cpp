@@ -16,6 +16,8 @@
 #include "tests/support/TestEnv.h"
 #include "viewer/ui/CreditForm.h"
 #include "viewer/ui/NewAIDialog.h"
+#include "pages/ui/HTImage.h"
+#include "viewer/ui/ViewerPages.h"
 #include "viewer/ui/ViewerTree.h"
 
 #include <wx/choice.h>
@@ -23,6 +25,7 @@
 #include <wx/ffile.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/webview.h>
 
 using guitest::Answer;
 using guitest::Press;
@@ -159,6 +162,17 @@ protected:
                     }));
     }
 
+    // An add-to-cart link of the shown page, clicked in the pane.
+    void ClickPaneLink(const wxString& link)
+    {
+        HTImage* pane = frame->PagePane();
+        wxWebViewEvent event(wxEVT_WEBVIEW_NAVIGATING, pane->GetWebView()->GetId(),
+                             "file://" + frame->Pages().GetTempFolder() + "/" + link, "");
+        event.SetEventObject(pane->GetWebView());
+        pane->GetWebView()->HandleWindowEvent(event);
+        EXPECT_FALSE(event.IsAllowed());
+    }
+
     CViewerFrame* frame = nullptr;
     wxString programFolder = testenv::NewFolder("program");
 };
@@ -201,10 +215,22 @@ TEST_F(ViewerShoppingTest, AddToCartFillsTheDialogFromTheShownItem)
     WithDialogs([&] { frame->AddItemToCart(1); });
     EXPECT_EQ(frame->Cart().Lines().size(), 3u);
 
+    // The item page's add-to-cart links, clicked in the page pane.
+    SelectItem("Rings", "Gold", "Gold band");
+    for (const char* link : {"addcart", "addcart2"}) {
+        WithDialogs([&] { ClickPaneLink(link); }, Answer<CShopDia>([](CShopDia& d) {
+                        EXPECT_EQ(d.Box(CShopDia::IDC_ITEM_NAME)->GetValue(), "Gold band");
+                        d.Box(CShopDia::IDC_QUANTITY)->ChangeValue("6");
+                        return Press(d, wxID_OK);
+                    }));
+        EXPECT_EQ(frame->Cart().Lines().back(), "Gold band\tR-1\t6\t$12.50\t") << link;
+    }
+    EXPECT_EQ(frame->Cart().Lines().size(), 5u);
+
     // The cart lasts across opening another catalog.
     const wxString other = Publish("other", {kShop[1]});
     frame->ReadCatalog(other + viewer::kCopyFileName);
-    EXPECT_EQ(frame->Cart().Lines().size(), 3u);
+    EXPECT_EQ(frame->Cart().Lines().size(), 5u);
 }
 
 TEST_F(ViewerShoppingTest, PriceListAddsTheRowsWithAQuantity)

@@ -1,0 +1,194 @@
+#include "viewer/ui/ViewerPages.h"
+
+#include "catalog/ui/Alert1Dia1.h"
+#include "pages/ui/HTImage.h"
+#include "platform/Pacing.h"
+#include "platform/TempFolder.h"
+#include "platform/ui/CommandBinding.h"
+#include "viewer/ItemPage.h"
+#include "viewer/ui/ViewerCommandTable.h"
+
+#include <wx/window.h>
+
+CViewerPages::CViewerPages(catalog::Catalog& catalog, wxWindow* commands)
+    : m_catalog(catalog), m_commands(commands)
+{
+}
+
+CViewerPages::~CViewerPages()
+{
+    if (m_pane)
+        m_pane->SetHost(nullptr);
+}
+
+void CViewerPages::AttachPane(HTImage* pane)
+{
+    m_pane = pane;
+    m_pane->SetHost(this);
+    // A catalog page may carry script and any address: its scripts stay
+    // off, and what it starts stays in the program's folders or the web.
+    m_pane->SetLinkRules(viewer::ViewerPaneRules(), GetTempFolder());
+    m_pane->TurnOffPageScripts();
+    m_pane->LimitPageNavigation({GetTempFolder()});
+}
+
+wxString CViewerPages::GetTempFolder() const
+{
+    return platform::PrivateTempFolder();
+}
+
+wxString CViewerPages::WriteNavigationPage()
+{
+    const wxString page = viewer::NavigationPageText();
+    const wxString path = GetTempFolder() + "/" + viewer::kNavigationPageName;
+    wxString reason;
+    if (!viewer::WritePageFile(path, page, &reason)) {
+        CAlertDialog::ShowFileError(path, reason);
+        return wxString();
+    }
+    return page;
+}
+
+wxString CViewerPages::WriteFramesetPage()
+{
+    const wxString folder = GetTempFolder();
+    const wxString page = viewer::FramesetPageText(folder);
+    if (!viewer::WritePageFile(folder + "/" + viewer::kFramesetPageName, page))
+        return wxString();
+    return page;
+}
+
+void CViewerPages::OnInitialUpdate(const wxString& currentFolder)
+{
+    platform::Pause(500);
+    viewer::StartPageState state;
+    state.currentFolder = currentFolder;
+    state.tempFolder = GetTempFolder();
+    state.introPageShown = m_introPageShown;
+    state.hasTitleScreen = m_hasTitleScreen;
+    state.titleScreenPath = m_titleScreenPath;
+    state.framesetMode = m_framesetMode;
+    const wxString address = viewer::StartPageAddress(state);
+    if (address.empty() || !m_pane)
+        return;
+    m_pane->ShowFile(address.Mid(wxStrlen("file://")));
+}
+
+void CViewerPages::CatalogRead(const wxString& catalogFolder, const wxString& startFolder, bool cartEnabled)
+{
+    pages::TakeCatalogValues(m_view, m_catalog);
+    m_catalogFolder = catalogFolder;
+    m_startFolder = startFolder;
+    m_cartEnabled = cartEnabled;
+    if (!m_pane)
+        return;
+    std::vector<wxString> folders{GetTempFolder()};
+    if (!catalogFolder.empty())
+        folders.push_back(catalogFolder);
+    m_pane->LimitPageNavigation(folders);
+}
+
+void CViewerPages::ShowPageFile(const wxString& name)
+{
+    if (m_pane)
+        m_pane->ShowFile(GetTempFolder() + name);
+}
+
+void CViewerPages::ShowCurrentPage()
+{
+    ShowPageFile(m_ring.CurrentPageFileName());
+}
+
+void CViewerPages::ShowCurrentPageX()
+{
+    ShowPageFile(m_ring.CurrentPageFileName());
+}
+
+void CViewerPages::ShowListPage()
+{
+    ShowPageFile(wxString("/") + viewer::kListPageName);
+}
+
+void CViewerPages::ShowPreviousPageFile()
+{
+    ShowPageFile(m_ring.PreviousPageFileName());
+}
+
+void CViewerPages::WriteItemPageFile(const wxString& itemFile, const wxString& keyFile,
+                                     const wxString& description, const wxString& keywords)
+{
+    m_itemFile = itemFile;
+    viewer::ItemPageRequest request;
+    request.itemFile = itemFile;
+    request.keyFile = keyFile;
+    request.description = description;
+    request.keywords = keywords;
+    request.itemTitle = m_itemTitle;
+    request.dataFolder = viewer::PageDataFolder(m_catalogFolder, m_startFolder);
+    request.cartEnabled = m_cartEnabled;
+    const wxString page = viewer::ItemPageText(m_catalog.m_settingsRecords, m_view, &m_measure, request);
+
+    // The whole path is kept: a cut one would compare wrong.
+    m_itemPathBuffer = itemFile;
+    m_pageItemKey = m_view.currentItemKey;
+    m_itemDescription = description;
+    m_itemKeywords = keywords;
+
+    const wxString path = GetTempFolder() + m_ring.NextPageFileName();
+    wxString reason;
+    if (!viewer::WritePageFile(path, page, &reason))
+        CAlertDialog::ShowFileError(path, reason);
+    if (!m_captureFirstCategory)
+        ShowCurrentPage();
+    m_itemTitle.clear();
+    viewer::CopyPageFile(path, GetTempFolder() + "/" + viewer::kListPageName);
+}
+
+void CViewerPages::SendCommand(int number)
+{
+    if (!m_commands)
+        return;
+    wxCommandEvent event(wxEVT_MENU, CmdId(number));
+    event.SetEventObject(m_commands);
+    m_commands->GetEventHandler()->ProcessEvent(event);
+}
+
+void CViewerPages::OpenItemByType(const wxString& path)
+{
+    // Opening items by their kind comes with the item display; a picture
+    // gets its item page meanwhile.
+    if (NamesPaneRulePicture(path, viewer::ViewerPaneRules()))
+        WriteItemPageFile(path, path, wxString(), wxString());
+}
+
+void CViewerPages::OnRefreshDisplay()
+{
+    ShowCurrentPage();
+}
+
+int CViewerPages::EnterItemForFile(const wxString&)
+{
+    // The viewer enters no items: "Change" only arms the pane's step back.
+    return 0;
+}
+
+void CViewerPages::OnZoomIn() { SendCommand(yolcmd::ID_ZOOM_IN); }
+void CViewerPages::OnZoomOut() { SendCommand(yolcmd::ID_ZOOM_OUT); }
+
+void CViewerPages::AddToShoppingCart(int link)
+{
+    // The pane refreshes the page after.
+    if (m_addToCart)
+        m_addToCart(link);
+}
+
+void CViewerPages::OnFilePrint()
+{
+    // Printing comes with ordering: the command stays disabled until then.
+}
+
+void CViewerPages::ShowCatalogPageAtIndex() { SendCommand(yolcmd::ID_SHOW_PAGE_AT_INDEX); }
+void CViewerPages::ShowFirstPage() { SendCommand(yolcmd::ID_FIRST_PAGE); }
+void CViewerPages::ShowNextPage() { SendCommand(yolcmd::ID_NEXT_PAGE); }
+void CViewerPages::ShowPreviousPage() { SendCommand(yolcmd::ID_PREVIOUS_PAGE); }
+void CViewerPages::ShowLastPage() { SendCommand(yolcmd::ID_LAST_PAGE); }
