@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/process.h>
+#include <wx/txtstrm.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -139,6 +140,26 @@ void OpenWithDefaultApplication(const wxString& path, std::function<void()> fail
         delete process;
         failed();
     }
+}
+
+wxString DefaultApplicationFor(const wxString& mimeType)
+{
+    const wxString full = FindProgram("xdg-mime");
+    if (full.empty() || mimeType.empty())
+        return wxString();
+    const wxString query = "query", kind = "default";
+    const wchar_t* argv[] = {full.wc_str(), query.wc_str(), kind.wc_str(), mimeType.wc_str(), nullptr};
+    // The answer is one short line: it fits the pipe while the query runs.
+    wxProcess process;
+    process.Redirect();
+    wxLogNull quiet;
+    if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, &process) != 0)
+        return wxString();
+    wxInputStream* out = process.GetInputStream();
+    if (!out)
+        return wxString();
+    wxTextInputStream text(*out);
+    return text.ReadLine().Strip(wxString::both);
 }
 
 }

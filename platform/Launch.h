@@ -30,5 +30,8 @@ bool StartProgram(const wxString& program, const StringList& arguments = {});
 bool RunProgramAndWait(const wxString& program, const StringList& arguments);
 // The full path of a program found on PATH, or empty.
 wxString FindProgram(const wxString& program);
+// The desktop entry of the default application for a kind of file
+// ("application/pdf"); "" when there is none or no way to ask.
+wxString DefaultApplicationFor(const wxString& mimeType);
 
 }

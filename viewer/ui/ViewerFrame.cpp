@@ -22,6 +22,7 @@
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>
@@ -61,7 +62,7 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_splitter->SetMinimumPaneSize(2);
     CViewerTree::Host treeHost;
     treeHost.setWorkingText = [this](const wxString& text) { SetStatusText(text, kWorkingPane); };
-    treeHost.openItem = [this] { OpenSelectedItem(); };
+    treeHost.openItem = [this] { OnOpenItem(); };
     m_tree = new CViewerTree(m_splitter, m_catalog, std::move(treeHost));
     m_pages = std::make_unique<CViewerPages>(m_catalog, this);
     m_pagePane = new HTImage(m_splitter);
@@ -72,6 +73,13 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_pages->WriteNavigationPage();
     m_pages->WriteFramesetPage();
     LoadTreeImages();
+    // Enter on a node opens it, as Open Item does.
+    m_tree->Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& e) {
+        if (e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER)
+            OnOpenItem();
+        else
+            e.Skip();
+    });
     m_tree->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& e) { ShowContextMenu(e.GetPosition()); });
 
     CreateBars();
@@ -265,19 +273,72 @@ void CViewerFrame::OnPageComboSelect()
     m_currentPage = index + 1;
 }
 
-void CViewerFrame::OpenSelectedItem()
+namespace {
+
+// What a catalog must never get the desktop to run: programs, scripts and
+// desktop entries, whatever their names say.
+bool RunsWhenOpened(const wxString& file)
+{
+    if (wxFileName::IsFileExecutable(file) || file.Lower().EndsWith(".desktop"))
+        return true;
+    wxFFile in(file, "rb");
+    char start[2] = {};
+    return in.IsOpened() && in.Read(start, 2) == 2 && start[0] == '#' && start[1] == '!';
+}
+
+const char* const kCannotOpenType =
+    "Sorry, you can not open this type of document within MOX. Please use the document's native program";
+
+}  // namespace
+
+void CViewerFrame::OnOpenItem()
 {
     const wxTreeItemId item = m_tree->CurrentItem();
-    if (!item.IsOk())
+    if (!item.IsOk() || !m_tree->FirstCategoryNode().IsOk())
         return;
-    const wxString stored = m_tree->NodeFileName(item);
-    // Opening items by kind comes with the item display: until then a
-    // picture item shows its item page.
-    if (viewer::ClassifyItemFile(stored) != viewer::OpenClass::Picture)
+    const wxString text = m_tree->GetItemText(item);
+    if (!m_pages->m_itemPathBuffer.empty() && text == m_pages->m_itemPathBuffer)
         return;
-    const wxString file = viewer::ResolveItemFile(m_state.catalogFolder, stored, false);
-    if (file.empty())
+    wxString stored = m_tree->NodeFileName(item);
+    if (stored.empty())
+        stored = text;
+    const wxString file =
+        viewer::ResolveItemFile(m_state.catalogFolder, stored, m_enteredFiles.count(stored) != 0);
+    if (file.empty()) {
+        CAlertDialog::Show("Sorry, this file is missing or may have been renamed by another user.");
         return;
+    }
+    // By the item's path in the catalog: the folders above it may hold any
+    // name.
+    switch (viewer::ClassifyItemFile(viewer::IsAbsoluteCatalogPath(stored) ? stored : "Data\\" + stored)) {
+    case viewer::OpenClass::Picture:
+        if (file == m_pages->m_itemPathBuffer)
+            return;
+        ShowItemPicture(file, stored);
+        break;
+    case viewer::OpenClass::PlainText:
+        OpenInDesktopApplication(file);
+        break;
+    case viewer::OpenClass::Pane:
+        m_pages->m_view.displayKind = "PLUGIN";
+        // No handler of its own is registered here: such pages are not shown.
+        if (file.Contains(".ipx") || file.Contains(".IPX"))
+            return;
+        if (m_pagePane->CanShowFile(file) && !RunsWhenOpened(file))
+            m_pagePane->ShowFile(file);
+        else
+            OpenInDesktopApplication(file);
+        break;
+    case viewer::OpenClass::Other:
+        if (!OpenPdfDocument(file))
+            CAlertDialog::Show(kCannotOpenType);
+        break;
+    }
+    m_tree->Toggle(item);
+}
+
+void CViewerFrame::ShowItemPicture(const wxString& file, const wxString& stored)
+{
     const viewer::CurrentPair& current = m_tree->Current();
     const wxString name = viewer::ExtractFileName(stored);
     m_pages->m_itemTitle = m_tree->ItemTitle();
@@ -286,6 +347,79 @@ void CViewerFrame::OpenSelectedItem()
         file, viewer::ItemKey(m_state.catalogFolder, wxString(), wxString(), viewer::StripDataPrefix(stored)),
         viewer::FindItemDescription(m_catalog.m_itemRecords, current.category, current.subcategory, name),
         viewer::FindItemKeywords(m_catalog.m_itemRecords, current.category, current.subcategory, name));
+}
+
+bool CViewerFrame::OpenPdfDocument(const wxString& file)
+{
+    // The file's own extension: a folder of the path may hold a dot too.
+    const size_t dot = file.rfind('.');
+    if (dot == wxString::npos || dot < 2 || dot < file.rfind('/'))
+        return false;
+    const wxString type = file.Mid(dot, 4);
+    if (type != ".pdf" && type != ".PDF")
+        return false;
+    if (m_firstPdf) {
+        m_firstPdf = false;
+        platform::OpenWithDefaultApplication(file);
+        return true;
+    }
+    if (platform::DefaultApplicationFor("application/pdf").empty()) {
+        CAlertDialog::Show(
+            "Sorry, I can not open the PDF file for viewing. Please check your installation of the Acrobat Reader.");
+        return true;
+    }
+    m_pages->m_view.displayKind = "PLUGIN";
+    if (m_pagePane->CanShowFile(file))
+        m_pagePane->ShowFile(file);
+    else
+        platform::OpenWithDefaultApplication(file);
+    return true;
+}
+
+void CViewerFrame::OpenInDesktopApplication(const wxString& file)
+{
+    if (RunsWhenOpened(file)) {
+        CAlertDialog::Show(kCannotOpenType);
+        return;
+    }
+    platform::OpenWithDefaultApplication(file);
+}
+
+void CViewerFrame::OnViewWebSite()
+{
+    const wxTreeItemId item = m_tree->CurrentItem();
+    if (!item.IsOk() || m_tree->ItemHasChildren(item))
+        return;
+    const wxString link = ItemWebLink();
+    // Only a web address goes to the pane; anything else has no address.
+    if (link.StartsWith("http://") || link.StartsWith("https://"))
+        m_pagePane->NavigateUrl(link);
+    else
+        CAlertDialog::Show("This item does not have a URL assigned.");
+}
+
+void CViewerFrame::OnPlayVideo()
+{
+    const wxString video = viewer::CatalogFile(m_homeFolder, "Data\\Media1");
+    if (video.empty() || !wxFileName::FileExists(video)) {
+        CAlertDialog::Show("Multimedia introduction not present\nfor this catalog.");
+        return;
+    }
+    const wxString named = m_options.videoFile;
+    bool quickTime = false;
+    for (const char* type : {".qt", ".qti", ".qtif", ".mov", ".MOV", ".qtm", ".qtp", ".qtv", ".qtvr"})
+        for (size_t at = named.find(type); at != wxString::npos && !quickTime; at = named.find(type, at + 1))
+            quickTime = at > 1;
+    if (quickTime) {
+        const wxString shown = viewer::CatalogFile(m_homeFolder, named);
+        if (!shown.empty())
+            m_pagePane->ShowFile(shown);
+        return;
+    }
+    platform::OpenWithDefaultApplication(video, [] {
+        CAlertDialog::Show("Sorry, Windows Media Player is not installed on this system. Please download the "
+                           "lastest version from the net and try again.");
+    });
 }
 
 void CViewerFrame::OnGoBack()
@@ -354,6 +488,7 @@ void CViewerFrame::OnNewEntry()
         subcategory = "Unassigned Sub-Category";
     const bool known = m_catalog.AddItemCategory(category, subcategory);
     m_state.itemPaths.push_back(dialog.m_fileName);
+    m_enteredFiles.insert(viewer::StripDataPrefix(dialog.m_fileName));
     // The tree adds the item's nodes as the catalog tells it.
     m_catalog.AppendCopiedItem(category, subcategory, viewer::StripDataPrefix(dialog.m_fileName), dialog.m_keywords,
                                dialog.m_description, wxString(), known);

@@ -70,6 +70,12 @@ public:
     // Ctrl+N and Insert: a file from anywhere filed as a new item of the
     // catalog in memory, in the category the user picks.
     void OnNewEntry();
+    // Opens the selected item by its kind (picture, text, page, PDF).
+    void OnOpenItem();
+    // The selected item's web address in the pane.
+    void OnViewWebSite();
+    // The catalog's video: in the pane, or the desktop's player.
+    void OnPlayVideo();
     // The shown item into the cart: its price list when it has one, else the
     // add-to-cart dialog; silent for an item without a price. The page
     // pane's add-to-cart links call it (link 1 or 2; both add the shown
@@ -134,7 +140,14 @@ private:
     bool ShowPriceOptions(const wxString& key);
     bool SaveTo(const wxString& path);
     // Opening the selected item: for now a picture item shows its item page.
-    void OpenSelectedItem();
+    // The item page of a picture item's file.
+    void ShowItemPicture(const wxString& file, const wxString& stored);
+    // A PDF: the first of a run in the browser, later ones in the pane or
+    // the desktop's viewer; false when the file is no PDF.
+    bool OpenPdfDocument(const wxString& file);
+    // A file the pane cannot show goes to the desktop's application, unless
+    // running it is what opening it would do.
+    void OpenInDesktopApplication(const wxString& file);
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -146,6 +159,10 @@ private:
     CViewerTree* m_tree = nullptr;
     HTImage* m_pagePane = nullptr;
     std::unique_ptr<CViewerPages> m_pages;
+    // The first PDF of a run goes to the browser.
+    bool m_firstPdf = true;
+    // Files the reader picked with the item entry: they may lie anywhere.
+    std::set<wxString> m_enteredFiles;
     wxImageList* m_treeImages = nullptr;
     wxAuiToolBar* m_bars[yolcmd::BarCount] = {};
     wxChoice* m_pageCombo = nullptr;

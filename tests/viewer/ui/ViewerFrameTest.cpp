@@ -12,10 +12,13 @@
 #include "viewer/ViewerProfile.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/ViewerPages.h"
 #include "viewer/ui/ViewerTree.h"
 #include "items/ui/EditDialog.h"
 
 #include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/menu.h>
@@ -42,7 +45,20 @@ struct Shop
     }
 };
 
-// A folder published by the creator's own code.
+// An item file as publishing leaves it in the catalog's Data folder: a
+// small picture for a picture name, a few bytes for any other.
+void PlaceItemFile(const wxString& file)
+{
+    wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    if (file.EndsWith(".jpg"))
+        wxImage(100, 80).SaveFile(file, wxBITMAP_TYPE_JPEG);
+    else
+        testenv::WriteFile(file, "x");
+}
+
+// A folder published by the creator's own code, with its item files.
 wxString Publish(const wxString& name, const Shop& shop)
 {
     const wxString pictures = testenv::NewFolder(name + "-pictures") + "/";
@@ -60,6 +76,10 @@ wxString Publish(const wxString& name, const Shop& shop)
     const wxString folder = testenv::NewFolder(name) + "/";
     wxString reason;
     EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, shop.options, reason)) << reason;
+    for (const wxString& item : shop.items) {
+        const wxString file = item.Mid(item.find("@") + 1).BeforeFirst('\t');
+        PlaceItemFile(folder + "Data/" + file);
+    }
     return folder;
 }
 
@@ -427,9 +447,9 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Expand, Collapse, View Cart and Go Back; the others
-    // wait for their commands.
-    EXPECT_EQ(enabled, 5);
+    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart
+    // and Go Back; the others wait for their commands.
+    EXPECT_EQ(enabled, 7);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
@@ -681,6 +701,8 @@ wxString WriteOldCopy(const wxString& name)
                              "CODE:9P77"})
         bytes += std::string(line) + "\r\n";
     testenv::WriteFile(folder + viewer::kCopyFileName, bytes);
+    for (const char* file : {"Data/sub/band.jpg", "Data/pin.jpg", "Data/sub/saw.jpg"})
+        PlaceItemFile(folder + file);
     return folder;
 }
 
@@ -863,4 +885,104 @@ TEST_F(ViewerFrameTest, NewEntryInAnEmptyCatalogMakesTheUnassignedFolders)
               (StringList{"Unassigned Category", " Unassigned Sub-Category", "  " + file}));
     // The first category of the tree is selected as it is made.
     EXPECT_EQ(frame->Tree()->GetItemText(frame->Tree()->FirstCategoryNode()), "Unassigned Category");
+}
+
+TEST_F(ViewerFrameTest, OpeningItemsGoesByTheirKind)
+{
+    FakePrograms fakes;
+    fakes.Add("xdg-open");
+    // No default application for PDF files on this desktop.
+    fakes.Add("xdg-mime");
+    const wxString folder = PublishFolder(
+        "kinds", "Shop",
+        {"Docs\tAll\t@a.jpg\t\t\t", "Docs\tAll\t@notes.txt\t\t\t", "Docs\tAll\t@page.html\t\t\t",
+         "Docs\tAll\t@price.pdf\t\t\t", "Docs\tAll\t@guide.pdf\t\t\t", "Docs\tAll\t@sheet.xls\t\t\t",
+         "Docs\tAll\t@run.txt\t\t\t", "Docs\tAll\t@gone.jpg\t\t\t"});
+    wxRemoveFile(folder + "Data/gone.jpg");
+    // A script dressed as a text file is never handed to the desktop.
+    testenv::WriteFile(folder + "Data/run.txt", "#!/bin/sh\necho hi\n");
+    Start(folder);
+    CViewerTree* tree = frame->Tree();
+    auto open = [&](const wxString& name) {
+        tree->SelectItem(ItemNode(tree, "Docs", "All", name));
+        guitest::Yield();
+    };
+    auto openWithMessage = [&](const wxString& name, const wxString& message) {
+        guitest::WithDialogs([&] { open(name); }, guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                                 EXPECT_EQ(d.m_message, message) << name;
+                                 return wxID_OK;
+                             }));
+    };
+    auto opened = [&] {
+        const std::string got = fakes.Recorded("xdg-open");
+        wxRemoveFile(fakes.Folder() + "/xdg-open.args");
+        return got;
+    };
+
+    open("a.jpg");
+    EXPECT_EQ(frame->Pages().m_itemPathBuffer, folder + "Data/a.jpg");
+    EXPECT_EQ(frame->Pages().m_view.displayKind, "PICTURE");
+
+    open("notes.txt");
+    EXPECT_EQ(opened(), "1\n" + std::string((folder + "Data/notes.txt").utf8_str()) + "\n");
+
+    open("page.html");
+    EXPECT_EQ(frame->Pages().m_view.displayKind, "PLUGIN");
+    EXPECT_FALSE(fakes.Ran("xdg-open"));
+
+    // The first PDF of the run goes to the desktop, the next one finds no
+    // viewer for it.
+    open("price.pdf");
+    EXPECT_EQ(opened(), "1\n" + std::string((folder + "Data/price.pdf").utf8_str()) + "\n");
+    openWithMessage("guide.pdf", "Sorry, I can not open the PDF file for viewing. Please check your installation "
+                                 "of the Acrobat Reader.");
+
+    const wxString cannot = "Sorry, you can not open this type of document within MOX. Please use the "
+                            "document's native program";
+    openWithMessage("sheet.xls", cannot);
+    openWithMessage("run.txt", cannot);
+    EXPECT_FALSE(fakes.Ran("xdg-open"));
+    openWithMessage("gone.jpg", "Sorry, this file is missing or may have been renamed by another user.");
+}
+
+TEST_F(ViewerFrameTest, OpenItemFromItsKeysAndMenu)
+{
+    const wxString folder = PublishFolder("keys", "Shop", {"Docs\tAll\t@gone.jpg\t\t\t", "Docs\tAll\t@b.jpg\t\t\t"});
+    wxRemoveFile(folder + "Data/gone.jpg");
+    Start(folder);
+    CViewerTree* tree = frame->Tree();
+    const wxString missing = "Sorry, this file is missing or may have been renamed by another user.";
+    auto expectMissing = [&](const std::function<void()>& action) {
+        guitest::WithDialogs(action, guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                                 EXPECT_EQ(d.m_message, missing);
+                                 return wxID_OK;
+                             }));
+    };
+    expectMissing([&] { tree->SelectItem(ItemNode(tree, "Docs", "All", "gone.jpg")); guitest::Yield(); });
+    tree->SetFocus();
+    expectMissing([&] { Key("Shift+A"); });
+    expectMissing([&] { ClickMenu(yolcmd::ID_OPEN_ITEM); });
+    expectMissing([&] {
+        realinput::PressKey(tree, GDK_KEY_Return);
+        guitest::Yield(10);
+    });
+}
+
+TEST_F(ViewerFrameTest, WebSiteAndVideoOfTheCatalog)
+{
+    Start(WriteOldCopy("old"));
+    CViewerTree* tree = frame->Tree();
+    tree->SelectItem(ItemNode(tree, "Rings", "Silver", "pin.jpg"));
+    guitest::Yield();
+    const wxString none = "This item does not have a URL assigned.";
+    guitest::WithDialogs([&] { Key("Ctrl+W"); }, guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                             EXPECT_EQ(d.m_message, none);
+                             return wxID_OK;
+                         }));
+    // No video in the catalog's folder.
+    guitest::WithDialogs([&] { Command(yolcmd::ID_PLAY_VIDEO); },
+                         guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
+                             EXPECT_EQ(d.m_message, "Multimedia introduction not present\nfor this catalog.");
+                             return wxID_OK;
+                         }));
 }

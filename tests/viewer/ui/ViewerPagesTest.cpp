@@ -1,6 +1,7 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/Catalog.h"
+#include "catalog/ui/Alert1Dia1.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
 #include "platform/ui/CommandBinding.h"
@@ -252,8 +253,12 @@ TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
         << full;
     EXPECT_EQ(Page("htmViewx.html"), full);
 
-    // A document item has no item page yet: nothing is written.
-    Select("Brochure");
+    // A document item writes no item page (here its file is missing).
+    guitest::WithDialogs([&] { Select("Brochure"); }, guitest::Answer<CAlertDialog>([](CAlertDialog& d) {
+                             EXPECT_EQ(d.m_message,
+                                       "Sorry, this file is missing or may have been renamed by another user.");
+                             return wxID_OK;
+                         }));
     guitest::Yield(50);
     EXPECT_EQ(frame->Pages().m_ring.Index(), 2);
 

@@ -23,6 +23,8 @@
 #include <wx/choice.h>
 #include <wx/file.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/webview.h>
@@ -69,6 +71,12 @@ wxString Publish(const wxString& name, const std::vector<Item>& items, bool defi
     const wxString folder = testenv::NewFolder(name) + "/";
     wxString reason;
     EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, options, reason)) << reason;
+    // The item files as publishing leaves them, so that items open.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    wxFileName::Mkdir(folder + "Data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const Item& item : items)
+        wxImage(100, 80).SaveFile(folder + "Data/" + item.file, wxBITMAP_TYPE_JPEG);
     return folder;
 }
 
