@@ -74,7 +74,7 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
 {
     StringList newPropertyNames;
     for (const wxString& line : file.propertyRecords)
-        newPropertyNames.push_back(line.BeforeFirst('\t') + records::kMarker);
+        newPropertyNames.push_back(PropertyNameOf(line));
     if (merge) {
         // The other catalog's items bring their records; nothing else of it
         // comes over.
@@ -98,8 +98,11 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
         if (fileHasCompany)
             m_companyName = m_companyInfo[0];
     }
+    // A line without the marker (the category editor's "987" line) names
+    // no property.
     for (const wxString& name : newPropertyNames)
-        AddPropertyName(m_propertyNames, name);
+        if (!name.empty())
+            AddPropertyName(m_propertyNames, name);
 }
 
 void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)

@@ -24,12 +24,13 @@ constexpr size_t kFileStartSize = 6;
 
 const wxString kMarker = "CODE:";
 
-bool IsItemSectionEnd(const wxString& line, bool publishedCopy)
+bool IsItemSectionEnd(const wxString& line, ReadVariant variant)
 {
+    const bool import = variant == ReadVariant::Import;
     for (const char* m : kItemSectionEndMarkers)
         if (line == m)
-            return true;
-    return publishedCopy && (line == "CODE:7200" || line == "CODE:7300");
+            return !(import && (line == "CODE:9201" || line == "CODE:55ST"));
+    return variant != ReadVariant::CatalogFile && (line == "CODE:7200" || line == "CODE:7300");
 }
 
 void AppendLine(std::string& out, const wxString& text)
@@ -606,6 +607,12 @@ bool IsPublishedCopy(std::string_view bytes)
 
 ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
 {
+    return ReadCatalog(bytes, publishedCopy ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile);
+}
+
+ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
+{
+    const bool import = variant == ReadVariant::Import;
     ReadResult result;
     if (bytes.empty()) {
         result.status = ReadStatus::Empty;
@@ -628,7 +635,7 @@ ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
 
     bool anyItem = false;
     d.items.reserve(lines.size());
-    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current, publishedCopy); in.Advance()) {
+    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current, variant); in.Advance()) {
         if (in.current.empty())
             continue;
         const auto f = SplitItemLine(in.current);
@@ -695,13 +702,13 @@ ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
         }
         d.hasPageColors = true;
     }
-    if (at("CODE:9201")) {
+    if (!import && at("CODE:9201")) {
         for (long& c : d.sectionColors)
             c = ParseDecimal(in.Field());
         d.hasSectionColors = true;
         in.Advance();
     }
-    if (at("CODE:55ST"))
+    if (!import && at("CODE:55ST"))
         d.cartTemplate = in.MultiLine();
     if (at("CODE:9555"))
         d.htmlHeader = in.MultiLine();
@@ -716,11 +723,11 @@ ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
         d.hasScanCounter = true;
         in.Advance();
     }
-    if (at("CODE:125LTABOUT"))
+    if (!import && at("CODE:125LTABOUT"))
         in.TitledText(d.aboutUsTitle, d.aboutUsText);
-    if (at("CODE:125LTRETURNS"))
+    if (!import && at("CODE:125LTRETURNS"))
         in.TitledText(d.returnPolicyTitle, d.returnPolicyText);
-    if (at("CODE:5555"))
+    if (!(import && d.hasScanCounter) && at("CODE:5555"))
         in.Advance();
 
     if (!anyItem && !anySection) {
@@ -730,7 +737,10 @@ ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
     }
     // A file cut off before its colour sections (which every catalog has),
     // or inside a fixed-length section, is incomplete.
-    result.incomplete = in.truncated || (!in.valid && !d.hasSectionColors) || cutCharacter;
+    // The import stops before the section colours: for it the page colours,
+    // which every catalog file and published copy holds, must have been read.
+    result.incomplete = in.truncated || cutCharacter ||
+                        (import ? !d.hasPageColors : !in.valid && !d.hasSectionColors);
     return result;
 }
 

@@ -145,6 +145,20 @@ struct ReadResult
 // In a published copy the property and settings records ("CODE:7200",
 // "CODE:7300") follow the item lines, so there they end the items too.
 ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy = false);
+
+// How a file is read: a catalog file, a published copy as the viewer reads
+// it, or a published copy taken back into the creator. The import ends the
+// items at its own markers ("CODE:7300" and "CODE:7200" where the others
+// have "CODE:9201" and "CODE:55ST"), has no step for the section colours,
+// the cart template and the company texts, and reads nothing after the
+// scan counter.
+enum class ReadVariant
+{
+    CatalogFile,
+    PublishedCopy,
+    Import,
+};
+ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant);
 // True for the bytes of a published copy: it holds the payment section
 // "CODE:9CCH", which a catalog file never does.
 bool IsPublishedCopy(std::string_view bytes);

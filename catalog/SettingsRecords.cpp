@@ -1,5 +1,6 @@
 #include "catalog/SettingsRecords.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string_view>
 
@@ -202,24 +203,28 @@ wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString
 
 bool AddPropertyName(StringList& names, const wxString& name)
 {
-    for (const wxString& entry : names)
-    {
-        if (entry.find(name) != wxString::npos)
-            return false;
-    }
+    // Whole names: a property whose name lies inside another's is its own.
+    if (std::find(names.begin(), names.end(), name) != names.end())
+        return false;
     names.push_back(name);
     return true;
 }
 
+wxString PropertyNameOf(const wxString& line)
+{
+    const std::size_t at = line.find(wxString("\t") + records::kMarker);
+    return at == wxString::npos ? wxString() : line.Left(at);
+}
+
 wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key)
 {
-    return GetRecordValue(list, owner, key);
+    return GetRecordValue(list, owner, key, records::KeyMatch::Fields);
 }
 
 wxString SetPropertyRecordValue(RecordList& list, const wxString& owner, const wxString& key,
                                 const wxString& value)
 {
-    const std::size_t i = list.Find(owner, key);
+    const std::size_t i = list.Find(owner, key, records::KeyMatch::Fields);
     const wxString line = records::MakeRecordLine(owner, key, value);
     if (i == records::npos)
     {

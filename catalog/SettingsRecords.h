@@ -71,13 +71,19 @@ std::size_t RemoveItemRecords(RecordList& list, const wxString& text);
 // (the one found, else the list's last).
 wxString FindRecordPrefix(const RecordList& list, const wxString& text, wxString* line = nullptr);
 
-// ---- Property summary records: same line form, other setting rule.
+// ---- Property summary records: same line form, other setting rule. A
+// property's lines are those whose owner field is its name and whose key
+// field is the key, exactly (Oak never reads Oak Street's lines).
 
-// Appends the name to the names list unless an entry already contains it;
-// false when it counts as present.
+// Appends the name to the names list unless it is there already; false when
+// it was.
 bool AddPropertyName(StringList& names, const wxString& name);
 
-// The value of the first line holding the property name and the key; "" when none.
+// The text before a property record line's first TAB "RE": the property's
+// name; "" when the line has no such marker.
+wxString PropertyNameOf(const wxString& line);
+
+// The value of the first line of the property name and the key; "" when none.
 wxString GetPropertyRecordValue(const RecordList& list, const wxString& owner, const wxString& key);
 
 // Replaces the first matching line in place when its value differs, leaves it

@@ -59,8 +59,11 @@ int HasSummaryRecord(RecordList& records, const wxString& name, bool summaryAllo
 {
     if (name.empty())
         return 0;
-    if (records.FindContaining(name) != records::npos)
-        return 1;
+    // The property's own lines: their owner field is the name (Oak is not
+    // Oak Street).
+    for (const wxString& line : records)
+        if (line.length() > name.length() && line.StartsWith(name) && line[name.length()] == '\t')
+            return 1;
     if (summaryAllowed)
         records.push_back(name + "\t987\t");
     return 0;

@@ -28,8 +28,8 @@ bool HasEntryStartingWith(const StringList& names, const wxString& prefix);
 // line that has a folder name after the TAB.
 StringList CustomFolderCategories(const StringList& lines);
 
-// Whether a property summary line exists for name (a line of records that
-// contains it). When there is none and summaryAllowed, the placeholder line
+// Whether a property summary line exists for name (a line of records whose
+// owner field is the name). When there is none and summaryAllowed, the placeholder line
 // name TAB "987" TAB is appended. 1 when found, 0 otherwise (also for "").
 int HasSummaryRecord(RecordList& records, const wxString& name, bool summaryAllowed);
 

@@ -22,6 +22,7 @@ namespace cmd {
     M(FileMenu, "&File", FileMenu, 0, 0)                                   \
     M(EditMenu, "E&dit", EditMenu, 0, 0)                                   \
     M(ViewMenu, "V&iew", ViewMenu, 0, 0)                                   \
+    M(InsertMenu, "&Insert", InsertMenu, 0, 0)                             \
     M(FormatMenu, "Fo&rmat", FormatMenu, 0, 0)                             \
     M(LookUpMenu, "&Look Up", LookUpMenu, 0, 0)                            \
     M(ToolsMenu, "&Tools", ToolsMenu, 0, 0)                                \

@@ -4,9 +4,11 @@
 #include "app/ui/CommandTable.h"
 #include "catalog/ItemLists.h"
 #include "items/PGeneralCata.h"
+#include "items/ui/CatDialog.h"
 #include "items/ui/NewAIDialog.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "orders/StateTable.h"
+#include "orders/ui/SummeryDia.h"
 #include "pages/PageText.h"
 #include "pages/ui/HTImage.h"
 #include "platform/TempFolder.h"
@@ -48,6 +50,12 @@ CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
     g_pItemSheetHost = this;
     CNewAIDialog::s_shippingCharges = [this](wxWindow* parent) { EditShippingBands(parent); };
     PGeneralCataPage::s_priceTable = [this](PGeneralCataPage& page) { EditItemPriceTable(page); };
+    CCatDialog::s_editSummary = [this](const wxString& title, const wxString& property) {
+        CSummeryDia sheet(m_catalog, wxGetActiveWindow());
+        sheet.m_title = title;
+        sheet.m_ownerName = property;
+        sheet.ShowModal();
+    };
     InitEditCommands();
     InitPathTip();
     InitLookCommands();
@@ -90,6 +98,7 @@ CDriveView::~CDriveView()
         g_pMainView = nullptr;
         CNewAIDialog::s_shippingCharges = nullptr;
         PGeneralCataPage::s_priceTable = nullptr;
+        CCatDialog::s_editSummary = nullptr;
     }
 }
 

@@ -464,6 +464,21 @@ public:
     // honours m_bMergeLoad; a file that cannot be read leaves the open catalog
     // and its names as they were.
     int WritePublishedCatalogFile();
+    // ---- Import from a published catalog (DriveViewImport.cpp)
+    void OnImportFromCatalogCd();     // 32937
+    void OnMergeFromCatalogCd();      // 32945
+    // Reads the published copy at path into the view, its items copied into
+    // m_importFolder; 1 when it was read, 0 after a file error. Either way
+    // m_savedCatalogPath becomes the name the list is saved under.
+    int ImportItemListFile(const wxString& path);
+    wxString m_importFolder;
+    wxString m_savedCatalogPath;
+    // ---- The comparative analysis report (DriveViewComps.cpp)
+    void OnCompsReport();             // 32889
+    // Fills the three properties; "" when there is none, " " when chosen,
+    // "X" when the selection box was cancelled.
+    wxString SelectCompsProperties();
+    wxString m_compsProperty1, m_compsProperty2, m_compsProperty3;
     // ---- Publishing and the preferences (DriveViewPublish.cpp)
     void OnBurnCatalogCd();           // 32788
     void OnCatalogOnHardDrive();      // 32954

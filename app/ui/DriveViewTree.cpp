@@ -9,7 +9,6 @@
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "platform/ui/ImageStrip.h"
-#include "orders/ui/SummeryDia.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -243,8 +242,7 @@ bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subca
 {
     if (subcategory != "Exterior" || !itemrec::ContainsAfter(path, ".jpg", 2))
         return false;
-    CSummeryDia holder(m_catalog);
-    holder.SetRecordValue(category, "Exterior", path);
+    SetPropertyRecordValue(m_catalog.m_propertyRecords, category, "Exterior", path);
     return true;
 }
 

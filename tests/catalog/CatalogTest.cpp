@@ -223,7 +223,8 @@ TEST(Catalog, MergeAddsRecordsAndKeepsTheOpenCatalogsSections)
                                                  "RingsGold/p/B.jpg\tRE\tItemPrice\t$B"}));
     EXPECT_EQ(GetRecordValue(open.m_settingsRecords, "RingsGold/p/B.jpg", "ItemPrice"), "$B");
     EXPECT_EQ(after.propertyRecords, (StringList{"AHouse\tRE\tm_price\t100", "BHouse\tRE\tm_price\t100"}));
-    EXPECT_EQ(open.m_propertyNames, (StringList{"AHouseRE", "BHouseRE"}));
+    // The names are the records' owners, so the report finds their lines.
+    EXPECT_EQ(open.m_propertyNames, (StringList{"AHouse", "BHouse"}));
 }
 
 TEST(Catalog, SaveWritesTheFileAndMarksItUnchanged)

@@ -278,22 +278,37 @@ TEST(SettingsRecords, FindRecordPrefixGivesTheTextInFrontOfTheFirstHit)
     EXPECT_EQ(line, "untouched");
 }
 
-TEST(PropertyRecords, AddPropertyNameByContainment)
+TEST(PropertyRecords, AddPropertyNameByWholeName)
 {
     StringList names;
     EXPECT_TRUE(AddPropertyName(names, "Oak Street"));
-    EXPECT_FALSE(AddPropertyName(names, "Oak"));
+    // A name inside another is a property of its own.
+    EXPECT_TRUE(AddPropertyName(names, "Oak"));
     EXPECT_FALSE(AddPropertyName(names, "Oak Street"));
+    EXPECT_FALSE(AddPropertyName(names, "Oak"));
     EXPECT_TRUE(AddPropertyName(names, "Elm"));
-    EXPECT_FALSE(AddPropertyName(names, ""));
-    EXPECT_EQ(names, (StringList{"Oak Street", "Elm"}));
-
-    StringList other;
-    EXPECT_TRUE(AddPropertyName(other, "Oak"));
-    EXPECT_TRUE(AddPropertyName(other, "Oak Street"));
-    EXPECT_EQ(other, (StringList{"Oak", "Oak Street"}));
+    EXPECT_EQ(names, (StringList{"Oak Street", "Oak", "Elm"}));
     StringList empty;
     EXPECT_TRUE(AddPropertyName(empty, ""));
+    EXPECT_FALSE(AddPropertyName(empty, ""));
+}
+
+TEST(PropertyRecords, PropertyNameOfALine)
+{
+    const struct
+    {
+        const char* line;
+        const char* name;
+    } cases[] = {
+        {"Oak Street\tRE\tm_address\t1 Oak Street", "Oak Street"},
+        {"Elm\tRE\t", "Elm"},
+        // The category editor's line names no property.
+        {"Elm\t987\t", ""},
+        {"\tRE\tm_age\t3", ""},
+        {"no tabs at all", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PropertyNameOf(c.line), c.name) << c.line;
 }
 
 TEST(PropertyRecords, SetKeepsEmptyValuesAndReplacesInPlace)
@@ -316,20 +331,39 @@ TEST(PropertyRecords, SetKeepsEmptyValuesAndReplacesInPlace)
     EXPECT_EQ(GetPropertyRecordValue(list, "Nobody", "m_notes"), "");
 }
 
-TEST(PropertyRecords, ContainmentReadsAnotherPropertysLine)
+TEST(PropertyRecords, NamesAndKeysMatchTheirFieldsExactly)
 {
     RecordList list;
     SetPropertyRecordValue(list, "Oak Street", "m_address", "1 Oak Street");
     SetPropertyRecordValue(list, "Oak", "m_address", "2 Oak Lane");
-    // "Oak" matched the Oak Street line: its value was replaced, no line added.
-    EXPECT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0], Line("Oak", "m_address", "2 Oak Lane"));
+    // Oak has a line of its own; Oak Street's stays.
+    EXPECT_EQ(list, (StringList{Line("Oak Street", "m_address", "1 Oak Street"), Line("Oak", "m_address", "2 Oak Lane")}));
+    EXPECT_EQ(GetPropertyRecordValue(list, "Oak", "m_address"), "2 Oak Lane");
+    EXPECT_EQ(GetPropertyRecordValue(list, "Oak Street", "m_address"), "1 Oak Street");
 
-    RecordList first = {Line("Oak Street", "m_address", "1 Oak Street")};
-    EXPECT_EQ(GetPropertyRecordValue(first, "Oak", "m_address"), "1 Oak Street");
-    // The same value leaves the other property's line alone.
-    EXPECT_EQ(SetPropertyRecordValue(first, "Oak", "m_address", "1 Oak Street"), first[0]);
-    EXPECT_EQ(first[0], Line("Oak Street", "m_address", "1 Oak Street"));
+    const struct
+    {
+        const char* owner;
+        const char* key;
+        const char* value;
+    } lookups[] = {
+        {"Oak", "m_address", ""},          // only Oak Street has lines
+        {"Street", "m_address", ""},
+        {"Oak Street", "address", ""},     // part of a key
+        {"Oak Street", "m_address", "1 Oak Street"},
+        {"1 Oak Street", "m_address", ""}, // a value is no name
+        {"RE", "m_address", ""},
+    };
+    const RecordList first = {Line("Oak Street", "m_address", "1 Oak Street")};
+    for (const auto& l : lookups)
+        EXPECT_EQ(GetPropertyRecordValue(first, l.owner, l.key), l.value) << l.owner << " " << l.key;
+
+    // A key inside another key is its own key.
+    RecordList keys;
+    SetPropertyRecordValue(keys, "Elm", "m_otherroom", "den");
+    SetPropertyRecordValue(keys, "Elm", "m_other", "x");
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(GetPropertyRecordValue(keys, "Elm", "m_otherroom"), "den");
 
     // Line breaks never split a property line.
     RecordList lines;

@@ -110,3 +110,17 @@ TEST(SummaryRecord, PlaceholderOnlyWhenAllowed)
     EXPECT_EQ(HasSummaryRecord(records, "Residential", true), 1);
     EXPECT_EQ(records.size(), 2u);
 }
+
+TEST(SummaryRecord, TheOwnerFieldIsTheWholeName)
+{
+    RecordList records = {"Oak Street\tRE\tm_address\t1 Oak Street", "Elm\tRE\tm_city\tOakland"};
+    const struct
+    {
+        const char* name;
+        int found;
+    } cases[] = {{"Oak Street", 1}, {"Elm", 1}, {"Oak", 0}, {"Street", 0}, {"Oakland", 0}, {"RE", 0}, {"El", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HasSummaryRecord(records, c.name, false), c.found) << c.name;
+    EXPECT_EQ(HasSummaryRecord(records, "Oak", true), 0);
+    EXPECT_EQ(S(records.back()), "Oak\t987\t");
+}

@@ -50,7 +50,8 @@ TEST_F(CatalogView, LoadFillsTheTreeAndEveryPart)
     EXPECT_TRUE(view->m_categoryInfo.GetCategories().empty());
     EXPECT_EQ(view->m_catalog.m_customFolders, (StringList{":Rings\tPlatinum"}));
     EXPECT_EQ(g_pDocument->m_catalog.m_propertyRecords.size(), 3u);
-    EXPECT_EQ(g_pDocument->m_catalog.m_propertyNames, (StringList{"House1RE", "House2RE"}));
+    // The properties by name: the owners of their summary lines.
+    EXPECT_EQ(g_pDocument->m_catalog.m_propertyNames, (StringList{"House1", "House2"}));
     EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 5u);
     EXPECT_EQ(view->m_catalog.m_pageList.size(), 4u);
     EXPECT_EQ(view->m_catalog.m_shippingPercent[0], 1);

@@ -63,6 +63,8 @@
 #include "orders/ui/ShopCartListDia.h"
 #include "orders/ui/ShopDia.h"
 #include "orders/ui/ShippingDia.h"
+#include "orders/ui/SumSelectDia.h"
+#include "orders/ui/SummeryDia.h"
 #include "pages/ui/HTMLDia.h"
 #include "pages/ui/HTMLHeader.h"
 #include "pages/ui/InformationDia.h"
@@ -182,6 +184,8 @@ protected:
             {"CShippingDia", [] { return new CShippingDia; }, Closing::OkCancel},
             {"CShopCartListDia", [v] { return new CShopCartListDia(v->GetDocument()->m_cart); }, Closing::OkCancel},
             {"CShopDia", [] { return new CShopDia; }, Closing::OkCancel},
+            {"CSumSelectDia", [] { return new CSumSelectDia({"Oak", "Elm", "Ash", "Fir"}); }, Closing::OkCancel},
+            {"CSummeryDia", [v] { return new CSummeryDia(v->GetDocument()->m_catalog); }, Closing::OkCancel},
             {"CTempSelectDia", [v] { return new CTempSelectDia(*v); }, Closing::OkCancel},
             // The page thumbnail stays open beside the page design tool.
             {"CThumbNail", [] { return new CThumbNail; }, Closing::Own, false},

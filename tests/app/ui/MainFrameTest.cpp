@@ -288,7 +288,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabled)
     std::vector<wxString> titles;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         titles.push_back(bar->GetMenuLabel(i));
-    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "Fo&rmat", "&Look Up", "&Tools", "&Web Page",
+    EXPECT_EQ(titles, (std::vector<wxString>{"&File", "E&dit", "V&iew", "&Insert", "Fo&rmat", "&Look Up", "&Tools", "&Web Page",
                                              "&Help"}));
     for (const cmd::MenuEntry& e : cmd::MenuEntries(cmd::CommandTable())) {
         if (e.id) {

@@ -287,3 +287,25 @@ TEST_F(PrintDispatch, EachLayoutPrintsIntoAPdf)
             << pdfinfo::PageCount(printTo);
     }
 }
+
+// After the comparative report, Print previews the report the pane shows
+// instead of rebuilding the selected item's page.
+TEST_F(PrintDispatch, TheReportIsPreviewedAsShown)
+{
+    const wxString picture = testenv::NewFolder("report") + "/front.jpg";
+    ASSERT_TRUE(wxImage(20, 20).SaveFile(picture, wxBITMAP_TYPE_JPEG));
+    const wxTreeItemId node = view->AddItem("Elm", "Exterior", picture, wxString(), "front", "The front");
+    ASSERT_TRUE(node.IsOk());
+    view->SelectItem(node);
+    SetPropertyRecordValue(view->m_catalog.m_propertyRecords, "Elm", "m_saleprice", "$250,000");
+    view->m_catalog.m_propertyNames = {"Elm"};
+    Command(ID_COMPS_REPORT);
+    const wxString page = view->GetPreviewFolder() + "/htmView.html";
+    const std::string report = testenv::ReadFile(page);
+    ASSERT_TRUE(wxString::FromUTF8(report).Contains("<IMG SRC=\"" + picture + "\""));
+    printTo = testenv::Root() + "/report.pdf";
+    guitest::WithDialogs([&] { Command(ID_FILE_PRINT); }, Choose(wxID_OK),
+                         wxExpectModal<CAlertDialog>(kPreviewMessage));
+    EXPECT_EQ(PrintsAfter(1), std::vector<PrintCommand>{PrintCommand::Preview});
+    EXPECT_EQ(testenv::ReadFile(page), report);
+}

@@ -15,6 +15,7 @@
 #include "items/ui/TempSelectDia.h"
 #include "items/ui/WizContinue.h"
 #include "pages/ui/HTImage.h"
+#include "publish/CatalogImport.h"
 #include "publish/PublishFolder.h"
 #include "publish/PublishLayout.h"
 #include "publish/ui/CatalogCDDlg.h"
@@ -585,3 +586,206 @@ TEST_F(PublishTest, FreshCatalogItemsEnteredPublishedAndTheViewerStartsThere)
 }
 
 }  // namespace
+
+// ---- Taking a published folder back into the creator
+
+namespace {
+
+// The import's folder dialog: the folder picked with Browse, then Next.
+Answer<CImportSelect> BrowseTo(const wxString& folder, const wxString& typed = wxString())
+{
+    return Answer<CImportSelect>([folder, typed](CImportSelect& d) {
+        EXPECT_EQ(d.GetTitle(), "Select the Import destination folder on your hard drive.");
+        d.m_browse = [folder] { return folder; };
+        if (!folder.empty())
+            Press(d, CImportSelect::IDC_BROWSE);
+        // A path typed afterwards is not the one used.
+        if (!typed.empty())
+            d.m_folderEdit->SetValue(typed);
+        return Press(d, wxID_OK);
+    });
+}
+
+// The file dialog asking for the catalog copy, answered with a path.
+Answer<wxFileDialog> LocateCopy(const wxString& path)
+{
+    return Answer<wxFileDialog>([path](wxFileDialog& d) {
+        EXPECT_EQ(d.GetMessage(), "Please locate the cdif.mox file on your CD catalog.");
+        if (path.empty())
+            return wxID_CANCEL;
+        d.SetPath(path);
+        for (int i = 0; i < 200 && d.GetPath() != path; ++i)
+            guitest::Yield(5);
+        EXPECT_EQ(d.GetPath(), path);
+        return wxID_OK;
+    });
+}
+
+Answer<CAlertDialog> AnyWarning(wxString* text = nullptr)
+{
+    return Answer<CAlertDialog>([text](CAlertDialog& d) {
+        if (text)
+            *text = d.m_message;
+        return wxID_OK;
+    });
+}
+
+class ImportTest : public PublishTest
+{
+protected:
+    // The fixture published through the menu, then the open list emptied.
+    wxString PublishedFixture()
+    {
+        MakeFixture();
+        view->m_catalog.m_propertyRecords.push_back("Rings\tRE\tm_address\t1 Gold Street");
+        view->m_catalog.m_propertyNames.push_back("Rings");
+        const wxString out = folder + "/published";
+        PublishThroughTheMenu(out);
+        return out;
+    }
+
+    StringList ItemPaths() const
+    {
+        StringList paths;
+        for (const wxString& line : view->m_catalog.m_itemRecords)
+            paths.push_back(catalog::SplitItemLine(line.EndsWith("\n") ? line.Left(line.length() - 1) : line)[2]);
+        return paths;
+    }
+
+    void Import(const wxString& destination, const wxString& copy, int command = ID_IMPORT_FROM_CATALOG_CD)
+    {
+        guitest::WithDialogs([&] { Command(command); }, BrowseTo(destination), LocateCopy(copy));
+    }
+};
+
+}  // namespace
+
+TEST_F(ImportTest, TheInsertMenuEndsWithTheTwoImports)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* insert = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Insert")));
+    ASSERT_TRUE(insert);
+    const size_t n = insert->GetMenuItemCount();
+    ASSERT_GE(n, 2u);
+    EXPECT_EQ(insert->FindItemByPosition(n - 2)->GetId(), CmdId(ID_IMPORT_FROM_CATALOG_CD));
+    EXPECT_EQ(insert->FindItemByPosition(n - 1)->GetId(), CmdId(ID_MERGE_FROM_CATALOG_CD));
+    EXPECT_EQ(insert->FindItemByPosition(n - 2)->GetItemLabelText(), "Import New Item List from a Catalog CD");
+    EXPECT_EQ(insert->FindItemByPosition(n - 1)->GetItemLabelText(), "Merge Item List from a Catalog CD");
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->IsEnabled(CmdId(ID_IMPORT_FROM_CATALOG_CD)));
+    EXPECT_TRUE(bar->IsEnabled(CmdId(ID_MERGE_FROM_CATALOG_CD)));
+}
+
+TEST_F(ImportTest, APublishedFolderComesBackIntoTheChosenFolder)
+{
+    const wxString out = PublishedFixture();
+    view->m_catalog.m_catalogPath = folder + "/Shop.mox";
+    const wxString d = testenv::NewFolder("imported");
+    Import(d, out + "/cdif.mox");
+
+    EXPECT_EQ(ItemPaths(), (StringList{d + "/ring.jpg", d + "/deed.pdf"}));
+    EXPECT_EQ(testenv::ReadFile(d + "/ring.jpg"), testenv::ReadFile(ring));
+    EXPECT_EQ(testenv::ReadFile(d + "/deed.pdf"), testenv::ReadFile(deed));
+    EXPECT_EQ(Listing(d), (std::set<wxString>{"ring.jpg", "deed.pdf"}));
+    EXPECT_EQ(view->m_catalog.m_catalogPath, folder + "/ShopImportFromCD.mox");
+    EXPECT_EQ(view->m_profile.m_projectName, folder + "/ShopImportFromCD.mox");
+    EXPECT_EQ(frame->GetTitle(), "Moxaria (MOX) VKR - CatalogFromDisk ");
+    // The tree shows the imported items; the property came with them.
+    EXPECT_TRUE(view->FindItemHandle(d + "/ring.jpg").IsOk());
+    EXPECT_EQ(view->m_catalog.m_propertyNames, StringList{"Rings"});
+    // Nothing was written: the list waits for a Save, which goes to the new name.
+    EXPECT_FALSE(wxFileExists(folder + "/ShopImportFromCD.mox"));
+    EXPECT_TRUE(view->HasUnsavedChanges());
+    Command(ID_SAVE_ITEM_LIST);
+    EXPECT_TRUE(wxFileExists(folder + "/ShopImportFromCD.mox"));
+    EXPECT_EQ(catalog::ReadCatalog(testenv::ReadFile(out + "/cdif.mox"), true).data.items[0], "Rings\tGold\tData\\ring.jpg\tring\tA ring\t");
+}
+
+TEST_F(ImportTest, CancelInEitherDialogChangesNothing)
+{
+    const wxString out = PublishedFixture();
+    const std::string before = view->m_catalog.FileBytes();
+    const wxString title = frame->GetTitle(), path = view->m_catalog.m_catalogPath;
+    const wxString d = testenv::NewFolder("imported");
+    for (int command : {ID_IMPORT_FROM_CATALOG_CD, ID_MERGE_FROM_CATALOG_CD}) {
+        guitest::WithDialogs([&] { Command(command); },
+                             Answer<CImportSelect>([](CImportSelect&) { return wxID_CANCEL; }));
+        // A typed folder without Browse: no file dialog, nothing done.
+        guitest::WithDialogs([&] { Command(command); }, BrowseTo(wxString(), d));
+        guitest::WithDialogs([&] { Command(command); }, BrowseTo(d), LocateCopy(wxString()));
+        EXPECT_EQ(view->m_catalog.FileBytes(), before);
+        EXPECT_EQ(frame->GetTitle(), title);
+        EXPECT_EQ(view->m_catalog.m_catalogPath, path);
+        EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
+        EXPECT_TRUE(Listing(d).empty());
+    }
+}
+
+TEST_F(ImportTest, MergingTwiceRefusesTheDuplicatesButCopiesAgain)
+{
+    const wxString out = PublishedFixture();
+    const wxString d = testenv::NewFolder("imported");
+    Import(d, out + "/cdif.mox");
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    const size_t settings = view->m_catalog.m_settingsRecords.size();
+    testenv::WriteFile(d + "/ring.jpg", "changed");
+    Import(d, out + "/cdif.mox", ID_MERGE_FROM_CATALOG_CD);
+    EXPECT_EQ(ItemPaths(), (StringList{d + "/ring.jpg", d + "/deed.pdf"}));
+    EXPECT_EQ(testenv::ReadFile(d + "/ring.jpg"), testenv::ReadFile(ring));
+    EXPECT_EQ(view->m_catalog.m_bMergeLoad, 0);
+    // The sections after the items are added as they come.
+    EXPECT_EQ(view->m_catalog.m_settingsRecords.size(), 2 * settings);
+    // Merging into another folder adds the items again under their new paths.
+    const wxString other = testenv::NewFolder("other");
+    Import(other, out + "/cdif.mox", ID_MERGE_FROM_CATALOG_CD);
+    EXPECT_EQ(ItemPaths(), (StringList{d + "/ring.jpg", d + "/deed.pdf", other + "/ring.jpg", other + "/deed.pdf"}));
+}
+
+TEST_F(ImportTest, AHostileCopyWritesNothingOutsideTheChosenFolder)
+{
+    const wxString hostile = folder + "/hostile";
+    const wxString outside = testenv::NewFolder("outside");
+    testenv::WriteFile(outside + "/secret.txt", "secret");
+    testenv::WriteFile(hostile + "/Data/good.jpg", "good");
+    ASSERT_EQ(symlink((outside + "/secret.txt").utf8_str().data(), (hostile + "/Data/link.jpg").utf8_str().data()), 0);
+    std::string bytes("\xE1\x10\x00\x00\r\n", 6);
+    for (const wxString& line :
+         {wxString("Rings\tGold\tData\\good.jpg\tk\td\tl"), wxString("Rings\tGold\tData\\..\\..\\outside\\secret.txt\tk\td\tl"),
+          "Rings\tGold\t" + outside + "/secret.txt\tk\td\tl", wxString("Rings\tGold\tData\\link.jpg\tk\td\tl"),
+          wxString("Rings\tGold\t..\tk\td\tl"), wxString("CODE:7300"), wxString("Rings/../../x\tRE\tk\tv"),
+          wxString("CODE:9200"), wxString("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0")})
+        bytes += line.utf8_string() + "\r\n";
+    testenv::WriteFile(hostile + "/cdif.mox", bytes);
+    const wxString d = testenv::NewFolder("imported");
+    wxString warning;
+    guitest::WithDialogs([&] { Command(ID_IMPORT_FROM_CATALOG_CD); }, BrowseTo(d), LocateCopy(hostile + "/cdif.mox"),
+                         AnyWarning(&warning));
+    EXPECT_TRUE(warning.StartsWith("Some of the catalog's files were not taken:")) << warning;
+    EXPECT_EQ(Listing(d), std::set<wxString>{"good.jpg"});
+    EXPECT_EQ(Listing(outside), std::set<wxString>{"secret.txt"});
+    EXPECT_EQ(testenv::ReadFile(outside + "/secret.txt"), "secret");
+    for (const wxString& path : ItemPaths())
+        EXPECT_TRUE(path.StartsWith(d + "/")) << path;
+    for (const wxString& line : view->m_catalog.m_settingsRecords)
+        EXPECT_TRUE(line.StartsWith(d + "/")) << line;
+}
+
+TEST_F(ImportTest, AFileThatCannotBeReadStillGetsTheImportName)
+{
+    const wxString out = PublishedFixture();
+    view->m_catalog.m_catalogPath = folder + "/Shop.mox";
+    const std::string before = view->m_catalog.FileBytes();
+    const wxString bad = folder + "/bad/cdif.mox";
+    testenv::WriteFile(bad, std::string("\xE1\x10\x00\x00\r\n\0\0\0", 9));
+    const std::string published = testenv::ReadFile(bad);
+    guitest::WithDialogs([&] { Command(ID_IMPORT_FROM_CATALOG_CD); }, BrowseTo(testenv::NewFolder("imported")),
+                         LocateCopy(bad), AnyWarning());
+    // A Save never goes over the file chosen.
+    EXPECT_EQ(view->m_catalog.m_catalogPath, folder + "/ShopImportFromCD.mox");
+    EXPECT_EQ(view->m_profile.m_projectName, folder + "/ShopImportFromCD.mox");
+    EXPECT_EQ(view->m_catalog.FileBytes(), before);
+    Command(ID_SAVE_ITEM_LIST);
+    EXPECT_EQ(testenv::ReadFile(bad), published);
+    EXPECT_TRUE(wxFileExists(folder + "/ShopImportFromCD.mox"));
+}
+
