@@ -45,7 +45,7 @@ int CartListQuantity(const wxString& quantity)
     return whole == 0 ? 1 : whole;
 }
 
-std::vector<CartListRow> CartListRows(const StringList& lines)
+std::vector<CartListRow> CartListRows(const StringList& lines, const wxString& totalsUnitCost)
 {
     std::vector<CartListRow> rows;
     if (lines.empty())
@@ -64,9 +64,9 @@ std::vector<CartListRow> CartListRows(const StringList& lines)
         total += lineTotal;
         rows.push_back(row);
     }
-    rows.push_back({" ", " ", " ", " ", " ", " "});
-    rows.push_back({" ", "  ", "________", " ", "________", " "});
-    rows.push_back({" ", " ", "Total:", " ", wxString::FromCDouble(total, 2), " "});
+    rows.push_back({" ", " ", " ", totalsUnitCost, " ", " "});
+    rows.push_back({" ", "  ", "________", totalsUnitCost, "________", " "});
+    rows.push_back({" ", " ", "Total:", totalsUnitCost, wxString::FromCDouble(total, 2), " "});
     return rows;
 }
 

@@ -48,7 +48,8 @@ int CartListQuantity(const wxString& quantity);
 
 // The rows of the cart list: one per line (quantity as a whole number, the
 // unit cost as stored, the line total "%.2f"), then a blank row, a rule row
-// and the "Total:" row. An empty cart has no rows at all.
-std::vector<CartListRow> CartListRows(const StringList& lines);
+// and the "Total:" row, whose unit cost is totalsUnitCost. An empty cart has
+// no rows at all.
+std::vector<CartListRow> CartListRows(const StringList& lines, const wxString& totalsUnitCost = " ");
 
 }  // namespace orders

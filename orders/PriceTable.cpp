@@ -73,7 +73,7 @@ wxString ItemRowsText(RecordList& records, const wxString& itemKey)
 const wxString PriceTableModel::kPriceCharacters = "1234567890, @#$.&%";
 
 PriceTableModel::PriceTableModel(const StringList& headings, const StringList& types, bool shopping,
-                                 const wxString& rowsText)
+                                 const wxString& rowsText, PriceTableLimits limits)
     : m_shopping(shopping)
 {
     m_columnCount = headings.empty() ? 0 : static_cast<int>(headings.size()) - 1;
@@ -104,10 +104,15 @@ PriceTableModel::PriceTableModel(const StringList& headings, const StringList& t
 
     wxString rows = rowsText;
     for (wxString text = RecAX::TakeRow(rows); !text.empty(); text = RecAX::TakeRow(rows)) {
+        if (limits.maxRows > 0 && RowCount() >= limits.maxRows)
+            break;
         Row row;
         row.cells.resize(static_cast<std::size_t>(m_columnCount));
+        const int firstCell = RowCount() * m_columnCount;
         // Cells past the table's columns have no place to go.
         for (int n = 0; n < m_columnCount; ++n) {
+            if (limits.maxCells > 0 && firstCell + n >= limits.maxCells)
+                break;
             const wxString cell = RecAX::GetCell(text, n);
             if (cell.empty() || cell == " ")
                 break;

@@ -34,6 +34,14 @@ PriceTableLists DefinitionListsOf(RecordList& records);
 // the rows marker, or the record line without its first character.
 wxString ItemRowsText(RecordList& records, const wxString& itemKey);
 
+// How much of the rows text a table keeps; 0 keeps everything. Cells are
+// counted row by row (cell c of row r is cell c + r x columns).
+struct PriceTableLimits
+{
+    int maxRows = 0;
+    int maxCells = 0;
+};
+
 class PriceTableModel
 {
 public:
@@ -44,7 +52,7 @@ public:
     // Heading entry i (from 1) heads data column i - 1; type entry j is the
     // type of column j. The rows text is read whole.
     PriceTableModel(const StringList& headings, const StringList& types, bool shopping,
-                    const wxString& rowsText);
+                    const wxString& rowsText, PriceTableLimits limits = {});
 
     bool IsShopping() const { return m_shopping; }
     // The data columns; the grid has the Quantity and Ext. Price columns besides.

@@ -66,7 +66,11 @@ int CPriceTable::ShowModal()
 
 void CPriceTable::OnInitDialog()
 {
-    m_table = std::make_unique<orders::PriceTableModel>(m_headings, m_types, m_shopping, m_rowsText);
+    m_table = std::make_unique<orders::PriceTableModel>(m_headings, m_types, m_shopping, m_rowsText, m_limits);
+    if (auto* ok = FindWindow(wxID_OK))
+        ok->SetLabel(m_okCaption);
+    m_hint->Show(m_showHintAndTitle);
+    m_tableTitle->Show(m_showHintAndTitle);
     m_rowsText.clear();
     m_rowCount = 0;
     const int n = m_table->ColumnCount();
@@ -180,12 +184,16 @@ void CPriceTable::OnAddLineItem()
 {
     if (!m_table)
         return;
-    m_table->ClearEdited();
-    m_edited = false;
     if (m_shopping) {
-        OnOK();
+        if (m_addToCartCloses) {
+            m_table->ClearEdited();
+            m_edited = false;
+            OnOK();
+        }
         return;
     }
+    m_table->ClearEdited();
+    m_edited = false;
     if (!m_table->AddLine()) {
         CAlertDialog::Show(kTableFull);
         return;

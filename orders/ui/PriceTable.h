@@ -43,6 +43,15 @@ public:
     int m_priceTableWidth = 0;
     int m_priceTableHeight = 0;
 
+    // What differs where the table is shown: the caption of OK, whether
+    // "Add to Cart" closes a shopping table as OK does or does nothing, the
+    // hint line and "Table Title" button, and how many rows and cells are
+    // kept (nothing is cut by default).
+    wxString m_okCaption = "Save and Exit";
+    bool m_addToCartCloses = true;
+    bool m_showHintAndTitle = true;
+    orders::PriceTableLimits m_limits;
+
     // Read after OK.
     wxString m_result;
     bool m_modified = false;

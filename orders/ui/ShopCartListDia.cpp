@@ -42,14 +42,12 @@ wxString CartListCtrl::OnGetItemText(long item, long column) const
     }
 }
 
-CShopCartListDia::CShopCartListDia(orders::ShoppingCart& cart, wxWindow* parent)
-    : wxDialog(platform::DialogParent(parent), IDD, "Manage Shopping Cart", wxDefaultPosition, wxDefaultSize,
+CShopCartListDia::CShopCartListDia(orders::ShoppingCart& cart, wxWindow* parent, const CartListLook& look)
+    : wxDialog(platform::DialogParent(parent), IDD, look.caption, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_cart(&cart)
+      m_cart(&cart), m_look(look)
 {
-    m_header = new platform::DialogHeader(
-        this, "Shopping Cart Management",
-        "You may modify the quanity, Special Instruction, or remove items from the cart.", platform::kHeaderMint, 20);
+    m_header = new platform::DialogHeader(this, look.title, look.description, look.band, 20);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(m_header, 0, wxEXPAND);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
@@ -91,14 +89,15 @@ void CShopCartListDia::OnInitDialog()
     if (m_cart->Lines().empty())
         return;
     if (m_list->GetColumnCount() == 0)
-        for (const ListColumn& c : kColumns)
-            m_list->AppendColumn(c.caption, c.format, FromDIP(c.width));
+        // The instructions column stands last.
+        for (std::size_t i = 0; i < std::size(kColumns) - (m_look.showInstructions ? 0 : 1); ++i)
+            m_list->AppendColumn(kColumns[i].caption, kColumns[i].format, FromDIP(kColumns[i].width));
     FillList();
 }
 
 void CShopCartListDia::FillList()
 {
-    m_list->m_rows = orders::CartListRows(m_cart->Lines());
+    m_list->m_rows = orders::CartListRows(m_cart->Lines(), m_look.totalsUnitCost);
     m_list->SetItemCount(static_cast<long>(m_list->m_rows.size()));
     m_list->Refresh();
 }
@@ -140,7 +139,7 @@ void CShopCartListDia::OnModifySelectedItem()
     if (line < 0)
         return;
     const wxString old = m_cart->Lines()[static_cast<std::size_t>(line)];
-    CShopDia dialog(this);
+    CShopDia dialog(this, m_look.modify);
     dialog.m_itemName = orders::CartLineField(old, orders::kCartName);
     dialog.m_itemNumber = orders::CartLineField(old, orders::kCartNumber);
     dialog.m_amount = orders::CartLineField(old, orders::kCartPrice);

@@ -4,11 +4,29 @@
 // changes a line's quantity and instructions. Every change goes to the cart
 // at once; Cancel undoes none of them.
 #include "orders/Cart.h"
+#include "orders/ui/ShopDia.h"
+
+#include "platform/ui/DialogKit.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
 namespace platform { class DialogHeader; }
+
+// What differs where the cart is managed: the caption and header texts,
+// whether the special instructions show as a sixth column, and how Modify's
+// dialog looks.
+struct CartListLook
+{
+    wxString caption = "Manage Shopping Cart";
+    wxString title = "Shopping Cart Management";
+    wxString description = "You may modify the quanity, Special Instruction, or remove items from the cart.";
+    bool showInstructions = true;
+    // What the three total rows show as unit cost.
+    wxString totalsUnitCost = " ";
+    wxColour band = platform::kHeaderMint;
+    ShopDiaLook modify;
+};
 
 // The list asks for its texts row by row.
 class CartListCtrl : public wxListView
@@ -26,7 +44,7 @@ class CShopCartListDia : public wxDialog
 public:
     enum { IDD = 260, IDC_LIST = 1076, IDC_REMOVE = 1078, IDC_CLEAR = 1079, IDC_MODIFY = 1082 };
 
-    explicit CShopCartListDia(orders::ShoppingCart& cart, wxWindow* parent = nullptr);
+    explicit CShopCartListDia(orders::ShoppingCart& cart, wxWindow* parent = nullptr, const CartListLook& look = {});
 
     int ShowModal() override;
     void OnInitDialog();
@@ -45,4 +63,5 @@ private:
     long SelectedLine() const;
 
     orders::ShoppingCart* m_cart;
+    CartListLook m_look;
 };

@@ -9,11 +9,10 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-CShopDia::CShopDia(wxWindow* parent)
+CShopDia::CShopDia(wxWindow* parent, const ShopDiaLook& look)
     : wxDialog(platform::DialogParent(parent), IDD, "Add Item to Shopping Cart")
 {
-    m_header = new platform::DialogHeader(this, "Add this item to the shopping cart",
-                                          "Enter the quantity and special instructions", platform::kHeaderMint, 20);
+    m_header = new platform::DialogHeader(this, look.title, look.description, look.band, 20);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(m_header, 0, wxEXPAND);
 
@@ -42,7 +41,7 @@ CShopDia::CShopDia(wxWindow* parent)
     top->Add(order, 0, wxEXPAND | wxLEFT | wxRIGHT, platform::kDialogBorder);
 
     platform::FinishDialog(this, top,
-                           {{wxID_OK, "Add to Cart", wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
+                           {{wxID_OK, look.okCaption, wxART_TICK_MARK, platform::kItemHover, buttontips::kContinue},
                             {wxID_CANCEL, "Cancel", wxART_CROSS_MARK, platform::kItemHover, buttontips::kCancel}});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
 }

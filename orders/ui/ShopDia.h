@@ -2,10 +2,21 @@
 // "Add Item to Shopping Cart": one item's name, number and price, shown
 // read-only, with the quantity and special instructions to order it with.
 // The add-to-cart command and the cart list's Modify open it.
+#include "platform/ui/DialogKit.h"
+
 #include <wx/dialog.h>
 
 class wxTextCtrl;
 namespace platform { class DialogHeader; }
+
+// The texts that differ where the dialog is opened.
+struct ShopDiaLook
+{
+    wxString title = "Add this item to the shopping cart";
+    wxString description = "Enter the quantity and special instructions";
+    wxString okCaption = "Add to Cart";
+    wxColour band = platform::kHeaderMint;
+};
 
 class CShopDia : public wxDialog
 {
@@ -19,7 +30,7 @@ public:
         IDC_AMOUNT = 1074,
     };
 
-    explicit CShopDia(wxWindow* parent = nullptr);
+    explicit CShopDia(wxWindow* parent = nullptr, const ShopDiaLook& look = {});
     int ShowModal() override;
     void OnInitDialog();
     void OnOK();

@@ -86,3 +86,13 @@ TEST(Cart, ListRowsAndTotals)
         EXPECT_EQ(orders::CartListRows(c.lines), c.rows);
     }
 }
+
+TEST(CartListRows, TotalRowsUnitCostIsAParameter)
+{
+    const std::vector<orders::CartListRow> rows = orders::CartListRows({"Ring\tR-1\t2\t$1.50\t"}, wxString());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].unitCost, "$1.50");
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(rows[i].unitCost, "") << i;
+    EXPECT_EQ(rows[3].lineTotal, "3.00");
+}

@@ -347,3 +347,36 @@ TEST(PriceTableModel, IsNumberText)
     for (const auto& [text, ok] : cases)
         EXPECT_EQ(PriceTableModel::IsNumberText(text), ok) << text;
 }
+
+TEST(PriceTableModel, LimitsKeepTheFirstRowsAndCells)
+{
+    // Three columns: with a room of 7 cells row 2 keeps one cell, row 3 none.
+    const wxString rows = "|A1|Red|1.00~|A2|Blue|2.00~|A3|Green|3.00~|A4|Grey|4.00~";
+    struct Case
+    {
+        const char* what;
+        orders::PriceTableLimits limits;
+        int rowCount;
+        // The cart lines with a quantity of 1 on every kept row.
+        StringList lines;
+    };
+    for (const Case& c : {
+             Case{"no limits", {}, 4,
+                  {"Red\tA1\t1\t1.00\t", "Blue\tA2\t1\t2.00\t", "Green\tA3\t1\t3.00\t", "Grey\tA4\t1\t4.00\t"}},
+             Case{"two rows", {2, 0}, 2, {"Red\tA1\t1\t1.00\t", "Blue\tA2\t1\t2.00\t"}},
+             // A row whose price cell was not kept has no price, so orders nothing.
+             Case{"seven cells", {0, 7}, 4, {"Red\tA1\t1\t1.00\t", "Blue\tA2\t1\t2.00\t"}},
+             Case{"both", {3, 9}, 3, {"Red\tA1\t1\t1.00\t", "Blue\tA2\t1\t2.00\t", "Green\tA3\t1\t3.00\t"}},
+         }) {
+        PriceTableModel table(kHeadings, kTypes, true, rows, c.limits);
+        ASSERT_EQ(table.RowCount(), c.rowCount) << c.what;
+        for (int r = 0; r < table.RowCount(); ++r)
+            table.SetCellText(r, table.QuantityColumn(), "1");
+        EXPECT_EQ(table.CartLines(), c.lines) << c.what;
+    }
+    // The cell at the edge of the room is the last one kept.
+    PriceTableModel edge(kHeadings, kTypes, true, rows, {0, 7});
+    EXPECT_EQ(edge.CellText(2, 0), "A3");
+    EXPECT_EQ(edge.CellText(2, 1), "");
+    EXPECT_EQ(edge.CellText(3, 0), "");
+}

@@ -23,6 +23,7 @@ constexpr cmdtable::MenuInfo<Menu> kMenus[] = {
     {"&File", FileMenu, 0, 0},
     {"&View", ViewMenu, 0, 0},
     {"Catalog Info", CatalogInfoMenu, 0, 0},
+    {"Shopping Info", ShoppingInfoMenu, 0, 0},
     {"&Help", HelpMenu, 0, 0},
 };
 static_assert(std::size(kMenus) == MenuCount);

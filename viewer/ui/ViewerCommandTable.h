@@ -7,7 +7,7 @@ namespace yolcmd {
 
 enum Menu : unsigned char
 {
-    FileMenu, ViewMenu, CatalogInfoMenu, HelpMenu, MenuCount
+    FileMenu, ViewMenu, CatalogInfoMenu, ShoppingInfoMenu, HelpMenu, MenuCount
 };
 
 // The three tool bars.

@@ -67,6 +67,7 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_pages = std::make_unique<CViewerPages>(m_catalog, this);
     m_pagePane = new HTImage(m_splitter);
     m_pages->AttachPane(m_pagePane);
+    m_pages->m_addToCart = [this](int link) { AddItemToCart(link); };
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
     // The frameset's two files, before any page is shown.
     m_pages->WriteNavigationPage();
@@ -554,16 +555,23 @@ std::unique_ptr<wxMenu> CViewerFrame::BuildContextMenu()
     return menu;
 }
 
-wxString CViewerFrame::ItemWebLink()
+CViewerFrame::ShownItem CViewerFrame::SelectedItem()
 {
     const wxTreeItemId item = m_tree->CurrentItem();
     if (!item.IsOk() || m_tree->ItemHasChildren(item))
-        return wxString();
+        return {};
     viewer::CurrentPair& current = m_tree->Current();
-    const wxString file = viewer::FindItemFileName(m_catalog.m_itemRecords, current, current.category,
-                                                   current.subcategory, m_tree->GetItemText(item));
-    const wxString key = viewer::ItemKey(m_state.catalogFolder, current.category, current.subcategory, file);
-    return GetRecordValue(m_catalog.m_settingsRecords, key, "weblink");
+    ShownItem shown;
+    shown.file = viewer::FindItemFileName(m_catalog.m_itemRecords, current, current.category, current.subcategory,
+                                          m_tree->GetItemText(item));
+    shown.key = viewer::ItemKey(m_state.catalogFolder, current.category, current.subcategory, shown.file);
+    return shown;
+}
+
+wxString CViewerFrame::ItemWebLink()
+{
+    const ShownItem shown = SelectedItem();
+    return shown.key.empty() ? wxString() : GetRecordValue(m_catalog.m_settingsRecords, shown.key, "weblink");
 }
 
 void CViewerFrame::OnFileOpen()

@@ -4,6 +4,8 @@
 // the page combo and the commands of the viewer's command list.
 #include "catalog/Catalog.h"
 #include "catalog/Registry.h"
+#include "orders/Cart.h"
+#include "viewer/Payment.h"
 #include "viewer/PublishedCatalog.h"
 #include "viewer/ViewerProfile.h"
 #include "viewer/ui/ViewerCommandTable.h"
@@ -74,6 +76,14 @@ public:
     void OnViewWebSite();
     // The catalog's video: in the pane, or the desktop's player.
     void OnPlayVideo();
+    // The shown item into the cart: its price list when it has one, else the
+    // add-to-cart dialog; silent for an item without a price. The page
+    // pane's add-to-cart links call it (link 1 or 2; both add the shown
+    // item).
+    void AddItemToCart(int link);
+    void OnViewShoppingCart();
+    void OnShippingAddress();
+    void OnPaymentInfo();
     // The tree's pop-up menu at a screen point.
     void ShowContextMenu(const wxPoint& screenPoint);
     // That menu for the selected item ("Which  Action?"); the caller owns it.
@@ -97,6 +107,10 @@ public:
     const wxString& CatalogFile() const { return m_catalogFile; }
     const wxString& CatalogPath() const { return m_catalogPath; }
     size_t ItemHandleCount() const;
+    // The cart lasts the run, across catalogs.
+    const orders::ShoppingCart& Cart() const { return m_cart; }
+    const viewer::Payment& PaymentInfo() const { return m_payment; }
+    bool AddressAccepted() const { return m_addressAccepted; }
     // Shows "Please Read" when the catalog last read asks for it.
     void RunStartHint();
 
@@ -112,8 +126,18 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     // The item entry's file; "" when cancelled.
     wxString PickItemFile();
+    // The selected item's stored file and the owner of its records; both ""
+    // for a folder node.
+    struct ShownItem
+    {
+        wxString file, key;
+    };
+    ShownItem SelectedItem();
     // The selected item's "weblink" record; "" for a folder node.
     wxString ItemWebLink();
+    // The price list of the item with this key; false when the add-to-cart
+    // dialog should follow.
+    bool ShowPriceOptions(const wxString& key);
     bool SaveTo(const wxString& path);
     // Opening the selected item: for now a picture item shows its item page.
     // The item page of a picture item's file.
@@ -149,6 +173,12 @@ private:
     wxString m_catalogPath;
     // Files that Save As wrote in this run: only these are saved in place.
     std::set<wxString> m_savedThisRun;
+    orders::ShoppingCart m_cart;
+    viewer::Payment m_payment;
+    bool m_addressAccepted = false;
+    // The price list's client size when last closed by OK (this run only).
+    int m_priceListWidth = 0;
+    int m_priceListHeight = 0;
     bool m_framesetMode = false;
     bool m_returnPolicyRemoved = false;
     long m_currentPage = 0;

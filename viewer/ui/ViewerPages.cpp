@@ -175,9 +175,11 @@ int CViewerPages::EnterItemForFile(const wxString&)
 void CViewerPages::OnZoomIn() { SendCommand(yolcmd::ID_ZOOM_IN); }
 void CViewerPages::OnZoomOut() { SendCommand(yolcmd::ID_ZOOM_OUT); }
 
-void CViewerPages::AddToShoppingCart(int)
+void CViewerPages::AddToShoppingCart(int link)
 {
-    // The cart comes with ordering; the pane refreshes the page after.
+    // The pane refreshes the page after.
+    if (m_addToCart)
+        m_addToCart(link);
 }
 
 void CViewerPages::OnFilePrint()

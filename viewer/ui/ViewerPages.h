@@ -9,6 +9,8 @@
 #include "pages/ui/PaneHost.h"
 #include "viewer/PageFiles.h"
 
+#include <functional>
+
 class HTImage;
 class wxWindow;
 
@@ -75,6 +77,8 @@ public:
     bool m_hasTitleScreen = false;
     wxString m_titleScreenPath;
     bool m_cartEnabled = false;
+    // What an add-to-cart link runs (the frame's AddItemToCart).
+    std::function<void(int link)> m_addToCart;
     // The title band's text for the next item page; cleared by it.
     wxString m_itemTitle;
     // The catalog folder (ending in "/") and the start folder.

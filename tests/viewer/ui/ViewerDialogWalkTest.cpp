@@ -4,6 +4,8 @@
 #include "items/ui/EditDialog.h"
 #include "tests/support/DialogWalk.h"
 #include "viewer/ui/AboutDlg.h"
+#include "viewer/ui/CreditForm.h"
+#include "viewer/ui/NewAIDialog.h"
 #include "viewer/ui/OneTime.h"
 #include "viewer/ui/ViewerFrame.h"
 
@@ -24,6 +26,14 @@ std::vector<DialogCase> ViewerDialogs()
     return {
         {"CAboutDlg", [] { return new CAboutDlg("Ann's Rings", "ann@example.com"); }, Closing::OkOnly},
         {"COneTime", [] { return new COneTime; }, Closing::OkOnly},
+        {"CNewAIDialog", [] { return new viewer::CNewAIDialog; }, Closing::OkCancel},
+        {"CCreditForm",
+         [] {
+             viewer::PaymentFlags every;
+             every.fill(1);
+             return new CCreditForm(every, 2026);
+         },
+         Closing::OkCancel},
     };
 }
 

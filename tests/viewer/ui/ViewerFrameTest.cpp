@@ -447,9 +447,9 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Open Item, Expand, Collapse, Play Video and Go Back;
-    // the others wait for their commands.
-    EXPECT_EQ(enabled, 6);
+    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart
+    // and Go Back; the others wait for their commands.
+    EXPECT_EQ(enabled, 7);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
