@@ -1,5 +1,7 @@
 #include "viewer/ItemLookup.h"
 
+#include "catalog/ItemRecords.h"
+
 #include <algorithm>
 
 namespace viewer {
@@ -39,12 +41,7 @@ wxString PairKey(const CurrentPair& current, const wxString& category, const wxS
 // Whether the line holds the key and, at a position above `after`, the text.
 bool Holds(const wxString& line, const wxString& key, const wxString& text, size_t after)
 {
-    if (line.find(key) == wxString::npos)
-        return false;
-    for (size_t at = line.find(text); at != wxString::npos; at = line.find(text, at + 1))
-        if (at > after)
-            return true;
-    return false;
+    return line.find(key) != wxString::npos && itemrec::ContainsAfter(line, text, int(after));
 }
 
 }  // namespace
@@ -121,10 +118,9 @@ wxString FindItemLabel(const StringList& lines, const CurrentPair& current, cons
 {
     const wxString key = PairKey(current, category, subcategory);
     const wxString name = ExtractFileName(path);
-    for (const wxString& line : lines) {
-        if (!Holds(line, key, name, 4))
-            continue;
-        wxString text = line;
+    const int at = itemrec::FindLineWithName(lines, key, name, 4);
+    if (at >= 0) {
+        wxString text = lines[size_t(at)];
         while (text.EndsWith("\n"))
             text.RemoveLast();
         const size_t tab = text.rfind('\t');

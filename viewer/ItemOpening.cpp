@@ -1,5 +1,6 @@
 #include "viewer/ItemOpening.h"
 
+#include "catalog/ItemRecords.h"
 #include "pages/PageNames.h"
 
 #include <wx/dir.h>
@@ -10,16 +11,15 @@
 
 namespace viewer {
 
-namespace {
-
-bool HoldsAfter(const wxString& path, std::initializer_list<const char*> texts, size_t after)
+bool HoldsAfter(const wxString& path, std::initializer_list<const char*> texts, int after)
 {
     for (const char* text : texts)
-        for (size_t at = path.find(text); at != wxString::npos; at = path.find(text, at + 1))
-            if (at > after)
-                return true;
+        if (itemrec::ContainsAfter(path, text, after))
+            return true;
     return false;
 }
+
+namespace {
 
 // The parts of a catalog path, split at both separators; false when one of
 // them would climb out ("..") or the path names no part at all.

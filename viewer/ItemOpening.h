@@ -5,6 +5,8 @@
 // catalog's folder, and a path that would leave it counts as missing.
 #include <wx/string.h>
 
+#include <initializer_list>
+
 namespace viewer {
 
 enum class OpenClass
@@ -14,6 +16,9 @@ enum class OpenClass
     Pane,       // shown by the page pane
     Other,      // a PDF, or refused
 };
+
+// Whether one of the texts stands in the path at a position above `after`.
+bool HoldsAfter(const wxString& path, std::initializer_list<const char*> texts, int after);
 
 // The class of a tree item's file (a type text counts after the path's
 // second character; classes in a fixed order).

@@ -406,11 +406,7 @@ void CViewerFrame::OnPlayVideo()
         return;
     }
     const wxString named = m_options.videoFile;
-    bool quickTime = false;
-    for (const char* type : {".qt", ".qti", ".qtif", ".mov", ".MOV", ".qtm", ".qtp", ".qtv", ".qtvr"})
-        for (size_t at = named.find(type); at != wxString::npos && !quickTime; at = named.find(type, at + 1))
-            quickTime = at > 1;
-    if (quickTime) {
+    if (viewer::HoldsAfter(named, {".qt", ".qti", ".qtif", ".mov", ".MOV", ".qtm", ".qtp", ".qtv", ".qtvr"}, 1)) {
         const wxString shown = viewer::CatalogFile(m_homeFolder, named);
         if (!shown.empty())
             m_pagePane->ShowFile(shown);
