@@ -9,6 +9,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewer/ui/ViewerUiFixture.h"
 #include "viewer/ViewerProfile.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/OneTime.h"
@@ -28,66 +29,16 @@
 
 namespace {
 
-// A small catalog of the creator, its items anywhere on this system: each
-// item line has "@" where the pictures' folder goes.
-struct Shop
-{
-    wxString company = "Ann's Rings";
-    StringList items;
-    StringList pageList;
-    wxString aboutText, returnText;
-    catalog::PublishOptions options;
-    long treeColour = -1;
-
-    Shop()
-    {
-        options.indexMessageOnCd = 0;
-    }
-};
-
-// An item file as publishing leaves it in the catalog's Data folder: a
-// small picture for a picture name, a few bytes for any other.
-void PlaceItemFile(const wxString& file)
-{
-    wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxImage::AddHandler(new wxJPEGHandler);
-    if (file.EndsWith(".jpg"))
-        wxImage(100, 80).SaveFile(file, wxBITMAP_TYPE_JPEG);
-    else
-        testenv::WriteFile(file, "x");
-}
-
-// A folder published by the creator's own code, with its item files.
-wxString Publish(const wxString& name, const Shop& shop)
-{
-    const wxString pictures = testenv::NewFolder(name + "-pictures") + "/";
-    catalog::Catalog creator;
-    for (const wxString& item : shop.items)
-        creator.m_itemRecords.push_back(item.Left(item.find("@")) + pictures + item.Mid(item.find("@") + 1) + "\n");
-    creator.m_companyInfo[0] = shop.company;
-    creator.m_pageList = shop.pageList;
-    // A seller without the text has no title for it either.
-    creator.m_aboutUsTitle = shop.aboutText.empty() ? "" : "About";
-    creator.m_aboutUsText = shop.aboutText;
-    creator.m_returnPolicyTitle = shop.returnText.empty() ? "" : "Returns";
-    creator.m_returnPolicyText = shop.returnText;
-    creator.m_sectionColors[0] = shop.treeColour;
-    const wxString folder = testenv::NewFolder(name) + "/";
-    wxString reason;
-    EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, shop.options, reason)) << reason;
-    for (const wxString& item : shop.items) {
-        const wxString file = item.Mid(item.find("@") + 1).BeforeFirst('\t');
-        PlaceItemFile(folder + "Data/" + file);
-    }
-    return folder;
-}
+using viewertest::Child;
+using viewertest::PlaceItemFile;
+using viewertest::Shop;
+using viewertest::TreeTexts;
 
 // One item, and the seller's two company texts.
 Shop WithCompanyTexts(const wxString& about, const wxString& returns)
 {
     Shop shop;
-    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.lines = {"A\tB\t@a.jpg\t\t\t"};
     shop.aboutText = about;
     shop.returnText = returns;
     return shop;
@@ -97,33 +48,8 @@ wxString PublishFolder(const wxString& name, const wxString& company, const Stri
 {
     Shop shop;
     shop.company = company;
-    shop.items = items;
-    return Publish(name, shop);
-}
-
-// The texts of the tree, depth first, indented by level.
-StringList TreeTexts(wxTreeCtrl* tree)
-{
-    StringList out;
-    std::function<void(wxTreeItemId, int)> walk = [&](wxTreeItemId parent, int level) {
-        wxTreeItemIdValue cookie;
-        for (auto child = tree->GetFirstChild(parent, cookie); child.IsOk();
-             child = tree->GetNextChild(parent, cookie)) {
-            out.push_back(wxString(' ', size_t(level)) + tree->GetItemText(child));
-            walk(child, level + 1);
-        }
-    };
-    walk(tree->GetRootItem(), 0);
-    return out;
-}
-
-wxTreeItemId Child(wxTreeCtrl* tree, wxTreeItemId parent, const wxString& text)
-{
-    wxTreeItemIdValue cookie;
-    for (auto child = tree->GetFirstChild(parent, cookie); child.IsOk(); child = tree->GetNextChild(parent, cookie))
-        if (tree->GetItemText(child) == text)
-            return child;
-    return wxTreeItemId();
+    shop.lines = items;
+    return shop.Publish(name);
 }
 
 // The command ids of a bar in order, -1 for a separator, 0 for a control.
@@ -140,49 +66,8 @@ std::vector<int> BarCommands(wxAuiToolBar* bar)
     return out;
 }
 
-class ViewerFrameTest : public ::testing::Test
+class ViewerFrameTest : public viewertest::ViewerUiTest
 {
-protected:
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        guitest::Yield();
-    }
-    void Start(const wxString& folder)
-    {
-        frame = new CViewerFrame(folder, programFolder);
-        frame->Show();
-        guitest::Yield(20);
-    }
-    // A command as a menu entry, key or button sends it.
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, CmdId(id));
-        frame->ProcessWindowEvent(event);
-    }
-    void Key(const char* accel)
-    {
-        guint keyval = 0, state = 0;
-        ASSERT_TRUE(realinput::KeyOf(accel, keyval, state)) << accel;
-        realinput::PressKey(frame, keyval, state);
-        guitest::Yield(10);
-    }
-    void ClickMenu(int command)
-    {
-        frame->GetMenuBar()->UpdateMenus();
-        wxMenuItem* item = frame->GetMenuBar()->FindItem(CmdId(command));
-        ASSERT_TRUE(item) << command;
-        realinput::ClickMenuItem(item);
-        guitest::Yield(10);
-    }
-    bool MenuEnabled(int command)
-    {
-        frame->GetMenuBar()->UpdateMenus();
-        return frame->GetMenuBar()->IsEnabled(CmdId(command));
-    }
-    CViewerFrame* frame = nullptr;
-    wxString programFolder = testenv::NewFolder("program");
 };
 
 }  // namespace
@@ -231,9 +116,9 @@ TEST_F(ViewerFrameTest, MissingCopyIsReportedAndTheCatalogIsEmpty)
 TEST_F(ViewerFrameTest, TreePicturesAndColours)
 {
     Shop shop;
-    shop.items = {"General Documents and Papers\tLetters\t@a.jpg\t\t\t", "Jewelry\tRings\t@b.jpg\t\t\t",
+    shop.lines = {"General Documents and Papers\tLetters\t@a.jpg\t\t\t", "Jewelry\tRings\t@b.jpg\t\t\t",
                   "general documents and papers\tX\t@c.jpg\t\t\t", "Jewelry\tPins\t@d.jpg\t\t\t"};
-    Start(Publish("icons", shop));
+    Start(shop.Publish("icons"));
     wxTreeCtrl* tree = frame->Tree();
     const wxTreeItemId root = tree->GetRootItem();
     struct Case
@@ -263,7 +148,7 @@ TEST_F(ViewerFrameTest, TreePicturesAndColours)
     for (long colour : {100L, 0x00336699L}) {
         shop.treeColour = colour;
         frame->Destroy();
-        Start(Publish("coloured", shop));
+        Start(shop.Publish("coloured"));
         EXPECT_EQ(frame->Tree()->GetBackgroundColour(),
                   colour > 100 ? wxColour(0x99, 0x66, 0x33) : wxColour(249, 211, 134))
             << colour;
@@ -368,7 +253,7 @@ TEST_F(ViewerFrameTest, AFailedSaveLeavesTheOldFileWhole)
 TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
 {
     Shop shop = WithCompanyTexts("We sell rings.\n", "Within 30 days.\n");
-    Start(Publish("full", shop));
+    Start(shop.Publish("full"));
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabelText(2), "Catalog Info");
     EXPECT_TRUE(MenuEnabled(yolcmd::ID_ABOUT_US));
@@ -383,7 +268,7 @@ TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
     // for the rest of the run.
     shop.aboutText.clear();
     shop.returnText.clear();
-    const wxString bare = Publish("bare", shop);
+    const wxString bare = shop.Publish("bare");
     guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(bare + "cdif.mox"));
     EXPECT_EQ(frame->CatalogPath(), bare + "cdif.mox");
     EXPECT_EQ(frame->Catalog().m_aboutUsText, "");
@@ -393,7 +278,7 @@ TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
 
     shop.aboutText = "Back.\n";
     shop.returnText = "Back too.\n";
-    const wxString again = Publish("again", shop);
+    const wxString again = shop.Publish("again");
     guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(again + "cdif.mox"));
     EXPECT_TRUE(MenuEnabled(yolcmd::ID_ABOUT_US));
     EXPECT_FALSE(bar->FindItem(CmdId(yolcmd::ID_RETURN_POLICY)));
@@ -456,7 +341,7 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
 
 TEST_F(ViewerFrameTest, MenuEntriesAndKeysReachTheirHandlers)
 {
-    Start(Publish("shop", WithCompanyTexts("About.\n", "Returns.\n")));
+    Start(WithCompanyTexts("About.\n", "Returns.\n").Publish("shop"));
     frame->Tree()->SetFocus();
     for (const cmdtable::MenuEntry& e : cmdtable::MenuEntries(yolcmd::CommandTable(), yolcmd::Menus())) {
         if (!e.id)
@@ -523,10 +408,10 @@ TEST_F(ViewerFrameTest, ToggleItemListTwiceShowsTheTreeAgain)
 TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
 {
     Shop shop;
-    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.lines = {"A\tB\t@a.jpg\t\t\t"};
     shop.pageList = {"00001:  S4|Style 1", "00001:  HRings\t1|2", "00002:  S4|Style 2", "00003:  S4|Style 1",
                      "00003:  HTools"};
-    Start(Publish("pages", shop));
+    Start(shop.Publish("pages"));
     EXPECT_TRUE(frame->FramesetMode());
     EXPECT_FALSE(frame->IsItemListShown());
     EXPECT_TRUE(frame->AuiManager().GetPane(frame->ToolBar(yolcmd::Standard)).IsShown());
@@ -545,7 +430,7 @@ TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
 
     // A catalog of one page leaves the combo as it was.
     shop.pageList = {"00001:  S4|Style 1", "00001:  HOnly"};
-    const wxString one = Publish("one", shop);
+    const wxString one = shop.Publish("one");
     guitest::WithDialogs([&] { Command(yolcmd::ID_FILE_OPEN); }, guitest::ChooseFile(one + "cdif.mox"));
     EXPECT_EQ(combo->GetCount(), 3u);
 }
@@ -553,9 +438,9 @@ TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
 TEST_F(ViewerFrameTest, PageModeFlagHidesTheTreeOnly)
 {
     Shop shop;
-    shop.items = {"A\tB\t@a.jpg\t\t\t"};
+    shop.lines = {"A\tB\t@a.jpg\t\t\t"};
     shop.options.viewerFullScreen = 1;
-    Start(Publish("fullscreen", shop));
+    Start(shop.Publish("fullscreen"));
     EXPECT_FALSE(frame->IsItemListShown());
     EXPECT_FALSE(frame->AuiManager().GetPane(frame->ToolBar(yolcmd::Standard)).IsShown());
 }
@@ -565,9 +450,9 @@ TEST_F(ViewerFrameTest, StartHintOnlyWhenTheCatalogAsks)
     for (int flag : {0, 1}) {
         SCOPED_TRACE(flag);
         Shop shop;
-        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        shop.lines = {"A\tB\t@a.jpg\t\t\t"};
         shop.options.indexMessageOnCd = flag;
-        Start(Publish("hint", shop));
+        Start(shop.Publish("hint"));
         int shown = 0;
         if (flag) {
             guitest::WithDialogs([&] { frame->RunStartHint(); }, guitest::Answer<COneTime>([&](COneTime& d) {
@@ -610,8 +495,8 @@ TEST_F(ViewerFrameTest, AboutNamesTheSellerAndTheirAddress)
                           Case{"", " ", ""}}) {
         SCOPED_TRACE(c.email);
         Shop shop;
-        shop.items = {"A\tB\t@a.jpg\t\t\t"};
-        const wxString folder = Publish("about", shop);
+        shop.lines = {"A\tB\t@a.jpg\t\t\t"};
+        const wxString folder = shop.Publish("about");
         // The seller's e-mail address is the sixteenth company string.
         catalog::Catalog creator;
         creator.m_companyInfo[0] = "Ann's Rings";
@@ -653,9 +538,9 @@ TEST_F(ViewerFrameTest, WebSiteGoesToTheBrowserOnlyAsAWebAddress)
         for (const char* program : {"xdg-open", "x-www-browser"})
             wxRemoveFile(fakes.Folder() + "/" + program + ".args");
         Shop shop;
-        shop.items = {"A\tB\t@a.jpg\t\t\t"};
+        shop.lines = {"A\tB\t@a.jpg\t\t\t"};
         shop.options.projectUrl = c.site;
-        Start(Publish("web", shop));
+        Start(shop.Publish("web"));
         ClickMenu(yolcmd::ID_ACCESS_WEB_SITE);
         if (*c.opened) {
             EXPECT_EQ(fakes.Recorded("xdg-open"), c.opened);

@@ -9,6 +9,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewer/ui/ViewerUiFixture.h"
 #include "viewer/PageFiles.h"
 #include "viewer/ui/ViewerCommandTable.h"
 #include "viewer/ui/ViewerPages.h"
@@ -26,112 +27,12 @@ namespace {
 
 using guitest::WaitFor;
 
-// One item of the shop: its tree label, picture file and property records.
-struct ShopItem
-{
-    wxString category, subcategory, file, label;
-    std::vector<std::pair<wxString, wxString>> records;
-};
+using viewertest::FindNode;
+using viewertest::Shop;
 
-// A catalog published by the creator's own code, its pictures in the Data
-// folder the publish fills.
-struct Shop
-{
-    std::vector<ShopItem> items;
-    StringList moreRecords;  // records of their own owners (GENREC, GENFXGEN)
-    StringList pageList;
-    bool cart = true;
-
-    wxString Publish(const wxString& name) const
-    {
-        const wxString pictures = testenv::NewFolder(name + "-pictures") + "/";
-        catalog::Catalog creator;
-        for (const ShopItem& item : items) {
-            creator.m_itemRecords.push_back(item.category + '\t' + item.subcategory + '\t' + pictures + item.file +
-                                            "\tkeywords\tBottom text of " + item.label + '\t' + item.label + '\n');
-            for (const auto& [key, value] : item.records)
-                creator.m_settingsRecords.push_back(item.category + item.subcategory + pictures + item.file + "\tRE\t" +
-                                                    key + '\t' + value);
-        }
-        for (const wxString& line : moreRecords)
-            creator.m_settingsRecords.push_back(line);
-        creator.m_pageList = pageList;
-        creator.m_companyInfo[0] = "Ann's Rings";
-        catalog::PublishOptions options;
-        options.indexMessageOnCd = 0;
-        const wxString folder = testenv::NewFolder(name) + "/";
-        wxString reason;
-        EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, options, reason)) << reason;
-        wxFileName::Mkdir(folder + "Data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-            wxImage::AddHandler(new wxJPEGHandler);
-        for (const ShopItem& item : items)
-            if (item.file.EndsWith(".jpg"))
-                wxImage(100, 80).SaveFile(folder + "Data/" + item.file, wxBITMAP_TYPE_JPEG);
-        if (!cart) {
-            std::string bytes = testenv::ReadFile(folder + viewer::kCopyFileName);
-            const std::string on = "CODE:5555\r\n1\r\n";
-            const size_t at = bytes.find(on);
-            EXPECT_NE(at, std::string::npos);
-            bytes.replace(at, on.size(), "CODE:5555\r\n0\r\n");
-            testenv::WriteFile(folder + viewer::kCopyFileName, bytes);
-        }
-        return folder;
-    }
-};
-
-wxTreeItemId FindNode(wxTreeCtrl* tree, const wxString& text)
-{
-    std::function<wxTreeItemId(wxTreeItemId)> walk = [&](wxTreeItemId parent) -> wxTreeItemId {
-        wxTreeItemIdValue cookie;
-        for (auto child = tree->GetFirstChild(parent, cookie); child.IsOk(); child = tree->GetNextChild(parent, cookie)) {
-            if (tree->GetItemText(child) == text)
-                return child;
-            if (const wxTreeItemId found = walk(child); found.IsOk())
-                return found;
-        }
-        return wxTreeItemId();
-    };
-    return walk(tree->GetRootItem());
-}
-
-class ViewerPagesTest : public ::testing::Test
+class ViewerPagesTest : public viewertest::ViewerUiTest
 {
 protected:
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        guitest::Yield();
-    }
-    void Start(const wxString& folder)
-    {
-        frame = new CViewerFrame(folder, testenv::NewFolder("program"));
-        frame->Show();
-        guitest::Yield(20);
-        temp = frame->Pages().GetTempFolder();
-        Pane()->GetWebView()->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
-            loaded = e.GetURL();
-            e.Skip();
-        });
-    }
-    HTImage* Pane() const { return frame->PagePane(); }
-    wxString Url() const { return Pane()->GetWebView()->GetCurrentURL(); }
-    // The page has been loaded (the browser names a page at once, before
-    // its document is there).
-    bool Showing(const wxString& name) const
-    {
-        return loaded.EndsWith("/" + name) && Url().EndsWith("/" + name) && !Pane()->GetWebView()->IsBusy();
-    }
-    wxString Page(const wxString& name) const { return wxString::FromUTF8(testenv::ReadFile(temp + "/" + name)); }
-    // Selects the item as a click on its tree line does.
-    void Select(const wxString& label)
-    {
-        const wxTreeItemId node = FindNode(frame->Tree(), label);
-        ASSERT_TRUE(node.IsOk()) << label;
-        frame->Tree()->SelectItem(node);
-        guitest::Yield(5);
-    }
     // Writes a page into the next ring file and has the pane show it.
     void ShowRingPage(const wxString& body, const wxString& title = "ltest")
     {
@@ -143,20 +44,6 @@ protected:
         pages.ShowCurrentPage();
         ASSERT_TRUE(WaitFor([&] { return Showing(name.Mid(1)); })) << Url();
     }
-    // A click on the page's link with the given id: the pane's navigation event.
-    void Click(const wxString& id)
-    {
-        EXPECT_TRUE(Pane()->GetWebView()->RunScript("document.getElementById('" + id + "').click();")) << id;
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, CmdId(id));
-        frame->ProcessWindowEvent(event);
-    }
-
-    CViewerFrame* frame = nullptr;
-    wxString temp;
-    wxString loaded;
 };
 
 const wxString kBody = "<body text=\"#000000\" bgcolor=\"#FFFFFF\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
@@ -177,6 +64,10 @@ Shop RingShop()
     shop.items.push_back({"Colours", "Own", "red.jpg", "Red",
                           {{"FX", "HC|5|norm|0\tSC|4|norm|0\tST|2|norm|0\tBT|2|norm|0\tPT|2|norm|0\tRF|1|norm|0\t"
                                   "CM|1|norm|0\tBO|1|norm|0\tBP|2|norm|0\tBG|2| |255\n"}}});
+    for (viewertest::ShopItem& item : shop.items) {
+        item.keywords = "keywords";
+        item.description = "Bottom text of " + item.label;
+    }
     return shop;
 }
 
@@ -219,7 +110,9 @@ TEST_F(ViewerPagesTest, FormattedPagesStartOnTheFramesetAndToggleTheTree)
 
 TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
 {
-    Start(RingShop().Publish("shop"));
+    const wxString shop = RingShop().Publish("shop");
+    wxRemoveFile(shop + "Data/brochure.pdf");
+    Start(shop);
     const wxString data = "file://" + frame->State().catalogFolder + "Data/";
     const wxString folder = frame->State().catalogFolder;
 
@@ -371,7 +264,7 @@ TEST_F(ViewerPagesTest, EachLinkReachesItsCommand)
         if (c.command)
             probe = std::make_unique<CommandProbe>(frame, c.command);
         const int caught = Pane()->m_caughtLinks;
-        Click(wxString::Format("l%zu", i));
+        ClickLinkById(wxString::Format("l%zu", i));
         ASSERT_TRUE(WaitFor([&] { return Pane()->m_caughtLinks == caught + 1; })) << c.href;
         EXPECT_EQ(Pane()->m_lastLink, c.link) << c.href;
         if (probe) {
@@ -389,12 +282,12 @@ TEST_F(ViewerPagesTest, ChangeArmsTheStepBack)
     ShowRingPage("<a id='change' href='Change'>change</a> <a id='next' href='next.html'>next</a>");
     const wxString first = frame->Pages().m_ring.CurrentPageFileName().Mid(1);
     testenv::WriteFile(temp + "/next.html", "<html><head><title>Next page</title></head><body>n</body></html>");
-    Click("change");
+    ClickLinkById("change");
     ASSERT_TRUE(WaitFor([&] { return Pane()->m_caughtLinks == 1; }));
     EXPECT_EQ(Pane()->m_lastLink, PaneLink::Change);
     EXPECT_TRUE(Pane()->m_changePending);
     // The next ordinary page is left again at once.
-    Click("next");
+    ClickLinkById("next");
     ASSERT_TRUE(WaitFor([&] { return !Pane()->m_changePending; })) << Url();
     ASSERT_TRUE(WaitFor([&] { return Showing(first); })) << Url();
 }
@@ -413,7 +306,7 @@ TEST_F(ViewerPagesTest, NamesInTheTemporaryFolderFireNothing)
     // Clicked: an ordinary page of the folder.
     ShowRingPage("<a id='next' href='plain.html'>next</a>");
     testenv::WriteFile(temp + "/plain.html", "<html><head><title>ltest</title></head><body>p</body></html>");
-    Click("next");
+    ClickLinkById("next");
     ASSERT_TRUE(WaitFor([&] { return Showing("plain.html"); })) << Url();
     EXPECT_EQ(Pane()->m_caughtLinks, 0);
     EXPECT_FALSE(Pane()->m_changePending);
@@ -445,13 +338,13 @@ TEST_F(ViewerPagesTest, PagesMayLoadOnlyTheProgramsFoldersAndTheWeb)
                  "<a id='data' href='data:text/html,hello'>data</a>"
                  "<a id='cat' href='file://" + inCatalog + "'>catalog</a>");
     const wxString current = frame->Pages().m_ring.CurrentPageFileName().Mid(1);
-    Click("out");
+    ClickLinkById("out");
     ASSERT_TRUE(WaitFor([&] { return Pane()->m_vetoedNavigations == 1; }));
-    Click("data");
+    ClickLinkById("data");
     ASSERT_TRUE(WaitFor([&] { return Pane()->m_vetoedNavigations == 2; }));
     guitest::Yield(100);
     EXPECT_TRUE(Showing(current)) << Url();
-    Click("cat");
+    ClickLinkById("cat");
     ASSERT_TRUE(WaitFor([&] { return Showing("about.html"); })) << Url();
     EXPECT_EQ(Pane()->m_vetoedNavigations, 2);
 
@@ -469,7 +362,7 @@ TEST_F(ViewerPagesTest, PictureLinkInFramesetModeOpensTheItem)
     const wxString picture = frame->State().catalogFolder + "Data/full.jpg";
     ShowRingPage("<a id='pic' href='file://" + picture + "'>picture</a>");
     const int index = frame->Pages().m_ring.Index();
-    Click("pic");
+    ClickLinkById("pic");
     // Vetoed, so the browser never shows the bare picture; its item page follows.
     ASSERT_TRUE(WaitFor([&] { return frame->Pages().m_ring.Index() == index + 1; }));
     EXPECT_EQ(frame->Pages().m_itemFile, picture);
@@ -485,7 +378,7 @@ TEST_F(ViewerPagesTest, BarePictureIsLeftAndOpenedByItsAddress)
     const int index = frame->Pages().m_ring.Index();
     // Without the frameset the browser shows the picture; its title makes
     // the pane go back and open the picture, named by its address.
-    Click("pic");
+    ClickLinkById("pic");
     ASSERT_TRUE(WaitFor([&] { return frame->Pages().m_ring.Index() == index + 1; }));
     EXPECT_EQ(frame->Pages().m_itemFile, picture);
     ASSERT_TRUE(WaitFor([&] { return Showing(page) || Url().EndsWith(frame->Pages().m_ring.CurrentPageFileName()); }))

@@ -14,6 +14,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewer/ui/ViewerUiFixture.h"
 #include "viewer/ui/CreditForm.h"
 #include "viewer/ui/NewAIDialog.h"
 #include "pages/ui/HTImage.h"
@@ -38,49 +39,22 @@ namespace {
 const wxString kDefinitions = "AX:Ref>>d|Name>>s|Price>>p|";
 const wxString kShirtRows = "GENAXGEN-:|A1|Red shirt|10.00~|A2|Blue shirt|12.00~";
 
-struct Item
-{
-    const char* category;
-    const char* subcategory;
-    const char* file;
-    const char* label;
-    // Property key and value pairs.
-    std::vector<std::pair<const char*, wxString>> properties;
-};
+using viewertest::ShopItem;
 
 // The folder of a catalog published by the creator's own code.
-wxString Publish(const wxString& name, const std::vector<Item>& items, bool definitions = true,
+wxString Publish(const wxString& name, const std::vector<ShopItem>& items, bool definitions = true,
                  const catalog::PublishOptions& options = catalog::PublishOptions())
 {
-    const wxString pictures = testenv::NewFolder(name + "-pictures") + "/";
-    catalog::Catalog creator;
-    creator.m_companyInfo[0] = "Ann's Shirts";
-    for (const Item& item : items) {
-        creator.m_itemRecords.push_back(wxString(item.category) + "\t" + item.subcategory + "\t" + pictures +
-                                        item.file + "\t\t\t" + item.label + "\n");
-        const wxString key = itementry::MakeItemKey(item.category, item.subcategory, pictures + item.file);
-        for (const auto& [property, value] : item.properties) {
-            if (wxString(property) == "AX")
-                creator.m_settingsRecords.push_back(key + "\tRE\tAX\t" + value);
-            else
-                SetRecordValue(creator.m_settingsRecords, key, property, value, itementry::kPropertyMatch);
-        }
-    }
+    viewertest::Shop shop;
+    shop.company = "Ann's Shirts";
+    shop.items = items;
     if (definitions)
-        creator.m_settingsRecords.push_back("GENAXGEN\tRE\tAX\t" + kDefinitions);
-    const wxString folder = testenv::NewFolder(name) + "/";
-    wxString reason;
-    EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, options, reason)) << reason;
-    // The item files as publishing leaves them, so that items open.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxImage::AddHandler(new wxJPEGHandler);
-    wxFileName::Mkdir(folder + "Data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (const Item& item : items)
-        wxImage(100, 80).SaveFile(folder + "Data/" + item.file, wxBITMAP_TYPE_JPEG);
-    return folder;
+        shop.moreRecords.push_back("GENAXGEN\tRE\tAX\t" + kDefinitions);
+    shop.options = options;
+    return shop.Publish(name);
 }
 
-const std::vector<Item> kShop = {
+const std::vector<ShopItem> kShop = {
     {"Rings", "Gold", "a.jpg", "Gold band", {{"ItemPrice", "$12.50"}, {"ItemNumber", "R-1"}, {"ItemHeading", "Ring"}}},
     {"Rings", "Gold", "b.jpg", "", {{"ItemHeading", "No price"}}},
     {"Rings", "Gold", "d.jpg", "", {{"ItemPrice", "7"}, {"ItemHeading", "Silver pin"}}},
@@ -115,51 +89,9 @@ void PressDelete(CShopCartListDia& d)
     d.m_list->ProcessWindowEvent(key);
 }
 
-class ViewerShoppingTest : public ::testing::Test
+class ViewerShoppingTest : public viewertest::ViewerUiTest
 {
 protected:
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        guitest::Yield();
-    }
-    void Start(const wxString& folder)
-    {
-        frame = new CViewerFrame(folder, programFolder);
-        frame->Show();
-        guitest::Yield(20);
-    }
-    void Restart(const wxString& folder)
-    {
-        frame->Destroy();
-        guitest::Yield();
-        Start(folder);
-    }
-    void ClickMenu(int command)
-    {
-        frame->GetMenuBar()->UpdateMenus();
-        wxMenuItem* item = frame->GetMenuBar()->FindItem(CmdId(command));
-        ASSERT_TRUE(item) << command;
-        realinput::ClickMenuItem(item);
-        guitest::Yield(10);
-    }
-    // Selects an item node of the tree by its texts, as a click does.
-    void SelectItem(const wxString& category, const wxString& subcategory, const wxString& text)
-    {
-        CViewerTree* tree = frame->Tree();
-        auto child = [tree](wxTreeItemId parent, const wxString& name) {
-            wxTreeItemIdValue cookie;
-            for (auto c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
-                if (tree->GetItemText(c) == name)
-                    return c;
-            return wxTreeItemId();
-        };
-        const wxTreeItemId node = child(child(child(tree->GetRootItem(), category), subcategory), text);
-        ASSERT_TRUE(node.IsOk()) << text;
-        tree->SelectItem(node);
-        guitest::Yield(10);
-    }
     // The add-to-cart dialog answered with a quantity and instructions.
     void AddWithDialog(const wxString& quantity, const wxString& instructions, int link = 1)
     {
@@ -169,20 +101,6 @@ protected:
                         return Press(d, wxID_OK);
                     }));
     }
-
-    // An add-to-cart link of the shown page, clicked in the pane.
-    void ClickPaneLink(const wxString& link)
-    {
-        HTImage* pane = frame->PagePane();
-        wxWebViewEvent event(wxEVT_WEBVIEW_NAVIGATING, pane->GetWebView()->GetId(),
-                             "file://" + frame->Pages().GetTempFolder() + "/" + link, "");
-        event.SetEventObject(pane->GetWebView());
-        pane->GetWebView()->HandleWindowEvent(event);
-        EXPECT_FALSE(event.IsAllowed());
-    }
-
-    CViewerFrame* frame = nullptr;
-    wxString programFolder = testenv::NewFolder("program");
 };
 
 } // namespace
