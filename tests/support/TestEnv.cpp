@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,6 +87,18 @@ void Setup()
 {
     g_process = std::make_unique<ProcessFolder>("moxtest");
     g_root = g_process->Path() + "/start";
+    // The desktop's openers are stood in for: a test that opens an item must
+    // not start a real browser or viewer on the machine. Tests that check
+    // what is opened put their own recording programs before these.
+    const wxString desktop = g_process->Path() + "/desktop";
+    for (const char* program : {"xdg-open", "x-www-browser"}) {
+        const wxString file = desktop + "/" + program;
+        testenv::WriteFile(file, "#!/bin/sh\nexit 0\n");
+        chmod(file.fn_str(), 0700);
+    }
+    wxString path;
+    wxGetEnv("PATH", &path);
+    wxSetEnv("PATH", desktop + ":" + path);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
 }
 

@@ -328,7 +328,8 @@ TEST_F(ItemEditTest, TheSeventhRunAndThenEverySixthSavesTheCatalog)
     for (int run = 1; run <= 13; ++run) {
         Command(ID_OPEN_DOCUMENT);
         EXPECT_EQ(wxFileName::FileExists(catalog), run == 7 || run == 13) << run;
-        wxRemoveFile(catalog);
+        if (wxFileName::FileExists(catalog))
+            wxRemoveFile(catalog);
     }
 }
 
