@@ -24,12 +24,14 @@ wxString RateLabel(double factor)
 }
 
 bool TaxApplies(const wxString& taxState, const wxString& state, const StateTable& names,
-                const StateTable& codes)
+                const StateTable& codes, TaxRule rule)
 {
     wxString where = state;
     where.Trim(true).Trim(false);
     where.MakeUpper();
     const wxString tax = taxState.Upper();
+    if (rule == TaxRule::SetStateOrCode)
+        return !tax.empty() && (tax == where || tax == LookupStateCode(names, codes, where));
     return tax == where || tax == LookupStateName(names, where) || tax == LookupStateCode(names, codes, where);
 }
 
@@ -54,7 +56,7 @@ OrderAmounts ComputeOrderAmounts(const StringList& cartLines, const OrderRules& 
         a.lines.push_back(l);
     }
 
-    if (TaxApplies(rules.taxState, rules.buyerState, names, codes)) {
+    if (TaxApplies(rules.taxState, rules.buyerState, names, codes, rules.taxRule)) {
         const double rate = RateFactor(rules.taxRate);
         a.tax = rate * a.subTotal;
         a.taxLabel = RateLabel(rate);
@@ -79,19 +81,50 @@ const char* const kLetterRow = R"(<TR><TD VALIGN="CENTER"><B><FONT SIZE=5><P>)";
 const char* const kLetterRowEnd = "</B></FONT></TD></TR>";
 const char* const kContactRow = R"(<TR><TD VALIGN="TOP"><FONT SIZE=2><P></FONT><FONT SIZE=3>)";
 const char* const kContactRowEnd = "</FONT></A></TD></TR>";
-const char* const kTable600 = "<TABLE CELLSPACING=0 BORDER=0 CELLPADDING=1 WIDTH=600>";
+const char* const kTable600 = kOrderTable600;
 const char* const kBuyerLeft = R"(<TR><TD WIDTH="50%" VALIGN="TOP"><B><FONT SIZE=3><P>)";
 const char* const kBuyerRight = R"(<TD WIDTH="50%" VALIGN="TOP"><B><FONT SIZE=3><P>)";
-const char* const kCellEnd = "</B></FONT></TD>";
+const char* const kCellEnd = kOrderCellEnd;
 const char* const kTotalRow = R"(<TR><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD>)";
 
-wxString Picture(const wxString& folder, const char* name)
+}  // namespace
+
+wxString OrderFormPicture(const wxString& folder, const char* name)
 {
-    // The tag ends without its ">": the page has always been written so.
     return wxString(R"(<img SRC="file://)") + pages::AttributePath(folder) + name + "\"</a>";
 }
 
-}  // namespace
+wxString OrderRuleRow()
+{
+    wxString p;
+    p << R"(<TR><TD WIDTH="35%" VALIGN="TOP">)" << wxString('_', 28) << R"(</TD><TD WIDTH="10%" VALIGN="TOP">)"
+      << wxString('_', 7) << R"(</TD><TD WIDTH="25%" VALIGN="TOP">)" << wxString('_', 20)
+      << R"(</TD><TD WIDTH="25%" VALIGN="TOP">)" << wxString('_', 20) << "</TD></TR>";
+    return p;
+}
+
+wxString OrderTotalsText(const OrderAmounts& a, bool taxLabel, const char* grandTotalAlign)
+{
+    wxString p;
+    p << R"(<B><B><TR><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD><TD WIDTH="25%" VALIGN="TOP">)"
+      << R"(<B><FONT SIZE=2><P>SubTotal</B></FONT></TD><TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.subTotal)
+      << "</TD></TR>";
+    p << kTotalRow;
+    if (taxLabel)
+        p << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>Tax:&nbsp;&nbsp;)" << a.taxLabel << kCellEnd;
+    else
+        p << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>Tax:</B></FONT></TD>)";
+    p << R"(<TD VALIGN=RIGHT WIDTH="25%">&nbsp;)" << a.taxText << "</TD></TR>";
+    p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>Shipping</B></FONT></TD>)"
+      << R"(<TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.shipping) << "</TD></TR>";
+    if (a.hasVat)
+        p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>VAT Tax:&nbsp;&nbsp;)" << a.vatLabel
+          << kCellEnd << R"(<TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.vat) << "</TD></TR>";
+    p << kTotalRow << R"(<TD WIDTH="25%" VALIGN=")" << grandTotalAlign
+      << R"("><B><FONT SIZE=2><P>Grand Total:</B></FONT></TD>)"
+      << R"(<TD WIDTH="25%" VALIGN="TOP"><B>&nbsp;)" << AmountText(a.grandTotal) << "</B></TD></TR></TABLE>";
+    return p;
+}
 
 wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& a)
 {
@@ -101,7 +134,7 @@ wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& a)
       << "<FONT SIZE=3><CENTER>NOTE: [This is a preview of the order form for your CD catalog]</CENTER></FONT>";
 
     // Letterhead.
-    p << kTable600 << "<br>" << "<TR><TD>" << Picture(input.pictureFolder, "SOFBLUE1.jpg") << "</TD></TR>";
+    p << kTable600 << "<br>" << "<TR><TD>" << OrderFormPicture(input.pictureFolder, "SOFBLUE1.jpg") << "</TD></TR>";
     for (const wxString& text : {c[0], c[7], c[8], c[9] + ",&nbsp;&nbsp;" + c[10] + "&nbsp;" + c[11]})
         p << kLetterRow << text << kLetterRowEnd;
     p << kLetterRow << kLetterRowEnd;
@@ -114,7 +147,7 @@ wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& a)
 
     // Separator and the buyer's block, labels only.
     p << "<ct=0x00C000><br><hr=100%><br></ct>" << "<B><FONT SIZE=3></B></FONT>" << kTable600
-      << R"(<TR><TD WIDTH="100%">)" << Picture(input.pictureFolder, "SOFBLUE2.jpg") << "</TD></TR>" << "</TABLE>";
+      << R"(<TR><TD WIDTH="100%">)" << OrderFormPicture(input.pictureFolder, "SOFBLUE2.jpg") << "</TD></TR>" << "</TABLE>";
     p << kTable600 << R"(<TR><TD WIDTH="50%" VALIGN="LEFT" FGCOLOR=white BGCOLOR="#008080">)"
       << "<B><U><FONT SIZE=5><P></U></B></FONT></TD>"
       << R"(<TD WIDTH="50%" VALIGN="LEFT" BGCOLOR="#008080"><B><U><FONT SIZE=5><P></U></B></FONT></TD></TR>)"
@@ -122,7 +155,7 @@ wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& a)
     for (const char* label : {"Customer Name", "Address 1", "Address 2", "State/Provence   City  Zip", "Country"})
         p << kBuyerLeft << label << kCellEnd << kBuyerRight << label << kCellEnd << "</TR>";
     p << R"(<TR><TD WIDTH="50%" VALIGN="TOP"></TD><TD WIDTH="50%" VALIGN="TOP">&nbsp;</TD>)" << "</TR></TABLE>"
-      << "<B><FONT SIZE=1><P>&nbsp;</P></FONT>" << "<TR><TD>" << Picture(input.pictureFolder, "SOFBLUE3.jpg")
+      << "<B><FONT SIZE=1><P>&nbsp;</P></FONT>" << "<TR><TD>" << OrderFormPicture(input.pictureFolder, "SOFBLUE3.jpg")
       << "</TD></TR>";
 
     // The order table: a heading row with blank titles, then one row per cart line.
@@ -138,23 +171,9 @@ wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& a)
           << R"(</TD><TD WIDTH="10%" VALIGN="RIGHT"><RIGHT>)" << l.price
           << R"(</TD><TD WIDTH="10%" VALIGN="RIGHT"><RIGHT><B>)" << AmountText(l.total) << "</B></RIGHT><p>"
           << l.instructions << R"(</TD><TD WIDTH="35%" VALIGN="RIGHT">)" << "</TD></TR>";
-    p << R"(<TR><TD WIDTH="35%" VALIGN="TOP">)" << wxString('_', 28) << R"(</TD><TD WIDTH="10%" VALIGN="TOP">)"
-      << wxString('_', 7) << R"(</TD><TD WIDTH="25%" VALIGN="TOP">)" << wxString('_', 20)
-      << R"(</TD><TD WIDTH="25%" VALIGN="TOP">)" << wxString('_', 20) << "</TD></TR>";
+    p << OrderRuleRow();
 
-    // Totals.
-    p << R"(<B><B><TR><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD><TD WIDTH="25%" VALIGN="TOP">&nbsp;</TD><TD WIDTH="25%" VALIGN="TOP">)"
-      << R"(<B><FONT SIZE=2><P>SubTotal</B></FONT></TD><TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.subTotal)
-      << "</TD></TR>";
-    p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>Tax:&nbsp;&nbsp;)" << a.taxLabel << kCellEnd
-      << R"(<TD VALIGN=RIGHT WIDTH="25%">&nbsp;)" << a.taxText << "</TD></TR>";
-    p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>Shipping</B></FONT></TD>)"
-      << R"(<TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.shipping) << "</TD></TR>";
-    if (a.hasVat)
-        p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="TOP"><B><FONT SIZE=2><P>VAT Tax:&nbsp;&nbsp;)" << a.vatLabel
-          << kCellEnd << R"(<TD WIDTH="25%" VALIGN="TOP">&nbsp;)" << AmountText(a.vat) << "</TD></TR>";
-    p << kTotalRow << R"(<TD WIDTH="25%" VALIGN="RIGHT"><B><FONT SIZE=2><P>Grand Total:</B></FONT></TD>)"
-      << R"(<TD WIDTH="25%" VALIGN="TOP"><B>&nbsp;)" << AmountText(a.grandTotal) << "</B></TD></TR></TABLE>";
+    p << OrderTotalsText(a, true, "RIGHT");
 
     p << "<FONT SIZE=3><P>&nbsp;</P><B><P>Notes:</P></B></FONT></BODY></HTML>" << "<p></html>";
     return p;

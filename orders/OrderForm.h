@@ -24,11 +24,22 @@ double RateFactor(const wxString& text);
 // The label of a factor: factor × 100 with two decimals and "% " (6.50% and a blank).
 wxString RateLabel(double factor);
 
-// Whether the seller's tax state taxes an order to the given state: the
-// state loses its outer blanks, both are compared in upper case, directly,
-// through the state's name and through its code. Only copies are changed.
+// How the seller's tax state is matched with the buyer's state (both
+// compared in upper case, the state without its outer blanks).
+enum class TaxRule
+{
+    // Directly, through the state's name and through its code; an empty tax
+    // state matches an empty state (the creator's preview).
+    NameOrCode,
+    // Only a tax state that is not empty: directly or through the code of
+    // the state taken as a full state name (the reader's order).
+    SetStateOrCode,
+};
+
+// Whether the seller's tax state taxes an order to the given state. Only
+// copies are changed.
 bool TaxApplies(const wxString& taxState, const wxString& state, const StateTable& names,
-                const StateTable& codes);
+                const StateTable& codes, TaxRule rule = TaxRule::NameOrCode);
 
 struct OrderLine
 {
@@ -56,6 +67,7 @@ struct OrderRules
     wxString vatRate;     // the profile's VAT text
     ShippingFlags shippingPercent{};
     ShippingAmounts shippingAmounts;
+    TaxRule taxRule = TaxRule::NameOrCode;
 };
 
 // The amounts of the cart lines: each line's quantity (0, empty or without
@@ -77,5 +89,19 @@ struct OrderFormInput
 // The order form page. Texts go in as stored; the picture folder through
 // AttributePath.
 wxString OrderFormPageText(const OrderFormInput& input, const OrderAmounts& amounts);
+
+// Pieces both programs' order forms are made of.
+inline constexpr const char* kOrderTable600 = "<TABLE CELLSPACING=0 BORDER=0 CELLPADDING=1 WIDTH=600>";
+inline constexpr const char* kOrderTable700 = "<TABLE CELLSPACING=0 BORDER=0 CELLPADDING=1 WIDTH=700>";
+inline constexpr const char* kOrderCellEnd = "</B></FONT></TD>";
+// One of the form's pictures in the folder (ending in "/"); the tag ends
+// without its ">", as the page has always been written.
+wxString OrderFormPicture(const wxString& folder, const char* name);
+// The rule under the order lines.
+wxString OrderRuleRow();
+// The totals rows (sub-total, tax, shipping, VAT when there is one, grand
+// total) and the end of the order table. taxLabel: the tax rate stands
+// beside "Tax:"; grandTotalAlign: the grand total label's cell alignment.
+wxString OrderTotalsText(const OrderAmounts& amounts, bool taxLabel, const char* grandTotalAlign);
 
 }  // namespace orders

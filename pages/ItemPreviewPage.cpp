@@ -10,16 +10,22 @@ namespace pages {
 
 namespace {
 
-const char* const kDefaultColors[6] = {"#FFFFFF", "#000000", "#000000",
-                                       "#FF0000", "#FFFFFF", "#0000FF"};
+const PageColorDefaults kDefaultColors = {"#FFFFFF", "#000000", "#000000",
+                                           "#FF0000", "#FFFFFF", "#0000FF"};
 const char* const kBodyLinks = "\" link=\"#0000EE\" vlink=\"#551A8B\" alink=\"#FF0000\"> ";
 
 }  // namespace
 
 wxString PageColorText(const PageViewValues& view, int k)
 {
-    const long color = view.pageColors[static_cast<size_t>(k - 1)];
-    return color == -1 ? wxString(kDefaultColors[k - 1]) : ColorToHtml(color);
+    return PageColorText(view, k, kDefaultColors);
+}
+
+wxString PageColorText(const PageViewValues& view, int k, const PageColorDefaults& defaults)
+{
+    const auto index = static_cast<size_t>(k - 1);
+    const long color = view.pageColors[index];
+    return color == -1 ? wxString(defaults[index]) : ColorToHtml(color);
 }
 
 bool ComputeZoomedPictureSize(PageViewValues& view, IPictureMeasure* measure, const wxString& path)

@@ -11,6 +11,7 @@
 #include "pages/PageViewValues.h"
 #include "pages/PictureMeasure.h"
 
+#include <array>
 #include <functional>
 
 class HTMLWizard;
@@ -20,6 +21,9 @@ namespace pages {
 // Page colour text k (1 to 6) of the view: its colour through ColorToHtml,
 // or the item page's default while it is -1.
 wxString PageColorText(const PageViewValues& view, int k);
+// The same with other defaults for colours left at -1.
+using PageColorDefaults = std::array<const char*, 6>;
+wxString PageColorText(const PageViewValues& view, int k, const PageColorDefaults& defaults);
 
 // Measures the picture and scales it by the zoom factor into the view's
 // picture width and height, a width above 800 cut to 800 and a height above

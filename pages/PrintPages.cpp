@@ -59,39 +59,45 @@ wxString ItemPrintPageText(RecordList& records, PageViewValues& view, IPictureMe
     PrepareItemPicture(view, measure, P);
     const wxString W = WholeText(view.pictureWidth);
     const wxString H = WholeText(view.pictureHeight);
+    auto color = [&](int k) {
+        return input.defaultColors ? PageColorText(view, k, *input.defaultColors) : PageColorText(view, k);
+    };
 
     wxString page = ItemPageHead(input.hintText);
-    page << ItemPageBody(PageColorText(view, 1));
+    page << ItemPageBody(color(1));
 
     const wxString& key = view.currentItemKey;
     const wxString bottom = GetRecordValue(records, key, "ItemDesc");
     const wxString price = GetRecordValue(records, key, "ItemPrice");
     const wxString heading = GetRecordValue(records, key, "ItemHeading");
-    const wxString style = GetRecordValue(records, key, "Style");
+    const wxString style = input.displayStyles ? GetRecordValue(records, key, "Style") : wxString();
 
     if (style.Contains("Style") && style != "Default Style") {
         HTMLWizard styled(records, view, measure);
         page << styled.FormatItemInStyle(style, P, D, input.keywords);
     } else {
         if (!heading.empty())
-            page << "<table COLS=1 BGCOLOR=\"" << PageColorText(view, 5) << "\"" << " WIDTH=" << W
-                 << " >" << "<tr><td><font color=\"" << PageColorText(view, 6)
+            page << "<table COLS=1 BGCOLOR=\"" << color(5) << "\"" << " WIDTH=" << W
+                 << " >" << "<tr><td><font color=\"" << color(6)
                  << "\"><font size=-1>" << heading << "</font></font></td></tr> </table>";
         page << (view.showBorders ? "<table BORDER=1 CELLSPACING=0 COLS=2>"
                                   : "<table CELLSPACING=0 COLS=2>");
         page << "<tr>" << "<td " << " WIDTH=\"" << W << " HEIGHT=" << H << "\">"
              << "<a href=\"" << AttributePath(P) << "\"><img SRC=\"" << AttributePath(P) << "\" BORDER=0 height=" << H
              << " WIDTH=" << W << "> </a>" << "</td>";
-        page << "<td VALIGN=top>" << "<font color=" << PageColorText(view, 2) << ">" << D
+        page << "<td VALIGN=top>" << "<font color=" << color(2) << ">" << D
              << "</font></td></tr>";
-        page << "<tr>" << "<td><font color=\"" << PageColorText(view, 3) << "\">" << bottom
+        page << "<tr>" << "<td><font color=\"" << color(3) << "\">" << bottom
              << "</font></td>";
         if (!price.empty())
-            page << "<td VALIGN=bottom><font color=\"" << PageColorText(view, 4) << "\">" << price
+            page << "<td VALIGN=bottom><font color=\"" << color(4) << "\">" << price
                  << "</font>" << "</td></tr>";
         else
             page << "<td></font></td>";
         page << "</tr>" << "</table>";
+        if (input.cartLink && !price.empty())
+            page << "<table COLS=1>" << "<td VALIGN=top><font color=\"" << color(4) << "\"></font>"
+                 << "<a href=\"addcart\">" << "</td></tr></table>";
     }
     page << "<br><br>" << " <br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;</body></html> ";
     return page;

@@ -6,6 +6,7 @@
 // Pieces are appended in a fixed order with nothing between them; texts from
 // the records go in as stored (they may hold the user's own mark-up).
 #include "catalog/RecordList.h"
+#include "pages/ItemPreviewPage.h"
 #include "pages/PageViewValues.h"
 #include "pages/PictureMeasure.h"
 #include "platform/StringList.h"
@@ -32,6 +33,12 @@ struct ItemPrintInput
     wxString keywords;
     // The blue band's one-line hint.
     wxString hintText;
+    // What colours left at -1 become; none: the item page's defaults.
+    const PageColorDefaults* defaultColors = nullptr;
+    // An item with a display style is laid out in it.
+    bool displayStyles = true;
+    // A priced item gets the add-to-cart link below its table.
+    bool cartLink = false;
 };
 
 // The print page of the current item (records of view.currentItemKey): like
@@ -39,7 +46,8 @@ struct ItemPrintInput
 // text is the description and the bottom text the item's "ItemDesc", the
 // price is not bold, and there are no zoom or cart links. Normalises the
 // zoom factor (above 1.0 gives 0.9, below 0 gives 0.2) and, when a measure
-// is given, measures the picture into the view's picture size.
+// is given, measures the picture into the view's picture size. The input's
+// last three members give the viewer's print page.
 wxString ItemPrintPageText(RecordList& records, PageViewValues& view,
                            IPictureMeasure* measure, const ItemPrintInput& input);
 

@@ -93,6 +93,15 @@ bool StartProgram(const wxString& program, const StringList& arguments)
     return Start(program, arguments, nullptr);
 }
 
+bool StartProgram(const wxString& program, const StringList& arguments, std::function<void(int exitCode)> ended)
+{
+    auto* process = new WatchedProcess(std::move(ended));
+    if (Start(program, arguments, process))
+        return true;
+    delete process;
+    return false;
+}
+
 bool RunProgramAndWait(const wxString& program, const StringList& arguments)
 {
     return Execute(program, arguments, wxEXEC_BLOCK, nullptr) == 0;
@@ -132,14 +141,11 @@ void OpenWithDefaultApplication(const wxString& path, std::function<void()> fail
         failed();
         return;
     }
-    auto* process = new WatchedProcess([failed](int status) {
-        if (status != 0)
-            failed();
-    });
-    if (!Start("xdg-open", {path}, process)) {
-        delete process;
+    if (!StartProgram("xdg-open", {path}, [failed](int status) {
+            if (status != 0)
+                failed();
+        }))
         failed();
-    }
 }
 
 wxString DefaultApplicationFor(const wxString& mimeType)

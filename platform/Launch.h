@@ -25,6 +25,10 @@ void OpenWithDefaultApplication(const wxString& path, std::function<void()> fail
 // Starts a program by name, looked up on PATH (or given with a path), with
 // the given arguments; does not wait for it.
 bool StartProgram(const wxString& program, const StringList& arguments = {});
+// The same, and `ended` runs (from the event loop) with the program's exit
+// code once it has ended; false, and `ended` never runs, when it did not
+// start.
+bool StartProgram(const wxString& program, const StringList& arguments, std::function<void(int exitCode)> ended);
 // Runs a program found on PATH with the arguments and waits for its end;
 // true when it ran and exited with 0.
 bool RunProgramAndWait(const wxString& program, const StringList& arguments);

@@ -551,7 +551,7 @@ public:
     BackgroundPictureChooser m_chooseCompanyBackground;
 
     // ---- Price tables and the test cart (DriveViewCart.cpp)
-    static const wxString kPriceTableNotSet, kPriceOptionNotSet;
+    static const wxString kPriceTableNotSet;
     void OnDefinePriceTable();     // 32959
     void OnManageShoppingCart();   // 32909
     // The item editor's Price Table button: the item's table in setup mode.

@@ -10,12 +10,12 @@
 #include "orders/PriceTable.h"
 #include "orders/RecAX.h"
 #include "orders/ui/PriceOptionDia.h"
+#include "orders/ui/PriceOptionsCart.h"
 #include "orders/ui/PriceTable.h"
 #include "orders/ui/ShopCartListDia.h"
 #include "orders/ui/ShopDia.h"
 
 const wxString CDriveView::kPriceTableNotSet = "The Price Table is not set this catalog.\n";
-const wxString CDriveView::kPriceOptionNotSet = "Additional price option is not set this catalog.";
 
 void CDriveView::OnDefinePriceTable()
 {
@@ -108,29 +108,10 @@ void CDriveView::AddToShoppingCart(int link)
 
 bool CDriveView::AddPriceOptionsToCart(const wxString& key)
 {
-    RecordList& records = m_catalog.m_settingsRecords;
-    const wxString rows = orders::ItemRowsText(records, key);
-    if (rows.empty())
-        return false;
-    const orders::PriceTableLists lists = orders::PriceTableListsOf(records);
-    if (lists.headings.empty()) {
-        CAlertDialog::Show(kPriceOptionNotSet);
-        return false;
-    }
-    CPriceTable table(records, wxGetTopLevelParent(this));
-    table.m_itemKey = key;
-    table.m_shopping = true;
-    table.m_headings = lists.headings;
-    table.m_types = lists.types;
-    table.m_rowsText = rows;
-    table.m_priceTableWidth = m_profile.m_priceTableX;
-    table.m_priceTableHeight = m_profile.m_priceTableY;
-    if (table.ShowModal() == wxID_OK) {
-        m_profile.m_priceTableX = table.m_priceTableWidth;
-        m_profile.m_priceTableY = table.m_priceTableHeight;
-        for (const wxString& line : table.CartLines())
-            m_document.m_cart.Add(line);
-    }
-    m_itemSheetStartPage = 1;
-    return true;
+    const bool shown = orders::AddPriceOptionsToCart({m_catalog.m_settingsRecords, key, m_document.m_cart,
+                                                      wxGetTopLevelParent(this), m_profile.m_priceTableX,
+                                                      m_profile.m_priceTableY});
+    if (shown)
+        m_itemSheetStartPage = 1;
+    return shown;
 }

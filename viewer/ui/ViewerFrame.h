@@ -5,6 +5,7 @@
 #include "catalog/Catalog.h"
 #include "catalog/Registry.h"
 #include "orders/Cart.h"
+#include "viewer/OrderPages.h"
 #include "viewer/Payment.h"
 #include "viewer/PublishedCatalog.h"
 #include "viewer/ViewerProfile.h"
@@ -84,6 +85,15 @@ public:
     void OnViewShoppingCart();
     void OnShippingAddress();
     void OnPaymentInfo();
+    // Ordering, printing and mail (ViewerOrders.cpp).
+    void OnOrderForm();
+    // The short order form of the address dialog's button.
+    void WriteOrderFormPage();
+    void OnEmailOrderForm();
+    void OnEmailItem();
+    // Print by what the pane shows: the order form, a document, or as the
+    // "Printing Preference" dialog says.
+    void OnFilePrint();
     // The tree's pop-up menu at a screen point.
     void ShowContextMenu(const wxPoint& screenPoint);
     // That menu for the selected item ("Which  Action?"); the caller owns it.
@@ -138,6 +148,15 @@ private:
     // The price list of the item with this key; false when the add-to-cart
     // dialog should follow.
     bool ShowPriceOptions(const wxString& key);
+    // What an order is made of, its states normalised in place.
+    viewer::OrderInput PrepareOrder();
+    // The order form page into the next ring file, shown outside the frameset.
+    void WriteOrderForm(bool full);
+    // Shows the pane's current ring file outside the frameset.
+    void ShowCurrentPageUnframed(bool afterWriting);
+    void WriteCurrentItemPrintPage();
+    // All items four (true) or twelve to a page into the next ring file.
+    void PrintAllItems(bool fourPerPage);
     bool SaveTo(const wxString& path);
     // Opening the selected item: for now a picture item shows its item page.
     // The item page of a picture item's file.
@@ -176,6 +195,8 @@ private:
     orders::ShoppingCart m_cart;
     viewer::Payment m_payment;
     bool m_addressAccepted = false;
+    // The file of the selected item, as printing and Send Item found it.
+    wxString m_selectedFileName;
     // The price list's client size when last closed by OK (this run only).
     int m_priceListWidth = 0;
     int m_priceListHeight = 0;

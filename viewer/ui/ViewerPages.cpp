@@ -184,7 +184,8 @@ void CViewerPages::AddToShoppingCart(int link)
 
 void CViewerPages::OnFilePrint()
 {
-    // Printing comes with ordering: the command stays disabled until then.
+    // The pane's print entry does what the frame's Print does.
+    SendCommand(yolcmd::ID_FILE_PRINT);
 }
 
 void CViewerPages::ShowCatalogPageAtIndex() { SendCommand(yolcmd::ID_SHOW_PAGE_AT_INDEX); }

@@ -4,7 +4,7 @@
 #include "viewer/ui/ViewerFrame.h"
 
 #include "catalog/ui/Alert1Dia1.h"
-#include "orders/PriceTable.h"
+#include "orders/ui/PriceOptionsCart.h"
 #include "orders/ui/PriceTable.h"
 #include "orders/ui/ShopCartListDia.h"
 #include "orders/ui/ShopDia.h"
@@ -67,35 +67,13 @@ void CViewerFrame::AddItemToCart(int /*link*/)
 
 bool CViewerFrame::ShowPriceOptions(const wxString& key)
 {
-    RecordList& records = m_catalog.m_settingsRecords;
-    const wxString rows = orders::ItemRowsText(records, key);
-    if (rows.empty())
-        return false;
-    const orders::PriceTableLists lists = orders::PriceTableListsOf(records);
-    if (lists.headings.empty() || lists.headings.front().find_first_not_of(' ') == wxString::npos) {
-        CAlertDialog::Show("Additional price option is not set this catalog.");
-        return false;
-    }
-    CPriceTable table(records, this);
-    table.m_itemKey = key;
-    table.m_shopping = true;
-    table.m_headings = lists.headings;
-    table.m_types = lists.types;
-    table.m_rowsText = rows;
-    table.m_okCaption = "Save and Continue Shopping";
-    table.m_addToCartCloses = false;
-    table.m_showHintAndTitle = false;
-    table.m_limits = {viewer::kPriceListRows, viewer::kPriceListCells};
-    table.m_priceTableWidth = m_priceListWidth;
-    table.m_priceTableHeight = m_priceListHeight;
-    if (table.ShowModal() == wxID_OK) {
-        m_priceListWidth = table.m_priceTableWidth;
-        m_priceListHeight = table.m_priceTableHeight;
-        for (const wxString& line : table.CartLines())
-            m_cart.Add(line);
-    }
-    // Cancel too: the price list answered the request.
-    return true;
+    return orders::AddPriceOptionsToCart({m_catalog.m_settingsRecords, key, m_cart, this, m_priceListWidth,
+                                          m_priceListHeight, true, [](CPriceTable& table) {
+                                              table.m_okCaption = "Save and Continue Shopping";
+                                              table.m_addToCartCloses = false;
+                                              table.m_showHintAndTitle = false;
+                                              table.m_limits = {viewer::kPriceListRows, viewer::kPriceListCells};
+                                          }});
 }
 
 void CViewerFrame::OnViewShoppingCart()
@@ -120,6 +98,8 @@ void CViewerFrame::OnShippingAddress()
         m_profile.*value.member = dialog.m_values.*value.member;
     // A profile that cannot be written keeps the values for this run.
     viewer::SaveCustomerAddress(m_registry, m_profile);
+    if (result == viewer::CNewAIDialog::IDC_ORDER_FORM)
+        WriteOrderFormPage();
 }
 
 void CViewerFrame::OnPaymentInfo()

@@ -8,6 +8,7 @@
 #include "items/ui/CPGSheet.h"
 #include "items/ui/PGeneralCataPage.h"
 #include "orders/ui/PriceOptionDia.h"
+#include "orders/ui/PriceOptionsCart.h"
 #include "orders/ui/PriceTable.h"
 #include "orders/ui/ShopCartListDia.h"
 #include "orders/ui/ShopDia.h"
@@ -273,7 +274,7 @@ TEST_F(PriceTableRoad, TableRowsWithoutDefinitionsFallBackToTheAddDialog)
     const wxString key = AddItem("ring.jpg");
     g_pDocument->m_catalog.m_settingsRecords.push_back(key + "\tRE\tAX\t" + kTable);
     SetProperty(key, "ItemPrice", "$3");
-    WithDialogs([&] { ClickAddToCart(); }, wxExpectModal<CAlertDialog>(CDriveView::kPriceOptionNotSet),
+    WithDialogs([&] { ClickAddToCart(); }, wxExpectModal<CAlertDialog>(orders::kPriceOptionNotSet),
                 Answer<CShopDia>([](CShopDia&) { return wxID_CANCEL; }));
     EXPECT_TRUE(g_pDocument->m_cart.Lines().empty());
 }
