@@ -108,9 +108,12 @@ void CDriveView::AddToShoppingCart(int link)
 
 bool CDriveView::AddPriceOptionsToCart(const wxString& key)
 {
-    const bool shown = orders::AddPriceOptionsToCart({m_catalog.m_settingsRecords, key, m_document.m_cart,
-                                                      wxGetTopLevelParent(this), m_profile.m_priceTableX,
-                                                      m_profile.m_priceTableY});
+    const bool shown = orders::AddPriceOptionsToCart({.records = m_catalog.m_settingsRecords,
+                                                      .key = key,
+                                                      .cart = m_document.m_cart,
+                                                      .parent = wxGetTopLevelParent(this),
+                                                      .width = m_profile.m_priceTableX,
+                                                      .height = m_profile.m_priceTableY});
     if (shown)
         m_itemSheetStartPage = 1;
     return shown;

@@ -64,6 +64,8 @@ struct Shop
     catalog::PublishOptions options;
     long treeColour = -1;
     bool cart = true;
+    // Anything else of the creator's catalog (company texts, shipping bands).
+    std::function<void(catalog::Catalog&)> prepare;
 
     Shop() { options.indexMessageOnCd = 0; }
 
@@ -95,6 +97,8 @@ struct Shop
         creator.m_returnPolicyTitle = returnText.empty() ? "" : "Returns";
         creator.m_returnPolicyText = returnText;
         creator.m_sectionColors[0] = treeColour;
+        if (prepare)
+            prepare(creator);
         const wxString folder = testenv::NewFolder(name) + "/";
         wxString reason;
         EXPECT_TRUE(creator.SavePublishedCopy(folder + viewer::kCopyFileName, options, reason)) << reason;
