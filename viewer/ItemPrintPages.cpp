@@ -25,6 +25,22 @@ wxString CurrentItemPrintPageText(RecordList& records, pages::PageViewValues& vi
     return pages::ItemPrintPageText(records, view, measure, input);
 }
 
+namespace {
+
+// The file of a stored item path, never outside the catalog folder: a bare
+// name lies in its "Data" folder (the file need not be there: its picture
+// then shows as missing), a full path inside the folder is used unchanged.
+wxString PrintFile(const wxString& catalogFolder, const wxString& stored)
+{
+    if (stored.StartsWith("/") && stored.StartsWith(catalogFolder) && !stored.Contains("/../"))
+        return stored;
+    if (IsAbsoluteCatalogPath(stored))
+        return ResolveItemFile(catalogFolder, stored, false);
+    return CatalogFile(catalogFolder, "Data\\" + StripDataPrefix(stored));
+}
+
+}  // namespace
+
 std::vector<PrintEntry> PrintEntries(const StringList& itemRecords, const wxString& catalogFolder)
 {
     std::vector<PrintEntry> entries;
@@ -33,7 +49,7 @@ std::vector<PrintEntry> PrintEntries(const StringList& itemRecords, const wxStri
         if (!pages::IsItemLine(line))
             continue;
         const pages::ListedItem item = pages::SplitItemLine(line);
-        entries.push_back({ResolveItemFile(catalogFolder, item.path, false),
+        entries.push_back({PrintFile(catalogFolder, item.path),
                            ItemKey(catalogFolder, item.category, item.subcategory, StripDataPrefix(item.path))});
     }
     return entries;

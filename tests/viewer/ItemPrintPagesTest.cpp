@@ -84,15 +84,18 @@ TEST(PrintEntries, EveryItemLineOnceWithItsFileInsideTheCatalog)
     const StringList lines = {"A\tB\tx.jpg\tkw\tdesc\tlabel\n", "A\tB\tData\\y.jpg\n",
                               // No blank anywhere after the first character: printed too.
                               "A\tB\tz.jpg\t\t\t\n", "A\tB\t..\\..\\etc\\passwd\tkw\n",
+                              "A\tB\t/cat/Pics/w.jpg\tkw\n", "A\tB\t/elsewhere/v.jpg\tkw\n",
                               "00001:  H Heading\n"};
     const std::vector<PrintEntry> entries = PrintEntries(lines, kFolder);
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 6u);
     EXPECT_EQ(entries[0].path, "/cat/Data/x.jpg");
     EXPECT_EQ(entries[0].key, ItemKey(kFolder, "A", "B", "x.jpg"));
     EXPECT_EQ(entries[1].path, "/cat/Data/y.jpg");
     EXPECT_EQ(entries[1].key, ItemKey(kFolder, "A", "B", "y.jpg"));
     EXPECT_EQ(entries[2].path, "/cat/Data/z.jpg");
     EXPECT_EQ(entries[3].path, "") << "a path that leaves the catalog names no file";
+    EXPECT_EQ(entries[4].path, "/cat/Pics/w.jpg") << "a full path inside the catalog stays";
+    EXPECT_EQ(entries[5].path, "");
 }
 
 TEST(MultiItemPrintPage, PrintsEveryItemOnceTheLastBlockHoldingTheRest)

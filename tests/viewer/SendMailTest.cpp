@@ -2,6 +2,8 @@
 // program is handed.
 #include "viewer/SendMail.h"
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 using namespace viewer;
@@ -58,11 +60,14 @@ TEST(SendMail, FieldsAreCheckedLoginCcFromTo)
 
 TEST(SendMail, TheAttachmentIsAFileOfTheCatalog)
 {
-    EXPECT_EQ(CompleteAttachment("/cat/", "ring.jpg"), "/cat/Data/ring.jpg");
-    EXPECT_EQ(CompleteAttachment("/cat/", "Data\\ring.jpg"), "/cat/Data/ring.jpg");
-    EXPECT_EQ(CompleteAttachment("/", "ring.jpg"), "/Data/ring.jpg");
-    EXPECT_EQ(CompleteAttachment("/cat/", "/tmp/x/Order.txt"), "/tmp/x/Order.txt");
-    EXPECT_EQ(CompleteAttachment("/cat/", "..\\..\\etc\\passwd"), "");
+    const wxString home = testenv::NewFolder("cat") + "/";
+    testenv::WriteFile(home + "Data/ring.jpg", "x");
+    testenv::WriteFile(home + "../secret.txt", "x");
+    EXPECT_EQ(CompleteAttachment(home, "ring.jpg"), home + "Data/ring.jpg");
+    EXPECT_EQ(CompleteAttachment(home, "Data\\ring.jpg"), home + "Data/ring.jpg");
+    EXPECT_EQ(CompleteAttachment(home, "/tmp/x/Order.txt"), "/tmp/x/Order.txt");
+    EXPECT_EQ(CompleteAttachment(home, "..\\..\\secret.txt"), "") << "outside the catalog";
+    EXPECT_EQ(CompleteAttachment(home, "gone.jpg"), "") << "a file that is not there";
 }
 
 TEST(SendMail, TheMailProgramGetsOneArgumentPerValue)

@@ -1,12 +1,15 @@
 // Every dialog class of the viewer, found in its headers at build time, with
 // the checks the creator's dialogs pass; the shared item dialog in the
 // viewer's form too.
+#include "catalog/Registry.h"
 #include "items/ui/EditDialog.h"
 #include "tests/support/DialogWalk.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/CreditForm.h"
 #include "viewer/ui/NewAIDialog.h"
 #include "viewer/ui/OneTime.h"
+#include "viewer/ui/PrintChoice.h"
+#include "viewer/ui/SendMailDialog.h"
 #include "viewer/ui/ViewerFrame.h"
 
 #include <set>
@@ -32,6 +35,14 @@ std::vector<DialogCase> ViewerDialogs()
              viewer::PaymentFlags every;
              every.fill(1);
              return new CCreditForm(every, 2026);
+         },
+         Closing::OkCancel},
+        {"CPrintChoice", [] { return new CPrintChoice; }, Closing::OkCancel},
+        {"CSendMailDialog",
+         [] {
+             static viewer::ViewerProfile remembered;
+             static CRegistry registry;
+             return new CSendMailDialog(remembered, registry, "/");
          },
          Closing::OkCancel},
     };
