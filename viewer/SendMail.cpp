@@ -2,6 +2,7 @@
 
 #include "platform/Launch.h"
 #include "viewer/ItemOpening.h"
+#include "viewer/PublishedCatalog.h"
 
 namespace viewer {
 
@@ -40,7 +41,8 @@ wxString CompleteAttachment(const wxString& homeFolder, const wxString& attachme
 {
     if (attachment.StartsWith("/"))
         return attachment;
-    return ResolveItemFile(homeFolder, attachment, false);
+    return ResolveItemFile(homeFolder, IsAbsoluteCatalogPath(attachment) ? attachment : StripDataPrefix(attachment),
+                           false);
 }
 
 StringList MailProgramArguments(const MailMessage& m)

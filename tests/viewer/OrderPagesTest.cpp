@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <wx/filefn.h>
 
 using namespace viewer;
 
@@ -72,14 +71,6 @@ struct Order
     }
 };
 
-size_t Count(const wxString& text, const wxString& piece)
-{
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != wxString::npos; at = text.find(piece, at + 1))
-        ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(OrderAmounts, TaxShippingAndVatFollowTheFormsRules)
@@ -118,8 +109,9 @@ TEST(OrderAmounts, TaxShippingAndVatFollowTheFormsRules)
         EXPECT_EQ(a.taxLabel, c.taxLabel) << c.what;
         EXPECT_EQ(orders::AmountText(a.shipping), c.shippingText) << c.what;
         EXPECT_EQ(a.hasVat, !c.vatText.empty()) << c.what;
-        if (a.hasVat)
+        if (a.hasVat) {
             EXPECT_EQ(orders::AmountText(a.vat), c.vatText) << c.what;
+        }
         EXPECT_EQ(orders::AmountText(a.grandTotal), c.grandTotal) << c.what;
     }
 }
@@ -299,15 +291,13 @@ TEST(OrderText, IsWrittenInUtf8WithCrLfOverAnyOlderOrder)
 
 TEST(OrderText, AFileThatCannotBeReplacedIsReported)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    const wxString folder = testenv::NewFolder("locked");
-    const wxString path = folder + "/Order.txt";
-    // The older order cannot even be removed: the write fails before it.
-    testenv::WriteFile(path, "older");
-    chmod(folder.fn_str(), 0500);
-    wxString reason;
-    EXPECT_FALSE(WriteOrderTextFile(path, "new", &reason));
-    EXPECT_FALSE(reason.empty());
-    chmod(folder.fn_str(), 0700);
+    const wxString folder = testenv::NewFolder("order");
+    // What stands at the name cannot be removed (a folder), or the folder
+    // is not there to write into.
+    wxMkdir(folder + "/Order.txt");
+    for (const wxString& path : {folder + "/Order.txt", folder + "/missing/Order.txt"}) {
+        wxString reason;
+        EXPECT_FALSE(WriteOrderTextFile(path, "new", &reason)) << path;
+        EXPECT_FALSE(reason.empty()) << path;
+    }
 }

@@ -242,8 +242,9 @@ TEST_F(ViewerOrdersTest, BothPagesTaxShipAndChargeVatAsTheSellerSetUp)
             EXPECT_TRUE(page.Contains("<TD VALIGN=RIGHT WIDTH=\"25%\">&nbsp;" + c.tax + "</TD>")) << page;
             EXPECT_TRUE(page.Contains("<P>Shipping</B></FONT></TD><TD WIDTH=\"25%\" VALIGN=\"TOP\">&nbsp;" + c.shipping));
             EXPECT_EQ(page.Contains("VAT Tax:"), !c.vat.empty());
-            if (!c.vat.empty())
+            if (!c.vat.empty()) {
                 EXPECT_TRUE(page.Contains("&nbsp;" + c.vat + "</TD></TR>"));
+            }
             EXPECT_TRUE(page.Contains("<B>&nbsp;" + c.grandTotal + "</B></TD></TR></TABLE>"));
         }
         // Only the full page names the rate beside the tax.
