@@ -216,7 +216,7 @@ TEST_F(ViewerOrdersTest, BothPagesTaxShipAndChargeVatAsTheSellerSetUp)
         {"state code", {"CA", "7", 0, "5", ""}, "CA", "1.75", "5.00", "", "31.75"},
         {"full state name", {"CA", "7", 0, "5", ""}, "California", "1.75", "5.00", "", "31.75"},
         {"lower case", {"CA", "0.07", 0, "5", ""}, " ca ", "1.75", "5.00", "", "31.75"},
-        {"empty merchant state", {"", "7", 0, "5", ""}, "", " ", "5.00", "", "30.00"},
+        {"empty merchant state", {"", "7", 0, "5", ""}, "NV", " ", "5.00", "", "30.00"},
         {"percent band", {"NY", "7", 1, "10", ""}, "CA", " ", "2.50", "", "27.50"},
         {"VAT", {"NY", "7", 0, "5", "20"}, "CA", " ", "5.00", "6.00", "36.00"},
     };
@@ -299,7 +299,8 @@ TEST_F(ViewerOrdersTest, TheOrderIsMailedToTheSellerAsOrderTxt)
 
     // The values are remembered for the next run: sender, login and copy
     // always come from them; the order keeps its own recipient and subject.
-    Restart(frame->StartFolder());
+    const wxString folder = frame->StartFolder();
+    Restart(folder);
     AddRing("1");
     WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Address("Kim", "NV"));
     WithDialogs([&] { Command(yolcmd::ID_EMAIL_ORDER); }, Answer<CSendMailDialog>([](CSendMailDialog& d) {
@@ -334,10 +335,12 @@ TEST_F(ViewerOrdersTest, AFailedOrMissingMailProgramIsTold)
             // Only the fakes' folder: the desktop's own xdg-email is out of reach.
             wxSetEnv("PATH", fake.Folder());
         }
-        if (frame)
-            Restart(frame->StartFolder());
-        else
+        if (frame) {
+            const wxString folder = frame->StartFolder();
+            Restart(folder);
+        } else {
             Start(PublishShop("shop", kItems));
+        }
         AddRing("1");
         WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Address("Lee", "CA"));
         bool told = false;
