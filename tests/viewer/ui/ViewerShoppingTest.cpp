@@ -361,7 +361,8 @@ TEST_F(ViewerShoppingTest, ShippingAddressDoneCancelAndSameAsBilling)
     EXPECT_EQ(frame->Profile().m_shippingCountry, "");
     EXPECT_EQ(frame->Profile().m_email, "v1030");
 
-    // The order-form button stores as Done does.
+    // The order-form button stores as Done does; the short order form then
+    // shown trims and upper-cases the billing state, as every order does.
     WithDialogs([&] { ClickMenu(yolcmd::ID_SHIPPING_ADDRESS); }, Answer<viewer::CNewAIDialog>([](viewer::CNewAIDialog& d) {
                     d.Box(1012)->ChangeValue("  lee ");
                     d.Box(1027)->ChangeValue("oh");
@@ -369,7 +370,8 @@ TEST_F(ViewerShoppingTest, ShippingAddressDoneCancelAndSameAsBilling)
                 }));
     EXPECT_TRUE(frame->AddressAccepted());
     EXPECT_EQ(frame->Profile().m_lastName, "  lee ");
-    EXPECT_EQ(frame->Profile().m_billingState, "oh");
+    EXPECT_EQ(frame->Profile().m_billingState, "OH");
+    EXPECT_EQ(frame->Pages().m_view.displayKind, "ORDERFORM");
 }
 
 namespace {
