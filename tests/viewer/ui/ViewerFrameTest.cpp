@@ -332,9 +332,10 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart
+    // Toggle item list, Open Item, Next and Previous image, Expand,
+    // Collapse, Zoom In and Out, Introduction page, Play Video, View Cart
     // and Go Back; the others wait for their commands.
-    EXPECT_EQ(enabled, 7);
+    EXPECT_EQ(enabled, 12);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
