@@ -355,6 +355,11 @@ bool CViewerFrame::OpenPdfDocument(const wxString& file)
     const wxString type = file.Mid(dot, 4);
     if (type != ".pdf" && type != ".PDF")
         return false;
+    // A program named like a document never reaches the desktop.
+    if (viewer::RunsWhenOpened(file)) {
+        CAlertDialog::Show(kCannotOpenType);
+        return true;
+    }
     if (m_firstPdf) {
         m_firstPdf = false;
         platform::OpenWithDefaultApplication(file);
@@ -411,10 +416,15 @@ void CViewerFrame::OnPlayVideo()
             m_pages->ShowFile(shown);
         return;
     }
-    platform::OpenWithDefaultApplication(video, [] {
+    auto noPlayer = [] {
         CAlertDialog::Show("Sorry, Windows Media Player is not installed on this system. Please download the "
                            "lastest version from the net and try again.");
-    });
+    };
+    // A video that would run as a program is not played.
+    if (viewer::RunsWhenOpened(video))
+        noPlayer();
+    else
+        platform::OpenWithDefaultApplication(video, noPlayer);
 }
 
 void CViewerFrame::OnGoBack()

@@ -70,7 +70,7 @@ TEST_F(ViewerItemsTest, EachKindOfItemOpensAsItsClassSays)
     testenv::WriteFile(fakes.Folder() + "/xdg-mime", "#!/bin/sh\necho pdfviewer.desktop\n");
     chmod((fakes.Folder() + "/xdg-mime").fn_str(), 0700);
     Shop shop;
-    for (const char* file : {"a.jpg", "notes.txt", "tour.mov", "page.html", "price.pdf", "guide.pdf", "sheet.xls",
+    for (const char* file : {"a.jpg", "notes.txt", "tour.mov", "page.html", "trap.pdf", "price.pdf", "guide.pdf", "sheet.xls",
                              "setup.exe", "gone.jpg", "esc.txt", "abs.jpg"})
         shop.items.push_back({"Docs", "All", file, file, {}});
     const wxString folder = shop.Publish("kinds");
@@ -87,6 +87,8 @@ TEST_F(ViewerItemsTest, EachKindOfItemOpensAsItsClassSays)
     ASSERT_TRUE(climb.StartsWith("..\\")) << climb;
     EditCopy(folder, "Data\\esc.txt", climb.ToStdString());
     EditCopy(folder, "Data\\abs.jpg", (outside + "abs.jpg").ToStdString());
+    // A script named like a document.
+    testenv::WriteFile(folder + "Data/trap.pdf", "#!/bin/sh\necho ran\n");
     Start(folder);
 
     auto opened = [&] {
@@ -127,7 +129,9 @@ TEST_F(ViewerItemsTest, EachKindOfItemOpensAsItsClassSays)
     EXPECT_EQ(Ring(), afterPicture + 1);
 
     // The first PDF of the run goes to the browser, the next to the pane or
-    // the desktop's viewer.
+    // the desktop's viewer; a script is no PDF to open.
+    ExpectMessage([&] { SelectItem("Docs", "All", "trap.pdf"); }, kCannotOpen);
+    EXPECT_FALSE(fakes.Ran("xdg-open"));
     SelectItem("Docs", "All", "price.pdf");
     EXPECT_EQ(opened(), arg(folder + "Data/price.pdf"));
     EXPECT_EQ(frame->Pages().m_view.displayKind, "PICTURE");
@@ -374,22 +378,25 @@ TEST_F(ViewerItemsTest, PlayVideoWithAndWithoutTheVideoFile)
     struct Case
     {
         const char* video;  // the creator's video file; "" = none
-        bool media1;        // "Data/Media1" published
+        const char* media1; // "Data/Media1" as published; nullptr = none
         const char* outcome;
     };
+    const char* const script = "#!/bin/sh\necho played\n";
     int run = 0;
     for (const Case& c : {
-             Case{"/seller/tour.mov", true, "pane"},
-             Case{"/seller/tour.avi", true, "player"},
-             Case{"/seller/tour.mov", false, "message"},
-             Case{"", false, "message"},
+             Case{"/seller/tour.mov", "x", "pane"},
+             Case{"/seller/tour.avi", "x", "player"},
+             // A script in its place is never handed to the desktop.
+             Case{"/seller/tour.avi", script, "refused"},
+             Case{"/seller/tour.mov", nullptr, "message"},
+             Case{"", nullptr, "message"},
          }) {
         SCOPED_TRACE(c.video);
         Shop shop = SteppingShop();
         shop.options.videoFile = c.video;
         const wxString folder = shop.Publish(wxString::Format("video%d", ++run));
         if (c.media1)
-            testenv::WriteFile(folder + "Data/Media1", "x");
+            testenv::WriteFile(folder + "Data/Media1", c.media1);
         testenv::WriteFile(folder + "Data/tour.mov", "x");
         if (frame)
             Restart(folder);
@@ -404,9 +411,15 @@ TEST_F(ViewerItemsTest, PlayVideoWithAndWithoutTheVideoFile)
             const wxString movie = folder + "Data/tour.mov";
             EXPECT_TRUE(WaitFor([&] { return Pane()->m_lastAddress.EndsWith(movie) || Url().EndsWith(movie); }))
                 << Pane()->m_lastAddress;
+        } else if (outcome == "refused") {
+            ExpectMessage([&] { Command(yolcmd::ID_PLAY_VIDEO); },
+                          "Sorry, Windows Media Player is not installed on this system. Please download the "
+                          "lastest version from the net and try again.");
+            EXPECT_FALSE(fakes.Ran("xdg-open"));
         } else {
             realinput::ClickTool(frame->ToolBar(yolcmd::Main), CmdId(yolcmd::ID_PLAY_VIDEO));
             EXPECT_EQ(fakes.Recorded("xdg-open"), "1\n" + std::string((folder + "Data/Media1").utf8_str()) + "\n");
+            wxRemoveFile(fakes.Folder() + "/xdg-open.args");
         }
     }
 }
