@@ -430,12 +430,13 @@ TEST_F(ViewerItemsTest, CompanyPagesWithAndWithoutBackgrounds)
     shop.aboutText = "We sell rings.\nSince 1990.\n";
     shop.returnText = "Thirty days.\n";
     const wxString plain = shop.Publish("plain");
-    // The seller's pictures: one on the seller's disk (publishing put its
-    // copy into Data), one that would climb out of the catalog.
+    // The seller's pictures, which publishing names in the Data folder; by
+    // hand, one is made to climb out of the catalog.
     shop.moreRecords = {"GENCOINFO\tRE\tAbTxtUSBG\t/seller/pics/about.jpg",
-                        "GENCOINFO\tRE\tRetTxtBG\t..\\..\\returns.jpg"};
+                        "GENCOINFO\tRE\tRetTxtBG\t/seller/pics/returns.jpg"};
     const wxString dressed = shop.Publish("dressed");
     viewertest::PlaceItemFile(dressed + "Data/about.jpg");
+    EditCopy(dressed, "Data\\returns.jpg", "..\\..\\returns.jpg");
 
     Start(plain);
     ExpectMessage([&] { ClickMenu(yolcmd::ID_ABOUT_US); }, "The Ann's Rings E-Catalog.\n");
@@ -446,13 +447,13 @@ TEST_F(ViewerItemsTest, CompanyPagesWithAndWithoutBackgrounds)
 
     Restart(dressed);
     ClickMenu(yolcmd::ID_ABOUT_US);
-    EXPECT_EQ(Page("htmViewx.html"),
-              pages::CompanyPageText(dressed + "Data/about.jpg", "About", "We sell rings.\nSince 1990.\n"));
+    EXPECT_EQ(Page("htmViewx.html").ToStdString(),
+              pages::CompanyPageText(dressed + "Data/about.jpg", "About", "We sell rings.\nSince 1990.\n").ToStdString());
     EXPECT_TRUE(Page("htmViewx.html").Contains("background=\"file://" + dressed + "Data/about.jpg\""));
     ASSERT_TRUE(WaitFor([&] { return Showing("htmViewx.html"); })) << Url();
     EXPECT_EQ(Ring(), 0);
     ClickMenu(yolcmd::ID_RETURN_POLICY);
-    EXPECT_EQ(Page("htmViewx.html"), pages::CompanyPageText("", "Returns", "Thirty days.\n"));
+    EXPECT_EQ(Page("htmViewx.html").ToStdString(), pages::CompanyPageText("", "Returns", "Thirty days.\n").ToStdString());
     EXPECT_FALSE(Page("htmViewx.html").Contains("returns.jpg"));
 }
 
