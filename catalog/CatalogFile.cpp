@@ -540,11 +540,17 @@ wxString PublishedPageLine(const wxString& line)
 {
     int last = line.Find('\\', true);
     if (last == wxNOT_FOUND) {
-        // A path of this system after the page number: "00001:/x/a.jpg".
+        // A path of this system after the page number ("00001:/x/a.jpg") or
+        // as an item record's path field; the fields after it stay as
+        // they are.
         size_t slash = line.find('/');
-        if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
-            return line.Left(slash) + "Data\\" + platform::FileNamePart(line.Mid(slash));
-        return line;
+        if (slash == wxString::npos || slash < 3 ||
+            (line[slash - 1] != ':' && line[slash - 1] != ' ' && line[slash - 1] != '\t'))
+            return line;
+        const size_t end = line.find('\t', slash);
+        const wxString path = end == wxString::npos ? line.Mid(slash) : line.Mid(slash, end - slash);
+        return line.Left(slash) + "Data\\" + platform::FileNamePart(path) +
+               (end == wxString::npos ? wxString() : line.Mid(end));
     }
     if (last < 3)
         return line;

@@ -487,6 +487,8 @@ TEST(CatalogFile, PublishedLineRewrites)
     for (const Case& c : std::vector<Case>{
              {"00001:/home/u/a.jpg", "00001:Data\\a.jpg"},
              {"00000:   /home/u/b.jpg", "00000:   Data\\b.jpg"},
+             // A page's item line: only its path field changes.
+             {"00001:   R\tG\t/home/u/a.jpg\tk/w\td/e\tL", "00001:   R\tG\tData\\a.jpg\tk/w\td/e\tL"},
              {"S4:Style 3/4", "S4:Style 3/4"},
              {"00001:C:\\p\\a.jpg", "00001:Data\\a.jpg"},
              {"a\\b", "a\\b"},               // last backslash before position 3

@@ -134,14 +134,22 @@ void CViewerPages::WriteItemPageFile(const wxString& itemFile, const wxString& k
     m_itemDescription = description;
     m_itemKeywords = keywords;
 
-    const wxString path = GetTempFolder() + m_ring.NextPageFileName();
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
+    wxString path, reason;
+    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
         CAlertDialog::ShowFileError(path, reason);
     if (!m_captureFirstCategory)
         ShowCurrentPage();
     m_itemTitle.clear();
     viewer::CopyPageFile(path, GetTempFolder() + "/" + viewer::kListPageName);
+}
+
+void CViewerPages::WriteResultsPage(const wxString& page)
+{
+    wxString path, reason;
+    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
+        CAlertDialog::ShowFileError(path, reason);
+    else if (!m_captureFirstCategory)
+        ShowCurrentPageX();
 }
 
 void CViewerPages::SendCommand(int number)

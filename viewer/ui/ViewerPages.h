@@ -53,6 +53,10 @@ public:
     void WriteItemPageFile(const wxString& itemFile, const wxString& keyFile, const wxString& description,
                            const wxString& keywords);
 
+    // A results page (search, index) into the next ring file, shown unless
+    // the tree is being filled.
+    void WriteResultsPage(const wxString& page);
+
     // IPaneHost
     void OpenItemByType(const wxString& path) override;
     void OnRefreshDisplay() override;

@@ -410,7 +410,7 @@ TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
     Shop shop;
     shop.lines = {"A\tB\t@a.jpg\t\t\t"};
     shop.pageList = {"00001:  S4|Style 1", "00001:  HRings\t1|2", "00002:  S4|Style 2", "00003:  S4|Style 1",
-                     "00003:  HTools"};
+                     "00003:  HTools", "00003:   A\tB\t@a.jpg\t\t\t"};
     Start(shop.Publish("pages"));
     EXPECT_TRUE(frame->FramesetMode());
     EXPECT_FALSE(frame->IsItemListShown());
