@@ -85,7 +85,7 @@ TEST_F(AdvancePageTest, PagesAreWrittenIntoTheRingWithTheirLayersAndNumbers)
     EXPECT_TRUE(second.Contains(catalogFolder + "Data/g.jpg"));
     EXPECT_FALSE(second.Contains("h.jpg"));
     EXPECT_TRUE(second.Contains("text-align: right; left:1px; top:870px; width:650px"));
-    EXPECT_FALSE(second.Contains("FONT FACE"));
+    EXPECT_FALSE(second.Contains("left:1px; top:1px; width:700px; height:75px"));
 
     // Nothing past the last page, nothing before the first.
     EXPECT_FALSE(engine.NextPage());

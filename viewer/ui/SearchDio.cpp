@@ -27,7 +27,6 @@ CSearchDio::CSearchDio(wxWindow* parent) : wxDialog(platform::DialogParent(paren
         box, IDC_DESCRIPTION_OPTION,
         "Search for an item by Category names,  Labels,  and Description text.   Enter the words in the same "
         "sequence for a correct match.");
-    m_descriptionOption->SetMaxSize(wxSize(420, -1));
     m_descriptionBox = new wxTextCtrl(box, IDC_DESCRIPTION_TEXT, g_searchDescriptionText);
     m_keywordOption->SetValue(true);
     group->Add(m_keywordOption, 0, wxALL, platform::kControlGap);

@@ -332,9 +332,10 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart
-    // and Go Back; the others wait for their commands.
-    EXPECT_EQ(enabled, 7);
+    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart,
+    // Index, Search, the five page buttons and Go Back; the others wait for
+    // their commands.
+    EXPECT_EQ(enabled, 14);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
