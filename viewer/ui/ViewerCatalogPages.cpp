@@ -25,6 +25,11 @@ long CViewerFrame::CurrentPage() const
     return m_pageRenderer->CurrentPage();
 }
 
+const StringList& CViewerFrame::SearchResults() const
+{
+    return m_pages->m_searchResults;
+}
+
 void CViewerFrame::SelectPageComboEntry()
 {
     // A catalog of one page has no entries to select.
@@ -69,7 +74,7 @@ void CViewerFrame::ShowLastPage()
 
 void CViewerFrame::OnSearch()
 {
-    m_searchResults.clear();
+    m_pages->m_searchResults.clear();
     m_pages->m_view.displayKind = "PICTURE";
     viewer::SearchInput input;
     input.folders = {m_state.catalogFolder, m_homeFolder};
@@ -90,7 +95,7 @@ void CViewerFrame::OnSearch()
             result = viewer::SearchCatalog(m_catalog.m_itemRecords, m_catalog.m_settingsRecords, input);
         }
         if (result.count > 0) {
-            m_searchResults = std::move(result.resultLines);
+            m_pages->m_searchResults = std::move(result.resultLines);
             m_pages->WriteResultsPage(result.page);
             return;
         }
@@ -111,13 +116,13 @@ void CViewerFrame::OnCatalogIndex()
     input.folders = {m_state.catalogFolder, m_homeFolder};
     input.listBackColor = m_catalog.m_sectionColors[1];
     input.background = GetRecordValue(m_catalog.m_settingsRecords, "GENREC", "IndexBK");
-    m_searchResults.clear();
+    m_pages->m_searchResults.clear();
     m_tree->ClearItemHandles();
     viewer::ResultPage result =
         viewer::IndexCatalog(m_catalog.m_itemRecords, m_catalog.m_settingsRecords, m_pages->m_view, input);
     if (result.count == 0)
         return;
-    m_searchResults = std::move(result.resultLines);
+    m_pages->m_searchResults = std::move(result.resultLines);
     m_pages->m_view.displayKind = "SEARCH";
     m_pages->WriteResultsPage(result.page);
 }
