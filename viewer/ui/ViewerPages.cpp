@@ -182,8 +182,12 @@ void CViewerPages::OpenItemByType(const wxString& link)
     if (!m_searchResults.empty()) {
         // The row that names the link; the last one when none does.
         const wxString* row = &m_searchResults.back();
+        // Rows name an item file as its records do: the catalog folder,
+        // "Data\" and the stored path.
+        const wxString rowPath =
+            viewer::ItemKey(m_catalogFolder, wxString(), wxString(), viewer::StoredItemPath(m_catalogFolder, link));
         for (const wxString& line : m_searchResults)
-            if (line.Contains(link)) {
+            if (line.Contains(link) || line.Contains(rowPath)) {
                 row = &line;
                 break;
             }

@@ -329,14 +329,21 @@ TEST_F(ViewerCatalogPagesTest, IndexListsTheKeywordsAndShowsTheChosenOnesItems)
     EXPECT_EQ(frame->SearchResults().size(), 2u);
     EXPECT_EQ(frame->ItemHandleCount(), 0u);
 
+    // A click on a result's picture opens that item with its row's texts.
+    const int shown = RingIndex();
+    EXPECT_TRUE(Pane()->GetWebView()->RunScript("document.getElementsByTagName('a')[0].click();"));
+    ASSERT_TRUE(WaitFor([&] { return RingIndex() == After(shown, 1); })) << Url();
+    EXPECT_TRUE(Page(RingFile(RingIndex())).Contains("First ring"));
+
     // The dialog opens on the entry chosen last; Cancel shows no page but
     // empties the results.
+    const int before = RingIndex();
     guitest::WithDialogs([&] { Command(yolcmd::ID_CATALOG_INDEX); },
                          Answer<viewer::CIndexDia>([](viewer::CIndexDia& d) {
                              EXPECT_EQ(d.m_list->GetStringSelection(), "gold");
                              return Press(d, wxID_CANCEL);
                          }));
-    EXPECT_EQ(RingIndex(), After(start, 1));
+    EXPECT_EQ(RingIndex(), before);
     EXPECT_TRUE(frame->SearchResults().empty());
 }
 
