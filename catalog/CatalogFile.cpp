@@ -556,21 +556,39 @@ wxString PublishedPageLine(const wxString& line)
 
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
 {
-    std::string out = StartFile({&data.items, &data.propertyRecords, &data.settingsRecords, &data.pageList});
-    for (const wxString& item : data.items)
-        if (!item.empty())
-            AppendLine(out, PublishedItemLine(item));
+    return WritePublishedCatalog(data, CatalogLists{data.items, data.propertyRecords, data.settingsRecords,
+                                                    data.scanCounter, false},
+                                 options);
+}
+
+std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& lists, const PublishOptions& options)
+{
+    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    // The item lines as the file holds them: without their line end, and
+    // none that is empty.
+    StringList items;
+    items.reserve(lists.items.size());
+    for (const wxString& item : lists.items) {
+        if (lists.itemLineEnds && !item.empty() && item.Last() == '\n')
+            items.push_back(item.Left(item.length() - 1));
+        else
+            items.push_back(item);
+        if (items.back().empty())
+            items.pop_back();
+    }
+    for (const wxString& item : items)
+        AppendLine(out, PublishedItemLine(item));
     AppendWizardPairs(out, data);
-    if (!data.propertyRecords.empty()) {
+    if (!lists.propertyRecords.empty()) {
         AppendLine(out, "CODE:7200");
-        for (const wxString& line : data.propertyRecords)
+        for (const wxString& line : lists.propertyRecords)
             AppendLine(out, PublishedPropertyRecord(line));
     }
-    if (!data.settingsRecords.empty()) {
+    if (!lists.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
-        const RootPathSet rootPaths(RootItemPaths(data.items));
+        const RootPathSet rootPaths(RootItemPaths(items));
         wxString copy;
-        for (const wxString& line : data.settingsRecords)
+        for (const wxString& line : lists.settingsRecords)
             AppendPublishedSettingsRecord(out, line, rootPaths, copy);
     }
     if (!data.pageList.empty()) {
