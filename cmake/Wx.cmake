@@ -32,7 +32,7 @@ _mox_wx_target(wx_base "base")
 _mox_wx_target(wx_gui "webview,html,aui,propgrid,adv,core,base")
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0 gtk+-unix-print-3.0)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
 pkg_check_modules(SANE REQUIRED IMPORTED_TARGET sane-backends)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)

@@ -13,9 +13,12 @@ class IPictureMeasure;
 class IPageDesignHost
 {
 public:
+    // The view's page values, shared live with the pages it writes (window
+    // values, not catalog data).
     virtual pages::PageViewValues& DesignViewValues() = 0;
     // The view's current formatted page, kept while the program runs.
-    virtual long& DesignPageNumber() = 0;
+    virtual long DesignPageNumber() const = 0;
+    virtual void SetDesignPageNumber(long page) = 0;
     virtual bool DesignPrintsPageNumbers() const { return true; }
     // Measures pictures as the preview pane shows them; nullptr for none.
     virtual pages::IPictureMeasure* DesignPictureMeasure() = 0;

@@ -9,7 +9,9 @@
 class IItemSheetHost
 {
 public:
-    virtual int& ItemSheetStartPage() = 0;
+    // The sheet page shown first the next time the sheet opens.
+    virtual int ItemSheetStartPage() const = 0;
+    virtual void SetItemSheetStartPage(int page) = 0;
     // The category and sub-category list entries the sheet chose last.
     virtual int LastCategoryIndex() const = 0;
     virtual int LastSubcategoryIndex() const = 0;

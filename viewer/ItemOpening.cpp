@@ -4,6 +4,7 @@
 #include "pages/PageNames.h"
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -141,6 +142,25 @@ wxString ResolveItemFile(const wxString& catalogFolder, const wxString& stored, 
     if (file.empty() || !wxFileName::FileExists(file))
         return wxString();
     return file;
+}
+
+wxString StoredItemPath(const wxString& catalogFolder, const wxString& file)
+{
+    const wxString data = catalogFolder + "Data/";
+    if (catalogFolder.empty() || !file.StartsWith(data))
+        return file;
+    wxString stored = file.Mid(data.length());
+    stored.Replace("/", "\\");
+    return stored;
+}
+
+bool RunsWhenOpened(const wxString& file)
+{
+    if (wxFileName::IsFileExecutable(file) || file.Lower().EndsWith(".desktop"))
+        return true;
+    wxFFile in(file, "rb");
+    char start[2] = {};
+    return in.IsOpened() && in.Read(start, 2) == 2 && start[0] == '#' && start[1] == '!';
 }
 
 }  // namespace viewer

@@ -46,4 +46,12 @@ wxString ResolveItemFile(const wxString& catalogFolder, const wxString& stored, 
 // file need not exist.
 wxString CatalogFile(const wxString& catalogFolder, const wxString& catalogPath);
 
+// An item's stored path from its file: the part after the catalog's "Data"
+// folder with "\" separators, or the file itself when it lies elsewhere.
+wxString StoredItemPath(const wxString& catalogFolder, const wxString& file);
+
+// Whether opening the file would run it: a program, a script or a desktop
+// entry, whatever its name says. Such files never reach the desktop.
+bool RunsWhenOpened(const wxString& file);
+
 }  // namespace viewer

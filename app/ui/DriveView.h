@@ -229,7 +229,8 @@ public:
     int AddUnplacedPageItem(const wxString& category, const wxString& subcategory, const wxString& path,
                             const wxString& keywords, const wxString& description, const wxString& label);
     // What the item information sheet reads and writes of the view.
-    int& ItemSheetStartPage() override { return m_itemSheetStartPage; }
+    int ItemSheetStartPage() const override { return m_itemSheetStartPage; }
+    void SetItemSheetStartPage(int page) override { m_itemSheetStartPage = page; }
     int LastCategoryIndex() const override { return m_lastCategoryIndex; }
     int LastSubcategoryIndex() const override { return m_lastSubcategoryIndex; }
     void SetLastIndexes(int category, int subcategory) override
@@ -335,7 +336,8 @@ public:
     long m_currentPageNumber = 1;
     CThumbNail* m_pThumbNail = nullptr;
     pages::PageViewValues& DesignViewValues() override { return m_pageView; }
-    long& DesignPageNumber() override { return m_currentPageNumber; }
+    long DesignPageNumber() const override { return m_currentPageNumber; }
+    void SetDesignPageNumber(long page) override { m_currentPageNumber = page; }
     pages::IPictureMeasure* DesignPictureMeasure() override;
     wxString DesignPreviewFolder() override { return GetPreviewFolder(); }
     void ShowDesignedPage(const wxString& path) override;
@@ -670,8 +672,9 @@ private:
     // one made for the item, the first category node for a merge's
     // duplicate, an invalid one when the item was refused.
     wxTreeItemId AddedNodeOf(const std::function<catalog::AddOutcome()>& add);
-    // Set while the view removes an item whose node it deleted itself.
-    bool m_bRemovingOwnNode = false;
+    // The node of the item the view asked the catalog to remove; the
+    // catalog's notice deletes it.
+    wxTreeItemId m_nodeOfRemoval;
     // The handle slot the last ItemMoved left the moved line's handle in, -1 for none.
     int m_movedSlot = -1;
     // A copy of the node `moving` inserted right after `after`, its sibling.

@@ -36,7 +36,7 @@ void CDriveView::OnAdditionalToolBars()
 
 void CDriveView::OnVideoFileLocation()
 {
-    CVideoDia dialog(wxGetTopLevelParent(this));
+    CVideoDia dialog(wxGetTopLevelParent(this), m_profile.m_videoFile);
     if (dialog.ShowModal() == wxID_OK)
         m_profile.m_videoFile = dialog.m_videoFile;
 }

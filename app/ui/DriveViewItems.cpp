@@ -301,18 +301,29 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
         category = GetItemText(TopParent(parent));
         text = GetItemText(node);
     }
-    DeleteLeafNode(node);
-    if (!isItem)
+    if (!isItem) {
+        DeleteLeafNode(node);
         return;
+    }
     m_bItemRemoved = 1;
-    const int index = FindRemovedItemLine(category, subcategory, text);
-    if (index < 0)
-        return;
-    // The node is gone already: the catalog's notice only frees its slot.
-    m_bRemovingOwnNode = true;
-    m_catalog.RemoveItem(index);
-    m_bRemovingOwnNode = false;
-    m_hintText = "The last selected items was removed from the list.";
+    int index = FindRemovedItemLine(category, subcategory, text);
+    // Two items may show the same label: the node's own line is the one
+    // whose handle it is.
+    for (int i = 0; i < m_itemHandleCount; ++i)
+        if (m_itemHandles[i] == node) {
+            index = i;
+            break;
+        }
+    if (index >= 0) {
+        // The catalog removes the line; its notice deletes this very node,
+        // which may not be the first one showing the same label.
+        m_nodeOfRemoval = node;
+        m_catalog.RemoveItem(index);
+        m_hintText = "The last selected items was removed from the list.";
+    }
+    if (m_nodeOfRemoval.IsOk() || index < 0)
+        DeleteLeafNode(node);
+    m_nodeOfRemoval = wxTreeItemId();
 }
 
 int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text)

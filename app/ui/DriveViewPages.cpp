@@ -146,7 +146,7 @@ void CDriveView::OnViewPageThumbnail()
         m_pThumbNail = new CThumbNail(nullptr);
     // The page writers' own folder holds the page shown.
     m_pThumbNail->m_folder = GetPreviewFolder();
-    m_pThumbNail->ShowCurrentPage();
+    m_pThumbNail->ShowCurrentPage(true);
     if (m_pThumbNail->m_bFailed) {
         // A window that could not show the page goes; the next page gets a
         // new one.

@@ -29,8 +29,9 @@ public:
     explicit ViewPrintHost(CDriveView& view) : m_view(view) {}
     int PrintPageMode() const override { return m_view.m_printPageMode; }
     void SetPrintPageMode(int mode) override { m_view.m_printPageMode = mode; }
-    int& PrintPageNumbers() override { return m_view.m_printPageNumbers; }
-    int& ShowPrintFormat() override { return m_view.m_profile.m_bShowPrintFormat; }
+    int PrintPageNumbers() const override { return m_view.m_printPageNumbers; }
+    void SetPrintPageNumbers(int print) override { m_view.m_printPageNumbers = print; }
+    void SetShowPrintFormat(int show) override { m_view.m_profile.m_bShowPrintFormat = show; }
     void OnFilePageSetup() override { m_view.OnFilePageSetup(); }
     void ArrangeCatalogItems() override { m_view.OnArrangeCatalogPages(); }
 

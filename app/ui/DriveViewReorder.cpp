@@ -90,7 +90,7 @@ void CDriveView::OnReorderCategoryFolders()
 
 void CDriveView::OnReorderSubcategoryFolders()
 {
-    CReOrderSubCat dialog(wxGetTopLevelParent(this));
+    CReOrderSubCat dialog(wxGetTopLevelParent(this), this);
     dialog.m_categories = m_catalog.m_itemCategories;
     dialog.ShowModal();
 }

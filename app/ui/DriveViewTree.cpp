@@ -428,8 +428,12 @@ void CDriveView::ItemRemoved(int line, const wxString& removed)
     ItemHandleTable table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
     const wxTreeItemId handle = table.Get(line);
     table.Remove(line);
-    if (m_bRemovingOwnNode)
+    if (m_nodeOfRemoval.IsOk()) {
+        const wxTreeItemId node = m_nodeOfRemoval;
+        m_nodeOfRemoval = wxTreeItemId();
+        DeleteLeafNode(node);
         return;
+    }
     // The item's node is a child of its sub-category node: the one the
     // handle names, else the first that shows the line's label or path. The
     // handle is only compared, never used, until it is found there.

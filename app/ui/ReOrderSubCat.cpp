@@ -26,9 +26,10 @@ bool HasEntryBeginning(const wxListBox* list, const wxString& text)
 
 }
 
-CReOrderSubCat::CReOrderSubCat(wxWindow* parent)
+CReOrderSubCat::CReOrderSubCat(wxWindow* parent, CDriveView* view)
     : wxDialog(platform::DialogParent(parent), IDD, "Reorder sub-category folders", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_view(view)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(MakeReorderHeader(this, "Rearrage your sub-catagories folders from the list below.",
@@ -139,7 +140,7 @@ StringList CReOrderSubCat::GetFolders() const
 
 int CReOrderSubCat::Confirm()
 {
-    CDriveView* view = g_pMainView;
+    CDriveView* view = m_view;
     if (!view || m_selectedCategory.empty())
         return 0;
     // Each Confirm re-inserts only the lines it moved itself.

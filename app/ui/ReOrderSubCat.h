@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 class wxListBox;
+class CDriveView;
 
 class CReOrderSubCat : public wxDialog
 {
@@ -16,7 +17,8 @@ public:
         IDC_SORT = 1172, IDC_CONFIRM = 1169
     };
 
-    explicit CReOrderSubCat(wxWindow* parent = nullptr);
+    // view: the catalog view whose items Confirm moves; none moves nothing.
+    explicit CReOrderSubCat(wxWindow* parent = nullptr, CDriveView* view = nullptr);
 
     int ShowModal() override;
 
@@ -38,4 +40,5 @@ public:
     wxString m_work;
     wxListBox* m_categoryList = nullptr;
     wxListBox* m_folderList = nullptr;
+    CDriveView* m_view = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "app/ui/ThumbNail.h"
 
-#include "app/ui/DriveView.h"
 #include "platform/PathUtil.h"
 #include "platform/ui/DialogKit.h"
 #include "platform/ui/WebViewSetup.h"
@@ -26,11 +25,10 @@ CThumbNail::CThumbNail(wxWindow* parent)
     m_bFailed = 0;
 }
 
-bool CThumbNail::ShowCurrentPage()
+bool CThumbNail::ShowCurrentPage(bool catalogPage)
 {
     if (m_bFailed == 1)
         return true;
-    const bool catalogPage = g_pMainView && g_pMainView->m_displayKind == "CATALOGPAGE";
     m_shownPage = platform::NativePath(platform::JoinStoredPath(m_folder, catalogPage ? "htmViewx.html" : "htmView.html"));
     if (!wxFileName::FileExists(m_shownPage)) {
         m_bFailed = 1;

@@ -14,9 +14,9 @@ public:
 
     explicit CThumbNail(wxWindow* parent = nullptr);
 
-    // Shows "htmViewx.html" of m_folder while the main view shows a catalog
-    // page, else "htmView.html". Always true.
-    bool ShowCurrentPage();
+    // Shows "htmViewx.html" of m_folder when the main view shows a catalog
+    // page (catalogPage), else "htmView.html". Always true.
+    bool ShowCurrentPage(bool catalogPage);
 
     wxString m_folder;
     int m_bFailed = 0;

@@ -1,6 +1,5 @@
 #include "app/ui/VideoDia.h"
 
-#include "app/ui/DriveView.h"
 #include "catalog/LinkedFileType.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "catalog/ui/ButtonTips.h"
@@ -32,8 +31,9 @@ bool IsQuickTime(const wxString& path)
 
 }
 
-CVideoDia::CVideoDia(wxWindow* parent)
-    : wxDialog(platform::DialogParent(parent), IDD, "Add Video for catalog CD Multimedia button.")
+CVideoDia::CVideoDia(wxWindow* parent, const wxString& storedVideo)
+    : wxDialog(platform::DialogParent(parent), IDD, "Add Video for catalog CD Multimedia button."),
+      m_videoFile(storedVideo), m_storedVideo(storedVideo)
 {
     auto* intro = new wxStaticText(
         this, wxID_ANY,
@@ -69,10 +69,7 @@ CVideoDia::CVideoDia(wxWindow* parent)
         platform::EndDialog(this, wxID_OK);
     }, wxID_OK);
 
-    if (g_pMainView) {
-        m_videoFile = g_pMainView->m_profile.m_videoFile;
-        m_edit->ChangeValue(m_videoFile);
-    }
+    m_edit->ChangeValue(m_videoFile);
 }
 
 bool CVideoDia::TransferDataFromWindow()
@@ -83,8 +80,6 @@ bool CVideoDia::TransferDataFromWindow()
 
 void CVideoDia::OnBrowse()
 {
-    if (!g_pMainView)
-        return;
     m_videoFile = m_edit->GetValue();
     m_workText = m_videoFile;
     const wxString result = BrowseVideoFile();
@@ -95,8 +90,7 @@ void CVideoDia::OnBrowse()
 
 wxString CVideoDia::BrowseVideoFile()
 {
-    if (g_pMainView)
-        m_videoFile = g_pMainView->m_profile.m_videoFile;
+    m_videoFile = m_storedVideo;
     const wxFileName start(platform::NativePath(m_workText));
     wxFileDialog dialog(this, "Open", start.GetPath(), start.GetFullName(),
                         "Windows Video (*.wmv)|*.wmv|AVI Video (*.avi)|*.avi|MPeg Video (*.mpg)|*.mpg|"

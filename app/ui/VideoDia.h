@@ -12,7 +12,9 @@ class CVideoDia : public wxDialog
 public:
     enum { IDD = 202, IDC_VIDEO_FILE = 9002, IDC_TEST_VIDEO = 1021, IDC_BROWSE = 1104 };
 
-    explicit CVideoDia(wxWindow* parent = nullptr);
+    // storedVideo: the file the profile holds, shown first and brought back
+    // when browsing is cancelled.
+    explicit CVideoDia(wxWindow* parent = nullptr, const wxString& storedVideo = wxString());
 
     bool TransferDataFromWindow() override;
 
@@ -24,6 +26,7 @@ public:
 
     wxString m_videoFile;
     wxString m_workText;
+    wxString m_storedVideo;
 
 private:
     wxTextCtrl* m_edit = nullptr;

@@ -123,7 +123,7 @@ public:
 
     // ---- PageEngineHost: the view through the host, the messages here
     StringList* ViewPageList() override { return &m_catalog.m_pageList; }
-    void SetCurrentPageNumber(long page) override { m_host.DesignPageNumber() = page; }
+    void SetCurrentPageNumber(long page) override { m_host.SetDesignPageNumber(page); }
     bool PrintPageNumbers() const override { return m_host.DesignPrintsPageNumbers(); }
     void SetCurrentItemKey(const wxString& key) override;
     void SetDisplayKind(const wxString& kind) override;

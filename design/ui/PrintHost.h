@@ -10,9 +10,10 @@ public:
     // 3 from page to page; and whether page numbers are printed.
     virtual int PrintPageMode() const = 0;
     virtual void SetPrintPageMode(int mode) = 0;
-    virtual int& PrintPageNumbers() = 0;
+    virtual int PrintPageNumbers() const = 0;
+    virtual void SetPrintPageNumbers(int print) = 0;
     // Whether printing first asks about page arrangement and page setup.
-    virtual int& ShowPrintFormat() = 0;
+    virtual void SetShowPrintFormat(int show) = 0;
     // The view's page setup, and its arrangement of the items onto pages.
     virtual void OnFilePageSetup() = 0;
     virtual void ArrangeCatalogItems() = 0;

@@ -73,12 +73,12 @@ void CSQuestDia::OnRemindToggle()
 {
     if (m_remind) {
         m_remind = 0;
-        m_host.ShowPrintFormat() = 0;
+        m_host.SetShowPrintFormat(0);
         m_remindBox->SetValue(false);
         CAlertDialog::Show(kReminderOffMessage);
     } else {
         m_remind = 1;
-        m_host.ShowPrintFormat() = 1;
+        m_host.SetShowPrintFormat(1);
         m_remindBox->SetValue(true);
     }
 }

@@ -112,8 +112,8 @@ void CSetPrintDia::OnPageMode(int mode)
 
 void CSetPrintDia::OnPageNumbers()
 {
-    int& numbers = m_host.PrintPageNumbers();
-    numbers = numbers ? 0 : 1;
+    const int numbers = m_host.PrintPageNumbers() ? 0 : 1;
+    m_host.SetPrintPageNumbers(numbers);
     m_numbersBox->SetValue(numbers != 0);
 }
 

@@ -13,8 +13,13 @@
 #include <algorithm>
 
 namespace {
-int g_ownStartPage = 0, g_ownLastCategory = -1, g_ownLastSubcategory = -1;
-int& StartPage() { return g_pItemSheetHost ? g_pItemSheetHost->ItemSheetStartPage() : g_ownStartPage; }
+int g_ownLastCategory = -1, g_ownLastSubcategory = -1;
+// A sheet without a host always opens on its first page.
+void ResetStartPage()
+{
+    if (g_pItemSheetHost)
+        g_pItemSheetHost->SetItemSheetStartPage(0);
+}
 int LastCategory() { return g_pItemSheetHost ? g_pItemSheetHost->LastCategoryIndex() : g_ownLastCategory; }
 int LastSubcategory() { return g_pItemSheetHost ? g_pItemSheetHost->LastSubcategoryIndex() : g_ownLastSubcategory; }
 void SetLastIndexes(int category, int subcategory)
@@ -149,14 +154,14 @@ void CPEditDia::FillSubcategoryList()
     m_catSubInfo.SelectCategory(category);
     for (wxString name = m_catSubInfo.GetNextSubCategory(); !name.empty(); name = m_catSubInfo.GetNextSubCategory()) {
         m_subcategoryList->Append(name);
-        StartPage() = 0;
+        ResetStartPage();
     }
     const int wanted = m_subcategoryList->FindString(m_wantedSubcategory, true);
     if (!m_wantedSubcategory.empty() && wanted != wxNOT_FOUND)
         m_subcategoryList->SetSelection(wanted);
     if (selected != wxNOT_FOUND && m_wantedSubcategory.empty()) {
         SelectIndex(m_subcategoryList, LastSubcategory());
-        StartPage() = 0;
+        ResetStartPage();
     }
 }
 

@@ -64,7 +64,7 @@ void DisplayStyle::OnInitDialog()
         m_selectedStyle = kDefaultStyle;
     ShowSelected();
     if (g_pItemSheetHost)
-        g_pItemSheetHost->ItemSheetStartPage() = 2;
+        g_pItemSheetHost->SetItemSheetStartPage(2);
 }
 
 void DisplayStyle::OnStyle(int k)

@@ -148,7 +148,7 @@ void PGeneralCataPage::OnInitDialog(const std::array<wxString, kFieldCount>& pre
     LoadItemFields(prefixes);
     DoDataExchange(true);
     if (g_pItemSheetHost)
-        g_pItemSheetHost->ItemSheetStartPage() = 1;
+        g_pItemSheetHost->SetItemSheetStartPage(1);
     m_colour = GetItemBackgroundColor();
     if (m_colour > -1)
         m_colourPicker->SetColour(FromBgr(m_colour));
@@ -240,7 +240,7 @@ void PGeneralCataPage::OnBackgroundColor()
 void PGeneralCataPage::OnPreview()
 {
     if (g_pItemSheetHost)
-        g_pItemSheetHost->ItemSheetStartPage() = 1;
+        g_pItemSheetHost->SetItemSheetStartPage(1);
     OnBackgroundColor();
     OnSaveChanges();
     m_style = GetRecordValue(m_itemKey, "Style", itementry::kPropertyMatch);

@@ -2,6 +2,7 @@
 
 #include "platform/Launch.h"
 #include "platform/SettingsStore.h"
+#include "platform/TempFolder.h"
 #include "platform/TextFile.h"
 
 #include <wx/filefn.h>
@@ -11,6 +12,7 @@
 #include <wx/webview.h>
 
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <webkit2/webkit2.h>
 
 #include <memory>
@@ -167,6 +169,17 @@ bool IsWholePdf(const wxString& path)
     return bytes.find("%%EOF", tail) != std::string::npos;
 }
 
+// A file the engine finished in the format the settings asked for: a PDF
+// whole to its end; another format (PostScript, SVG) at least not empty.
+bool IsWholeOutput(const wxString& path, GtkPrintSettings* settings)
+{
+    const gchar* format = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    if (!format || g_strcmp0(format, "pdf") == 0)
+        return IsWholePdf(path);
+    wxStructStat info;
+    return wxStat(path, &info) == 0 && info.st_size > 0;
+}
+
 PageSetupChoice ChoiceOf(GtkPageSetup* setup)
 {
     PageSetupChoice choice;
@@ -184,6 +197,77 @@ void ApplyChoice(GtkPageSetup* setup, const PageSetupChoice& choice)
     gtk_paper_size_free(paper);
     gtk_page_setup_set_orientation(setup, choice.landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
                                                            : GTK_PAGE_ORIENTATION_PORTRAIT);
+}
+
+wxString FileOfUri(const gchar* uri)
+{
+    if (!uri)
+        return wxString();
+    gchar* name = g_filename_from_uri(uri, nullptr, nullptr);
+    const wxString file = name ? wxString(name, wxConvFile) : wxString();
+    g_free(name);
+    return file;
+}
+
+// What the desktop's print dialog was answered with: its settings (with
+// the printer chosen) and page setup, owned here.
+struct DialogChoice
+{
+    enum class Answer { Print, Preview, Cancel } answer = Answer::Cancel;
+    GtkPrintSettings* settings = nullptr;
+    GtkPageSetup* setup = nullptr;
+
+    DialogChoice() = default;
+    DialogChoice(const DialogChoice&) = delete;
+    DialogChoice& operator=(const DialogChoice&) = delete;
+    ~DialogChoice()
+    {
+        if (settings)
+            g_object_unref(settings);
+        if (setup)
+            g_object_unref(setup);
+    }
+
+    // The file the dialog's file printer writes, "" for a real printer.
+    wxString File() const
+    {
+        const gchar* uri = settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+        return uri && g_str_has_prefix(uri, "file://") ? FileOfUri(uri) : wxString();
+    }
+};
+
+// The desktop's print dialog, run here rather than by the engine: the
+// engine would print at once, straight into a chosen file, cutting an old
+// file before the new one is whole. The choice is kept for the next print.
+// withPreview: the dialog offers its preview button.
+void RunPrintDialog(GtkWindow* parent, bool withPreview, DialogChoice& choice)
+{
+    GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, parent);
+    auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+    GtkPrintSettings* kept = LoadPrintSettings();
+    GtkPageSetup* setup = LoadPageSetup();
+    gtk_print_unix_dialog_set_settings(dialog, kept);
+    gtk_print_unix_dialog_set_page_setup(dialog, setup);
+    gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
+    int capabilities = GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES | GTK_PRINT_CAPABILITY_COLLATE
+                       | GTK_PRINT_CAPABILITY_REVERSE | GTK_PRINT_CAPABILITY_SCALE
+                       | GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_NUMBER_UP;
+    if (withPreview)
+        capabilities |= GTK_PRINT_CAPABILITY_PREVIEW;
+    gtk_print_unix_dialog_set_manual_capabilities(dialog, GtkPrintCapabilities(capabilities));
+    g_object_unref(kept);
+    g_object_unref(setup);
+    const int response = gtk_dialog_run(GTK_DIALOG(widget));
+    if (response == GTK_RESPONSE_OK || response == GTK_RESPONSE_APPLY) {
+        choice.answer = response == GTK_RESPONSE_OK ? DialogChoice::Answer::Print : DialogChoice::Answer::Preview;
+        choice.settings = gtk_print_unix_dialog_get_settings(dialog);
+        if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog))
+            gtk_print_settings_set_printer(choice.settings, gtk_printer_get_name(printer));
+        choice.setup = GTK_PAGE_SETUP(g_object_ref(gtk_print_unix_dialog_get_page_setup(dialog)));
+        KeepPrintSettings(choice.settings);
+        KeepPageSetup(choice.setup);
+    }
+    gtk_widget_destroy(widget);
 }
 }
 
@@ -252,7 +336,11 @@ struct PagePrinter::Impl
     }
 
     void Execute(PrintCommand command, const Done& done);
-    void PrintFile(const wxString& pdfPath, const Done& done);
+    // Prints into the file through a temporary file beside it; with the
+    // settings of a dialog when given (their file format kept), else a PDF.
+    void PrintFile(const wxString& pdfPath, const Done& done, GtkPrintSettings* chosen = nullptr);
+    // Carries out what the print dialog was answered with.
+    void PrintChosen(const DialogChoice& choice, const Done& done);
     void PrintRunPage(PrintRun::State& run, const Done& done);
     // A print of the view's page with the kept page setup and settings.
     WebKitPrintOperation* NewKeptOperation();
@@ -342,7 +430,7 @@ void PagePrinter::PrintToFile(const wxString& pdfPath, Done done)
     });
 }
 
-void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
+void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done, GtkPrintSettings* chosen)
 {
     // The engine writes a temporary file beside the target, renamed over it
     // only once it is a whole PDF: a print that fails (a full disk) leaves
@@ -355,20 +443,27 @@ void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
     auto* webView = static_cast<WebKitWebView*>(view->GetNativeBackend());
     WebKitPrintOperation* operation = webkit_print_operation_new(webView);
     GtkPageSetup* setup = LoadPageSetup();
-    GtkPrintSettings* settings = gtk_print_settings_new();
-    SetPrintToFile(settings, part->GetTempPath());
+    GtkPrintSettings* settings = chosen ? gtk_print_settings_copy(chosen) : gtk_print_settings_new();
+    if (chosen) {
+        gchar* uri = g_filename_to_uri(part->GetTempPath().fn_str(), nullptr, nullptr);
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+        g_free(uri);
+    } else {
+        SetPrintToFile(settings, part->GetTempPath());
+    }
     webkit_print_operation_set_page_setup(operation, setup);
     webkit_print_operation_set_print_settings(operation, settings);
     g_object_unref(setup);
-    g_object_unref(settings);
-    Track(operation, [part, pdfPath, done](PrintOutcome outcome, const wxString& error) {
+    Track(operation, [part, pdfPath, done, settings](PrintOutcome outcome, const wxString& error) {
+        const bool whole = outcome == PrintOutcome::Printed && IsWholeOutput(part->GetTempPath(), settings);
+        g_object_unref(settings);
         if (outcome != PrintOutcome::Printed) {
             part->Abort();
             Tell(done, outcome, error);
-        } else if (!IsWholePdf(part->GetTempPath())) {
+        } else if (!whole) {
             part->Abort();
             Tell(done, PrintOutcome::Failed,
-                 "the PDF file " + pdfPath + " came out empty or cut short; is the disk full?");
+                 "the file " + pdfPath + " came out empty or cut short; is the disk full?");
         } else if (!part->Commit()) {
             Tell(done, PrintOutcome::Failed, part->GetReason());
         } else {
@@ -376,6 +471,36 @@ void PagePrinter::Impl::PrintFile(const wxString& pdfPath, const Done& done)
         }
     });
     webkit_print_operation_print(operation);
+}
+
+void PagePrinter::Impl::PrintChosen(const DialogChoice& choice, const Done& done)
+{
+    switch (choice.answer) {
+    case DialogChoice::Answer::Cancel:
+        Tell(done, PrintOutcome::Cancelled);
+        return;
+    case DialogChoice::Answer::Preview: {
+        // The desktop's PDF viewer shows what the print gives.
+        GtkPrintSettings* settings = gtk_print_settings_copy(choice.settings);
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+        const wxString preview = PrivateTempFolder() + "/print preview.pdf";
+        PrintFile(preview, [done, preview](PrintOutcome outcome, const wxString& error) {
+            if (outcome == PrintOutcome::Printed && !OpenWithDefaultApplication(preview))
+                Tell(done, PrintOutcome::Failed, "no program to show " + preview + " was found");
+            else
+                Tell(done, outcome, error);
+        }, settings);
+        g_object_unref(settings);
+        return;
+    }
+    case DialogChoice::Answer::Print:
+        break;
+    }
+    const wxString file = choice.File();
+    if (file.empty())
+        PrintWith(choice.settings, done);
+    else
+        PrintFile(file, done, choice.settings);
 }
 
 WebKitPrintOperation* PagePrinter::Impl::NewKeptOperation()
@@ -410,16 +535,6 @@ wxString PartFile(const wxString& file, size_t page)
     const wxString folder = file.BeforeLast('/');
     return folder + "/." + file.AfterLast('/') + wxString::Format(".page%zu.pdf", page);
 }
-
-wxString FileOfUri(const gchar* uri)
-{
-    if (!uri)
-        return wxString();
-    gchar* name = g_filename_from_uri(uri, nullptr, nullptr);
-    const wxString file = name ? wxString(name, wxConvFile) : wxString();
-    g_free(name);
-    return file;
-}
 }  // namespace
 
 void PagePrinter::Impl::PrintRunPage(PrintRun::State& run, const Done& done)
@@ -447,22 +562,24 @@ void PagePrinter::Impl::PrintRunPage(PrintRun::State& run, const Done& done)
         SetPrintToFile(run.settings, pdfPath);
         run.file = pdfPath;
         run.asked = true;
-        PrintFile(pdfPath, done);
+        // Every page, the first too, goes beside the file; Finish puts them
+        // into it, so an old file stays whole until then.
+        PrintFile(PartFile(run.file, 1), done);
         return;
     }
-    WebKitPrintOperation* operation = NewKeptOperation();
-    if (webkit_print_operation_run_dialog(operation, TopWindowOf(view)) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
-        g_object_unref(operation);
+    DialogChoice choice;
+    RunPrintDialog(TopWindowOf(view), false, choice);
+    if (choice.answer != DialogChoice::Answer::Print) {
         Tell(done, PrintOutcome::Cancelled);
         return;
     }
-    GtkPrintSettings* chosen = webkit_print_operation_get_print_settings(operation);
-    KeepPrintSettings(chosen);
-    KeepPageSetup(webkit_print_operation_get_page_setup(operation));
-    run.settings = gtk_print_settings_copy(chosen);
-    run.file = FileOfUri(gtk_print_settings_get(chosen, GTK_PRINT_SETTINGS_OUTPUT_URI));
+    run.settings = gtk_print_settings_copy(choice.settings);
+    run.file = choice.File();
     run.asked = true;
-    Track(operation, done);
+    if (run.file.empty())
+        PrintWith(run.settings, done);
+    else
+        PrintFile(PartFile(run.file, 1), done, run.settings);
 }
 
 PrintRun::PrintRun(PagePrinter& printer) : m_printer(printer), m_state(std::make_shared<State>()) {}
@@ -486,30 +603,40 @@ void PrintRun::PrintPage(PagePrinter::Done done)
 bool PrintRun::Finish(wxString* reason)
 {
     State& run = *m_state;
-    if (run.file.empty() || run.parts.empty())
+    if (run.file.empty())
         return true;
     const wxString first = PartFile(run.file, 1);
     const wxString joined = PartFile(run.file, 0);
-    StringList arguments = {first};
-    arguments.insert(arguments.end(), run.parts.begin(), run.parts.end());
-    arguments.push_back(joined);
     wxLogNull quiet;
-    const bool ok = wxRenameFile(run.file, first, true) && RunProgramAndWait("pdfunite", arguments)
-                    && wxRenameFile(joined, run.file, true);
+    auto removeParts = [&] {
+        wxRemoveFile(first);
+        for (const wxString& part : run.parts)
+            wxRemoveFile(part);
+        run.parts.clear();
+    };
+    // A first page that did not print leaves the file as it was.
+    if (!wxFileExists(first)) {
+        removeParts();
+        return true;
+    }
+    bool ok = false;
+    if (run.parts.empty()) {
+        ok = wxRenameFile(first, run.file, true);
+    } else {
+        StringList arguments = {first};
+        arguments.insert(arguments.end(), run.parts.begin(), run.parts.end());
+        arguments.push_back(joined);
+        ok = RunProgramAndWait("pdfunite", arguments) && wxRenameFile(joined, run.file, true);
+    }
     if (!ok) {
-        if (wxFileExists(first) && !wxFileExists(run.file))
-            wxRenameFile(first, run.file, true);
         wxRemoveFile(joined);
         if (reason)
             *reason = "The printed pages could not be put together into " + run.file + " (the program pdfunite is "
-                      "missing or failed). Page 1 is in that file; the other pages lie beside it as ." +
-                      run.file.AfterLast('/') + ".pageN.pdf.";
+                      "missing or failed, or the folder cannot be written). That file is as it was; the pages "
+                      "lie beside it as ." + run.file.AfterLast('/') + ".pageN.pdf.";
         return false;
     }
-    wxRemoveFile(first);
-    for (const wxString& part : run.parts)
-        wxRemoveFile(part);
-    run.parts.clear();
+    removeParts();
     return true;
 }
 
@@ -550,21 +677,16 @@ void PagePrinter::Impl::Execute(PrintCommand command, const Done& done)
         return;
     }
 
-    WebKitPrintOperation* operation = NewKeptOperation();
     if (command == PrintCommand::PrintNoPrompt) {
+        WebKitPrintOperation* operation = NewKeptOperation();
         Track(operation, done);
         webkit_print_operation_print(operation);
         return;
     }
-    if (webkit_print_operation_run_dialog(operation, TopWindowOf(view)) != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
-        g_object_unref(operation);
-        Tell(done, PrintOutcome::Cancelled);
-        return;
-    }
     // The dialog's choices (printer, paper) are the next print's.
-    KeepPrintSettings(webkit_print_operation_get_print_settings(operation));
-    KeepPageSetup(webkit_print_operation_get_page_setup(operation));
-    Track(operation, done);
+    DialogChoice choice;
+    RunPrintDialog(TopWindowOf(view), true, choice);
+    PrintChosen(choice, done);
 }
 
 }

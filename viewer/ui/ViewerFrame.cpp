@@ -22,7 +22,6 @@
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
-#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>
@@ -62,12 +61,16 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_splitter->SetMinimumPaneSize(2);
     CViewerTree::Host treeHost;
     treeHost.setWorkingText = [this](const wxString& text) { SetStatusText(text, kWorkingPane); };
-    treeHost.openItem = [this] { OnOpenItem(); };
+    treeHost.openItem = [this] {
+        if (!m_selectingOnly)
+            OnOpenItem();
+    };
     m_tree = new CViewerTree(m_splitter, m_catalog, std::move(treeHost));
     m_pages = std::make_unique<CViewerPages>(m_catalog, this);
     m_pagePane = new HTImage(m_splitter);
     m_pages->AttachPane(m_pagePane);
     m_pages->m_addToCart = [this](int link) { AddItemToCart(link); };
+    m_pages->m_selectItemForFile = [this](const wxString& file) { SelectItemForFile(file); };
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
     // The frameset's two files, before any page is shown.
     m_pages->WriteNavigationPage();
@@ -97,6 +100,9 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_options.viewerFullScreen = 0;
     m_catalogFile = m_startFolder + viewer::kCopyFileName;
     ReadCatalog(m_catalogFile);
+    // The first introduction picture goes to the list page.
+    m_pages->m_startupDone = true;
+    OnIntroductionPage();
     m_pages->OnInitialUpdate(wxFileName::GetCwd());
     // A profile that cannot be opened leaves the customer's values empty.
     viewer::LoadCustomerAddress(m_registry, m_profile);
@@ -275,17 +281,6 @@ void CViewerFrame::OnPageComboSelect()
 
 namespace {
 
-// What a catalog must never get the desktop to run: programs, scripts and
-// desktop entries, whatever their names say.
-bool RunsWhenOpened(const wxString& file)
-{
-    if (wxFileName::IsFileExecutable(file) || file.Lower().EndsWith(".desktop"))
-        return true;
-    wxFFile in(file, "rb");
-    char start[2] = {};
-    return in.IsOpened() && in.Read(start, 2) == 2 && start[0] == '#' && start[1] == '!';
-}
-
 const char* const kCannotOpenType =
     "Sorry, you can not open this type of document within MOX. Please use the document's native program";
 
@@ -324,8 +319,8 @@ void CViewerFrame::OnOpenItem()
         // No handler of its own is registered here: such pages are not shown.
         if (file.Contains(".ipx") || file.Contains(".IPX"))
             return;
-        if (m_pagePane->CanShowFile(file) && !RunsWhenOpened(file))
-            m_pagePane->ShowFile(file);
+        if (m_pagePane->CanShowFile(file) && !viewer::RunsWhenOpened(file))
+            m_pages->ShowFile(file);
         else
             OpenInDesktopApplication(file);
         break;
@@ -341,7 +336,9 @@ void CViewerFrame::ShowItemPicture(const wxString& file, const wxString& stored)
 {
     const viewer::CurrentPair& current = m_tree->Current();
     const wxString name = viewer::ExtractFileName(stored);
-    m_pages->m_itemTitle = m_tree->ItemTitle();
+    // A step that found no title leaves its hint for this page.
+    m_pages->m_itemTitle = m_stepHint.empty() ? m_tree->ItemTitle() : m_stepHint;
+    m_stepHint.clear();
     m_pages->m_view.currentItemKey = m_tree->ItemKeyPrefix();
     m_pages->WriteItemPageFile(
         file, viewer::ItemKey(m_state.catalogFolder, wxString(), wxString(), viewer::StripDataPrefix(stored)),
@@ -358,6 +355,11 @@ bool CViewerFrame::OpenPdfDocument(const wxString& file)
     const wxString type = file.Mid(dot, 4);
     if (type != ".pdf" && type != ".PDF")
         return false;
+    // A program named like a document never reaches the desktop.
+    if (viewer::RunsWhenOpened(file)) {
+        CAlertDialog::Show(kCannotOpenType);
+        return true;
+    }
     if (m_firstPdf) {
         m_firstPdf = false;
         platform::OpenWithDefaultApplication(file);
@@ -370,7 +372,7 @@ bool CViewerFrame::OpenPdfDocument(const wxString& file)
     }
     m_pages->m_view.displayKind = "PLUGIN";
     if (m_pagePane->CanShowFile(file))
-        m_pagePane->ShowFile(file);
+        m_pages->ShowFile(file);
     else
         platform::OpenWithDefaultApplication(file);
     return true;
@@ -378,7 +380,7 @@ bool CViewerFrame::OpenPdfDocument(const wxString& file)
 
 void CViewerFrame::OpenInDesktopApplication(const wxString& file)
 {
-    if (RunsWhenOpened(file)) {
+    if (viewer::RunsWhenOpened(file)) {
         CAlertDialog::Show(kCannotOpenType);
         return;
     }
@@ -392,8 +394,10 @@ void CViewerFrame::OnViewWebSite()
         return;
     const wxString link = ItemWebLink();
     // Only a web address goes to the pane; anything else has no address.
-    if (link.StartsWith("http://") || link.StartsWith("https://"))
+    if (link.StartsWith("http://") || link.StartsWith("https://")) {
+        m_pages->m_itemPathBuffer.clear();
         m_pagePane->NavigateUrl(link);
+    }
     else
         CAlertDialog::Show("This item does not have a URL assigned.");
 }
@@ -409,13 +413,18 @@ void CViewerFrame::OnPlayVideo()
     if (viewer::HoldsAfter(named, {".qt", ".qti", ".qtif", ".mov", ".MOV", ".qtm", ".qtp", ".qtv", ".qtvr"}, 1)) {
         const wxString shown = viewer::CatalogFile(m_homeFolder, named);
         if (!shown.empty())
-            m_pagePane->ShowFile(shown);
+            m_pages->ShowFile(shown);
         return;
     }
-    platform::OpenWithDefaultApplication(video, [] {
+    auto noPlayer = [] {
         CAlertDialog::Show("Sorry, Windows Media Player is not installed on this system. Please download the "
                            "lastest version from the net and try again.");
-    });
+    };
+    // A video that would run as a program is not played.
+    if (viewer::RunsWhenOpened(video))
+        noPlayer();
+    else
+        platform::OpenWithDefaultApplication(video, noPlayer);
 }
 
 void CViewerFrame::OnGoBack()
@@ -639,16 +648,6 @@ void CViewerFrame::RunStartHint()
 void CViewerFrame::OnAppExit()
 {
     Close();
-}
-
-void CViewerFrame::OnAboutUs()
-{
-    CAlertDialog::Show(m_catalog.m_aboutUsTitle + "\n" + m_catalog.m_aboutUsText);
-}
-
-void CViewerFrame::OnReturnPolicy()
-{
-    CAlertDialog::Show(m_catalog.m_returnPolicyTitle + "\n" + m_catalog.m_returnPolicyText);
 }
 
 void CViewerFrame::OnAppAbout()

@@ -12,6 +12,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
+#include <wx/treebase.h>
 
 #include <memory>
 #include <set>
@@ -76,6 +77,15 @@ public:
     void OnViewWebSite();
     // The catalog's video: in the pane, or the desktop's player.
     void OnPlayVideo();
+    // Zoom: the factor and picture size one step, the picture item's page
+    // again.
+    void OnZoomIn();
+    void OnZoomOut();
+    // The next and the previous item in tree order, opened once.
+    void OnNextImage();
+    void OnPreviousImage();
+    // The catalog's title screen or introduction picture in the pane.
+    void OnIntroductionPage();
     // The shown item into the cart: its price list when it has one, else the
     // add-to-cart dialog; silent for an item without a price. The page
     // pane's add-to-cart links call it (link 1 or 2; both add the shown
@@ -148,6 +158,15 @@ private:
     // A file the pane cannot show goes to the desktop's application, unless
     // running it is what opening it would do.
     void OpenInDesktopApplication(const wxString& file);
+    // The zoom commands' common part.
+    void ZoomStep(bool zoomIn);
+    // Selects a node; its item is opened once, by the selection or here.
+    void SelectAndOpen(const wxTreeItemId& node, bool open);
+    // Selects the item node of a file without opening it (the pane's
+    // picture links open it themselves).
+    void SelectItemForFile(const wxString& file);
+    // A company page: its background, title and text as the page.
+    void ShowCompanyPage(int kind, const wxString& title, const wxString& text);
 
     wxAuiManager m_mgr;
     catalog::Catalog m_catalog;
@@ -161,6 +180,10 @@ private:
     std::unique_ptr<CViewerPages> m_pages;
     // The first PDF of a run goes to the browser.
     bool m_firstPdf = true;
+    // The hint a step leaves for the item page it opens.
+    wxString m_stepHint;
+    // Set while a selection must not open its item.
+    bool m_selectingOnly = false;
     // Files the reader picked with the item entry: they may lie anywhere.
     std::set<wxString> m_enteredFiles;
     wxImageList* m_treeImages = nullptr;

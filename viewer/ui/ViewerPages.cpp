@@ -5,14 +5,23 @@
 #include "platform/Pacing.h"
 #include "platform/TempFolder.h"
 #include "platform/ui/CommandBinding.h"
+#include "catalog/SettingsRecords.h"
+#include "platform/Launch.h"
+#include "viewer/IntroPage.h"
+#include "viewer/ItemLookup.h"
+#include "viewer/ItemOpening.h"
 #include "viewer/ItemPage.h"
+#include "viewer/PublishedCatalog.h"
 #include "viewer/ui/ViewerCommandTable.h"
 
+#include <wx/filename.h>
 #include <wx/window.h>
 
 CViewerPages::CViewerPages(catalog::Catalog& catalog, wxWindow* commands)
     : m_catalog(catalog), m_commands(commands)
 {
+    // The viewer's pictures start larger than the creator's.
+    m_view.zoomFactor = 0.7;
 }
 
 CViewerPages::~CViewerPages()
@@ -118,6 +127,9 @@ void CViewerPages::WriteItemPageFile(const wxString& itemFile, const wxString& k
                                      const wxString& description, const wxString& keywords)
 {
     m_itemFile = itemFile;
+    m_itemKeyFile = keyFile;
+    m_itemKeyPrefix = m_view.currentItemKey;
+    m_pageTitle = m_itemTitle;
     viewer::ItemPageRequest request;
     request.itemFile = itemFile;
     request.keyFile = keyFile;
@@ -153,12 +165,105 @@ void CViewerPages::SendCommand(int number)
     m_commands->GetEventHandler()->ProcessEvent(event);
 }
 
-void CViewerPages::OpenItemByType(const wxString& path)
+void CViewerPages::OpenItemByType(const wxString& link)
 {
-    // Opening items by their kind comes with the item display; a picture
-    // gets its item page meanwhile.
-    if (NamesPaneRulePicture(path, viewer::ViewerPaneRules()))
-        WriteItemPageFile(path, path, wxString(), wxString());
+    if (m_catalog.m_itemRecords.empty() || link.find_first_of("/\\") == wxString::npos)
+        return;
+    m_view.displayKind = "PICTURE";
+    wxString keywords, description;
+    if (!m_searchResults.empty()) {
+        // The row that names the link; the last one when none does.
+        const wxString* row = &m_searchResults.back();
+        for (const wxString& line : m_searchResults)
+            if (line.Contains(link)) {
+                row = &line;
+                break;
+            }
+        m_view.currentItemKey = viewer::RecordField(*row, 0) + viewer::RecordField(*row, 1);
+        keywords = viewer::RecordField(*row, 3);
+        description = viewer::RecordField(*row, 4);
+    }
+    if (link.find_first_of("/\\", 1) != wxString::npos && wxFileName::FileExists(link)) {
+        const wxString stored = viewer::StoredItemPath(m_catalogFolder, link);
+        const wxString keyFile = viewer::ItemKey(m_catalogFolder, wxString(), wxString(), stored);
+        m_view.currentItemKey = FindRecordPrefix(m_catalog.m_settingsRecords, keyFile);
+        switch (viewer::ClassifyResultLink(link)) {
+        case viewer::OpenClass::Picture:
+            WriteItemPageFile(link, keyFile, description, keywords);
+            break;
+        case viewer::OpenClass::PlainText:
+            // The desktop's editor, never a program the catalog brought.
+            if (!viewer::RunsWhenOpened(link))
+                platform::OpenWithDefaultApplication(link);
+            break;
+        case viewer::OpenClass::Pane:
+            if (link.Contains(".ipx") || link.Contains(".IPX"))
+                return;
+            ShowFile(link);
+            break;
+        case viewer::OpenClass::Other:
+            break;
+        }
+    }
+    if (m_selectItemForFile)
+        m_selectItemForFile(link);
+    // The item page is shown already; a page the pane took over stays.
+}
+
+void CViewerPages::WriteItemPage()
+{
+    if (m_itemFile.empty())
+        return;
+    m_view.currentItemKey = m_itemKeyPrefix;
+    m_itemTitle = m_pageTitle;
+    WriteItemPageFile(m_itemFile, m_itemKeyFile, m_itemDescription, m_itemKeywords);
+}
+
+void CViewerPages::ShowFile(const wxString& path)
+{
+    m_itemPathBuffer.clear();
+    if (m_pane)
+        m_pane->ShowFile(path);
+}
+
+void CViewerPages::WritePicturePage(const wxString& picture)
+{
+    m_view.displayKind = "PICTURE";
+    double width = pages::kFallbackPictureWidth, height = pages::kFallbackPictureHeight;
+    if (!m_measure.GetPictureSize(picture, width, height)) {
+        width = pages::kFallbackPictureWidth;
+        height = pages::kFallbackPictureHeight;
+    }
+    const wxString page = viewer::PicturePageText(picture, int(width), int(height));
+    const wxString folder = GetTempFolder();
+    const wxString name = m_startupDone ? wxString("/") + viewer::kListPageName : m_ring.NextPageFileName();
+    m_startupDone = false;
+    wxString reason;
+    if (!viewer::WritePageFile(folder + name, page, &reason)) {
+        CAlertDialog::ShowFileError(folder + name, reason);
+        return;
+    }
+    for (const char* copy : viewer::kPicturePageCopies)
+        if (!viewer::WritePageFile(folder + "/" + copy, page, &reason)) {
+            CAlertDialog::ShowFileError(folder + "/" + copy, reason);
+            return;
+        }
+    m_itemPathBuffer.clear();
+    // The page that was written, never a ring file not written yet.
+    if (!picture.Contains(".swf") && !m_captureFirstCategory)
+        ShowPageFile(name);
+}
+
+void CViewerPages::WriteListPage(const wxString& page)
+{
+    const wxString path = GetTempFolder() + "/" + viewer::kListPageName;
+    wxString reason;
+    if (!viewer::WritePageFile(path, page, &reason)) {
+        CAlertDialog::ShowFileError(path, reason);
+        return;
+    }
+    m_itemPathBuffer.clear();
+    ShowListPage();
 }
 
 void CViewerPages::OnRefreshDisplay()

@@ -52,6 +52,17 @@ public:
     // unless the tree is being filled, and copied over the list page.
     void WriteItemPageFile(const wxString& itemFile, const wxString& keyFile, const wxString& description,
                            const wxString& keywords);
+    // The item page of the last picture again (zoom), under the same title.
+    void WriteItemPage();
+    // The simple picture page: into "htmViewx.html" once after start, else
+    // into the next ring file; copied under the pane's link names and shown
+    // (a movie's page is not).
+    void WritePicturePage(const wxString& picture);
+    // A file of the disk in the pane; the item page it replaces is no longer
+    // the one shown.
+    void ShowFile(const wxString& path);
+    // A company page into the list page, shown.
+    void WriteListPage(const wxString& page);
 
     // IPaneHost
     void OpenItemByType(const wxString& path) override;
@@ -90,6 +101,17 @@ public:
     wxString m_pageItemKey;
     wxString m_itemDescription;
     wxString m_itemKeywords;
+    // The title band, records' file and key prefix of the last item page.
+    wxString m_pageTitle;
+    wxString m_itemKeyFile;
+    wxString m_itemKeyPrefix;
+    // Set by the start-up: the next picture page goes to the list page.
+    bool m_startupDone = false;
+    // Rows of the last results page: category, sub-category, item file,
+    // keywords, description (TAB-separated).
+    StringList m_searchResults;
+    // Selects the tree node of an item file without opening it again.
+    std::function<void(const wxString& file)> m_selectItemForFile;
 
 private:
     void SendCommand(int number);

@@ -31,6 +31,9 @@ public:
 
     // The selection as the item commands read it.
     wxTreeItemId CurrentItem() const { return m_currentItem; }
+    // A step through the items moves the current item (none: the next step
+    // starts again at the first category).
+    void SetCurrentItem(const wxTreeItemId& node) { m_currentItem = node; }
     wxTreeItemId FirstCategoryNode() const { return m_firstCategoryNode; }
     const viewer::CurrentPair& Current() const { return m_current; }
     viewer::CurrentPair& Current() { return m_current; }

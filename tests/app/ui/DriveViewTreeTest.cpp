@@ -201,6 +201,24 @@ TEST_F(CatalogTree, TabsAndLineEndsInTextsKeepTheLineWhole)
     EXPECT_EQ(view->GetItemFullPath("Rings", "Gold", "Two parts"), path);
 }
 
+// Two items of one sub-category under the same label: removing the second
+// node removes its own line, and the first node stays with its line.
+TEST_F(CatalogTree, RemovingANodeRemovesItsOwnLineAmongEqualLabels)
+{
+    const wxString first = File("first.jpg"), second = File("second.jpg");
+    const wxTreeItemId a = Insert("Rings", "Gold", first, "Ring", "", "");
+    const wxTreeItemId b = Insert("Rings", "Gold", second, "Ring", "", "");
+    ASSERT_TRUE(a.IsOk() && b.IsOk() && a != b);
+    view->RemoveItemNode(b);
+    ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+    EXPECT_TRUE(view->m_catalog.m_itemRecords[0].Contains(first));
+    const wxTreeItemId gold = Child(Top("Rings"), "Gold");
+    ASSERT_EQ(view->GetChildrenCount(gold, false), 1u);
+    wxTreeItemIdValue cookie;
+    EXPECT_EQ(view->GetFirstChild(gold, cookie), a);
+    ExpectHandlesFollowLines();
+}
+
 TEST_F(CatalogTree, RemovedCategoryIsBuiltAgainByTheNextItem)
 {
     wxString path = File("a.jpg");

@@ -294,16 +294,16 @@ TEST_F(PaneLinkTest, TestVideoPlaysWithTheDefaultPlayerOrInThePane)
 
 TEST_F(PaneLinkTest, CancelledBrowseBringsBackTheStoredVideo)
 {
-    view->m_profile.m_videoFile = m_folder + "/stored.wmv";
-    CVideoDia dialog;
-    auto* edit = wxDynamicCast(dialog.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl);
-    edit->SetValue("/typed/new.avi");
+    CVideoDia dialog(nullptr, m_folder + "/stored.wmv");
+    auto* stored = wxDynamicCast(dialog.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl);
+    stored->SetValue("/typed/new.avi");
     wxTEST_DIALOG(Press(dialog, CVideoDia::IDC_BROWSE), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
-    EXPECT_EQ(edit->GetValue(), m_folder + "/stored.wmv");
+    EXPECT_EQ(stored->GetValue(), m_folder + "/stored.wmv");
 
-    view->m_profile.m_videoFile.clear();
+    CVideoDia empty(nullptr, "");
+    auto* edit = wxDynamicCast(empty.FindWindow(CVideoDia::IDC_VIDEO_FILE), wxTextCtrl);
     edit->SetValue("/typed/new.avi");
-    wxTEST_DIALOG(Press(dialog, CVideoDia::IDC_BROWSE), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    wxTEST_DIALOG(Press(empty, CVideoDia::IDC_BROWSE), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     EXPECT_EQ(edit->GetValue(), "");
 }
 
@@ -410,11 +410,9 @@ TEST_F(PaneLinkTest, ThumbnailShowsTheCatalogPageOfItsFolder)
     testenv::WriteFile(folder + "/htmView.html", "<html><body>item page</body></html>");
     auto* thumbnail = new CThumbNail;
     thumbnail->m_folder = folder;
-    view->m_displayKind = "CATALOGPAGE";
-    EXPECT_TRUE(thumbnail->ShowCurrentPage());
+    EXPECT_TRUE(thumbnail->ShowCurrentPage(true));
     EXPECT_EQ(thumbnail->m_shownPage, folder + "/htmViewx.html");
-    view->m_displayKind = "PICTURE";
-    thumbnail->ShowCurrentPage();
+    thumbnail->ShowCurrentPage(false);
     EXPECT_EQ(thumbnail->m_shownPage, folder + "/htmView.html");
     EXPECT_EQ(thumbnail->m_bFailed, 0);
 
@@ -422,11 +420,10 @@ TEST_F(PaneLinkTest, ThumbnailShowsTheCatalogPageOfItsFolder)
     thumbnail->Show();
     const wxString empty = testenv::NewFolder("empty");
     thumbnail->m_folder = empty;
-    view->m_displayKind = "CATALOGPAGE";
-    thumbnail->ShowCurrentPage();
+    thumbnail->ShowCurrentPage(true);
     EXPECT_EQ(thumbnail->m_bFailed, 1);
     thumbnail->m_folder = folder;
-    thumbnail->ShowCurrentPage();
+    thumbnail->ShowCurrentPage(true);
     EXPECT_EQ(thumbnail->m_shownPage, empty + "/htmViewx.html");
     thumbnail->Destroy();
 }

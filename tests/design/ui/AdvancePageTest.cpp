@@ -32,7 +32,8 @@ class FakeView : public IPageDesignHost
 {
 public:
     pages::PageViewValues& DesignViewValues() override { return values; }
-    long& DesignPageNumber() override { return pageNumber; }
+    long DesignPageNumber() const override { return pageNumber; }
+    void SetDesignPageNumber(long page) override { pageNumber = page; }
     pages::IPictureMeasure* DesignPictureMeasure() override { return &measure; }
     wxString DesignPreviewFolder() override { return folder; }
     void ShowDesignedPage(const wxString& path) override { shown.push_back(path); }

@@ -20,8 +20,9 @@ class FakeHost : public IPrintHost
 public:
     int PrintPageMode() const override { return pageMode; }
     void SetPrintPageMode(int mode) override { pageMode = mode; }
-    int& PrintPageNumbers() override { return pageNumbers; }
-    int& ShowPrintFormat() override { return showPrintFormat; }
+    int PrintPageNumbers() const override { return pageNumbers; }
+    void SetPrintPageNumbers(int print) override { pageNumbers = print; }
+    void SetShowPrintFormat(int show) override { showPrintFormat = show; }
     void OnFilePageSetup() override { ++pageSetups; }
     void ArrangeCatalogItems() override { ++arrangements; }
 

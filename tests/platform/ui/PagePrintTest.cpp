@@ -18,7 +18,10 @@
 #include <optional>
 
 #include <csignal>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using platform::PagePrinter;
 using platform::PrintCommand;
@@ -156,6 +159,135 @@ TEST_F(PagePrintTest, AFailedPrintLeavesTheOldPdfAsItWas)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->outcome, PrintOutcome::Printed) << result->error;
     EXPECT_EQ(pdfinfo::PageCount(pdf), 3);
+}
+
+namespace {
+// Answers the desktop's print dialog as a user does: once it has found the
+// printer it was opened with, Print; a question whether to replace the
+// file, Replace.
+class DesktopDialogAnswer
+{
+public:
+    DesktopDialogAnswer() { m_source = g_timeout_add(100, &DesktopDialogAnswer::Look, this); }
+    ~DesktopDialogAnswer() { g_source_remove(m_source); }
+    bool Answered() const { return m_answered; }
+
+private:
+    static gboolean Look(gpointer data)
+    {
+        auto* self = static_cast<DesktopDialogAnswer*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next) {
+            GtkWidget* window = GTK_WIDGET(w->data);
+            if (!gtk_widget_get_visible(window))
+                continue;
+            if (GTK_IS_MESSAGE_DIALOG(window)) {
+                g_idle_add(&DesktopDialogAnswer::Respond, new Response{GTK_DIALOG(window), GTK_RESPONSE_ACCEPT});
+            } else if (GTK_IS_PRINT_UNIX_DIALOG(window) && !self->m_answered
+                       && gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(window))) {
+                self->m_answered = true;
+                // Answered from its own turn of the loop: the dialog may ask
+                // a question of its own, which this look answers next.
+                g_idle_add(&DesktopDialogAnswer::Respond, new Response{GTK_DIALOG(window), GTK_RESPONSE_OK});
+            }
+        }
+        g_list_free(windows);
+        return G_SOURCE_CONTINUE;
+    }
+    struct Response
+    {
+        GtkDialog* dialog;
+        int response;
+    };
+    static gboolean Respond(gpointer data)
+    {
+        auto* r = static_cast<Response*>(data);
+        gtk_dialog_response(r->dialog, r->response);
+        delete r;
+        return G_SOURCE_REMOVE;
+    }
+    guint m_source = 0;
+    bool m_answered = false;
+};
+
+// The print settings kept from an earlier print into the file.
+void KeepFilePrinter(const wxString& file)
+{
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, g_dgettext("gtk30", "Print to File"));
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gchar* uri = g_filename_to_uri(file.fn_str(), nullptr, nullptr);
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_free(uri);
+    GVariant* variant = gtk_print_settings_to_gvariant(settings);
+    gchar* text = g_variant_print(variant, TRUE);
+    platform::SettingsStore().WriteText(platform::kPrintSettingsKey, "PrintSettings", wxString::FromUTF8(text));
+    g_free(text);
+    g_variant_unref(variant);
+    g_object_unref(settings);
+}
+
+// The old file under a second name (a hard link): a print that writes into
+// the file itself changes it there too; a new file put in its place does not.
+wxString SecondName(const wxString& file)
+{
+    const wxString link = file + ".link";
+    EXPECT_EQ(::link(file.fn_str(), link.fn_str()), 0);
+    return link;
+}
+}  // namespace
+
+// Print to File in the desktop's dialog: the new print takes the file's
+// place only once it is whole.
+TEST_F(PagePrintTest, TheDesktopDialogsFilePrintReplacesTheOldFileWhole)
+{
+    const wxString pdf = m_folder + "/chosen.pdf";
+    const std::string old = "%PDF-1.4 the old print %%EOF";
+    testenv::WriteFile(pdf, old);
+    const wxString link = SecondName(pdf);
+    KeepFilePrinter(pdf);
+    PagePrinter printer(m_view);
+    Load(printer, PagesOf(2));
+    DesktopDialogAnswer answer;
+    auto result = Await([&](PagePrinter::Done done) { printer.Run(PrintCommand::Print, done); });
+    ASSERT_TRUE(result) << "the print never finished";
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(result->outcome, PrintOutcome::Printed) << result->error;
+    EXPECT_EQ(pdfinfo::PageCount(pdf), 2);
+    EXPECT_EQ(testenv::ReadFile(link), old);
+}
+
+// The pages of a run go beside the file; it changes only when the run is
+// finished, into all of them or (for one page) that page.
+TEST_F(PagePrintTest, APrintRunPutsItsPagesIntoTheFileWhenFinished)
+{
+    const wxString pdf = m_folder + "/run.pdf";
+    const std::string old = "%PDF-1.4 the old print %%EOF";
+    platform::SetPrintStandIn({[&](PrintCommand) { return pdf; }, {}});
+    PagePrinter printer(m_view);
+    for (int pages : {1, 3}) {
+        testenv::WriteFile(pdf, old);
+        const wxString link = SecondName(pdf);
+        {
+            platform::PrintRun run(printer);
+            for (int page = 1; page <= pages; ++page) {
+                Load(printer, PagesOf(1), wxString::Format("run%d-%d.html", pages, page));
+                auto result = Await([&](PagePrinter::Done done) { run.PrintPage(done); });
+                ASSERT_TRUE(result);
+                EXPECT_EQ(result->outcome, PrintOutcome::Printed) << result->error;
+                EXPECT_EQ(testenv::ReadFile(pdf), old) << "the file changed before the run was finished";
+            }
+            wxString reason;
+            EXPECT_TRUE(run.Finish(&reason)) << reason;
+        }
+        EXPECT_EQ(pdfinfo::PageCount(pdf), pages);
+        EXPECT_EQ(testenv::ReadFile(link), old);
+        wxRemoveFile(link);
+        // No page is left beside the file.
+        wxArrayString hidden;
+        wxDir::GetAllFiles(m_folder, &hidden, ".run.pdf*", wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_TRUE(hidden.empty()) << hidden[0];
+    }
 }
 
 TEST_F(PagePrintTest, APrintAskedForWhileAPageLoadsPrintsThatPage)

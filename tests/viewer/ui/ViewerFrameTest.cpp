@@ -258,9 +258,11 @@ TEST_F(ViewerFrameTest, CatalogInfoMenuFollowsTheCompanyTexts)
     EXPECT_EQ(bar->GetMenuLabelText(2), "Catalog Info");
     EXPECT_TRUE(MenuEnabled(yolcmd::ID_ABOUT_US));
     EXPECT_TRUE(MenuEnabled(yolcmd::ID_RETURN_POLICY));
-    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_RETURN_POLICY); },
+    // Without a background picture About Us names the catalog (the pages
+    // themselves are tested with the item commands).
+    guitest::WithDialogs([&] { ClickMenu(yolcmd::ID_ABOUT_US); },
                          guitest::Answer<CAlertDialog>([&](CAlertDialog& d) {
-                             EXPECT_EQ(d.m_message, "Returns\nWithin 30 days.\n");
+                             EXPECT_EQ(d.m_message, "The Ann's Rings E-Catalog.\n");
                              return wxID_OK;
                          }));
 
@@ -332,9 +334,10 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
             EXPECT_EQ(probe.Hits(), handled ? 1 : 0);
         }
     }
-    // Toggle item list, Open Item, Expand, Collapse, Play Video, View Cart
+    // Toggle item list, Open Item, Next and Previous image, Expand,
+    // Collapse, Zoom In and Out, Introduction page, Play Video, View Cart
     // and Go Back; the others wait for their commands.
-    EXPECT_EQ(enabled, 7);
+    EXPECT_EQ(enabled, 12);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }

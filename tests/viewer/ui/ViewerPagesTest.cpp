@@ -125,7 +125,7 @@ TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
                                  kBody + "<a href=\"ZoomIn\"><img SRC=\"" + data + "ZoomIn.bmp\""))
         << plain;
     EXPECT_TRUE(plain.Contains("<a href=\"@@@1" + folder + "Data/plain.jpg\"><img SRC=\"" + folder +
-                               "Data/plain.jpg\" BORDER=0 height=40 WIDTH=50> </a>"))
+                               "Data/plain.jpg\" BORDER=0 height=56 WIDTH=70> </a>"))
         << plain;
     EXPECT_TRUE(plain.Contains("<td><font color=\"#000000\">Bottom text of Plain</font></td><td></font></td></tr></table>"));
     EXPECT_FALSE(plain.Contains("<table COLS=1"));
@@ -137,7 +137,7 @@ TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
     Select("Full");
     ASSERT_TRUE(WaitFor([&] { return Showing("htmView2.html"); })) << Url();
     const wxString full = Page("htmView2.html");
-    EXPECT_TRUE(full.Contains("<table COLS=1 BGCOLOR=\"#FFFFFF\" WIDTH=50 ><tr><td><font color=\"#0000FF\">"
+    EXPECT_TRUE(full.Contains("<table COLS=1 BGCOLOR=\"#FFFFFF\" WIDTH=70 ><tr><td><font color=\"#0000FF\">"
                               "<font size=-1>Gold ring</font></font></td></tr> </table>"));
     EXPECT_TRUE(full.Contains("<font color=#000000>Solid gold<br><FONT FACE=\"Arial\" SIZE=1><LI>round</LI></FONT>"));
     EXPECT_TRUE(full.Contains("<td VALIGN=bottom><font color=\"#FF0000\"><B>9.99</B></font></td></tr></table>"));
@@ -168,7 +168,7 @@ TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
         const wxString page = Page(name);
         EXPECT_TRUE(page.Contains(styleMarks[style - 1])) << style;
         EXPECT_TRUE(page.Contains("<FONT FACE=\"Arial\" Size=5 color=\"000000\">Head</FONT>")) << page;
-        EXPECT_TRUE(page.Contains("HEIGHT=40 WIDTH=50")) << style;
+        EXPECT_TRUE(page.Contains("HEIGHT=56 WIDTH=70")) << style;
         EXPECT_FALSE(page.Contains("<table BORDER=1 CELLSPACING=0 COLS=2>")) << style;
         EXPECT_EQ(Page("htmViewx.html"), page);
     }
