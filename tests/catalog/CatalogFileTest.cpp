@@ -443,6 +443,18 @@ TEST(CatalogFile, PublishedRecordsAreTheLineRewritesWritten)
         "Other\tRE\tweblink\thttp://x.org/y",
         "Other\tRE\tNote\t/home/u/pics/a.jpg trailing",
         "/home/u/pics/a.jpg",
+        // Runs of one owner, as an item's records stand: its path is looked
+        // up once and must still give each line's own rewrite.
+        "RG/home/u/pics/a.jpg\tRE\tItemHeading\tA ring",
+        "RG/home/u/pics/a.jpg\tRE\tItemPrice\t$5",
+        "RG/home/u/pics/a.jpg\tRE\tPic\tC:\\p\\y.jpg",
+        wxString::FromUTF8("RG/home/u/pics/a.jpg\tRE\tItemDesc\tcaf\xC3\xA9"),
+        "RG/home/u/pics/a.jpg\tRE\tb1\tx",
+        "RG/home/u/pics/a.jpg.bak\tRE\tb1\ty",
+        "RG/home/u/pics/b.jpg\tRE\tb1\t/home/u/pics/a.jpg",
+        "RG/home/u/pics/b.jpg\tRE\tb2\tz",
+        "RG/home/u/pics/a.jpg",
+        "RG/home/u/pics/a.jpg\tRE\tb3\tw",
     };
     const RootPathSet roots(RootItemPaths(data.items));
     std::string expected = "\r\nCODE:7300\r\n";
