@@ -1,6 +1,7 @@
 // Saving and loading a large catalog (2500 and 5000 items, 20 settings
 // records each) next to a plain read of the same file's lines:
 //   BM_ViewLoad/5000 <= 2x BM_CoreLoad/5000 (the open with its tree)
+//   BM_ViewLoad/5000 peak_mb <= 200 (the process at its largest while it opens)
 //
 //   build/bench/bench_catalog_file                 core reader and writer
 //   xvfb-run -a build/bench/bench_catalog_file     adds the main view's load
@@ -18,6 +19,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -132,6 +134,20 @@ BENCHMARK(BM_CoreSave)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 // The main view's load and save, tree included; needs a display.
 bool g_haveDisplay = false;
 
+// The process's resident size at its largest since the last reset, in MB
+// (Linux keeps it in /proc; writing 5 to clear_refs starts it afresh).
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PeakMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 void BM_ViewLoad(benchmark::State& state)
 {
     if (!g_haveDisplay) {
@@ -142,8 +158,10 @@ void BM_ViewLoad(benchmark::State& state)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new CDriveView(frame, document);
     const wxString path = CatalogPath(int(state.range(0)));
+    ResetPeakMemory();
     for (auto _ : state)
         benchmark::DoNotOptimize(view->LoadCatalogFile(path));
+    state.counters["peak_mb"] = PeakMemoryMb();
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }

@@ -34,6 +34,13 @@ bool Catalog::AddItemCategory(const wxString& category, const wxString& subcateg
 
 namespace {
 std::size_t ContentHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+
+// The catalog's own lists for the file writers, instead of copies of them.
+CatalogLists ListsOf(const Catalog& c)
+{
+    return CatalogLists{c.m_itemRecords, c.m_propertyRecords.Lines(), c.m_settingsRecords.Lines(), c.m_scanCounter,
+                        true};
+}
 }  // namespace
 
 void Catalog::Clear()
@@ -71,8 +78,7 @@ CatalogData Catalog::Collect() const
 std::string Catalog::FileBytes() const
 {
     // As WriteCatalog(Collect()), without copying the item lines and records.
-    return WriteCatalog(m_file, CatalogLists{m_itemRecords, m_propertyRecords.Lines(), m_settingsRecords.Lines(),
-                                             m_scanCounter, true});
+    return WriteCatalog(m_file, ListsOf(*this));
 }
 
 void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
@@ -136,7 +142,8 @@ bool Catalog::Save(const wxString& path, wxString& reason)
 
 bool Catalog::SavePublishedCopy(const wxString& path, const PublishOptions& options, wxString& reason) const
 {
-    return platform::SaveFileAtomic(path, WritePublishedCatalog(Collect(), options), &reason);
+    // As WritePublishedCatalog(Collect()), without copying the records.
+    return platform::SaveFileAtomic(path, WritePublishedCatalog(m_file, ListsOf(*this), options), &reason);
 }
 
 void Catalog::MarkUnchanged()

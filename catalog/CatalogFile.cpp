@@ -38,18 +38,23 @@ bool IsAscii(const std::wstring& w)
     return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
 }
 
-// Appends plain ASCII text as AppendText stores it (each LF as CR LF).
+// Appends plain ASCII text as AppendText stores it (each LF as CR LF), in
+// one pass through a small buffer: growing the text first would clear every
+// byte before it is written.
 void AppendAscii(std::string& out, std::wstring_view text)
 {
-    const size_t breaks = size_t(std::count(text.begin(), text.end(), L'\n'));
-    const size_t at = out.size();
-    out.resize(at + text.size() + breaks);
-    char* to = out.data() + at;
+    char buffer[512];
+    size_t used = 0;
     for (wchar_t c : text) {
+        if (used + 2 > sizeof buffer) {
+            out.append(buffer, used);
+            used = 0;
+        }
         if (c == L'\n')
-            *to++ = '\r';
-        *to++ = static_cast<char>(c);
+            buffer[used++] = '\r';
+        buffer[used++] = static_cast<char>(c);
     }
+    out.append(buffer, used);
 }
 
 // The file's start, with room for the long lists up front: an 11 MB file is
@@ -469,16 +474,55 @@ bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& a
     return false;
 }
 
+// Plain ASCII without a drive path (":\\"), found in one pass.
+bool IsAsciiWithoutDrive(const std::wstring& w)
+{
+    wchar_t before = 0;
+    for (wchar_t c : w) {
+        if (static_cast<unsigned long>(c) >= 0x80 || (c == L'\\' && before == L':'))
+            return false;
+        before = c;
+    }
+    return true;
+}
+
+// The item path found in the owner field of the last record line: the
+// nineteen records of an item share it, so it is looked up once.
+struct OwnerPath
+{
+    std::wstring owner;
+    size_t at = 0, end = 0;
+};
+
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
 // gives it; an item path in a plain ASCII line is rewritten in place, without
 // building the new line first.
 void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const RootPathSet& rootPaths,
-                                   wxString& buffer)
+                                   wxString& buffer, OwnerPath& last)
 {
     const std::wstring& w = line.ToStdWstring();
     size_t at = 0, end = 0;
-    if (!rootPaths.empty() && IsAscii(w) && w.rfind(L"GENFXGEN", 0) != 0 && w.rfind(L"GENAXGEN", 0) != 0 &&
-        w.find(L":\\") == std::wstring::npos && FindRootPath(w, rootPaths, at, end)) {
+    auto findPath = [&] {
+        const size_t ownerEnd = w.find(L'\t');
+        if (!last.owner.empty() && ownerEnd == last.owner.size() && w.compare(0, ownerEnd, last.owner) == 0) {
+            at = last.at;
+            end = last.end;
+            return true;
+        }
+        if (!FindRootPath(w, rootPaths, at, end))
+            return false;
+        // Only a path that ends the owner field is the same for the next line of the owner.
+        if (ownerEnd != std::wstring::npos && end == ownerEnd) {
+            last.owner.assign(w, 0, ownerEnd);
+            last.at = at;
+            last.end = end;
+        } else {
+            last.owner.clear();
+        }
+        return true;
+    };
+    if (!rootPaths.empty() && w.rfind(L"GENFXGEN", 0) != 0 && w.rfind(L"GENAXGEN", 0) != 0 &&
+        IsAsciiWithoutDrive(w) && findPath()) {
         const std::wstring_view path(w.data() + at, end - at);
         const size_t slash = path.find_last_of(L"/\\");
         AppendAscii(out, std::wstring_view(w.data(), at));
@@ -540,11 +584,17 @@ wxString PublishedPageLine(const wxString& line)
 {
     int last = line.Find('\\', true);
     if (last == wxNOT_FOUND) {
-        // A path of this system after the page number: "00001:/x/a.jpg".
+        // A path of this system after the page number ("00001:/x/a.jpg") or
+        // as an item record's path field; the fields after it stay as
+        // they are.
         size_t slash = line.find('/');
-        if (slash != wxString::npos && slash >= 3 && (line[slash - 1] == ':' || line[slash - 1] == ' '))
-            return line.Left(slash) + "Data\\" + platform::FileNamePart(line.Mid(slash));
-        return line;
+        if (slash == wxString::npos || slash < 3 ||
+            (line[slash - 1] != ':' && line[slash - 1] != ' ' && line[slash - 1] != '\t'))
+            return line;
+        const size_t end = line.find('\t', slash);
+        const wxString path = end == wxString::npos ? line.Mid(slash) : line.Mid(slash, end - slash);
+        return line.Left(slash) + "Data\\" + platform::FileNamePart(path) +
+               (end == wxString::npos ? wxString() : line.Mid(end));
     }
     if (last < 3)
         return line;
@@ -556,22 +606,41 @@ wxString PublishedPageLine(const wxString& line)
 
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
 {
-    std::string out = StartFile({&data.items, &data.propertyRecords, &data.settingsRecords, &data.pageList});
-    for (const wxString& item : data.items)
-        if (!item.empty())
-            AppendLine(out, PublishedItemLine(item));
+    return WritePublishedCatalog(data, CatalogLists{data.items, data.propertyRecords, data.settingsRecords,
+                                                    data.scanCounter, false},
+                                 options);
+}
+
+std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& lists, const PublishOptions& options)
+{
+    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    // The item lines as the file holds them: without their line end, and
+    // none that is empty.
+    StringList items;
+    items.reserve(lists.items.size());
+    for (const wxString& item : lists.items) {
+        if (lists.itemLineEnds && !item.empty() && item.Last() == '\n')
+            items.push_back(item.Left(item.length() - 1));
+        else
+            items.push_back(item);
+        if (items.back().empty())
+            items.pop_back();
+    }
+    for (const wxString& item : items)
+        AppendLine(out, PublishedItemLine(item));
     AppendWizardPairs(out, data);
-    if (!data.propertyRecords.empty()) {
+    if (!lists.propertyRecords.empty()) {
         AppendLine(out, "CODE:7200");
-        for (const wxString& line : data.propertyRecords)
+        for (const wxString& line : lists.propertyRecords)
             AppendLine(out, PublishedPropertyRecord(line));
     }
-    if (!data.settingsRecords.empty()) {
+    if (!lists.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
-        const RootPathSet rootPaths(RootItemPaths(data.items));
+        const RootPathSet rootPaths(RootItemPaths(items));
         wxString copy;
-        for (const wxString& line : data.settingsRecords)
-            AppendPublishedSettingsRecord(out, line, rootPaths, copy);
+        OwnerPath last;
+        for (const wxString& line : lists.settingsRecords)
+            AppendPublishedSettingsRecord(out, line, rootPaths, copy, last);
     }
     if (!data.pageList.empty()) {
         AppendLine(out, "CODE:9P77");

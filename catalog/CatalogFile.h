@@ -101,6 +101,9 @@ struct CatalogLists
 std::string WriteCatalog(const CatalogData& sections, const CatalogLists& lists);
 // The published copy with its paths rewritten to "Data\" names.
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options);
+// The published copy of `sections` with the lists given in place of its own.
+std::string WritePublishedCatalog(const CatalogData& sections, const CatalogLists& lists,
+                                  const PublishOptions& options);
 
 // The published forms of single lines (exposed for their callers and tests).
 wxString PublishedItemLine(const wxString& itemLine);

@@ -35,6 +35,27 @@ struct Catalog::BulkIndex
     }
 };
 
+namespace {
+// True when the item line's first two fields (its line end left out) are the
+// category and the sub-category, as SplitItemLine would give them.
+bool InFolder(const wxString& line, const wxString& category, const wxString& subcategory)
+{
+    const std::wstring& w = line.ToStdWstring();
+    const std::wstring& c = category.ToStdWstring();
+    const std::wstring& s = subcategory.ToStdWstring();
+    const size_t end = !w.empty() && w.back() == L'\n' ? w.size() - 1 : w.size();
+    if (end < c.size() || w.compare(0, c.size(), c) != 0)
+        return false;
+    if (end == c.size())
+        return s.empty();  // a line of one field: its second one reads as ""
+    if (w[c.size()] != L'\t')
+        return false;
+    const size_t start = c.size() + 1;
+    return end - start >= s.size() && w.compare(start, s.size(), s) == 0 &&
+           (start + s.size() == end || w[start + s.size()] == L'\t');
+}
+}  // namespace
+
 Catalog::Catalog() = default;
 Catalog::~Catalog() = default;
 
@@ -239,6 +260,9 @@ int Catalog::FindListedItemLine(const wxString& key, bool anyLine)
     if (parts.path.empty())
         return -1;
     for (size_t i = 0; i < m_itemRecords.size(); ++i) {
+        // Lines of other folders are passed over without taking them apart.
+        if (!InFolder(m_itemRecords[i], parts.category, parts.subcategory))
+            continue;
         const auto f = ItemRecord(int(i));
         if (f[0] != parts.category || f[1] != parts.subcategory)
             continue;

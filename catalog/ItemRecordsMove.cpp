@@ -25,14 +25,21 @@ MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const 
     const auto& keys = itementry::ItemPropertyKeys();
     std::array<wxString, itementry::kPropertyCount> properties;
     wxString formats, priceTable;
+    // The lines of either owner, in list order: through the owner index,
+    // or a walk for a key with a TAB (the index knows owner fields only).
     std::vector<std::size_t> gone;
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    if (oldKey.Find('\t') == wxNOT_FOUND && newKey.Find('\t') == wxNOT_FOUND) {
+        const std::vector<std::size_t> a = records.LinesOwnedBy(oldKey), b = records.LinesOwnedBy(newKey);
+        gone.resize(a.size() + b.size());
+        std::merge(a.begin(), a.end(), b.begin(), b.end(), gone.begin());
+    } else {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (OwnedBy(records[i], oldKey) || OwnedBy(records[i], newKey))
+                gone.push_back(i);
+    }
+    for (std::size_t i : gone) {
         const wxString& line = records[i];
-        const bool oldLine = OwnedBy(line, oldKey);
-        if (!oldLine && !OwnedBy(line, newKey))
-            continue;
-        gone.push_back(i);
-        if (!oldLine)
+        if (!OwnedBy(line, oldKey))
             continue;
         // The rest after the owner is kept as it stands: the formats' value
         // holds TABs of its own. The first line of a key answers lookups.
@@ -53,8 +60,7 @@ MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const 
             ++moved.dropped;
         }
     }
-    for (auto i = gone.rbegin(); i != gone.rend(); ++i)
-        records.Erase(*i);
+    records.EraseLines(gone);
     for (const wxString& rest : properties)
         if (!rest.empty()) {
             records.push_back(newKey + rest);

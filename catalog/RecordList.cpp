@@ -105,19 +105,18 @@ void RecordList::Rebuild()
     m_ownerIds.clear();
     m_owners.clear();
     m_ownerGrams.clear();
-    m_restGrams.clear();
-    m_restEntries = m_staleEntries = 0;
     m_kept.clear();
     m_seq.reserve(m_lines.size());
     for (std::size_t i = 0; i < m_lines.size(); ++i)
     {
         m_seq.push_back(static_cast<std::uint32_t>(i));
-        IndexLine(static_cast<std::uint32_t>(i), View(m_lines[i]));
+        IndexOwner(static_cast<std::uint32_t>(i), View(m_lines[i]));
     }
     m_nextSeq = static_cast<std::uint32_t>(m_lines.size());
+    RebuildRestGrams();
 }
 
-void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
+std::size_t RecordList::IndexOwner(std::uint32_t seq, std::wstring_view line)
 {
     const std::size_t end = OwnerEnd(line);
     const std::wstring_view owner = line.substr(0, end);
@@ -145,17 +144,27 @@ void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
         lines.push_back(seq);
     else
         InsertSorted(lines, seq);
-    IndexRest(seq, line.substr(end));
+    return end;
+}
+
+void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
+{
+    IndexRest(seq, line.substr(IndexOwner(seq, line)));
+}
+
+std::uint32_t RecordList::Bucket(std::uint64_t gram) const
+{
+    return static_cast<std::uint32_t>((gram * 0x9E3779B97F4A7C15ull) >> (64 - m_restBits));
 }
 
 void RecordList::IndexRest(std::uint32_t seq, std::wstring_view rest)
 {
     ForEachGram(rest, [&](std::uint64_t g) {
-        Seqs& seqs = m_restGrams[g];
+        Seqs& seqs = m_restAdded[Bucket(g)];
         if (seqs.empty() || seqs.back() != seq)
         {
             seqs.push_back(seq);
-            ++m_restEntries;
+            ++m_restAddedEntries;
         }
     });
 }
@@ -173,19 +182,49 @@ void RecordList::UnindexLine(std::uint32_t seq, std::wstring_view line)
 
 void RecordList::CleanGrams()
 {
-    if (m_staleEntries > m_restEntries / 2 + 4096)
+    if (m_staleEntries + m_restAddedEntries > m_restSeqs.size() / 2 + 4096)
         RebuildRestGrams();
 }
 
 void RecordList::RebuildRestGrams()
 {
-    m_restGrams.clear();
-    m_restEntries = m_staleEntries = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-    {
-        const std::wstring_view line = View(m_lines[i]);
-        IndexRest(m_seq[i], line.substr(OwnerEnd(line)));
-    }
+    // About four buckets a line: most grams of a catalog repeat from line to
+    // line, so a bucket seldom holds two grams that both occur often.
+    m_restBits = kFewestRestBits;
+    while (m_restBits < 30 && (std::size_t(1) << m_restBits) < 4 * m_lines.size())
+        ++m_restBits;
+    const std::size_t buckets = std::size_t(1) << m_restBits;
+    m_restAdded.clear();
+    m_restAddedEntries = m_staleEntries = 0;
+    std::vector<std::uint32_t>().swap(m_restStart);
+    Seqs().swap(m_restSeqs);
+    m_restStart.assign(buckets + 1, 0);
+    // The line (plus one) that last went into each bucket: a gram that
+    // repeats within a line is entered once.
+    std::vector<std::uint32_t> last(buckets, 0);
+    auto eachBucket = [&](auto enter) {
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+        {
+            const std::wstring_view line = View(m_lines[i]);
+            const std::uint32_t mark = m_seq[i] + 1;
+            ForEachGram(line.substr(OwnerEnd(line)), [&](std::uint64_t g) {
+                const std::uint32_t b = Bucket(g);
+                if (last[b] != mark)
+                {
+                    last[b] = mark;
+                    enter(b, m_seq[i]);
+                }
+            });
+        }
+    };
+    // Counted first, so every bucket's lines go straight to their place.
+    eachBucket([&](std::uint32_t b, std::uint32_t) { ++m_restStart[b + 1]; });
+    for (std::size_t b = 0; b < buckets; ++b)
+        m_restStart[b + 1] += m_restStart[b];
+    m_restSeqs.resize(m_restStart[buckets]);
+    std::fill(last.begin(), last.end(), 0);
+    std::vector<std::uint32_t> next(m_restStart.begin(), m_restStart.end() - 1);
+    eachBucket([&](std::uint32_t b, std::uint32_t seq) { m_restSeqs[next[b]++] = seq; });
 }
 
 std::size_t RecordList::PositionOf(std::uint32_t seq) const
@@ -226,29 +265,45 @@ RecordList::Seqs RecordList::Containing(std::wstring_view text) const
                 out.insert(out.end(), m_owners[id].lines.begin(), m_owners[id].lines.end());
     }
 
-    // Lines whose text after the owner field holds it.
-    const Seqs* rarest = nullptr;
+    // Lines whose text after the owner field holds it: through the bucket
+    // with the fewest lines.
+    std::size_t fewestLines = 0;
+    std::uint32_t rarest = 0;
     absent = false;
+    bool any = false;
     ForEachGram(text, [&](std::uint64_t g) {
         if (absent)
             return;
-        auto it = m_restGrams.find(g);
-        if (it == m_restGrams.end())
+        const std::uint32_t b = Bucket(g);
+        std::size_t lines = m_restStart[b + 1] - m_restStart[b];
+        auto added = m_restAdded.find(b);
+        if (added != m_restAdded.end())
+            lines += added->second.size();
+        if (lines == 0)
             absent = true;
-        else if (!rarest || it->second.size() < rarest->size())
-            rarest = &it->second;
-    });
-    if (!absent && rarest)
-    {
-        for (std::uint32_t seq : *rarest)
+        else if (!any || lines < fewestLines)
         {
+            any = true;
+            fewestLines = lines;
+            rarest = b;
+        }
+    });
+    if (!absent && any)
+    {
+        auto check = [&](std::uint32_t seq) {
             const std::size_t at = PositionOf(seq);
             if (at == records::npos)
-                continue;
+                return;
             const std::wstring_view line = View(m_lines[at]);
             if (Contains(line.substr(OwnerEnd(line)), text))
                 out.push_back(seq);
-        }
+        };
+        for (std::uint32_t i = m_restStart[rarest]; i < m_restStart[rarest + 1]; ++i)
+            check(m_restSeqs[i]);
+        auto added = m_restAdded.find(rarest);
+        if (added != m_restAdded.end())
+            for (std::uint32_t seq : added->second)
+                check(seq);
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -306,6 +361,7 @@ void RecordList::push_back(const wxString& line)
     IndexLine(seq, View(m_lines.back()));
     // An empty old line holds only the empty text, which is never kept.
     UpdateKept(seq, std::wstring_view(), View(m_lines.back()));
+    CleanGrams();
 }
 
 void RecordList::reserve(std::size_t n)
@@ -357,8 +413,23 @@ std::size_t RecordList::RemoveContaining(const wxString& text)
         return n;
     }
     const Seqs doomed = KeptLines(t);   // a copy: the kept sets change below
+    EraseSeqs(doomed);
+    return doomed.size();
+}
+
+void RecordList::EraseLines(const std::vector<std::size_t>& positions)
+{
+    Seqs doomed;
+    doomed.reserve(positions.size());
+    for (std::size_t at : positions)
+        doomed.push_back(m_seq[at]);
+    EraseSeqs(doomed);
+}
+
+void RecordList::EraseSeqs(const Seqs& doomed)
+{
     if (doomed.empty())
-        return 0;
+        return;
     // One pass from the first removed line, swapping the kept lines forward.
     std::size_t write = PositionOf(doomed.front());
     std::size_t next = 0;
@@ -382,7 +453,22 @@ std::size_t RecordList::RemoveContaining(const wxString& text)
     m_lines.resize(write);
     m_seq.resize(write);
     CleanGrams();
-    return doomed.size();
+}
+
+std::vector<std::size_t> RecordList::LinesOwnedBy(const wxString& owner) const
+{
+    std::vector<std::size_t> out;
+    auto found = m_ownerIds.find(owner.ToStdWstring());
+    if (found == m_ownerIds.end())
+        return out;
+    for (std::uint32_t seq : m_owners[found->second].lines)
+    {
+        const std::size_t at = PositionOf(seq);
+        // A line that is its owner text alone has no owner field.
+        if (m_lines[at].length() > owner.length())
+            out.push_back(at);
+    }
+    return out;
 }
 
 StringList RecordList::TakeLines()

@@ -18,8 +18,12 @@
 //     through 4-character grams of those texts (an owner text without TAB
 //     cannot straddle the first TAB).
 // Gram hits are candidates only: each one is checked against the line itself.
-// Gram lists of removed or changed lines are cleaned lazily, by a rebuild when
-// the stale entries outnumber the live ones. The line sets of the owner texts
+// The grams after the owner field go into hash buckets: the lines of the last
+// rebuild lie in one flat array of line numbers per bucket, built in a
+// counting pass and a filling pass; lines appended or changed since go into
+// a small map beside it. A bucket shared by two grams only adds candidates.
+// Entries of removed or changed lines are cleaned lazily, by a rebuild when
+// they and the later entries outnumber half the flat ones. The line sets of the owner texts
 // asked last are kept and updated by each change, so the nineteen lookups of
 // one item, or the catalog-wide defaults asked for every item, are found once.
 // Owner texts that are empty, hold a TAB or are shorter than a gram are
@@ -78,6 +82,13 @@ public:
     void Erase(std::size_t i);
     // Removes every line that contains the text; returns how many went.
     std::size_t RemoveContaining(const wxString& text);
+    // Removes the lines at the positions given (ascending, each once) in one
+    // pass over the lines after the first of them.
+    void EraseLines(const std::vector<std::size_t>& positions);
+
+    // Positions of the lines whose owner field (the text before the first
+    // TAB, which the line must have) is exactly the text, ascending.
+    std::vector<std::size_t> LinesOwnedBy(const wxString& owner) const;
     // Hands the lines out and leaves the list empty.
     StringList TakeLines();
 
@@ -90,6 +101,7 @@ public:
 
 private:
     using Seqs = std::vector<std::uint32_t>;
+    static constexpr unsigned kFewestRestBits = 12;
     struct Owner
     {
         std::wstring text;
@@ -103,12 +115,17 @@ private:
     };
 
     void Rebuild();
+    // Removes the lines of the sequence numbers (ascending, all present).
+    void EraseSeqs(const Seqs& doomed);
     void IndexLine(std::uint32_t seq, std::wstring_view line);
+    // Indexes the owner field; returns where it ends.
+    std::size_t IndexOwner(std::uint32_t seq, std::wstring_view line);
     void UnindexLine(std::uint32_t seq, std::wstring_view line);
     void IndexRest(std::uint32_t seq, std::wstring_view rest);
     void RebuildRestGrams();
-    // Rebuilds the gram lists once their stale entries outnumber the live.
+    // Rebuilds the rest buckets once the stale and later entries outweigh them.
     void CleanGrams();
+    std::uint32_t Bucket(std::uint64_t gram) const;
     std::size_t PositionOf(std::uint32_t seq) const;
     // Every line that contains the text (no TAB, at least one gram long).
     Seqs Containing(std::wstring_view text) const;
@@ -122,8 +139,13 @@ private:
     std::unordered_map<std::wstring, std::uint32_t> m_ownerIds;
     std::vector<Owner> m_owners;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
-    std::unordered_map<std::uint64_t, Seqs> m_restGrams;                          // line seqs
-    std::size_t m_restEntries = 0;
+    // Rest buckets: bucket b's lines of the last rebuild are
+    // m_restSeqs[m_restStart[b] .. m_restStart[b + 1]), ascending.
+    unsigned m_restBits = kFewestRestBits;
+    std::vector<std::uint32_t> m_restStart = std::vector<std::uint32_t>((std::size_t(1) << kFewestRestBits) + 1);
+    Seqs m_restSeqs;
+    std::unordered_map<std::uint32_t, Seqs> m_restAdded;   // since the rebuild
+    std::size_t m_restAddedEntries = 0;
     std::size_t m_staleEntries = 0;
 
     mutable std::vector<Kept> m_kept;

@@ -15,6 +15,8 @@ wxString ItemPageWriter::FormatItemInStyle(const wxString& style, const wxString
                                            const wxString& keywords)
 {
     HTMLWizard writer(m_records, m_view, m_measure);
+    if (m_prepareWriter)
+        m_prepareWriter(writer);
     return writer.FormatItemInStyle(style, path, description, keywords);
 }
 

@@ -5,6 +5,8 @@
 #include "design/PageEngineHost.h"
 #include "pages/HTMLWizard.h"
 
+#include <functional>
+
 class ItemPageWriter : public PageItemWriter
 {
 public:
@@ -20,6 +22,8 @@ public:
     void ExportItemPage(const wxString& entryText) override;
 
     wxString m_exportFolder;
+    // Readies each layer's page writer (the viewer's field formats, say).
+    std::function<void(HTMLWizard&)> m_prepareWriter;
 
 private:
     RecordList& m_records;

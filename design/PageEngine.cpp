@@ -124,14 +124,7 @@ void PageEngine::OnNextPage()
 {
     if (!CheckPageSizes())
         return;
-    const wxString nextEntry = pagelist::PagePrefix(m_currentPage + 1) + " ";
-    bool nextHasEntries = false;
-    for (size_t i : LinesOf(m_currentPage + 1))
-        if (m_pageList[i].find(nextEntry) != wxString::npos) {
-            nextHasEntries = true;
-            break;
-        }
-    if (m_unplacedRecords.empty() && !nextHasEntries) {
+    if (m_unplacedRecords.empty() && !PageHasEntries(m_currentPage + 1)) {
         m_host.ShowBand("No more items to move...", "There are no additional items to be entered on a new page.",
                         kBandEnd);
         return;
@@ -140,6 +133,25 @@ void PageEngine::OnNextPage()
     m_host.ShowCurrentPage();
     PreviewPage();
     m_host.ShowBand("Advance Page Format.", "Select your times from the list below.", kBandNormal);
+}
+
+bool PageEngine::PageHasEntries(long page)
+{
+    const wxString entryMark = pagelist::PagePrefix(page) + " ";
+    for (size_t i : LinesOf(page))
+        if (m_pageList[i].find(entryMark) != wxString::npos)
+            return true;
+    return false;
+}
+
+wxString PageEngine::PageHeaderText(long page)
+{
+    const wxString headerMark = pagelist::PagePrefix(page) + "H";
+    wxString header;
+    for (size_t i : LinesOf(page))
+        if (m_pageList[i].find(headerMark) != wxString::npos)
+            header = pagelist::HeaderText(m_pageList[i]);
+    return header;
 }
 
 void PageEngine::OnPreviousPage()
@@ -183,7 +195,8 @@ const wxString& PageEngine::BuildPage(bool exporting)
             styleText = pagelist::SplitStyleText(line).style;
             continue;
         }
-        if (line.find(headerMark) != wxString::npos || line.find(entryMark) == wxString::npos)
+        if (!m_host.HeaderLinesFillSlots() &&
+            (line.find(headerMark) != wxString::npos || line.find(entryMark) == wxString::npos))
             continue;
         const wxString text = pagelist::EntryText(line);
         if (const int style = pagestyles::StyleNumber(styleText))
@@ -256,12 +269,12 @@ wxString PageEngine::FormatLayerItem(const wxString& entryText)
     const wxString path = GetField(entryText, 2);
     const wxString keywords = GetField(entryText, 3);
     const wxString description = GetField(entryText, 4);
-    const wxString key = category + subcategory + path;
+    const wxString key = category + subcategory + m_host.ItemKeyPath(path);
     m_host.SetCurrentItemKey(key);
     PGeneralCata records(m_records);
     const wxString displayStyle = key.empty() ? wxString() : records.GetRecordValue(key, "Style");
     const wxString styleName = displayStyle.Contains("Style") ? displayStyle : wxString("Style 1");
-    return m_itemWriter.FormatItemInStyle(styleName, path, description, keywords);
+    return m_itemWriter.FormatItemInStyle(styleName, m_host.ItemFilePath(path), description, keywords);
 }
 
 void PageEngine::WriteHeaderLayer()
@@ -281,7 +294,7 @@ void PageEngine::WriteHeaderLayer()
         const wxString style = properties.GetTextStyle();
         wxString opening, closing;
         if (colour == style) {
-            opening = "<B><FONT FACE=\"Verdana\" SIZE=5 color=\"000000\">";
+            opening = "<B><FONT FACE=\"" + m_host.HeaderFontFace() + "\" SIZE=5 color=\"000000\">";
             closing = "</FONT></B>";
         } else {
             opening = properties.m_openingTags + "\">";
@@ -298,8 +311,10 @@ void PageEngine::WritePageNumberLayer()
 {
     if (!m_host.PrintPageNumbers())
         return;
+    const PageNumberPlace place = m_host.NumberPlace();
     const bool odd = m_currentPage % 2 != 0;
-    m_pageHtml << "<div id=\"Layer1\" style=\"position:absolute; text-align: " << (odd ? "right" : "left")
-               << "; left:1px; top:900px; width:" << (odd ? "720" : "650")
+    const bool right = odd == place.oddOnRight;
+    m_pageHtml << "<div id=\"Layer1\" style=\"position:absolute; text-align: " << (right ? "right" : "left")
+               << "; left:1px; top:" << place.top << "px; width:" << (odd ? place.oddWidth : place.evenWidth)
                << "px; height:20px; z-index:1\"><br>" << m_currentPage << "</div>";
 }

@@ -29,6 +29,11 @@ public:
     // The same, also shown in the tool's status line.
     long ShowAllowedItemCount();
     long GetLastPageNumber() const { return pagelist::LastPageNumber(m_pageList); }
+    // True when an item or blank line places something on the page.
+    bool PageHasEntries(long page);
+    // The header text of the page's last header line (title, maybe TAB
+    // properties); "" without one.
+    wxString PageHeaderText(long page);
     // True when every item of the current page has its "ZX" and "ZY" size.
     bool CheckPageSizes();
 

@@ -15,6 +15,18 @@ inline constexpr BandColour kBandWarning{255, 0, 50};
 inline constexpr BandColour kBandEnd{200, 0, 50};
 inline constexpr BandColour kBandConfirm{0, 255, 100};
 
+// Where a formatted page's number stands: its distance from the top, the
+// side odd pages put it on (even pages the other) and the layer's width on
+// odd and on even pages.
+struct PageNumberPlace
+{
+    int top;
+    bool oddOnRight;
+    int oddWidth, evenWidth;
+};
+// The creator's pages: below the page, odd pages on the right.
+inline constexpr PageNumberPlace kCreatorNumberPlace{900, true, 720, 650};
+
 class PageEngineHost
 {
 public:
@@ -30,6 +42,19 @@ public:
     // The folder of the preview pages; the pane is told to show a page.
     virtual wxString TempFolder() const { return wxString(); }
     virtual void ShowPreviewFile(const wxString&) {}
+
+    // ---- How the program's pages differ
+    virtual PageNumberPlace NumberPlace() const { return kCreatorNumberPlace; }
+    // The font of a header that names none of its own.
+    virtual wxString HeaderFontFace() const { return "Verdana"; }
+    // False: only item and blank lines after the style line fill slots.
+    // True: every line of the page after its style line does, header lines
+    // included (the viewer reads the published list so).
+    virtual bool HeaderLinesFillSlots() const { return false; }
+    // An entry's path as its records' owner names it, and as the file its
+    // layer shows.
+    virtual wxString ItemKeyPath(const wxString& path) { return path; }
+    virtual wxString ItemFilePath(const wxString& path) { return path; }
 
     // ---- The tool's window
     virtual void ShowAlert(const wxString&) {}

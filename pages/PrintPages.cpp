@@ -157,9 +157,14 @@ wxString SectionBodyTag(long sectionColor, const wxString& backgroundPicture)
 wxString LinkedPictureTag(const wxString& path, const wxString& dataFolder, const wxString& size)
 {
     const wxString plate = GetFileTypePlate(path);
+    return PictureLinkTag(path, plate.empty() ? path : dataFolder + plate, " WIDTH=\"" + size + " HEIGHT=" + size + "\"");
+}
+
+wxString PictureLinkTag(const wxString& link, const wxString& picture, const wxString& sizeAttributes)
+{
     wxString tag;
-    tag << "<a href=\"" << AttributePath(path) << "\"><img SRC=\"" << AttributePath(plate.empty() ? path : dataFolder + plate)
-        << "\"" << " WIDTH=\"" << size << " HEIGHT=" << size << "\">" << "</a></FONT></TD>";
+    tag << "<a href=\"" << AttributePath(link) << "\"><img SRC=\"" << AttributePath(picture) << "\"" << sizeAttributes
+        << ">" << "</a></FONT></TD>";
     return tag;
 }
 

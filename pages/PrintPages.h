@@ -90,6 +90,9 @@ wxString SectionBodyTag(long sectionColor, const wxString& backgroundPicture);
 // picture, else the path; both sizes in one quoted attribute, as pages have
 // always had it.
 wxString LinkedPictureTag(const wxString& path, const wxString& dataFolder, const wxString& size);
+// The same link and picture named apart, the sizes as the attributes given
+// (" WIDTH=..."): the tag every results row's picture cell ends with.
+wxString PictureLinkTag(const wxString& link, const wxString& picture, const wxString& sizeAttributes);
 
 // ---- The item list and the table format
 

@@ -56,14 +56,20 @@ wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
     path.Replace("\t", "");
     wxString description = item.description;
     description.Replace("\n", "");
-    const wxString key = ListedItemKey(item);
+    return SearchResultRow(records, ListedItemKey(item), item.category, item.subcategory,
+                           LinkedPictureTag(path, input.dataFolder, "130"), description);
+}
+
+wxString SearchResultRow(const RecordList& records, const wxString& key, const wxString& category,
+                         const wxString& subcategory, const wxString& pictureTag, const wxString& description)
+{
     wxString row;
     row << "<TR FONT SIZE=2 BGCOLOR=\"#000000\"> <TD WIDTH=\"15%\" VALIGN=\"TOP\">"
-        << "<FONT SIZE=2 COLOR=\"#00FF00\"><P>" << item.category << "</FONT></TD>"
+        << "<FONT SIZE=2 COLOR=\"#00FF00\"><P>" << category << "</FONT></TD>"
         << "<TD WIDTH=\"19%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#00FF00\"><P>"
-        << item.subcategory << "</FONT></TD>"
+        << subcategory << "</FONT></TD>"
         << "<TD WIDTH=\"7%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><P>"
-        << LinkedPictureTag(path, input.dataFolder, "130")
+        << pictureTag
         << "<TD WIDTH=\"30%\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><P>"
         << GetRecordValue(records, key, "ItemDesc") << "<br>" << description << "<br>"
         << "</FONT></TD>"
@@ -134,13 +140,18 @@ StringList CatalogIndexEntries(const StringList& itemRecords)
     return entries;
 }
 
+bool LineHoldsKeyword(const wxString& line, const wxString& keyword)
+{
+    return !keyword.empty() && IsItemLine(line) && itemrec::ContainsAfter(line, keyword, 0);
+}
+
 std::vector<ListedItem> ItemsWithKeyword(const StringList& itemRecords, const wxString& keyword)
 {
     std::vector<ListedItem> items;
     if (keyword.empty())
         return items;
     for (const wxString& line : itemRecords)
-        if (IsItemLine(line) && itemrec::ContainsAfter(line, keyword, 0))
+        if (LineHoldsKeyword(line, keyword))
             items.push_back(SplitItemLine(line));
     return items;
 }

@@ -32,6 +32,11 @@ wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput
 wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
                              const SearchPageInput& input);
 wxString SearchResultsTailText(int count);
+// A results row as both programs write it: category and sub-category, the
+// picture cell's tag (PictureLinkTag), the item's "ItemDesc" over the
+// description, its price and item number, all read under key.
+wxString SearchResultRow(const RecordList& records, const wxString& key, const wxString& category,
+                         const wxString& subcategory, const wxString& pictureTag, const wxString& description);
 
 // A search over the item lines in list order: the whole results page and
 // the found-item line of each match (its fourth field the search text). No
@@ -56,8 +61,11 @@ StringList KeywordParts(const wxString& keywords);
 // order first met.
 StringList CatalogIndexEntries(const StringList& itemRecords);
 
-// The items whose line holds the keyword after its first character, in list
-// order. An empty keyword matches none.
+// Whether an item line holds the keyword after its first character (exact
+// letter case). An empty keyword is in no line.
+bool LineHoldsKeyword(const wxString& line, const wxString& keyword);
+
+// The items whose line holds the keyword (LineHoldsKeyword), in list order.
 std::vector<ListedItem> ItemsWithKeyword(const StringList& itemRecords, const wxString& keyword);
 
 }  // namespace pages

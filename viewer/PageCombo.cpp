@@ -10,16 +10,14 @@ StringList PageComboEntries(const StringList& pageList)
     StringList entries;
     if (last <= 1)
         return entries;
-    // Each page's first header line, found in one pass.
+    // Each page's header, found in one pass: its last header line wins.
     std::vector<wxString> headers(size_t(last) + 1);
-    std::vector<bool> found(size_t(last) + 1, false);
     for (const wxString& line : pageList) {
         if (pagelist::KindOf(line) != pagelist::LineKind::Header)
             continue;
         long page = 0;
-        if (!line.Left(5).ToLong(&page) || page < 1 || page > last || found[size_t(page)])
+        if (!line.Left(5).ToLong(&page) || page < 1 || page > last)
             continue;
-        found[size_t(page)] = true;
         headers[size_t(page)] = pagelist::HeaderText(line);
     }
     for (long page = 1; page <= last; ++page) {

@@ -105,6 +105,13 @@ bool WritePageFile(const wxString& path, const wxString& page, wxString* reason)
     return WriteFresh(path, bytes, reason);
 }
 
+bool WriteRingPage(PageRing& ring, const wxString& tempFolder, const wxString& page, wxString& path,
+                   wxString* reason)
+{
+    path = tempFolder + ring.NextPageFileName();
+    return WritePageFile(path, page, reason);
+}
+
 bool CopyPageFile(const wxString& from, const wxString& to)
 {
     if (from.empty() || to.empty())

@@ -45,6 +45,11 @@ wxString FramesetPageText(const wxString& tempFolder);
 // never opened through a link. False with the reason when it fails.
 bool WritePageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
 
+// Writes a page into the ring's next file in tempFolder (the counter
+// advances also when the write fails); path receives the file's path.
+bool WriteRingPage(PageRing& ring, const wxString& tempFolder, const wxString& page, wxString& path,
+                   wxString* reason = nullptr);
+
 // Copies a page file over another the same way; false when either name is
 // empty or the copy fails.
 bool CopyPageFile(const wxString& from, const wxString& to);

@@ -13,31 +13,13 @@
 
 wxString CDriveView::SelectCompsProperties()
 {
-    m_compsProperty1.clear();
-    m_compsProperty2.clear();
-    m_compsProperty3.clear();
-    const StringList& names = m_catalog.m_propertyNames;
-    if (names.empty())
-        return wxString();
-    if (!comps::NeedsSelection(names.size(), comps::Variant::Creator)) {
-        const comps::Properties three = comps::FirstThree(names);
-        m_compsProperty1 = three[0];
-        m_compsProperty2 = three[1];
-        m_compsProperty3 = three[2];
-    } else {
-        for (;;) {
-            CSumSelectDia box(names, wxGetTopLevelParent(this));
-            if (box.ShowModal() != wxID_OK)
-                return "X";
-            m_compsProperty1 = box.m_first;
-            m_compsProperty2 = box.m_second;
-            m_compsProperty3 = box.m_third;
-            if (!(m_compsProperty1 + m_compsProperty2 + m_compsProperty3).empty())
-                break;
-            CAlertDialog::Show(comps::kSelectReminder);
-        }
-    }
-    return (m_compsProperty1 + m_compsProperty2 + m_compsProperty3).empty() ? wxString() : wxString(" ");
+    comps::Properties chosen;
+    const wxString result =
+        comps::SelectProperties(m_catalog.m_propertyNames, comps::Variant::Creator, chosen, wxGetTopLevelParent(this));
+    m_compsProperty1 = chosen[0];
+    m_compsProperty2 = chosen[1];
+    m_compsProperty3 = chosen[2];
+    return result;
 }
 
 void CDriveView::OnCompsReport()

@@ -443,6 +443,18 @@ TEST(CatalogFile, PublishedRecordsAreTheLineRewritesWritten)
         "Other\tRE\tweblink\thttp://x.org/y",
         "Other\tRE\tNote\t/home/u/pics/a.jpg trailing",
         "/home/u/pics/a.jpg",
+        // Runs of one owner, as an item's records stand: its path is looked
+        // up once and must still give each line's own rewrite.
+        "RG/home/u/pics/a.jpg\tRE\tItemHeading\tA ring",
+        "RG/home/u/pics/a.jpg\tRE\tItemPrice\t$5",
+        "RG/home/u/pics/a.jpg\tRE\tPic\tC:\\p\\y.jpg",
+        wxString::FromUTF8("RG/home/u/pics/a.jpg\tRE\tItemDesc\tcaf\xC3\xA9"),
+        "RG/home/u/pics/a.jpg\tRE\tb1\tx",
+        "RG/home/u/pics/a.jpg.bak\tRE\tb1\ty",
+        "RG/home/u/pics/b.jpg\tRE\tb1\t/home/u/pics/a.jpg",
+        "RG/home/u/pics/b.jpg\tRE\tb2\tz",
+        "RG/home/u/pics/a.jpg",
+        "RG/home/u/pics/a.jpg\tRE\tb3\tw",
     };
     const RootPathSet roots(RootItemPaths(data.items));
     std::string expected = "\r\nCODE:7300\r\n";
@@ -487,6 +499,8 @@ TEST(CatalogFile, PublishedLineRewrites)
     for (const Case& c : std::vector<Case>{
              {"00001:/home/u/a.jpg", "00001:Data\\a.jpg"},
              {"00000:   /home/u/b.jpg", "00000:   Data\\b.jpg"},
+             // A page's item line: only its path field changes.
+             {"00001:   R\tG\t/home/u/a.jpg\tk/w\td/e\tL", "00001:   R\tG\tData\\a.jpg\tk/w\td/e\tL"},
              {"S4:Style 3/4", "S4:Style 3/4"},
              {"00001:C:\\p\\a.jpg", "00001:Data\\a.jpg"},
              {"a\\b", "a\\b"},               // last backslash before position 3

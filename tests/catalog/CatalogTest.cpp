@@ -272,6 +272,28 @@ TEST(Catalog, FileBytesAreTheCollectedDataWritten)
     }
 }
 
+// The published copy is written from the catalog's own lists as well: the
+// same bytes as its data collected first, with the paths of odd item lines
+// and of the records rewritten alike.
+TEST(Catalog, PublishedCopyIsTheCollectedDataPublished)
+{
+    const wxString folder = testenv::NewFolder("published-lists");
+    Catalog catalog;
+    Open(catalog, FileData("A"));
+    for (const char* line : {"", "\n", "Rings\tGold\t/p/B.jpg\n", "Rings\tGold\t/p/C.jpg", "R\tG\t/p/D.jpg\n\n",
+                             "R\tG\t/p/E.jpg\tkey\tdesc\tlabel\n"})
+        catalog.m_itemRecords.push_back(wxString::FromUTF8(line));
+    for (const char* key : {"RingsGold/p/B.jpg", "RingsGold/p/C.jpg", "RG/p/D.jpg", "RG/p/E.jpg"})
+        SetRecordValue(catalog.m_settingsRecords, key, "ItemDesc", "a picture");
+    SetRecordValue(catalog.m_settingsRecords, "GENREC", "DefaultBG", "/p/D.jpg");
+    PublishOptions options;
+    options.projectUrl = "http://shop.example";
+    const wxString path = folder + "/cdif.mox";
+    wxString reason;
+    ASSERT_TRUE(catalog.SavePublishedCopy(path, options, reason)) << reason;
+    EXPECT_EQ(testenv::ReadFile(path), WritePublishedCatalog(catalog.Collect(), options));
+}
+
 TEST(Catalog, FailedSaveLeavesTheFileAndTheChange)
 {
     const wxString folder = testenv::NewFolder("failed");

@@ -29,6 +29,16 @@ std::size_t OracleContaining(const StringList& list, const wxString& text)
     return records::npos;
 }
 
+// The lines whose owner field is the text, followed by a TAB.
+std::vector<std::size_t> OracleOwnedBy(const StringList& list, const wxString& owner)
+{
+    std::vector<std::size_t> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].StartsWith(owner + "\t"))
+            out.push_back(i);
+    return out;
+}
+
 // SetRecordValue done by the plain walk on a plain list.
 void PlainSet(StringList& list, const wxString& owner, const wxString& key, const wxString& value,
               records::KeyMatch match)
@@ -141,6 +151,17 @@ void RunAgainstPlainWalk(const Vocabulary& v, unsigned seed, int rounds, int ste
                     }
                 }
                 break;
+            case 5:
+            {
+                // Every third line from a random one on, in one call.
+                std::vector<std::size_t> at;
+                for (std::size_t i = plain.empty() ? 0 : rng() % plain.size(); i < plain.size(); i += 3)
+                    at.push_back(i);
+                list.EraseLines(at);
+                for (auto i = at.rbegin(); i != at.rend(); ++i)
+                    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(*i));
+                break;
+            }
             default:
                 break;   // lookups only
             }
@@ -161,6 +182,10 @@ void RunAgainstPlainWalk(const Vocabulary& v, unsigned seed, int rounds, int ste
                     ASSERT_EQ(list.Find(o, k), Oracle(plain, o, k));
                 }
                 ASSERT_EQ(list.FindContaining(o), OracleContaining(plain, o)) << "[" << o << "]";
+                if (!o.Contains("\t"))
+                {
+                    ASSERT_EQ(list.LinesOwnedBy(o), OracleOwnedBy(plain, o)) << "[" << o << "]";
+                }
             }
         }
     }

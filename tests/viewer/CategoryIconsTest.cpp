@@ -64,7 +64,7 @@ TEST(PageCombo, OneEntryPerPage)
         {"the highest style line counts, not the last",
          {"00003:  S4|Style 1", "00001:  S4|Style 1", "00002:  HSecond"},
          {"Page 1", "Second", "Page 3"}},
-        {"a page's first header", {"00002:  S4|Style 1", "00001:  HOne", "00001:  HLater"}, {"One", "Page 2"}},
+        {"a page's last header", {"00002:  S4|Style 1", "00001:  HOne", "00001:  HLater"}, {"Later", "Page 2"}},
     };
     for (const Case& c : cases) {
         StringList shown;

@@ -6,6 +6,7 @@
 #include "platform/ResourcePath.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ImageStrip.h"
+#include "viewer/AdvancePage.h"
 #include "viewer/CategoryIcons.h"
 #include "viewer/ItemList.h"
 #include "viewer/ItemOpening.h"
@@ -70,6 +71,11 @@ CViewerFrame::CViewerFrame(const wxString& startFolder, const wxString& programF
     m_pagePane = new HTImage(m_splitter);
     m_pages->AttachPane(m_pagePane);
     m_pages->m_addToCart = [this](int link) { AddItemToCart(link); };
+    m_pageRenderer = std::make_unique<viewer::AdvancePage>(m_catalog, m_pages->m_view, nullptr, m_pages->m_ring,
+                                                           m_pages->GetTempFolder());
+    m_pageRenderer->m_onWriteError = [](const wxString& path, const wxString& reason) {
+        CAlertDialog::ShowFileError(path, reason);
+    };
     m_pages->m_selectItemForFile = [this](const wxString& file) { SelectItemForFile(file); };
     m_splitter->SplitVertically(m_tree, m_pagePane, 300);
     // The frameset's two files, before any page is shown.
@@ -222,8 +228,11 @@ bool CViewerFrame::ReadCatalog(const wxString& nativePath)
     wxString reason;
     // Selections while the tree fills write their pages without showing them.
     m_pages->m_captureFirstCategory = true;
+    m_pageRenderer->ClearPageList();
     const bool ok = viewer::ReadCopyFile(nativePath, m_catalog, m_options, m_state, reason);
     m_pages->m_captureFirstCategory = false;
+    m_pageRenderer->m_catalogFolder = m_state.catalogFolder;
+    m_pageRenderer->LoadRendererPageList(m_catalog.m_pageList);
     m_pages->CatalogRead(m_state.catalogFolder, m_startFolder, m_state.cartEnabled);
     if (m_state.framesetMode) {
         SetFramesetMode();
@@ -267,7 +276,8 @@ void CViewerFrame::FillPageCombo()
     for (const wxString& entry : entries)
         m_pageCombo->Append(viewer::PageComboText(entry));
     m_pageCombo->SetSelection(0);
-    m_currentPage = long(entries.size());
+    // Reading each page's header leaves the engine on the last page.
+    m_pageRenderer->SetCurrentPage(long(entries.size()));
 }
 
 void CViewerFrame::OnPageComboSelect()
@@ -275,8 +285,8 @@ void CViewerFrame::OnPageComboSelect()
     const int index = m_pageCombo->GetSelection();
     if (index < 0)
         return;
-    // The page itself is shown once the page pane renders catalog pages.
-    m_currentPage = index + 1;
+    m_pageRenderer->SetCurrentPage(index);
+    ShowNextPage();
 }
 
 namespace {

@@ -20,6 +20,9 @@
 
 class CViewerPages;
 class HTImage;
+namespace viewer {
+class AdvancePage;
+}
 
 class wxChoice;
 class wxImageList;
@@ -104,6 +107,22 @@ public:
     // Print by what the pane shows: the order form, a document, or as the
     // "Printing Preference" dialog says.
     void OnFilePrint();
+    // ---- Formatted pages, search, index and the comps report
+    // (ViewerCatalogPages.cpp). Each page command shows the current page
+    // file, also when nothing new was rendered, and selects the combo entry
+    // of the engine's page.
+    void ShowCatalogPageAtIndex();
+    void ShowFirstPage();
+    void ShowNextPage();
+    void ShowPreviousPage();
+    void ShowLastPage();
+    void OnSearch();
+    void OnCatalogIndex();
+    void OnCompsReport();
+    viewer::AdvancePage& PageRenderer() { return *m_pageRenderer; }
+    const StringList& SearchResults() const;
+    const StringList& IndexKeywords() const { return m_indexKeywords; }
+
     // The tree's pop-up menu at a screen point.
     void ShowContextMenu(const wxPoint& screenPoint);
     // That menu for the selected item ("Which  Action?"); the caller owns it.
@@ -117,7 +136,7 @@ public:
     wxChoice* PageCombo() const { return m_pageCombo; }
     bool IsItemListShown() const;
     bool FramesetMode() const { return m_framesetMode; }
-    long CurrentPage() const { return m_currentPage; }
+    long CurrentPage() const;
     const catalog::Catalog& Catalog() const { return m_catalog; }
     const catalog::PublishOptions& Options() const { return m_options; }
     const viewer::CopyState& State() const { return m_state; }
@@ -225,5 +244,12 @@ private:
     int m_priceListHeight = 0;
     bool m_framesetMode = false;
     bool m_returnPolicyRemoved = false;
-    long m_currentPage = 0;
+    std::unique_ptr<viewer::AdvancePage> m_pageRenderer;
+    void SelectPageComboEntry();
+    wxString m_searchText;
+    StringList m_indexKeywords;
+    // The index entry chosen last, by its place in the sorted list.
+    int m_indexSelection = 0;
+    wxString m_compsProperty1, m_compsProperty2, m_compsProperty3;
+    bool m_reportPageShown = false;
 };

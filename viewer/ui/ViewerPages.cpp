@@ -146,14 +146,22 @@ void CViewerPages::WriteItemPageFile(const wxString& itemFile, const wxString& k
     m_itemDescription = description;
     m_itemKeywords = keywords;
 
-    const wxString path = GetTempFolder() + m_ring.NextPageFileName();
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
+    wxString path, reason;
+    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
         CAlertDialog::ShowFileError(path, reason);
     if (!m_captureFirstCategory)
         ShowCurrentPage();
     m_itemTitle.clear();
     viewer::CopyPageFile(path, GetTempFolder() + "/" + viewer::kListPageName);
+}
+
+void CViewerPages::WriteResultsPage(const wxString& page)
+{
+    wxString path, reason;
+    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
+        CAlertDialog::ShowFileError(path, reason);
+    else if (!m_captureFirstCategory)
+        ShowCurrentPageX();
 }
 
 void CViewerPages::SendCommand(int number)
@@ -174,8 +182,12 @@ void CViewerPages::OpenItemByType(const wxString& link)
     if (!m_searchResults.empty()) {
         // The row that names the link; the last one when none does.
         const wxString* row = &m_searchResults.back();
+        // Rows name an item file as its records do: the catalog folder,
+        // "Data\" and the stored path.
+        const wxString rowPath =
+            viewer::ItemKey(m_catalogFolder, wxString(), wxString(), viewer::StoredItemPath(m_catalogFolder, link));
         for (const wxString& line : m_searchResults)
-            if (line.Contains(link)) {
+            if (line.Contains(link) || line.Contains(rowPath)) {
                 row = &line;
                 break;
             }

@@ -64,6 +64,10 @@ public:
     // A company page into the list page, shown.
     void WriteListPage(const wxString& page);
 
+    // A results page (search, index) into the next ring file, shown unless
+    // the tree is being filled.
+    void WriteResultsPage(const wxString& page);
+
     // IPaneHost
     void OpenItemByType(const wxString& path) override;
     void OnRefreshDisplay() override;

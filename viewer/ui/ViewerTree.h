@@ -40,6 +40,8 @@ public:
     const wxString& ItemTitle() const { return m_itemTitle; }
     const wxString& ItemKeyPrefix() const { return m_itemKeyPrefix; }
     const std::vector<wxTreeItemId>& ItemHandles() const { return m_itemHandles; }
+    // The index empties the table before it lists its matches.
+    void ClearItemHandles() { m_itemHandles.clear(); }
 
     // Expands (or collapses) every sub-category that has items.
     void ExpandSubcategories(bool expand);

@@ -6,10 +6,12 @@
 #include "tests/support/DialogWalk.h"
 #include "viewer/ui/AboutDlg.h"
 #include "viewer/ui/CreditForm.h"
+#include "viewer/ui/IndexDia.h"
 #include "viewer/ui/NewAIDialog.h"
 #include "viewer/ui/OneTime.h"
 #include "viewer/ui/PrintChoice.h"
 #include "viewer/ui/SendMailDialog.h"
+#include "viewer/ui/SearchDio.h"
 #include "viewer/ui/ViewerFrame.h"
 
 #include <set>
@@ -30,6 +32,13 @@ std::vector<DialogCase> ViewerDialogs()
         {"CAboutDlg", [] { return new CAboutDlg("Ann's Rings", "ann@example.com"); }, Closing::OkOnly},
         {"COneTime", [] { return new COneTime; }, Closing::OkOnly},
         {"CNewAIDialog", [] { return new viewer::CNewAIDialog; }, Closing::OkCancel},
+        {"CSearchDio", [] { return new CSearchDio; }, Closing::OkCancel},
+        {"CIndexDia",
+         [] {
+             static int selection = 0;
+             return new viewer::CIndexDia({"red", "blue"}, selection);
+         },
+         Closing::OkCancel},
         {"CCreditForm",
          [] {
              viewer::PaymentFlags every;

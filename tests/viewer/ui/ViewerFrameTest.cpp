@@ -336,9 +336,9 @@ TEST_F(ViewerFrameTest, ButtonsAreEnabledExactlyWhileHandled)
     }
     // Toggle item list, Open Item, Next and Previous image, Expand,
     // Collapse, Zoom In and Out, Introduction page, Play Video, View Cart,
-    // Order Form, E-mail Order, Print and Go Back; the others wait for their
-    // commands.
-    EXPECT_EQ(enabled, 15);
+    // Index, Search, the five page buttons, Order Form, E-mail Order, Print
+    // and Go Back; the others wait for their commands.
+    EXPECT_EQ(enabled, 22);
     EXPECT_FALSE(IsCommandHandled(32845));
     EXPECT_FALSE(IsCommandHandled(32854));
 }
@@ -414,7 +414,7 @@ TEST_F(ViewerFrameTest, FormattedPagesShowTheStandardBarAndThePageCombo)
     Shop shop;
     shop.lines = {"A\tB\t@a.jpg\t\t\t"};
     shop.pageList = {"00001:  S4|Style 1", "00001:  HRings\t1|2", "00002:  S4|Style 2", "00003:  S4|Style 1",
-                     "00003:  HTools"};
+                     "00003:  HTools", "00003:   A\tB\t@a.jpg\t\t\t"};
     Start(shop.Publish("pages"));
     EXPECT_TRUE(frame->FramesetMode());
     EXPECT_FALSE(frame->IsItemListShown());

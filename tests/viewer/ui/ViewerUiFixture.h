@@ -59,6 +59,9 @@ struct Shop
     StringList lines;
     // Records of their own owners (GENREC, GENAXGEN, ...).
     StringList moreRecords;
+    // Property summary lines (owner TAB "RE" TAB key TAB value).
+    StringList propertyRecords;
+    // Page list lines, "@" where the pictures' folder goes.
     StringList pageList;
     wxString aboutText, returnText;
     catalog::PublishOptions options;
@@ -89,8 +92,13 @@ struct Shop
         }
         for (const wxString& line : moreRecords)
             creator.m_settingsRecords.push_back(line);
+        for (const wxString& line : propertyRecords)
+            creator.m_propertyRecords.push_back(line);
         creator.m_companyInfo[0] = company;
-        creator.m_pageList = pageList;
+        for (wxString line : pageList) {
+            line.Replace("@", pictures, false);
+            creator.m_pageList.push_back(line);
+        }
         // A seller without the text has no title for it either.
         creator.m_aboutUsTitle = aboutText.empty() ? "" : "About";
         creator.m_aboutUsText = aboutText;
