@@ -1,6 +1,7 @@
 // The CSV Import Wizard on the main view: the wizard runs its two steps and
 // reads the file; the view replaces the open catalog with the items.
 #include "app/ui/DriveView.h"
+#include "catalog/CatalogEdits.h"
 #include "catalog/ui/RepDia.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "publish/ui/CsvImportWizard.h"
@@ -38,8 +39,7 @@ void CDriveView::BeginImport(int lines)
     m_catalog.m_companyInfo = company;
     m_catalog.m_companyName = companyName;
     const size_t expected = size_t(std::max(lines, 0));
-    m_catalog.m_itemRecords.reserve(expected);
-    m_catalog.m_settingsRecords.reserve(expected * csvimport::kRecordsPerItem);
+    catalog::ReserveForImport(m_catalog, expected, csvimport::kRecordsPerItem);
     m_importCategories = m_catalog.CategorySet();
     BeginLoadIndex();
 }

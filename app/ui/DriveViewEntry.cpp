@@ -5,6 +5,7 @@
 
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/CommandTable.h"
+#include "catalog/CatalogEdits.h"
 #include "platform/ui/CommandBinding.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -180,7 +181,7 @@ int CDriveView::AddUnplacedPageItem(const wxString& category, const wxString& su
                                     const wxString& keywords, const wxString& description, const wxString& label)
 {
     m_lineBuffer = itementry::MakeUnplacedPageLine(category, subcategory, path, keywords, description, label);
-    m_catalog.m_pageList.push_back(m_lineBuffer);
+    catalog::AddUnplacedPageLine(m_catalog, m_lineBuffer);
     return 1;
 }
 

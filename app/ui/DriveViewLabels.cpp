@@ -3,6 +3,7 @@
 #include "app/ui/DriveView.h"
 
 #include "app/ui/DriveViewIds.h"
+#include "catalog/CatalogEdits.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
 #include "items/ItemEntry.h"
@@ -42,9 +43,8 @@ void CDriveView::OnAssignLabel()
     if (index < 0)
         return;
     m_lineBuffer = itemlabel::ReplaceLabel(m_catalog.m_itemRecords[static_cast<size_t>(index)], dialog.m_newLabel);
-    m_catalog.m_itemRecords[static_cast<size_t>(index)] = m_lineBuffer;
+    catalog::ReplaceItemLine(m_catalog, index, m_lineBuffer);
     SetItemText(item, itemrec::CleanField(dialog.m_newLabel));
-    m_catalog.MarkModified();
 }
 
 wxString CDriveView::CurrentItemOwner()

@@ -4,6 +4,7 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/DriveView.h"
 #include "app/ui/ThumbNail.h"
+#include "catalog/CatalogEdits.h"
 #include "design/ui/AdvancePage.h"
 #include "design/ui/PageDialog.h"
 #include "pages/ui/HTImage.h"
@@ -27,7 +28,7 @@ void CDriveView::OnArrangeCatalogPages()
     dialog.ShowModal();
 }
 
-void CDriveView::OnResetCatalogPages() { m_catalog.m_pageList.clear(); }
+void CDriveView::OnResetCatalogPages() { catalog::ClearPageList(m_catalog); }
 
 // ------------------------------------------------------ the page designer
 
