@@ -8,10 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxString g_searchKeywordText;
-wxString g_searchDescriptionText;
 
-CSearchDio::CSearchDio(wxWindow* parent) : wxDialog(platform::DialogParent(parent), IDD, "Item Search.")
+CSearchDio::CSearchDio(wxWindow* parent, const wxString& keywordText, const wxString& descriptionText)
+    : wxDialog(platform::DialogParent(parent), IDD, "Item Search."), m_keywordText(keywordText),
+      m_descriptionText(descriptionText)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY,
@@ -22,12 +22,12 @@ CSearchDio::CSearchDio(wxWindow* parent) : wxDialog(platform::DialogParent(paren
     m_keywordOption = new wxRadioButton(box, IDC_KEYWORD_OPTION,
                                         "Search for an Item by Keyword,  Item Number,  and  Price", wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP);
-    m_keywordBox = new wxTextCtrl(box, IDC_KEYWORD_TEXT, g_searchKeywordText);
+    m_keywordBox = new wxTextCtrl(box, IDC_KEYWORD_TEXT, m_keywordText);
     m_descriptionOption = new wxRadioButton(
         box, IDC_DESCRIPTION_OPTION,
         "Search for an item by Category names,  Labels,  and Description text.   Enter the words in the same "
         "sequence for a correct match.");
-    m_descriptionBox = new wxTextCtrl(box, IDC_DESCRIPTION_TEXT, g_searchDescriptionText);
+    m_descriptionBox = new wxTextCtrl(box, IDC_DESCRIPTION_TEXT, m_descriptionText);
     m_keywordOption->SetValue(true);
     group->Add(m_keywordOption, 0, wxALL, platform::kControlGap);
     group->Add(m_keywordBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, platform::kControlGap);
@@ -48,7 +48,7 @@ CSearchDio::CSearchDio(wxWindow* parent) : wxDialog(platform::DialogParent(paren
 
 void CSearchDio::OnOK()
 {
-    g_searchKeywordText = m_keywordText = m_keywordBox->GetValue();
-    g_searchDescriptionText = m_descriptionText = m_descriptionBox->GetValue();
+    m_keywordText = m_keywordBox->GetValue();
+    m_descriptionText = m_descriptionBox->GetValue();
     platform::EndDialog(this, wxID_OK);
 }

@@ -7,17 +7,15 @@
 class wxRadioButton;
 class wxTextCtrl;
 
-// The two boxes' texts at the last OK, kept for the run.
-extern wxString g_searchKeywordText;
-extern wxString g_searchDescriptionText;
-
 class CSearchDio : public wxDialog
 {
 public:
     enum { IDD = 151, IDC_KEYWORD_OPTION = 9001, IDC_KEYWORD_TEXT = 9002, IDC_DESCRIPTION_OPTION = 9003,
            IDC_DESCRIPTION_TEXT = 1005 };
 
-    explicit CSearchDio(wxWindow* parent = nullptr);
+    // The boxes start with the texts given (those of the last OK).
+    explicit CSearchDio(wxWindow* parent = nullptr, const wxString& keywordText = wxString(),
+                        const wxString& descriptionText = wxString());
 
     // 1 or 2: the option chosen; the texts as read at OK.
     int m_option = 1;

@@ -83,9 +83,11 @@ void CViewerFrame::OnSearch()
     // Asks again, with the texts last typed, until something is found or
     // the reader cancels.
     for (;;) {
-        CSearchDio dialog(this);
+        CSearchDio dialog(this, m_searchKeywordText, m_searchDescriptionText);
         if (dialog.ShowModal() != wxID_OK)
             return;
+        m_searchKeywordText = dialog.m_keywordText;
+        m_searchDescriptionText = dialog.m_descriptionText;
         m_searchText = dialog.m_option == 2 ? dialog.m_descriptionText : dialog.m_keywordText;
         input.searchText = m_searchText;
         input.option = dialog.m_option == 2 ? viewer::SearchOption::Description : viewer::SearchOption::Keywords;

@@ -247,6 +247,8 @@ private:
     std::unique_ptr<viewer::AdvancePage> m_pageRenderer;
     void SelectPageComboEntry();
     wxString m_searchText;
+    // The search dialog's two texts at its last OK, kept for the run.
+    wxString m_searchKeywordText, m_searchDescriptionText;
     StringList m_indexKeywords;
     // The index entry chosen last, by its place in the sorted list.
     int m_indexSelection = 0;
