@@ -295,6 +295,10 @@ private:
     // The record lines by name while items are added in bulk.
     struct BulkIndex;
     std::unique_ptr<BulkIndex> m_bulk;
+    // m_markedItems as a set, made again when the list changed behind it.
+    struct MarkedSet;
+    mutable std::unique_ptr<MarkedSet> m_marked;
+    const std::unordered_set<std::wstring>& MarkedKeys() const;
     std::vector<CatalogObserver*> m_observers;
 };
 

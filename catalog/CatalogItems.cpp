@@ -9,7 +9,10 @@
 #include "platform/PathUtil.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace catalog {
 
@@ -276,16 +279,221 @@ int Catalog::FindListedItemLine(const wxString& key, bool anyLine)
     return -1;
 }
 
+namespace {
+// FindListedItemLine and RemoveItem for every entry of a list, in one pass
+// over the lines: the lines stay in place, marked as gone, until all entries
+// are found, and each look-up answers as over the lines still there. The
+// look-ups that walk all lines go through the lines' grams; a name's line is
+// kept, and looked for again past it only once that line is gone.
+class ListedRemoval
+{
+public:
+    explicit ListedRemoval(const Catalog& catalog)
+        : m_catalog(catalog), m_lines(catalog.m_itemRecords), m_grams(m_lines), m_gone(m_lines.size(), 0),
+          m_counts(m_lines.size() + 1, 0)
+    {
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            const auto f = m_catalog.ItemRecord(int(i));
+            if (InFolder(m_lines[i], f[0], f[1]))
+                m_folders[FolderKey(f[0], f[1])].lines.push_back(unsigned(i));
+            Count(i, 1);
+        }
+    }
+
+    // FindListedItemLine(key) over the lines still there.
+    int Find(const wxString& key)
+    {
+        const itemrec::KeyParts parts = itemrec::SplitItemKey(key);
+        if (parts.path.empty())
+            return -1;
+        auto folder = m_folders.find(FolderKey(parts.category, parts.subcategory));
+        if (folder == m_folders.end())
+            return -1;
+        Folder& lines = folder->second;
+        while (lines.first < lines.lines.size() && m_gone[lines.lines[lines.first]])
+            ++lines.first;
+        for (size_t k = lines.first; k < lines.lines.size(); ++k) {
+            const unsigned at = lines.lines[k];
+            if (m_gone[at])
+                continue;
+            const auto f = m_catalog.ItemRecord(int(at));
+            const wxString text = f[5].empty() ? FullPath(f[0], f[1], f[2]) : f[5];
+            const bool hit = platform::IsAbsolutePath(text) ? text == parts.path
+                                                            : FullPath(f[0], f[1], text) == parts.path;
+            if (hit)
+                return RemovedLine(f[0], f[1], text);
+        }
+        return -1;
+    }
+
+    // Marks the line gone; returns its index among the lines still there.
+    int Remove(int line)
+    {
+        const size_t at = size_t(line);
+        m_gone[at] = 1;
+        Count(at, -1);
+        return Before(at);
+    }
+
+    const std::vector<char>& Gone() const { return m_gone; }
+
+private:
+    struct Folder
+    {
+        std::vector<unsigned> lines;
+        size_t first = 0;  // the lines before it are gone
+    };
+    struct Named
+    {
+        int line = -1;  // -1: no line names it
+    };
+
+    static std::wstring FolderKey(const wxString& category, const wxString& subcategory)
+    {
+        return (category + '\t' + subcategory).ToStdWstring();
+    }
+
+    // The first line still there, from position `from` on, that holds the
+    // texts as `holds` tells; the grams of `texts` choose the lines to ask.
+    template<class Holds>
+    int First(std::initializer_list<std::wstring_view> texts, size_t from, Holds holds) const
+    {
+        if (const std::vector<unsigned>* some = m_grams.Candidates(texts)) {
+            for (auto it = std::lower_bound(some->begin(), some->end(), unsigned(from)); it != some->end(); ++it)
+                if (!m_gone[*it] && holds(m_lines[*it]))
+                    return int(*it);
+            return -1;
+        }
+        for (size_t i = from; i < m_lines.size(); ++i)
+            if (!m_gone[i] && holds(m_lines[i]))
+                return int(i);
+        return -1;
+    }
+
+    // Catalog::FindNamedLine(category, subcategory, name, 12).
+    int NamedLine(const wxString& category, const wxString& subcategory, const wxString& name)
+    {
+        wxString prefix;
+        prefix << category << '\t' << subcategory << '\t';
+        const std::wstring key = (prefix + name).ToStdWstring();
+        auto known = m_named.find(key);
+        if (known != m_named.end() && (known->second.line < 0 || !m_gone[size_t(known->second.line)]))
+            return known->second.line;
+        // Lines only go: the first line naming it now lies past the one gone.
+        const size_t from = known == m_named.end() ? 0 : size_t(known->second.line) + 1;
+        const int line = First({prefix.ToStdWstring(), name.ToStdWstring()}, from, [&](const wxString& held) {
+            return held.find(prefix) != wxString::npos && itemrec::ContainsAfter(held, name, 12);
+        });
+        m_named[key].line = line;
+        return line;
+    }
+
+    // Catalog::ItemFullPath without the look-up in any line.
+    wxString FullPath(const wxString& category, const wxString& subcategory, const wxString& name)
+    {
+        if (platform::IsAbsolutePath(name))
+            return name;
+        const int line = NamedLine(category, subcategory, name);
+        return line < 0 ? wxString() : itemrec::LinePath(m_lines[size_t(line)]);
+    }
+
+    // FindRemovedItemLine for the text a found item shows: its full path, or
+    // a label some line names (the first such line gives the path).
+    int RemovedLine(const wxString& category, const wxString& subcategory, const wxString& text)
+    {
+        const wxString path =
+            platform::IsAbsolutePath(text) ? text : itemrec::LinePath(m_lines[size_t(NamedLine(category, subcategory, text))]);
+        return First({subcategory.ToStdWstring(), path.ToStdWstring()}, 0, [&](const wxString& held) {
+            return itemrec::ContainsAfter(held, subcategory, 0) && itemrec::ContainsAfter(held, path, 0);
+        });
+    }
+
+    // Counts of the lines still there, by position (a Fenwick tree).
+    void Count(size_t at, int change)
+    {
+        for (size_t i = at + 1; i < m_counts.size(); i += i & (~i + 1))
+            m_counts[i] += change;
+    }
+    int Before(size_t at) const
+    {
+        int sum = 0;
+        for (size_t i = at; i > 0; i -= i & (~i + 1))
+            sum += m_counts[i];
+        return sum;
+    }
+
+    const Catalog& m_catalog;
+    const StringList& m_lines;
+    itemrec::LineGrams m_grams;
+    std::vector<char> m_gone;
+    std::vector<int> m_counts;
+    std::unordered_map<std::wstring, Folder> m_folders;
+    std::unordered_map<std::wstring, Named> m_named;
+};
+}  // namespace
+
 int Catalog::RemoveListedItems(StringList& list, bool anyLine)
 {
     // A copy: each removal takes the item's entries out of the lists.
     const StringList entries = list;
-    int removed = 0;
-    for (const wxString& entry : entries)
-        if (RemoveItem(FindListedItemLine(entry, anyLine)))
-            ++removed;
+    if (anyLine) {
+        // A catalog page looks names up in any line: one item at a time.
+        int removed = 0;
+        for (const wxString& entry : entries)
+            if (RemoveItem(FindListedItemLine(entry, anyLine)))
+                ++removed;
+        list.clear();
+        return removed;
+    }
+    // As RemoveItem(FindListedItemLine(entry)) for each entry in turn; the
+    // lines go together and the observers then hear of each in that order.
+    std::vector<std::pair<int, wxString>> told;
+    std::vector<char> gone;
+    {
+        ListedRemoval removal(*this);
+        for (const wxString& entry : entries) {
+            const int line = removal.Find(entry);
+            if (line >= 0)
+                told.emplace_back(removal.Remove(line), m_itemRecords[size_t(line)]);
+        }
+        gone = removal.Gone();
+    }
+    if (told.empty()) {
+        list.clear();
+        return 0;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < m_itemRecords.size(); ++i)
+        if (!gone[i]) {
+            if (kept != i)
+                m_itemRecords[kept].swap(m_itemRecords[i]);
+            ++kept;
+        }
+    m_itemRecords.resize(kept);
+    // Each removed item takes the first entry of its key from each list.
+    std::unordered_map<std::wstring, int> keys;
+    for (const auto& [line, removed] : told) {
+        const auto fields = SplitItemLine(removed);
+        ++keys[itemrec::MakeTreeKey(fields[0], fields[1], fields[2]).ToStdWstring()];
+    }
+    for (StringList* listed : {&m_markedItems, &m_missingItems, &m_errorItems}) {
+        std::unordered_map<std::wstring, int> left = keys;
+        StringList staying;
+        staying.reserve(listed->size());
+        for (wxString& entry : *listed) {
+            auto found = left.find(entry.ToStdWstring());
+            if (found != left.end() && found->second > 0)
+                --found->second;
+            else
+                staying.emplace_back().swap(entry);
+        }
+        listed->swap(staying);
+    }
+    MarkModified();
+    for (const auto& [line, removed] : told)
+        Notify([&](CatalogObserver& o) { o.ItemRemoved(line, removed); });
     list.clear();
-    return removed;
+    return int(told.size());
 }
 
 void Catalog::RemoveCategoryName(const wxString& category)
@@ -300,28 +508,58 @@ void Catalog::RemoveCategoryName(const wxString& category)
     }
 }
 
+// The set stands for the list while the list has the size and the last
+// entry the set last saw; other code may write the list, and then the set
+// is made again from it.
+struct Catalog::MarkedSet
+{
+    std::unordered_set<std::wstring> keys;
+    size_t size = 0;
+    wxString back;
+    bool fresh = false;
+};
+
+const std::unordered_set<std::wstring>& Catalog::MarkedKeys() const
+{
+    if (!m_marked)
+        m_marked = std::make_unique<MarkedSet>();
+    MarkedSet& set = *m_marked;
+    const wxString back = m_markedItems.empty() ? wxString() : m_markedItems.back();
+    if (!set.fresh || set.size != m_markedItems.size() || set.back != back) {
+        set.keys.clear();
+        for (const wxString& entry : m_markedItems)
+            set.keys.insert(entry.ToStdWstring());
+        set.size = m_markedItems.size();
+        set.back = back;
+        set.fresh = true;
+    }
+    return set.keys;
+}
+
 bool Catalog::SetItemMarked(const wxString& key, bool mark)
 {
     // A key without a path would stop the list commands before the items
     // marked after it.
     if (key.empty())
         return false;
-    auto found = std::find(m_markedItems.begin(), m_markedItems.end(), key);
-    if (mark && found == m_markedItems.end()) {
+    const bool marked = IsMarked(key);
+    if (mark && !marked) {
         m_markedItems.push_back(key);
+        m_marked->keys.insert(key.ToStdWstring());
+        m_marked->size = m_markedItems.size();
+        m_marked->back = key;
         return true;
     }
-    if (!mark && found != m_markedItems.end()) {
-        m_markedItems.erase(found);
+    if (!mark && marked) {
+        m_markedItems.erase(std::find(m_markedItems.begin(), m_markedItems.end(), key));
+        // The list may hold the key more than once: the set is made again.
+        m_marked->fresh = false;
         return true;
     }
     return false;
 }
 
-bool Catalog::IsMarked(const wxString& key) const
-{
-    return std::find(m_markedItems.begin(), m_markedItems.end(), key) != m_markedItems.end();
-}
+bool Catalog::IsMarked(const wxString& key) const { return MarkedKeys().count(key.ToStdWstring()) != 0; }
 
 int Catalog::MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor)
 {

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string_view>
 #include <sys/stat.h>
@@ -179,6 +180,44 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
         if (ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
             return i;
     return -1;
+}
+
+namespace {
+constexpr unsigned kGramBucketBits = 16;
+} // namespace
+
+std::size_t LineGrams::Bucket(std::wstring_view gram)
+{
+    std::uint64_t h = 0;
+    for (wchar_t c : gram)
+        h = (h << 21) ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(c));
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> (64 - kGramBucketBits));
+}
+
+LineGrams::LineGrams(const StringList& lines) : m_buckets(std::size_t(1) << kGramBucketBits)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring_view line = lines[i].ToStdWstring();
+        const unsigned at = static_cast<unsigned>(i);
+        for (std::size_t p = 0; p + kGram <= line.size(); ++p) {
+            std::vector<unsigned>& bucket = m_buckets[Bucket(line.substr(p, kGram))];
+            if (bucket.empty() || bucket.back() != at)
+                bucket.push_back(at);
+        }
+    }
+}
+
+const std::vector<unsigned>* LineGrams::Candidates(std::initializer_list<std::wstring_view> texts) const
+{
+    const std::vector<unsigned>* fewest = nullptr;
+    for (std::wstring_view text : texts)
+        for (std::size_t p = 0; p + kGram <= text.size(); ++p) {
+            const std::vector<unsigned>& bucket = m_buckets[Bucket(text.substr(p, kGram))];
+            if (!fewest || bucket.size() < fewest->size())
+                fewest = &bucket;
+        }
+    return fewest;
 }
 
 wxString LinePath(const wxString& line)

@@ -8,8 +8,10 @@
 #include "platform/StringList.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -81,6 +83,26 @@ private:
     };
     std::unordered_map<size_t, std::vector<Group>> m_bySecond;
     std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
+};
+
+// The lines of a list that may contain a text, through the four-character
+// pieces ("grams") of every line: a line holds each gram of each text it
+// contains, so the lines of the text's rarest gram are all the lines that can
+// hold it. Callers check each candidate against the line itself. Built once
+// over lines that do not change while it is used (lines may be passed over
+// as removed, never changed or added).
+class LineGrams
+{
+public:
+    static constexpr std::size_t kGram = 4;
+    explicit LineGrams(const StringList& lines);
+    // Ascending positions of the lines that may contain every one of the
+    // texts; nullptr when no text is a gram long (then any line may).
+    const std::vector<unsigned>* Candidates(std::initializer_list<std::wstring_view> texts) const;
+
+private:
+    static std::size_t Bucket(std::wstring_view gram);
+    std::vector<std::vector<unsigned>> m_buckets;
 };
 
 // The item path a record line gives: from the drive letter before its first
