@@ -119,14 +119,7 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
     AddPropertyNames(m_propertyNames, named);
 }
 
-void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to)
-{
-    RenamePageListItem(m_pageList, itemrec::MakeTreeKey(from.category, from.subcategory, from.path),
-                       itemrec::MakeTreeKey(to.category, to.subcategory, to.path) + "\t");
-    itemmove::MoveItemRecords(m_settingsRecords, itementry::MakeItemKey(from.category, from.subcategory, from.path),
-                              itementry::MakeItemKey(to.category, to.subcategory, to.path));
-    MarkModified();
-}
+void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to) { RekeyItems({{from, to}}); }
 
 bool Catalog::Save(const wxString& path, wxString& reason)
 {

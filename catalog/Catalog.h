@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace catalog {
@@ -182,6 +183,8 @@ public:
     // properties, formats, price table, display style, page size) follow it
     // to the new key, so none is left behind under the old one.
     void RekeyItem(const ItemPlace& from, const ItemPlace& to);
+    // RekeyItem for each pair in turn, the records of all in one pass.
+    void RekeyItems(const std::vector<std::pair<ItemPlace, ItemPlace>>& moves);
 
     // Adds an item, the one way every caller does: the category looked up
     // and both per-item lists extended, the label cleaned, the record line

@@ -5,7 +5,9 @@
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
 #include "catalog/ItemOrder.h"
+#include "catalog/ItemProperties.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
 #include "platform/PathUtil.h"
 
 #include <algorithm>
@@ -560,6 +562,22 @@ bool Catalog::SetItemMarked(const wxString& key, bool mark)
 }
 
 bool Catalog::IsMarked(const wxString& key) const { return MarkedKeys().count(key.ToStdWstring()) != 0; }
+
+void Catalog::RekeyItems(const std::vector<std::pair<ItemPlace, ItemPlace>>& moves)
+{
+    if (moves.empty())
+        return;
+    std::vector<std::pair<wxString, wxString>> keys;
+    keys.reserve(moves.size());
+    for (const auto& [from, to] : moves) {
+        RenamePageListItem(m_pageList, itemrec::MakeTreeKey(from.category, from.subcategory, from.path),
+                           itemrec::MakeTreeKey(to.category, to.subcategory, to.path) + "\t");
+        keys.emplace_back(itementry::MakeItemKey(from.category, from.subcategory, from.path),
+                          itementry::MakeItemKey(to.category, to.subcategory, to.path));
+    }
+    itemmove::MoveItemsRecords(m_settingsRecords, keys);
+    MarkModified();
+}
 
 int Catalog::MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor)
 {

@@ -4,6 +4,8 @@
 #include "catalog/SettingsRecords.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace itemmove {
@@ -16,18 +18,31 @@ bool OwnedBy(const wxString& line, const wxString& owner)
 }
 }  // namespace
 
-MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const wxString& newKey)
+namespace {
+// What moving one key's records does: the lines that go and the lines that
+// come at the end, worked out without changing the list.
+struct MovePlan
 {
+    std::vector<std::size_t> gone;
+    StringList added;
     MovedRecords moved;
-    if (oldKey.empty() || newKey.empty() || oldKey == newKey)
-        return moved;
+};
 
+bool Movable(const wxString& oldKey, const wxString& newKey)
+{
+    return !oldKey.empty() && !newKey.empty() && oldKey != newKey;
+}
+
+MovePlan PlanMove(const RecordList& records, const wxString& oldKey, const wxString& newKey)
+{
+    MovePlan plan;
+    MovedRecords& moved = plan.moved;
     const auto& keys = itementry::ItemPropertyKeys();
     std::array<wxString, itementry::kPropertyCount> properties;
     wxString formats, priceTable;
     // The lines of either owner, in list order: through the owner index,
     // or a walk for a key with a TAB (the index knows owner fields only).
-    std::vector<std::size_t> gone;
+    std::vector<std::size_t>& gone = plan.gone;
     if (oldKey.Find('\t') == wxNOT_FOUND && newKey.Find('\t') == wxNOT_FOUND) {
         const std::vector<std::size_t> a = records.LinesOwnedBy(oldKey), b = records.LinesOwnedBy(newKey);
         gone.resize(a.size() + b.size());
@@ -60,21 +75,66 @@ MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const 
             ++moved.dropped;
         }
     }
-    records.EraseLines(gone);
     for (const wxString& rest : properties)
         if (!rest.empty()) {
-            records.push_back(newKey + rest);
+            plan.added.push_back(newKey + rest);
             ++moved.properties;
         }
     if (!formats.empty()) {
-        records.push_back(newKey + formats);
+        plan.added.push_back(newKey + formats);
         moved.formats = true;
     }
     if (!priceTable.empty()) {
-        records.push_back(newKey + priceTable);
+        plan.added.push_back(newKey + priceTable);
         moved.priceTable = true;
     }
-    return moved;
+    return plan;
+}
+}  // namespace
+
+MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const wxString& newKey)
+{
+    if (!Movable(oldKey, newKey))
+        return {};
+    const MovePlan plan = PlanMove(records, oldKey, newKey);
+    records.EraseLines(plan.gone);
+    for (const wxString& line : plan.added)
+        records.push_back(line);
+    return plan.moved;
+}
+
+void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString, wxString>>& moves)
+{
+    // Moves whose keys all differ (and hold no TAB, which would let one
+    // owner start another) touch lines of their own only: each finds the
+    // lines it would find first, so all lines can go in one pass and the
+    // new ones come after in the order of the moves.
+    std::unordered_set<std::wstring> keys;
+    bool apart = true;
+    for (const auto& [oldKey, newKey] : moves)
+        if (Movable(oldKey, newKey) &&
+            (oldKey.Find('\t') != wxNOT_FOUND || newKey.Find('\t') != wxNOT_FOUND ||
+             !keys.insert(oldKey.ToStdWstring()).second || !keys.insert(newKey.ToStdWstring()).second))
+            apart = false;
+    if (!apart) {
+        for (const auto& [oldKey, newKey] : moves)
+            MoveItemRecords(records, oldKey, newKey);
+        return;
+    }
+    std::vector<std::size_t> gone;
+    StringList added;
+    for (const auto& [oldKey, newKey] : moves) {
+        if (!Movable(oldKey, newKey))
+            continue;
+        MovePlan plan = PlanMove(records, oldKey, newKey);
+        gone.insert(gone.end(), plan.gone.begin(), plan.gone.end());
+        for (wxString& line : plan.added)
+            added.emplace_back().swap(line);
+    }
+    std::sort(gone.begin(), gone.end());
+    records.EraseLines(gone);
+    for (const wxString& line : added)
+        records.push_back(line);
 }
 
 }  // namespace itemmove

@@ -6,6 +6,9 @@
 // behind or drops some of them.
 #include "catalog/RecordList.h"
 
+#include <utility>
+#include <vector>
+
 namespace itemmove {
 
 // What a move did with the old key's records.
@@ -25,5 +28,9 @@ struct MovedRecords
 // also when their key contains oldKey. Nothing happens when the keys are
 // equal or either is empty.
 MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const wxString& newKey);
+
+// MoveItemRecords for each pair (old key, new key) in turn, the lines of all
+// of them removed in one pass when no key stands in two pairs.
+void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString, wxString>>& moves);
 
 }  // namespace itemmove

@@ -29,6 +29,8 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 class CDriveTreeDoc;
 class CCreditCards;
@@ -675,6 +677,9 @@ private:
     // The node of the item the view asked the catalog to remove; the
     // catalog's notice deletes it.
     wxTreeItemId m_nodeOfRemoval;
+    // While a command moves many items, MoveItemNode leaves their records
+    // here for the command to move together.
+    std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>>* m_pendingRekeys = nullptr;
     // The handle slot the last ItemMoved left the moved line's handle in, -1 for none.
     int m_movedSlot = -1;
     // A copy of the node `moving` inserted right after `after`, its sibling.

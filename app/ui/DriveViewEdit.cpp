@@ -117,7 +117,11 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
         if (m_itemHandleCount > capacity)
             ItemHandleTable{m_itemHandles, m_itemHandleCount, kItemHandleSlots}.Remove(m_itemHandleCount - 1);
     }
-    m_catalog.RekeyItem({oldCategory, oldSubcategory, path}, {newCategory, newSubcategory, path});
+    const catalog::ItemPlace from{oldCategory, oldSubcategory, path}, to{newCategory, newSubcategory, path};
+    if (m_pendingRekeys)
+        m_pendingRekeys->emplace_back(from, to);
+    else
+        m_catalog.RekeyItem(from, to);
     return node;
 }
 

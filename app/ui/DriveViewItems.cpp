@@ -622,6 +622,9 @@ void CDriveView::OnMoveMarkedItems()
 void CDriveView::MoveMarkedItems()
 {
     const StringList entries = m_catalog.m_markedItems;
+    // The items' records follow them all together, after the last one.
+    std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>> rekeys;
+    m_pendingRekeys = &rekeys;
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -651,5 +654,7 @@ void CDriveView::MoveMarkedItems()
         MoveItemNode(item, oldCategory, oldSubcategory, path, m_workCategory, m_workSubcategory, label,
                      m_currentKeywords, m_currentDescription);
     }
+    m_pendingRekeys = nullptr;
+    m_catalog.RekeyItems(rekeys);
     m_catalog.m_markedItems.clear();
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <utility>
+#include <vector>
+
 namespace {
 wxString Line(const wxString& owner, const wxString& key, const wxString& value)
 {
@@ -69,5 +74,32 @@ TEST(ItemRecordsMove, EqualOrEmptyKeysChangeNothing)
         RecordList list = before;
         itemmove::MoveItemRecords(list, from, to);
         EXPECT_EQ(list, before) << from << " -> " << to;
+    }
+}
+
+TEST(ItemRecordsMove, ManyMovesAtOnceEqualMovingEachInTurn)
+{
+    // Owners that share keys, hold each other, or a TAB; moves that meet
+    // again at one key or chain (a's new key is b's old one).
+    const wxString owners[] = {"A", "B", "AB", "C", "A\tRE", "D", ""};
+    const wxString keys[] = {"ItemHeading", "ItemPrice", "Style", "FX", "AX", "weblink", "b1"};
+    const wxString values[] = {"", "x", "1~2", "two\tparts"};
+    std::mt19937 random(99);
+    auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };
+    for (int round = 0; round < 2000; ++round) {
+        StringList lines;
+        for (int n = int(random() % 25); n > 0; --n)
+            lines.push_back(Line(pick(owners), pick(keys), pick(values)));
+        std::vector<std::pair<wxString, wxString>> moves;
+        for (int n = int(random() % 4); n > 0; --n)
+            moves.emplace_back(pick(owners), pick(owners) + (random() % 3 == 0 ? "2" : ""));
+        RecordList together(lines), inTurn(lines);
+        itemmove::MoveItemsRecords(together, moves);
+        for (const auto& [from, to] : moves)
+            itemmove::MoveItemRecords(inTurn, from, to);
+        ASSERT_EQ(together.Lines(), inTurn.Lines()) << "round " << round;
+        // The index answers as the lines stand.
+        for (const wxString& owner : owners)
+            ASSERT_EQ(together.Find(owner, "Style"), inTurn.Find(owner, "Style")) << "round " << round;
     }
 }
