@@ -220,6 +220,21 @@ public:
     int SetItemRecord(const wxString& category, const wxString& subcategory, const wxString& path,
                       const wxString& label, const wxString& keywords, const wxString& description);
 
+    // While a command adds and removes many items one by one (moving the
+    // marked ones), the look-ups below and FindNamedLine go through an index
+    // of the item lines. Only AddItem and RemoveItem may change the lines
+    // meanwhile; any other change of them ends the index.
+    void BeginLineIndex();
+    void EndLineIndex();
+    // itemrec::FindLineWithName over the item lines.
+    int FindLineWithName(const wxString& prefix, const wxString& name, int after) const;
+    // itemrec::FindItemField over the item lines.
+    wxString FindItemField(const wxString& category, const wxString& subcategory, const wxString& name,
+                           int field) const;
+    // catalog::FindRemovedItemLine over the item lines.
+    int FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text,
+                            bool anyLine, wxString* labelLine = nullptr) const;
+
     // Removes line `line` with the item's mark and its missing or error entry
     // (left behind, they would reach a later item of the same path).
     bool RemoveItem(int line);
@@ -298,10 +313,11 @@ private:
     // The record lines by name while items are added in bulk.
     struct BulkIndex;
     std::unique_ptr<BulkIndex> m_bulk;
-    // m_markedItems as a set, made again when the list changed behind it.
-    struct MarkedSet;
-    mutable std::unique_ptr<MarkedSet> m_marked;
-    const std::unordered_set<std::wstring>& MarkedKeys() const;
+    std::unique_ptr<itemrec::ItemLineIndex> m_lineIndex;
+    // The line index while it is in step with the lines, else null.
+    const itemrec::ItemLineIndex* LineIndex() const;
+    // The entries of m_markedItems, m_missingItems and m_errorItems by text.
+    mutable itemrec::ListedKeys m_markedKeys, m_missingKeys, m_errorKeys;
     std::vector<CatalogObserver*> m_observers;
 };
 

@@ -95,7 +95,7 @@ int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory
         return m_bulk->names.Find(category, subcategory, name, after);
     wxString prefix;
     prefix << category << '\t' << subcategory << '\t';
-    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+    return FindLineWithName(prefix, name, after);
 }
 
 wxString Catalog::ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
@@ -169,6 +169,8 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     }
 
     m_itemRecords.push_back(line);
+    if (m_lineIndex)
+        m_lineIndex->Appended();
     added.nodeText = label.empty() ? ItemFullPath(category, subcategory, path, options.anyLine) : label;
     if (!added.knownCategory && options.exterior)
         options.exterior(category, subcategory, added.nodeText);
@@ -177,10 +179,10 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     added.file = itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:
-        m_missingItems.push_back(itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        m_missingKeys.PushBack(m_missingItems, itemrec::MakeTreeKey(category, subcategory, added.fullPath));
         break;
     case itemrec::ItemFileState::FutureDated:
-        m_errorItems.push_back(itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        m_errorKeys.PushBack(m_errorItems, itemrec::MakeTreeKey(category, subcategory, added.fullPath));
         break;
     case itemrec::ItemFileState::Present:
         break;
@@ -193,6 +195,7 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
 
 void Catalog::ClearItems()
 {
+    m_lineIndex.reset();
     ClearItemLists(*this);
     Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
 }
@@ -203,6 +206,8 @@ void Catalog::AppendCopiedItem(const wxString& category, const wxString& subcate
 {
     m_itemRecords.push_back(category + '\t' + subcategory + '\t' + path + '\t' + keywords + '\t' + description +
                             '\t' + label + '\n');
+    if (m_lineIndex)
+        m_lineIndex->Appended();
     AddedItem added;
     added.category = category;
     added.subcategory = subcategory;
@@ -230,10 +235,54 @@ int Catalog::SetItemRecord(const wxString& category, const wxString& subcategory
     if (category.empty() || subcategory.empty() || path.empty())
         return -1;
     const int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
+    // A line rewritten in place is one the line index cannot follow.
+    if (index >= 0)
+        m_lineIndex.reset();
     if (index >= 0)
         m_itemRecords[size_t(index)] =
             itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
     return index;
+}
+
+void Catalog::BeginLineIndex() { m_lineIndex = std::make_unique<itemrec::ItemLineIndex>(m_itemRecords); }
+
+void Catalog::EndLineIndex() { m_lineIndex.reset(); }
+
+const itemrec::ItemLineIndex* Catalog::LineIndex() const
+{
+    return m_lineIndex && m_lineIndex->InStep() ? m_lineIndex.get() : nullptr;
+}
+
+int Catalog::FindLineWithName(const wxString& prefix, const wxString& name, int after) const
+{
+    if (const itemrec::ItemLineIndex* index = LineIndex())
+        return index->First({prefix.ToStdWstring(), name.ToStdWstring()}, [&](const wxString& line) {
+            return line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, name, after);
+        });
+    return itemrec::FindLineWithName(m_itemRecords, prefix, name, after);
+}
+
+wxString Catalog::FindItemField(const wxString& category, const wxString& subcategory, const wxString& name,
+                                int field) const
+{
+    const itemrec::ItemLineIndex* index = LineIndex();
+    if (!index)
+        return itemrec::FindItemField(m_itemRecords, category, subcategory, name, field);
+    const int at = index->First({category.ToStdWstring(), subcategory.ToStdWstring(), name.ToStdWstring()},
+                                [&](const wxString& line) { return itemrec::HoldsItemField(line, category, subcategory, name); });
+    return at < 0 ? wxString() : itemrec::ItemFieldOf(m_itemRecords[size_t(at)], field);
+}
+
+int Catalog::FindRemovedItemLine(const wxString& category, const wxString& subcategory, const wxString& text,
+                                 bool anyLine, wxString* labelLine) const
+{
+    const itemrec::ItemLineIndex* index = LineIndex();
+    if (!index)
+        return catalog::FindRemovedItemLine(m_itemRecords, category, subcategory, text, anyLine, labelLine);
+    const FirstLine first = [index](std::initializer_list<std::wstring_view> texts, const LineTest& test) {
+        return index->First(texts, test);
+    };
+    return catalog::FindRemovedItemLine(m_itemRecords, first, category, subcategory, text, anyLine, labelLine);
 }
 
 bool Catalog::RemoveItem(int line)
@@ -247,13 +296,13 @@ bool Catalog::RemoveItem(int line)
     for (size_t i = size_t(line); i + 1 < m_itemRecords.size(); ++i)
         m_itemRecords[i].swap(m_itemRecords[i + 1]);
     m_itemRecords.pop_back();
+    if (m_lineIndex)
+        m_lineIndex->Removed(size_t(line));
     // Each item put one entry at most into each list.
     const wxString key = itemrec::MakeTreeKey(fields[0], fields[1], fields[2]);
-    for (StringList* list : {&m_markedItems, &m_missingItems, &m_errorItems}) {
-        auto found = std::find(list->begin(), list->end(), key);
-        if (found != list->end())
-            list->erase(found);
-    }
+    m_markedKeys.RemoveFirst(m_markedItems, key);
+    m_missingKeys.RemoveFirst(m_missingItems, key);
+    m_errorKeys.RemoveFirst(m_errorItems, key);
     MarkModified();
     Notify([&](CatalogObserver& o) { o.ItemRemoved(line, removed); });
     return true;
@@ -276,7 +325,7 @@ int Catalog::FindListedItemLine(const wxString& key, bool anyLine)
         const bool hit = platform::IsAbsolutePath(text) ? text == parts.path
                                                         : ItemFullPath(f[0], f[1], text, anyLine) == parts.path;
         if (hit)
-            return FindRemovedItemLine(m_itemRecords, f[0], f[1], text, anyLine);
+            return FindRemovedItemLine(f[0], f[1], text, anyLine);
     }
     return -1;
 }
@@ -399,15 +448,13 @@ private:
         return line < 0 ? wxString() : itemrec::LinePath(m_lines[size_t(line)]);
     }
 
-    // FindRemovedItemLine for the text a found item shows: its full path, or
-    // a label some line names (the first such line gives the path).
+    // FindRemovedItemLine over the lines still there.
     int RemovedLine(const wxString& category, const wxString& subcategory, const wxString& text)
     {
-        const wxString path =
-            platform::IsAbsolutePath(text) ? text : itemrec::LinePath(m_lines[size_t(NamedLine(category, subcategory, text))]);
-        return First({subcategory.ToStdWstring(), path.ToStdWstring()}, 0, [&](const wxString& held) {
-            return itemrec::ContainsAfter(held, subcategory, 0) && itemrec::ContainsAfter(held, path, 0);
-        });
+        const FirstLine first = [this](std::initializer_list<std::wstring_view> texts, const LineTest& test) {
+            return First(texts, 0, test);
+        };
+        return catalog::FindRemovedItemLine(m_lines, first, category, subcategory, text, false);
     }
 
     // Counts of the lines still there, by position (a Fenwick tree).
@@ -449,6 +496,7 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
     }
     // As RemoveItem(FindListedItemLine(entry)) for each entry in turn; the
     // lines go together and the observers then hear of each in that order.
+    m_lineIndex.reset();
     std::vector<std::pair<int, wxString>> told;
     std::vector<char> gone;
     {
@@ -510,58 +558,20 @@ void Catalog::RemoveCategoryName(const wxString& category)
     }
 }
 
-// The set stands for the list while the list has the size and the last
-// entry the set last saw; other code may write the list, and then the set
-// is made again from it.
-struct Catalog::MarkedSet
-{
-    std::unordered_set<std::wstring> keys;
-    size_t size = 0;
-    wxString back;
-    bool fresh = false;
-};
-
-const std::unordered_set<std::wstring>& Catalog::MarkedKeys() const
-{
-    if (!m_marked)
-        m_marked = std::make_unique<MarkedSet>();
-    MarkedSet& set = *m_marked;
-    const wxString back = m_markedItems.empty() ? wxString() : m_markedItems.back();
-    if (!set.fresh || set.size != m_markedItems.size() || set.back != back) {
-        set.keys.clear();
-        for (const wxString& entry : m_markedItems)
-            set.keys.insert(entry.ToStdWstring());
-        set.size = m_markedItems.size();
-        set.back = back;
-        set.fresh = true;
-    }
-    return set.keys;
-}
-
 bool Catalog::SetItemMarked(const wxString& key, bool mark)
 {
     // A key without a path would stop the list commands before the items
     // marked after it.
     if (key.empty())
         return false;
-    const bool marked = IsMarked(key);
-    if (mark && !marked) {
-        m_markedItems.push_back(key);
-        m_marked->keys.insert(key.ToStdWstring());
-        m_marked->size = m_markedItems.size();
-        m_marked->back = key;
+    if (mark && !IsMarked(key)) {
+        m_markedKeys.PushBack(m_markedItems, key);
         return true;
     }
-    if (!mark && marked) {
-        m_markedItems.erase(std::find(m_markedItems.begin(), m_markedItems.end(), key));
-        // The list may hold the key more than once: the set is made again.
-        m_marked->fresh = false;
-        return true;
-    }
-    return false;
+    return !mark && m_markedKeys.RemoveFirst(m_markedItems, key);
 }
 
-bool Catalog::IsMarked(const wxString& key) const { return MarkedKeys().count(key.ToStdWstring()) != 0; }
+bool Catalog::IsMarked(const wxString& key) const { return m_markedKeys.Contains(m_markedItems, key); }
 
 void Catalog::RekeyItems(const std::vector<std::pair<ItemPlace, ItemPlace>>& moves)
 {
@@ -581,6 +591,7 @@ void Catalog::RekeyItems(const std::vector<std::pair<ItemPlace, ItemPlace>>& mov
 
 int Catalog::MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor)
 {
+    m_lineIndex.reset();
     int from = -1, to = -1;
     if (!itemrec::MoveLineAfter(m_itemRecords, folderKey, moving, anchor, from, to))
         return -1;
@@ -615,6 +626,7 @@ int Catalog::RenameItemPath(const wxString& category, const wxString& subcategor
     }
     if (index == m_itemRecords.size())
         return -1;
+    m_lineIndex.reset();
     wxString keywords = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 3);
     const wxString description = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 4);
     if (keywords == oldPath)
@@ -635,6 +647,7 @@ int Catalog::RenameItemPath(const wxString& category, const wxString& subcategor
 void Catalog::RebuildItems(const StringList& lines, const AddItemOptions& options)
 {
     const StringList order = lines;  // lines may be one of the catalog's own lists
+    m_lineIndex.reset();
     ClearItemLists(*this);
     Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
     KnownCategories known;
@@ -655,6 +668,7 @@ void Catalog::RebuildItems(const StringList& lines, const AddItemOptions& option
 
 StringList Catalog::TakeFolderItems(const wxString& category, const StringList& folders)
 {
+    m_lineIndex.reset();
     // Told as each line goes, so the observers' line numbers stay right.
     StringList taken = TakeFolderLines(m_itemRecords, category, folders, [this](size_t index, const wxString& line) {
         Notify([&](CatalogObserver& o) { o.ItemRemoved(int(index), line); });

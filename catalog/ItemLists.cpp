@@ -18,55 +18,40 @@ void ClearItemLists(Catalog& state)
 int FindRemovedItemLine(const StringList& records, const wxString& category, const wxString& subcategory,
                         const wxString& text, bool anyLine, wxString* labelLine)
 {
-    auto holds = [&subcategory](const wxString& line, const wxString& path) {
-        return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, path, 0);
-    };
-    if (platform::IsAbsolutePath(text)) {
+    const FirstLine walk = [&records](std::initializer_list<std::wstring_view>, const LineTest& test) {
         for (size_t i = 0; i < records.size(); ++i)
-            if (holds(records[i], text))
+            if (test(records[i]))
                 return static_cast<int>(i);
         return -1;
-    }
-    // The label's path is known only at the first line that holds the label,
-    // found in the same walk: lines before it are kept as candidates.
-    const wxString prefix = category + "\t" + subcategory + "\t";
-    std::vector<size_t> candidates;
-    wxString fullPath;
-    bool known = false;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const wxString& line = records[i];
-        if (!known && line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12)) {
+    };
+    return FindRemovedItemLine(records, walk, category, subcategory, text, anyLine, labelLine);
+}
+
+int FindRemovedItemLine(const StringList& records, const FirstLine& first, const wxString& category,
+                        const wxString& subcategory, const wxString& text, bool anyLine, wxString* labelLine)
+{
+    // The first line that holds the sub-category and the item's full path:
+    // the text itself, or for a label the path of the first line of the
+    // category and sub-category that holds it (past position 12), else,
+    // when anyLine is set, of the first line that holds it at all.
+    wxString fullPath = text;
+    if (!platform::IsAbsolutePath(text)) {
+        const wxString prefix = category + "\t" + subcategory + "\t";
+        int at = first({prefix.ToStdWstring(), text.ToStdWstring()}, [&](const wxString& line) {
+            return line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12);
+        });
+        if (at < 0 && anyLine)
+            at = first({text.ToStdWstring()}, [&](const wxString& line) { return line.find(text) != wxString::npos; });
+        fullPath.clear();
+        if (at >= 0) {
             if (labelLine)
-                *labelLine = line;
-            fullPath = itemrec::LinePath(line);
-            known = true;
-            for (size_t c : candidates)
-                if (holds(records[c], fullPath))
-                    return static_cast<int>(c);
-            candidates.clear();
-        }
-        if (!known) {
-            if (itemrec::ContainsAfter(line, subcategory, 0))
-                candidates.push_back(i);
-            continue;
-        }
-        if (holds(line, fullPath))
-            return static_cast<int>(i);
-    }
-    if (known)
-        return -1;
-    if (anyLine) {
-        const int index = itemrec::FindLine(records, text);
-        if (index >= 0) {
-            if (labelLine)
-                *labelLine = records[static_cast<size_t>(index)];
-            fullPath = itemrec::LinePath(records[static_cast<size_t>(index)]);
+                *labelLine = records[static_cast<size_t>(at)];
+            fullPath = itemrec::LinePath(records[static_cast<size_t>(at)]);
         }
     }
-    for (size_t c : candidates)
-        if (holds(records[c], fullPath))
-            return static_cast<int>(c);
-    return -1;
+    return first({subcategory.ToStdWstring(), fullPath.ToStdWstring()}, [&](const wxString& line) {
+        return itemrec::ContainsAfter(line, subcategory, 0) && itemrec::ContainsAfter(line, fullPath, 0);
+    });
 }
 
 StringList TakeFolderLines(StringList& records, const wxString& category, const StringList& folders,

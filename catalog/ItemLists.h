@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 namespace catalog {
 
@@ -24,6 +26,14 @@ void ClearItemLists(Catalog& state);
 // labelLine gets the line the label's path came from, if any.
 int FindRemovedItemLine(const StringList& records, const wxString& category, const wxString& subcategory,
                         const wxString& text, bool anyLine, wxString* labelLine = nullptr);
+// The same, each first-match look-up made by `first`: the index of the first
+// line of records that holds every one of the texts and passes the test
+// (-1 when none), by a walk or through an index.
+using LineTest = std::function<bool(const wxString&)>;
+using FirstLine = std::function<int(std::initializer_list<std::wstring_view>, const LineTest&)>;
+int FindRemovedItemLine(const StringList& records, const FirstLine& first, const wxString& category,
+                        const wxString& subcategory, const wxString& text, bool anyLine,
+                        wxString* labelLine = nullptr);
 
 // Takes out of records every line that holds "category TAB folder", folder
 // by folder in the order given, and returns them in the order taken.

@@ -182,9 +182,6 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
     return -1;
 }
 
-namespace {
-constexpr unsigned kGramBucketBits = 16;
-} // namespace
 
 std::size_t LineGrams::Bucket(std::wstring_view gram)
 {
@@ -192,32 +189,122 @@ std::size_t LineGrams::Bucket(std::wstring_view gram)
     for (wchar_t c : gram)
         h = (h << 21) ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(c));
     h *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> (64 - kGramBucketBits));
+    return static_cast<std::size_t>(h >> (64 - kBucketBits));
 }
 
-LineGrams::LineGrams(const StringList& lines) : m_buckets(std::size_t(1) << kGramBucketBits)
+void LineGrams::Add(std::vector<std::vector<unsigned>>& buckets, unsigned number, std::wstring_view line)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::wstring_view line = lines[i].ToStdWstring();
-        const unsigned at = static_cast<unsigned>(i);
-        for (std::size_t p = 0; p + kGram <= line.size(); ++p) {
-            std::vector<unsigned>& bucket = m_buckets[Bucket(line.substr(p, kGram))];
-            if (bucket.empty() || bucket.back() != at)
-                bucket.push_back(at);
-        }
+    for (std::size_t p = 0; p + kGram <= line.size(); ++p) {
+        std::vector<unsigned>& bucket = buckets[Bucket(line.substr(p, kGram))];
+        if (bucket.empty() || bucket.back() != number)
+            bucket.push_back(number);
     }
 }
 
-const std::vector<unsigned>* LineGrams::Candidates(std::initializer_list<std::wstring_view> texts) const
+const std::vector<unsigned>* LineGrams::Fewest(const std::vector<std::vector<unsigned>>& buckets,
+                                               std::initializer_list<std::wstring_view> texts)
 {
     const std::vector<unsigned>* fewest = nullptr;
     for (std::wstring_view text : texts)
         for (std::size_t p = 0; p + kGram <= text.size(); ++p) {
-            const std::vector<unsigned>& bucket = m_buckets[Bucket(text.substr(p, kGram))];
+            const std::vector<unsigned>& bucket = buckets[Bucket(text.substr(p, kGram))];
             if (!fewest || bucket.size() < fewest->size())
                 fewest = &bucket;
         }
     return fewest;
+}
+
+LineGrams::LineGrams(const StringList& lines) : m_buckets(kBuckets)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        Add(m_buckets, static_cast<unsigned>(i), lines[i].ToStdWstring());
+}
+
+const std::vector<unsigned>* LineGrams::Candidates(std::initializer_list<std::wstring_view> texts) const
+{
+    return Fewest(m_buckets, texts);
+}
+
+ItemLineIndex::ItemLineIndex(const StringList& lines) : m_lines(lines), m_buckets(LineGrams::kBuckets)
+{
+    m_live.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        m_live.push_back(m_next);
+        LineGrams::Add(m_buckets, m_next++, lines[i].ToStdWstring());
+    }
+}
+
+void ItemLineIndex::Appended()
+{
+    if (m_lines.empty())
+        return;
+    m_live.push_back(m_next);
+    LineGrams::Add(m_buckets, m_next++, m_lines.back().ToStdWstring());
+}
+
+void ItemLineIndex::Removed(std::size_t line)
+{
+    if (line < m_live.size())
+        m_live.erase(m_live.begin() + static_cast<std::ptrdiff_t>(line));
+}
+
+const std::vector<unsigned>* ItemLineIndex::Candidates(std::initializer_list<std::wstring_view> texts) const
+{
+    return LineGrams::Fewest(m_buckets, texts);
+}
+
+int ItemLineIndex::Position(unsigned number) const
+{
+    const auto it = std::lower_bound(m_live.begin(), m_live.end(), number);
+    return it != m_live.end() && *it == number ? static_cast<int>(it - m_live.begin()) : -1;
+}
+
+void ListedKeys::Saw(const StringList& list)
+{
+    m_size = list.size();
+    m_back = list.empty() ? wxString() : list.back();
+    m_fresh = true;
+}
+
+void ListedKeys::Sync(const StringList& list)
+{
+    if (m_fresh && m_size == list.size() && m_back == (list.empty() ? wxString() : list.back()))
+        return;
+    m_counts.clear();
+    for (const wxString& entry : list)
+        ++m_counts[entry.ToStdWstring()];
+    Saw(list);
+}
+
+bool ListedKeys::Contains(const StringList& list, const wxString& key)
+{
+    Sync(list);
+    const auto found = m_counts.find(key.ToStdWstring());
+    return found != m_counts.end() && found->second > 0;
+}
+
+void ListedKeys::PushBack(StringList& list, const wxString& key)
+{
+    Sync(list);
+    list.push_back(key);
+    ++m_counts[key.ToStdWstring()];
+    Saw(list);
+}
+
+bool ListedKeys::RemoveFirst(StringList& list, const wxString& key)
+{
+    if (!Contains(list, key))
+        return false;
+    auto at = std::find(list.begin(), list.end(), key);
+    if (at == list.end())
+        return false;
+    // The later entries move up by swapping: wxString has no move.
+    for (auto next = at + 1; next != list.end(); ++at, ++next)
+        at->swap(*next);
+    list.pop_back();
+    --m_counts[key.ToStdWstring()];
+    Saw(list);
+    return true;
 }
 
 wxString LinePath(const wxString& line)
@@ -250,19 +337,26 @@ wxString LineLabel(const wxString& line)
     return tab == wxString::npos ? stripped : stripped.substr(tab + 1);
 }
 
+bool HoldsItemField(const wxString& line, const wxString& category, const wxString& subcategory,
+                    const wxString& name)
+{
+    return line.find(category) == 0 && ContainsAfter(line, subcategory, 0) && ContainsAfter(line, name, 0);
+}
+
+wxString ItemFieldOf(const wxString& line, int field)
+{
+    wxString value = GetRecordField(line, field);
+    if (value.EndsWith("\n"))
+        value.RemoveLast();
+    return value;
+}
+
 wxString FindItemField(const StringList& lines, const wxString& category,
                        const wxString& subcategory, const wxString& name, int field)
 {
-    for (const wxString& line : lines) {
-        if (line.find(category) != 0)
-            continue;
-        if (!ContainsAfter(line, subcategory, 0) || !ContainsAfter(line, name, 0))
-            continue;
-        wxString value = GetRecordField(line, field);
-        if (value.EndsWith("\n"))
-            value.RemoveLast();
-        return value;
-    }
+    for (const wxString& line : lines)
+        if (HoldsItemField(line, category, subcategory, name))
+            return ItemFieldOf(line, field);
     return wxString();
 }
 

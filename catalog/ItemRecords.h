@@ -100,9 +100,89 @@ public:
     // texts; nullptr when no text is a gram long (then any line may).
     const std::vector<unsigned>* Candidates(std::initializer_list<std::wstring_view> texts) const;
 
+    // The pieces shared with ItemLineIndex: a line's grams go into buckets
+    // of ascending line numbers; the fewest bucket of the texts' grams.
+    static constexpr unsigned kBucketBits = 16;
+    static constexpr std::size_t kBuckets = std::size_t(1) << kBucketBits;
+    static void Add(std::vector<std::vector<unsigned>>& buckets, unsigned number, std::wstring_view line);
+    static const std::vector<unsigned>* Fewest(const std::vector<std::vector<unsigned>>& buckets,
+                                               std::initializer_list<std::wstring_view> texts);
+
 private:
     static std::size_t Bucket(std::wstring_view gram);
     std::vector<std::vector<unsigned>> m_buckets;
+};
+
+// The first-match look-ups over a list of lines that grows at its end and
+// loses lines anywhere (the item lines while a command moves many items):
+// each line gets a number that grows with every append, so list order is
+// number order, and the lines' grams name the lines that may hold a text.
+// First answers exactly as a walk from the head: candidates are checked
+// against the line itself. The owner tells it of every append and removal.
+class ItemLineIndex
+{
+public:
+    explicit ItemLineIndex(const StringList& lines);
+    // The list's last line is new.
+    void Appended();
+    // Line `line` went; the later lines moved up.
+    void Removed(std::size_t line);
+    // The index knows as many lines as the list holds.
+    bool InStep() const { return m_live.size() == m_lines.size(); }
+
+    // Index of the first line that holds every one of texts and passes
+    // holds(line); -1 when none.
+    template<class Holds>
+    int First(std::initializer_list<std::wstring_view> texts, Holds holds) const
+    {
+        const std::vector<unsigned>* some = Candidates(texts);
+        if (!some) {
+            for (std::size_t i = 0; i < m_lines.size(); ++i)
+                if (holds(m_lines[i]))
+                    return static_cast<int>(i);
+            return -1;
+        }
+        for (unsigned number : *some) {
+            const int at = Position(number);
+            if (at >= 0 && holds(m_lines[static_cast<std::size_t>(at)]))
+                return at;
+        }
+        return -1;
+    }
+
+private:
+    void Index(unsigned number, std::wstring_view line);
+    const std::vector<unsigned>* Candidates(std::initializer_list<std::wstring_view> texts) const;
+    // Where the line of that number stands now; -1 when it went.
+    int Position(unsigned number) const;
+
+    const StringList& m_lines;
+    std::vector<unsigned> m_live;   // the number of each line, ascending
+    unsigned m_next = 0;
+    std::vector<std::vector<unsigned>> m_buckets;   // line numbers, ascending
+};
+
+// The entries of one of the lists kept beside the item lines (the marked,
+// missing or error items) counted by text, so that asking for an entry or
+// removing one that is not there costs no walk over the list. Other code may
+// write the list: the counts are made again whenever its size or last entry
+// differs from what they last saw.
+class ListedKeys
+{
+public:
+    bool Contains(const StringList& list, const wxString& key);
+    void PushBack(StringList& list, const wxString& key);
+    // Removes the first entry equal to key; false when there is none.
+    bool RemoveFirst(StringList& list, const wxString& key);
+
+private:
+    void Sync(const StringList& list);
+    void Saw(const StringList& list);
+
+    std::unordered_map<std::wstring, int> m_counts;
+    std::size_t m_size = 0;
+    wxString m_back;
+    bool m_fresh = false;
 };
 
 // The item path a record line gives: from the drive letter before its first
@@ -118,6 +198,10 @@ wxString LineLabel(const wxString& line);
 // with the category and holds the sub-category and the name past position 0.
 wxString FindItemField(const StringList& lines, const wxString& category,
                        const wxString& subcategory, const wxString& name, int field);
+// The line test and the field FindItemField reads (the line end left out).
+bool HoldsItemField(const wxString& line, const wxString& category, const wxString& subcategory,
+                    const wxString& name);
+wxString ItemFieldOf(const wxString& line, int field);
 
 // True when the path has a separator ("\" or "/") after its first character:
 // the test that tells a file item from a folder node's name.

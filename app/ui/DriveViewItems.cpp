@@ -111,7 +111,8 @@ wxString CDriveView::FindLabelIn(const StringList& records, const wxString& cate
         prefix << m_entryCategory << '\t' << m_entrySubcategory << '\t';
     else
         prefix << category << '\t' << subcategory << '\t';
-    int index = itemrec::FindLineWithName(records, prefix, name, 4);
+    const int index = &records == &m_catalog.m_itemRecords ? m_catalog.FindLineWithName(prefix, name, 4)
+                                                           : itemrec::FindLineWithName(records, prefix, name, 4);
     if (index < 0)
         return wxString();
     m_lineBuffer = records[static_cast<size_t>(index)];
@@ -333,8 +334,8 @@ int CDriveView::FindRemovedItemLine(const wxString& category, const wxString& su
         m_entrySubcategory = subcategory;
     }
     wxString labelLine;
-    const int index = catalog::FindRemovedItemLine(m_catalog.m_itemRecords, category, subcategory, text,
-                                                   m_displayKind == "CATALOGPAGE", &labelLine);
+    const int index =
+        m_catalog.FindRemovedItemLine(category, subcategory, text, m_displayKind == "CATALOGPAGE", &labelLine);
     if (!labelLine.empty())
         m_lineBuffer = labelLine;
     return index;
@@ -625,6 +626,8 @@ void CDriveView::MoveMarkedItems()
     // The items' records follow them all together, after the last one.
     std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>> rekeys;
     m_pendingRekeys = &rekeys;
+    // Each item is looked up, added and removed: through an index of the lines.
+    m_catalog.BeginLineIndex();
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -654,6 +657,7 @@ void CDriveView::MoveMarkedItems()
         MoveItemNode(item, oldCategory, oldSubcategory, path, m_workCategory, m_workSubcategory, label,
                      m_currentKeywords, m_currentDescription);
     }
+    m_catalog.EndLineIndex();
     m_pendingRekeys = nullptr;
     m_catalog.RekeyItems(rekeys);
     m_catalog.m_markedItems.clear();

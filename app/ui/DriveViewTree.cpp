@@ -495,12 +495,12 @@ wxString CDriveView::GetRecordField(const wxString& record, int n)
 
 wxString CDriveView::FindItemKeywords(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 3);
+    return m_catalog.FindItemField(category, subcategory, name, 3);
 }
 
 wxString CDriveView::FindItemDescription(const wxString& category, const wxString& subcategory, const wxString& name)
 {
-    return itemrec::FindItemField(m_catalog.m_itemRecords, category, subcategory, name, 4);
+    return m_catalog.FindItemField(category, subcategory, name, 4);
 }
 
 wxString CDriveView::GetItemKey(const wxTreeItemId& node)
