@@ -409,7 +409,7 @@ private:
     template<class Holds>
     int First(std::initializer_list<std::wstring_view> texts, size_t from, Holds holds) const
     {
-        if (const std::vector<unsigned>* some = m_grams.Candidates(texts)) {
+        if (const auto some = m_grams.Candidates(texts)) {
             for (auto it = std::lower_bound(some->begin(), some->end(), unsigned(from)); it != some->end(); ++it)
                 if (!m_gone[*it] && holds(m_lines[*it]))
                     return int(*it);

@@ -214,15 +214,46 @@ const std::vector<unsigned>* LineGrams::Fewest(const std::vector<std::vector<uns
     return fewest;
 }
 
-LineGrams::LineGrams(const StringList& lines) : m_buckets(kBuckets)
+LineGrams::LineGrams(const StringList& lines) : m_start(kBuckets + 1, 0)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        Add(m_buckets, static_cast<unsigned>(i), lines[i].ToStdWstring());
+    // A counting pass and a filling pass into one array; a line goes into a
+    // bucket once however many of its grams fall there.
+    std::vector<unsigned> last(kBuckets, ~0u);
+    auto eachBucket = [&](auto&& take) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::wstring_view line = lines[i].ToStdWstring();
+            const unsigned at = static_cast<unsigned>(i);
+            for (std::size_t p = 0; p + kGram <= line.size(); ++p) {
+                const std::size_t b = Bucket(line.substr(p, kGram));
+                if (last[b] != at) {
+                    last[b] = at;
+                    take(b, at);
+                }
+            }
+        }
+    };
+    eachBucket([this](std::size_t b, unsigned) { ++m_start[b + 1]; });
+    for (std::size_t b = 0; b < kBuckets; ++b)
+        m_start[b + 1] += m_start[b];
+    m_lines.resize(m_start[kBuckets]);
+    std::vector<unsigned> next(m_start.begin(), m_start.end() - 1);
+    std::fill(last.begin(), last.end(), ~0u);
+    eachBucket([&](std::size_t b, unsigned at) { m_lines[next[b]++] = at; });
 }
 
-const std::vector<unsigned>* LineGrams::Candidates(std::initializer_list<std::wstring_view> texts) const
+std::optional<std::span<const unsigned>> LineGrams::Candidates(std::initializer_list<std::wstring_view> texts) const
 {
-    return Fewest(m_buckets, texts);
+    std::optional<std::size_t> fewest;
+    auto size = [this](std::size_t b) { return m_start[b + 1] - m_start[b]; };
+    for (std::wstring_view text : texts)
+        for (std::size_t p = 0; p + kGram <= text.size(); ++p) {
+            const std::size_t b = Bucket(text.substr(p, kGram));
+            if (!fewest || size(b) < size(*fewest))
+                fewest = b;
+        }
+    if (!fewest)
+        return std::nullopt;
+    return std::span<const unsigned>(m_lines.data() + m_start[*fewest], size(*fewest));
 }
 
 ItemLineIndex::ItemLineIndex(const StringList& lines) : m_lines(lines), m_buckets(LineGrams::kBuckets)

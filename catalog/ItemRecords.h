@@ -9,6 +9,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -97,8 +99,8 @@ public:
     static constexpr std::size_t kGram = 4;
     explicit LineGrams(const StringList& lines);
     // Ascending positions of the lines that may contain every one of the
-    // texts; nullptr when no text is a gram long (then any line may).
-    const std::vector<unsigned>* Candidates(std::initializer_list<std::wstring_view> texts) const;
+    // texts; none when no text is a gram long (then any line may).
+    std::optional<std::span<const unsigned>> Candidates(std::initializer_list<std::wstring_view> texts) const;
 
     // The pieces shared with ItemLineIndex: a line's grams go into buckets
     // of ascending line numbers; the fewest bucket of the texts' grams.
@@ -108,9 +110,11 @@ public:
     static const std::vector<unsigned>* Fewest(const std::vector<std::vector<unsigned>>& buckets,
                                                std::initializer_list<std::wstring_view> texts);
 
-private:
     static std::size_t Bucket(std::wstring_view gram);
-    std::vector<std::vector<unsigned>> m_buckets;
+
+private:
+    // Bucket b's lines are m_lines[m_start[b] .. m_start[b + 1]).
+    std::vector<unsigned> m_start, m_lines;
 };
 
 // The first-match look-ups over a list of lines that grows at its end and

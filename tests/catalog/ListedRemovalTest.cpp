@@ -107,12 +107,12 @@ TEST(LineGrams, EveryLineHoldingTheTextsIsACandidate)
                 first += letters[random() % 6];
             for (int n = std::uniform_int_distribution<int>(0, 3)(random); n > 0; --n)
                 second += letters[random() % 6];
-            const std::vector<unsigned>* some = grams.Candidates({first.ToStdWstring(), second.ToStdWstring()});
+            const auto some = grams.Candidates({first.ToStdWstring(), second.ToStdWstring()});
             if (first.length() < itemrec::LineGrams::kGram && second.length() < itemrec::LineGrams::kGram) {
-                EXPECT_EQ(some, nullptr);
+                EXPECT_FALSE(some);
                 continue;
             }
-            ASSERT_NE(some, nullptr);
+            ASSERT_TRUE(some);
             EXPECT_TRUE(std::is_sorted(some->begin(), some->end()));
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].Contains(first) && lines[i].Contains(second)) {

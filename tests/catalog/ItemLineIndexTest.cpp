@@ -1,0 +1,115 @@
+// The index of the item lines kept while a command adds and removes items
+// one by one: every look-up through it answers as the walk over the lines,
+// through appends, removals anywhere, duplicates of one path, labels equal to
+// another item's path, and changes made behind its back.
+#include "catalog/Catalog.h"
+#include "catalog/ItemLists.h"
+#include "catalog/ItemRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+
+using namespace catalog;
+
+namespace {
+
+const char* const kCategories[] = {"C", "Cat", "Cat A"};
+const char* const kSubcategories[] = {"S", "Sub", "Sub 1"};
+const char* const kPaths[] = {"/p/a.jpg", "/p/a.jp", "/q/p/a.jpg", "C:\\x\\b.jpg", "/p/Sub/c.jpg", "rel/d.jpg"};
+const char* const kLabels[] = {"", "Ring", "Rin", "/p/a.jpg", "Sub", "a.jpg"};
+
+template<class T>
+wxString Pick(std::mt19937& random, const T& from)
+{
+    return from[random() % std::size(from)];
+}
+
+// Every look-up the index serves, asked of both catalogs.
+void ExpectSameAnswers(std::mt19937& random, const Catalog& indexed, const Catalog& plain, int round)
+{
+    for (int query = 0; query < 12; ++query) {
+        const wxString c = Pick(random, kCategories), s = Pick(random, kSubcategories);
+        const wxString name = random() % 2 ? Pick(random, kLabels) : Pick(random, kPaths);
+        const wxString prefix = c + "\t" + s + "\t";
+        const int after = int(random() % 14);
+        ASSERT_EQ(indexed.FindLineWithName(prefix, name, after), plain.FindLineWithName(prefix, name, after))
+            << "round " << round;
+        ASSERT_EQ(indexed.FindItemField(c, s, name, 3), plain.FindItemField(c, s, name, 3)) << "round " << round;
+        const bool anyLine = random() % 2;
+        wxString indexedLabel, plainLabel;
+        ASSERT_EQ(indexed.FindRemovedItemLine(c, s, name, anyLine, &indexedLabel),
+                  FindRemovedItemLine(plain.m_itemRecords, c, s, name, anyLine, &plainLabel))
+            << "round " << round;
+        ASSERT_EQ(indexedLabel, plainLabel) << "round " << round;
+    }
+}
+
+}  // namespace
+
+TEST(ItemLineIndex, LookUpsAnswerAsTheWalkThroughAddsAndRemovals)
+{
+    std::mt19937 random(31);
+    for (int round = 0; round < 300; ++round) {
+        Catalog indexed, plain;
+        for (int n = int(random() % 10); n > 0; --n) {
+            const wxString line = itemrec::BuildRecordLine(Pick(random, kCategories), Pick(random, kSubcategories),
+                                                           Pick(random, kPaths), Pick(random, kLabels), "k", "d");
+            indexed.m_itemRecords.push_back(line);
+            plain.m_itemRecords.push_back(line);
+        }
+        indexed.BeginLineIndex();
+        for (int step = 0; step < 25; ++step) {
+            if (random() % 3 == 0 && !indexed.m_itemRecords.empty()) {
+                const int line = int(random() % indexed.m_itemRecords.size());
+                indexed.RemoveItem(line);
+                plain.RemoveItem(line);
+            } else {
+                const wxString c = Pick(random, kCategories), s = Pick(random, kSubcategories),
+                               p = Pick(random, kPaths), l = Pick(random, kLabels);
+                indexed.AddItem(c, s, p, l, "k", "d");
+                plain.AddItem(c, s, p, l, "k", "d");
+            }
+            ASSERT_EQ(indexed.m_itemRecords, plain.m_itemRecords) << "round " << round;
+            ExpectSameAnswers(random, indexed, plain, round);
+        }
+        // A line changed behind the index's back: the look-ups walk again.
+        if (!indexed.m_itemRecords.empty()) {
+            indexed.m_itemRecords.pop_back();
+            plain.m_itemRecords.pop_back();
+            ExpectSameAnswers(random, indexed, plain, round);
+        }
+        indexed.EndLineIndex();
+        ExpectSameAnswers(random, indexed, plain, round);
+    }
+}
+
+TEST(ItemLineIndex, ALineRewrittenInPlaceEndsTheIndex)
+{
+    Catalog catalog;
+    catalog.AddItem("C", "S", "/p/a.jpg", "Ring", "", "");
+    catalog.BeginLineIndex();
+    catalog.SetItemRecord("C", "S", "/p/a.jpg", "Band", "", "");
+    EXPECT_EQ(catalog.FindLineWithName("C\tS\t", "Band", 4), 0);
+    EXPECT_EQ(catalog.FindLineWithName("C\tS\t", "Ring", 4), -1);
+    catalog.EndLineIndex();
+}
+
+TEST(ListedKeys, CountsFollowTheListThroughPushesRemovalsAndWritesBehindIt)
+{
+    itemrec::ListedKeys keys;
+    StringList list;
+    keys.PushBack(list, "a");
+    keys.PushBack(list, "b");
+    keys.PushBack(list, "a");
+    EXPECT_TRUE(keys.RemoveFirst(list, "a"));
+    EXPECT_EQ(list, StringList({"b", "a"}));
+    EXPECT_TRUE(keys.Contains(list, "a"));
+    EXPECT_FALSE(keys.RemoveFirst(list, "c"));
+    list.push_back("c");
+    EXPECT_TRUE(keys.Contains(list, "c"));
+    list.clear();
+    EXPECT_FALSE(keys.Contains(list, "a"));
+    EXPECT_FALSE(keys.RemoveFirst(list, "b"));
+}
