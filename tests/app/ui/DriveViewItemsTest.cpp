@@ -6,6 +6,8 @@
 
 #include "app/ui/DriveViewIds.h"
 #include "app/ui/VerifyDio1.h"
+#include "catalog/ItemRecords.h"
+#include "catalog/ItemRecordsMove.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/DeleteDia.h"
 #include "items/RecFX.h"
@@ -544,4 +546,39 @@ TEST_F(ItemCommands, CommandsReachTheViewByTheirIds)
     wxCommandEvent mark(wxEVT_MENU, CmdId(ID_MARK_ITEMS));
     view->ProcessWindowEvent(mark);
     EXPECT_EQ(view->m_catalog.m_markedItems.size(), 1u);
+}
+
+TEST_F(ItemCommands, MovingSeveralMarkedItemsLeavesTheRecordsAsMovingEachInTurn)
+{
+    BuildCatalog();
+    RecordList& records = g_pDocument->m_catalog.m_settingsRecords;
+    std::vector<std::pair<wxString, wxString>> moves;
+    for (const wxString& line : StringList(view->m_catalog.m_itemRecords)) {
+        if (!line.StartsWith("Rings\tGold\t"))
+            continue;
+        const wxString path = itemrec::GetRecordField(line, 2);
+        const wxString owner = "RingsGold" + path;
+        SetRecordValue(records, owner, "ItemHeading", "Heading of " + path);
+        SetRecordValue(records, owner, "ItemPrice", "1.00");
+        SetRecordValue(records, owner, "weblink", "http://example.org");
+        // A record left under the new key by an item that stood there before.
+        SetRecordValue(records, "ResidentialExterior" + path, "ItemPrice", "9.99");
+        moves.emplace_back(owner, "ResidentialExterior" + path);
+    }
+    ASSERT_EQ(moves.size(), 3u);
+    RecordList inTurn(records.Lines());
+    for (const auto& [from, to] : moves)
+        itemmove::MoveItemRecords(inTurn, from, to);
+
+    view->SelectItem(Child(Top("Rings"), "Gold"));
+    view->OnMarkItems();
+    view->m_workCategory = "Residential";
+    view->m_workSubcategory = "Exterior";
+    view->MoveMarkedItems();
+
+    EXPECT_EQ(Texts(Child(Top("Residential"), "Exterior")), (StringList{"ring one", "ring two", "ring three"}));
+    EXPECT_EQ(records.Lines(), inTurn.Lines());
+    EXPECT_EQ(GetRecordValue(records, moves[1].second, "ItemPrice"), "1.00");
+    EXPECT_TRUE(view->m_catalog.m_markedItems.empty());
+    ExpectHandlesFollowLines();
 }
