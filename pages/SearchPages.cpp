@@ -134,15 +134,19 @@ StringList KeywordParts(const wxString& keywords)
 
 StringList CatalogIndexEntries(const StringList& itemRecords)
 {
+    return DistinctLineParts(itemRecords, [](const wxString& line) {
+        return IsItemLine(line) ? KeywordParts(SplitItemLine(line).keywords) : StringList();
+    });
+}
+
+StringList DistinctLineParts(const StringList& lines, const std::function<StringList(const wxString&)>& partsOf)
+{
     StringList entries;
     std::unordered_set<std::wstring> seen;
-    for (const wxString& line : itemRecords) {
-        if (!IsItemLine(line))
-            continue;
-        for (const wxString& part : KeywordParts(SplitItemLine(line).keywords))
+    for (const wxString& line : lines)
+        for (const wxString& part : partsOf(line))
             if (seen.insert(part.ToStdWstring()).second)
                 entries.push_back(part);
-    }
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include "pages/PrintPages.h"
 #include "platform/StringList.h"
 
+#include <functional>
 #include <vector>
 
 namespace pages {
@@ -72,6 +73,9 @@ StringList KeywordParts(const wxString& keywords);
 // The distinct entries (exact comparison) of every item's keywords, in the
 // order first met.
 StringList CatalogIndexEntries(const StringList& itemRecords);
+// The distinct texts (exact comparison), in the order first met, of the
+// parts each line gives: the walk both programs' catalog indexes make.
+StringList DistinctLineParts(const StringList& lines, const std::function<StringList(const wxString&)>& partsOf);
 
 // Whether an item line holds the keyword after its first character (exact
 // letter case). An empty keyword is in no line.

@@ -8,7 +8,6 @@
 #include "viewer/ItemLookup.h"
 #include "viewer/ItemOpening.h"
 
-#include <unordered_set>
 
 namespace viewer {
 
@@ -130,13 +129,8 @@ StringList IndexKeywordPieces(const wxString& keywords)
 
 StringList CatalogIndexKeywords(const StringList& itemRecords)
 {
-    StringList entries;
-    std::unordered_set<std::wstring> seen;
-    for (const wxString& line : itemRecords)
-        for (const wxString& piece : IndexKeywordPieces(RecordField(line, 3)))
-            if (seen.insert(piece.ToStdWstring()).second)
-                entries.push_back(piece);
-    return entries;
+    return pages::DistinctLineParts(itemRecords,
+                                    [](const wxString& line) { return IndexKeywordPieces(RecordField(line, 3)); });
 }
 
 wxString IndexResultsHead(const IndexInput& input)
