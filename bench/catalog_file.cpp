@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <fstream>
 #include <map>
@@ -142,15 +143,19 @@ bool g_haveDisplay = false;
 // (Linux keeps it in /proc; writing 5 to clear_refs starts it afresh).
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-double PeakMemoryMb()
+// A size line of /proc/self/status ("VmHWM:", "VmRSS:"), in MB.
+double StatusMb(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const size_t length = std::strlen(field);
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.compare(0, length, field) == 0)
+            return std::atof(line.c_str() + length) / 1024.0;
     return 0;
 }
+
+double PeakMemoryMb() { return StatusMb("VmHWM:"); }
 
 void BM_ViewLoad(benchmark::State& state)
 {
@@ -165,6 +170,8 @@ void BM_ViewLoad(benchmark::State& state)
     // Heap freed by earlier runs goes back to the system first, so that the
     // peaks count what this run holds.
     malloc_trim(0);
+    // What the process holds before the open (the toolkit, the empty view).
+    state.counters["base_mb"] = StatusMb("VmRSS:");
     ResetPeakMemory();
     // The first open finds no catalog before it, as at start-up.
     view->LoadCatalogFile(path);
