@@ -573,7 +573,7 @@ bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& a
 }
 
 // Plain ASCII without a drive path (":\\"), found in one pass.
-bool IsAsciiWithoutDrive(const std::wstring& w)
+bool IsAsciiWithoutDrive(std::wstring_view w)
 {
     wchar_t before = 0;
     for (wchar_t c : w) {
@@ -590,6 +590,8 @@ struct OwnerPath
 {
     std::wstring owner;
     size_t at = 0, end = 0;
+    // The owner field as the copy writes it, when the path ends it.
+    std::string published;
 };
 
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
@@ -599,6 +601,20 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
                                    wxString& buffer, OwnerPath& last)
 {
     const std::wstring& w = line.ToStdWstring();
+    // The next record of the owner before: its owner field, checked and
+    // written for that line, is copied as written.
+    const size_t ownerSize = last.owner.size();
+    if (ownerSize != 0 && last.end == ownerSize && !last.published.empty() && w.size() > ownerSize &&
+        w[ownerSize] == L'\t' &&
+        w.compare(0, ownerSize, last.owner) == 0) {
+        const std::wstring_view rest(w.data() + ownerSize, w.size() - ownerSize);
+        if (IsAsciiWithoutDrive(rest)) {
+            out += last.published;
+            AppendAscii(out, rest);
+            out += "\r\n";
+            return;
+        }
+    }
     size_t at = 0, end = 0;
     auto findPath = [&] {
         const size_t ownerEnd = w.find(L'\t');
@@ -614,6 +630,7 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
             last.owner.assign(w, 0, ownerEnd);
             last.at = at;
             last.end = end;
+            last.published.clear();
         } else {
             last.owner.clear();
         }
@@ -623,9 +640,12 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
         IsAsciiWithoutDrive(w) && findPath()) {
         const std::wstring_view path(w.data() + at, end - at);
         const size_t slash = path.find_last_of(L"/\\");
+        const size_t start = out.size();
         AppendAscii(out, std::wstring_view(w.data(), at));
         out += "Data\\";
         AppendAscii(out, path.substr(slash == std::wstring_view::npos ? 0 : slash + 1));
+        if (!last.owner.empty() && last.end == end && last.published.empty())
+            last.published.assign(out, start, std::string::npos);
         AppendAscii(out, std::wstring_view(w.data() + end, w.size() - end));
         out += "\r\n";
         return;

@@ -92,14 +92,13 @@ TEST_F(CatalogView, SavedCatalogHasTheBytesItWasReadFrom)
 // again.
 TEST_F(CatalogView, AnOpenedFileHasNothingToSaveWhateverItsBytes)
 {
-    std::string company = "CODE:12399\r\nShop\r\n";
+    std::string crlf("\xE1\x10\x00\x00\r\n", 6);
+    crlf.append("Rings\tGold\t/p/a.jpg\tkeys\tA ring\tGold Ring\r\nCODE:12399\r\nShop\r\n");
     for (int i = 1; i < 18; ++i)
-        company += "line " + std::to_string(i) + "\r\n";
-    const std::string crlf = std::string("\xE1\x10\x00\x00\r\n", 6) +
-                             "Rings\tGold\t/p/a.jpg\tkeys\tA ring\tGold Ring\r\n" + company +
-                             "CODE:7300\r\nRingsGold/p/a.jpg\tRE\tItemPrice\t$5\r\n"
-                             "CODE:9200\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0\r\n"
-                             "CODE:9201\r\n7\r\n8\r\n9\r\n";
+        crlf.append("line ").append(std::to_string(i)).append("\r\n");
+    crlf.append("CODE:7300\r\nRingsGold/p/a.jpg\tRE\tItemPrice\t$5\r\n"
+                "CODE:9200\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0\r\n"
+                "CODE:9201\r\n7\r\n8\r\n9\r\n");
     auto replaced = [](std::string bytes, const std::string& from, const std::string& to) {
         for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
             bytes.replace(at, from.size(), to);
