@@ -2,7 +2,8 @@
 // records each) next to a plain read of the same file's lines:
 //   BM_ViewLoad/5000 <= 2x BM_CoreLoad/5000 (the open with its tree)
 //   BM_ViewLoad/5000 start_peak_mb <= 200 (the process at its largest while
-//   it opens the catalog into an empty view, as at start-up); peak_mb is the
+//   it opens the catalog into an empty view, as at start-up); base_mb is what
+//   the process held before that open (most of it the toolkit), peak_mb the
 //   largest over the opens that follow, each holding the catalog before it
 //
 //   build/bench/bench_catalog_file                 core reader and writer
