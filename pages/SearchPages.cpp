@@ -10,8 +10,14 @@ namespace pages {
 
 namespace {
 
-const char* const kTitleCell = "<FONT SIZE=2 COLOR=\"#FFFFFF\"><b><P>";
-const char* const kTitleCellEnd = "</FONT></TD>";
+// A heading cell of the results tables.
+wxString HeadingCell(const char* width, const char* title)
+{
+    wxString cell;
+    cell << "<TD WIDTH=\"" << width << "\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><b><P>" << title
+         << "</FONT></TD>";
+    return cell;
+}
 
 }  // namespace
 
@@ -25,27 +31,27 @@ bool SearchMatches(const wxString& line, const wxString& price, const wxString& 
            number.Lower().Contains(text);
 }
 
-wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput& input)
+wxString ResultsPageHead(long sectionColor, const wxString& backgroundPicture, const wxString& caption,
+                         const char* headingRowTag, const std::vector<ResultsColumn>& columns)
 {
     wxString page = "<html><head><title>Search Results</title>";
-    page << SectionBodyTag(input.sectionColor, input.backgroundPicture)
-         << "<b><font color=red>Search results for :" << EscapeHtmlText(searchText)
-         << " results:</font></b>" << "<hr WIDTH=\"100%\">"
-         << "<TABLE BORDER BGCOLOR=\"#3366FF\" color=\"#FFFFFF\" CELLSPACING=0 CELLPADDING=7 "
-            "WIDTH=643>"
-         << "<TR FONT SIZE=2 COLOR=\"#FFFFFF\"><TD WIDTH=\"15%\" VALIGN=\"TOP\">";
-    struct Column { const char* title; const char* next; };
-    static const Column columns[] = {
-        {"Category", "19%"}, {"Subcategory", "7%"}, {"Picture", "30%"},
-        {"General Description", "11%"}, {"Price", "18%"}, {"Item Number", nullptr},
-    };
-    for (const Column& c : columns) {
-        page << kTitleCell << c.title << kTitleCellEnd;
-        if (c.next)
-            page << "<TD WIDTH=\"" << c.next << "\" VALIGN=\"TOP\">";
-    }
+    page << SectionBodyTag(sectionColor, backgroundPicture) << caption << "<hr WIDTH=\"100%\">"
+         << "<TABLE BORDER BGCOLOR=\"#3366FF\" color=\"#FFFFFF\" CELLSPACING=0 CELLPADDING=7 WIDTH=643>"
+         << headingRowTag;
+    for (const ResultsColumn& c : columns)
+        page << HeadingCell(c.width, c.title);
     page << "</TR>";
     return page;
+}
+
+wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput& input)
+{
+    return ResultsPageHead(input.sectionColor, input.backgroundPicture,
+                           "<b><font color=red>Search results for :" + EscapeHtmlText(searchText) +
+                               " results:</font></b>",
+                           "<TR FONT SIZE=2 COLOR=\"#FFFFFF\">",
+                           {{"15%", "Category"}, {"19%", "Subcategory"}, {"7%", "Picture"},
+                            {"30%", "General Description"}, {"11%", "Price"}, {"18%", "Item Number"}});
 }
 
 wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
@@ -80,10 +86,10 @@ wxString SearchResultRow(const RecordList& records, const wxString& key, const w
     return row;
 }
 
-wxString SearchResultsTailText(int count)
+wxString SearchResultsTailText(int count, const char* countColor)
 {
     wxString tail;
-    tail << "</TABLE>" << "<p>" << "<b></font><font color=RED>" << count
+    tail << "</TABLE>" << "<p>" << "<b></font><font color=" << countColor << ">" << count
          << " Item(s) found.</font></b>";
     return tail;
 }
@@ -106,7 +112,7 @@ SearchResult SearchItems(const StringList& itemRecords, const RecordList& record
         result.text << SearchResultRowText(records, item, input);
     }
     if (result.count > 0)
-        result.text << SearchResultsTailText(result.count);
+        result.text << SearchResultsTailText(result.count, "RED");
     return result;
 }
 
@@ -128,15 +134,19 @@ StringList KeywordParts(const wxString& keywords)
 
 StringList CatalogIndexEntries(const StringList& itemRecords)
 {
+    return DistinctLineParts(itemRecords, [](const wxString& line) {
+        return IsItemLine(line) ? KeywordParts(SplitItemLine(line).keywords) : StringList();
+    });
+}
+
+StringList DistinctLineParts(const StringList& lines, const std::function<StringList(const wxString&)>& partsOf)
+{
     StringList entries;
     std::unordered_set<std::wstring> seen;
-    for (const wxString& line : itemRecords) {
-        if (!IsItemLine(line))
-            continue;
-        for (const wxString& part : KeywordParts(SplitItemLine(line).keywords))
+    for (const wxString& line : lines)
+        for (const wxString& part : partsOf(line))
             if (seen.insert(part.ToStdWstring()).second)
                 entries.push_back(part);
-    }
     return entries;
 }
 

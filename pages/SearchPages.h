@@ -6,6 +6,7 @@
 #include "pages/PrintPages.h"
 #include "platform/StringList.h"
 
+#include <functional>
 #include <vector>
 
 namespace pages {
@@ -26,12 +27,24 @@ struct SearchPageInput
     wxString dataFolder;
 };
 
+// The head of a results page as both programs write it: the title, the body
+// tag of the section colour and background picture, the caption (mark-up as
+// given), the results table and its heading row (opened by headingRowTag),
+// one heading cell per column.
+struct ResultsColumn
+{
+    const char* width;  // "15%"
+    const char* title;
+};
+wxString ResultsPageHead(long sectionColor, const wxString& backgroundPicture, const wxString& caption,
+                         const char* headingRowTag, const std::vector<ResultsColumn>& columns);
+
 // The results page: head (the search text shown as typed, escaped), one row
-// per found item, and the tail with the count.
+// per found item, and the tail with the count in its colour ("RED" here).
 wxString SearchResultsHeadText(const wxString& searchText, const SearchPageInput& input);
 wxString SearchResultRowText(const RecordList& records, const ListedItem& item,
                              const SearchPageInput& input);
-wxString SearchResultsTailText(int count);
+wxString SearchResultsTailText(int count, const char* countColor);
 // A results row as both programs write it: category and sub-category, the
 // picture cell's tag (PictureLinkTag), the item's "ItemDesc" over the
 // description, its price and item number, all read under key.
@@ -60,6 +73,9 @@ StringList KeywordParts(const wxString& keywords);
 // The distinct entries (exact comparison) of every item's keywords, in the
 // order first met.
 StringList CatalogIndexEntries(const StringList& itemRecords);
+// The distinct texts (exact comparison), in the order first met, of the
+// parts each line gives: the walk both programs' catalog indexes make.
+StringList DistinctLineParts(const StringList& lines, const std::function<StringList(const wxString&)>& partsOf);
 
 // Whether an item line holds the keyword after its first character (exact
 // letter case). An empty keyword is in no line.

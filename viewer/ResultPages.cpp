@@ -8,24 +8,10 @@
 #include "viewer/ItemLookup.h"
 #include "viewer/ItemOpening.h"
 
-#include <unordered_set>
 
 namespace viewer {
 
 namespace {
-
-const char* const kResultsTitle = "<html><head><title>Search Results</title>";
-const char* const kResultsTable =
-    "<hr WIDTH=\"100%\"><TABLE BORDER BGCOLOR=\"#3366FF\" color=\"#FFFFFF\" CELLSPACING=0 CELLPADDING=7 WIDTH=643>";
-
-// A heading cell of the results tables.
-wxString HeadingCell(const char* width, const char* title)
-{
-    wxString cell;
-    cell << "<TD WIDTH=\"" << width << "\" VALIGN=\"TOP\">" << "<FONT SIZE=2 COLOR=\"#FFFFFF\"><b><P>" << title
-         << "</FONT></TD>";
-    return cell;
-}
 
 wxString WithoutLineFeeds(wxString text)
 {
@@ -81,21 +67,18 @@ wxString ResultPictureTag(const ResultFolders& folders, const wxString& file, in
 
 wxString SearchResultsHead(const SearchInput& input)
 {
-    wxString page = kResultsTitle;
     // The typed text shows as typed: it is no mark-up of the page.
-    page << pages::SectionBodyTag(input.listBackColor, input.background) << "<b><font color=black>Search results for:"
-         << "<b><font color=black > " << pages::EscapeHtmlText(input.searchText) << " results:</font></b>"
-         << kResultsTable << "<TR>" << HeadingCell("17%", "Category") << HeadingCell("17%", "Subcategory")
-         << HeadingCell("7%", "Picture") << HeadingCell("30%", "General Description") << HeadingCell("14%", "Price")
-         << HeadingCell("15%", "Item Number") << "</TR>";
-    return page;
+    return pages::ResultsPageHead(input.listBackColor, input.background,
+                                  "<b><font color=black>Search results for:<b><font color=black > " +
+                                      pages::EscapeHtmlText(input.searchText) + " results:</font></b>",
+                                  "<TR>",
+                                  {{"17%", "Category"}, {"17%", "Subcategory"}, {"7%", "Picture"},
+                                   {"30%", "General Description"}, {"14%", "Price"}, {"15%", "Item Number"}});
 }
 
 wxString SearchResultsTail(int count)
 {
-    wxString tail;
-    tail << "</TABLE>" << "<p>" << "<b></font><font color=black>" << count << " Item(s) found.</font></b>";
-    return tail;
+    return pages::SearchResultsTailText(count, "black");
 }
 
 ResultPage SearchCatalog(const StringList& itemRecords, const RecordList& records, const SearchInput& input)
@@ -146,22 +129,15 @@ StringList IndexKeywordPieces(const wxString& keywords)
 
 StringList CatalogIndexKeywords(const StringList& itemRecords)
 {
-    StringList entries;
-    std::unordered_set<std::wstring> seen;
-    for (const wxString& line : itemRecords)
-        for (const wxString& piece : IndexKeywordPieces(RecordField(line, 3)))
-            if (seen.insert(piece.ToStdWstring()).second)
-                entries.push_back(piece);
-    return entries;
+    return pages::DistinctLineParts(itemRecords,
+                                    [](const wxString& line) { return IndexKeywordPieces(RecordField(line, 3)); });
 }
 
 wxString IndexResultsHead(const IndexInput& input)
 {
-    wxString page = kResultsTitle;
-    page << pages::SectionBodyTag(input.listBackColor, input.background) << "<b><font color=black> "
-         << input.keyword << " </font></b>" << kResultsTable << "<TR>"
-         << HeadingCell("15%", "Items") << HeadingCell("30%", "General Description") << "</TR>";
-    return page;
+    return pages::ResultsPageHead(input.listBackColor, input.background,
+                                  "<b><font color=black> " + input.keyword + " </font></b>", "<TR>",
+                                  {{"15%", "Items"}, {"30%", "General Description"}});
 }
 
 wxString IndexResultsTail()

@@ -306,6 +306,8 @@ bool HTImage::IsAllowedPageNavigation(const wxString& url) const
 
 void HTImage::OnNavigating(wxWebViewEvent& event)
 {
+    // The printer watches the view's loads too; a veto holds all the same.
+    event.Skip();
     const wxString url = event.GetURL();
     // The browser's own first page is no navigation of ours.
     if (url == wxWebViewDefaultURLStr)

@@ -293,6 +293,13 @@ struct PagePrinter::Impl
     // The address of the load announced last; the end of a load of any
     // other address is an earlier load's, whose events may come late.
     wxString expected;
+    // Whether the engine has taken that load on (asked whether it may go
+    // there). The engine tells the commit and the end of a load cut short
+    // under the address of the load that cut it, before taking that one on.
+    bool started = false;
+    // Counts the waits: an end seen for one wait and handled after the
+    // engine's event has returned is no end of a later one.
+    unsigned wait = 0;
     wxTimer limit;
     std::vector<std::function<void()>> waiting;
 
@@ -301,14 +308,36 @@ struct PagePrinter::Impl
         return wxURI::Unescape(a) == wxURI::Unescape(b);
     }
 
-    void LoadEnded(const wxString& address)
+    // At the engine's navigation event: its address is the request's own.
+    void LoadTakenOn(const wxString& address)
     {
-        if (!loadPending || view->IsBusy())
+        if (loadPending && !expected.empty() && SameAddress(address, expected))
+            started = true;
+    }
+
+    // At the engine's load-finished or load-failed event, while it is
+    // told: whether it ends the load waited for.
+    bool EndsTheAwaitedLoad(const wxString& address) const
+    {
+        if (!loadPending)
+            return false;
+        return expected.empty() || (started && SameAddress(address, expected));
+    }
+
+    void LoadEnded(unsigned endedWait)
+    {
+        if (!loadPending || endedWait != wait || view->IsBusy())
             return; // an earlier load ended; the one asked for goes on
-        if (!address.empty() && !expected.empty() && !SameAddress(address, expected))
-            return;
         limit.Stop();
         RunWaiting();
+    }
+
+    void StartWait()
+    {
+        ++wait;
+        started = false;
+        loadPending = true;
+        limit.StartOnce(kLoadLimitMs);
     }
 
     void WhenLoaded(std::weak_ptr<Impl> self, std::function<void()> work)
@@ -317,12 +346,12 @@ struct PagePrinter::Impl
         if (loadPending)
             return;
         // Nothing announced: a page may still be loading (a link the user
-        // followed), which the same wait covers.
-        loadPending = true;
-        limit.StartOnce(kLoadLimitMs);
-        view->CallAfter([self] {
+        // followed), whichever it is; the same wait covers it.
+        expected.clear();
+        StartWait();
+        view->CallAfter([self, endedWait = wait] {
             if (auto impl = self.lock())
-                impl->LoadEnded(wxString());
+                impl->LoadEnded(endedWait);
         });
     }
 
@@ -371,19 +400,25 @@ PagePrinter::PagePrinter(wxWebView* view) : m_impl(std::make_shared<Impl>())
     Impl* impl = m_impl.get();
     impl->view = view;
     std::weak_ptr<Impl> weak = m_impl;
-    // Work runs after the engine's event has returned, where a modal dialog
-    // may open.
+    // Which load an event ends is decided while it is told; the work runs
+    // after the engine's event has returned, where a modal dialog may open.
     auto ended = [weak](wxWebViewEvent& e) {
         e.Skip();
-        const wxString address = e.GetURL();
-        if (auto i = weak.lock())
-            i->view->CallAfter([weak, address] {
-                if (auto again = weak.lock())
-                    again->LoadEnded(address);
-            });
+        auto i = weak.lock();
+        if (!i || !i->EndsTheAwaitedLoad(e.GetURL()))
+            return;
+        i->view->CallAfter([weak, endedWait = i->wait] {
+            if (auto again = weak.lock())
+                again->LoadEnded(endedWait);
+        });
     };
     view->Bind(wxEVT_WEBVIEW_LOADED, ended);
     view->Bind(wxEVT_WEBVIEW_ERROR, ended);
+    view->Bind(wxEVT_WEBVIEW_NAVIGATING, [weak](wxWebViewEvent& e) {
+        e.Skip();
+        if (auto i = weak.lock(); i && e.IsAllowed())
+            i->LoadTakenOn(e.GetURL());
+    });
     // A page that never finishes loading is printed as far as it came.
     impl->limit.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) {
         wxLogDebug("The page to print did not finish loading in time.");
@@ -399,8 +434,7 @@ PagePrinter::~PagePrinter()
 void PagePrinter::LoadStarted(const wxString& address)
 {
     m_impl->expected = address;
-    m_impl->loadPending = true;
-    m_impl->limit.StartOnce(kLoadLimitMs);
+    m_impl->StartWait();
 }
 
 bool PagePrinter::IsLoadPending() const

@@ -69,7 +69,9 @@ public:
     PagePrinter& operator=(const PagePrinter&) = delete;
 
     // Call right after making the view load a page: what is asked for next
-    // waits until that page (the address given, else any) is loaded.
+    // waits until that page (the address given, else any) is loaded. Only
+    // the end of a load the engine has taken on after the call counts: the
+    // engine tells the end of a load cut short under the new address.
     void LoadStarted(const wxString& address = wxString());
     bool IsLoadPending() const;
 

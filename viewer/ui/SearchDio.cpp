@@ -1,13 +1,12 @@
 #include "viewer/ui/SearchDio.h"
 
+#include "catalog/ui/SearchOptionGroup.h"
 #include "platform/ui/DialogKit.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
 
 CSearchDio::CSearchDio(wxWindow* parent, const wxString& keywordText, const wxString& descriptionText)
     : wxDialog(platform::DialogParent(parent), IDD, "Item Search."), m_keywordText(keywordText),
@@ -17,24 +16,20 @@ CSearchDio::CSearchDio(wxWindow* parent, const wxString& keywordText, const wxSt
     top->Add(new wxStaticText(this, wxID_ANY,
                               "Look for items by using keywords and other descriptions text using the options below"),
              0, wxALL, platform::kDialogBorder);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Search Options");
-    wxWindow* box = group->GetStaticBox();
-    m_keywordOption = new wxRadioButton(box, IDC_KEYWORD_OPTION,
-                                        "Search for an Item by Keyword,  Item Number,  and  Price", wxDefaultPosition,
-                                        wxDefaultSize, wxRB_GROUP);
-    m_keywordBox = new wxTextCtrl(box, IDC_KEYWORD_TEXT, m_keywordText);
-    m_descriptionOption = new wxRadioButton(
-        box, IDC_DESCRIPTION_OPTION,
-        "Search for an item by Category names,  Labels,  and Description text.   Enter the words in the same "
-        "sequence for a correct match.");
-    m_descriptionBox = new wxTextCtrl(box, IDC_DESCRIPTION_TEXT, m_descriptionText);
-    m_keywordOption->SetValue(true);
-    group->Add(m_keywordOption, 0, wxALL, platform::kControlGap);
-    group->Add(m_keywordBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, platform::kControlGap);
-    group->Add(m_descriptionOption, 0, wxALL, platform::kControlGap);
-    group->Add(m_descriptionBox, 0, wxEXPAND | wxALL, platform::kControlGap);
-    platform::FitGroupTitle(group);
-    top->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT, platform::kDialogBorder);
+    const SearchOptionGroup group = MakeSearchOptionGroup(
+        this, "Search Options",
+        {IDC_KEYWORD_OPTION, "Search for an Item by Keyword,  Item Number,  and  Price", IDC_KEYWORD_TEXT,
+         m_keywordText},
+        {IDC_DESCRIPTION_OPTION,
+         "Search for an item by Category names,  Labels,  and Description text.   Enter the words in the same "
+         "sequence for a correct match.",
+         IDC_DESCRIPTION_TEXT, m_descriptionText});
+    m_keywordOption = group.firstOption;
+    m_keywordBox = group.firstText;
+    m_descriptionOption = group.secondOption;
+    m_descriptionBox = group.secondText;
+    platform::FitGroupTitle(group.sizer);
+    top->Add(group.sizer, 1, wxEXPAND | wxLEFT | wxRIGHT, platform::kDialogBorder);
     platform::FinishDialog(
         this, top,
         {{wxID_OK, "OK", wxART_FIND, 30,

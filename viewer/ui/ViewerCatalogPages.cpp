@@ -147,9 +147,7 @@ void CViewerFrame::OnCompsReport()
     const wxString page =
         comps::ReportPage(m_catalog.m_propertyRecords, chosen, m_startFolder, comps::Variant::Viewer);
     const wxString path = m_pages->GetTempFolder() + "/" + comps::kPageName;
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
-        CAlertDialog::ShowFileError(path, reason);
+    m_pages->WritePage(path, page);
     // The pane shows the file as it is now, also after a failed write.
     m_pagePane->ShowFile(path);
 }

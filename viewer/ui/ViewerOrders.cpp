@@ -70,10 +70,7 @@ void CViewerFrame::WriteOrderForm(bool full)
     const viewer::OrderInput input = PrepareOrder();
     const wxString page =
         viewer::OrderFormPageText(input, full ? viewer::OrderFormKind::Full : viewer::OrderFormKind::Short);
-    const wxString path = m_pages->GetTempFolder() + m_pages->m_ring.NextPageFileName();
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
-        CAlertDialog::ShowFileError(path, reason);
+    m_pages->WritePage(m_pages->GetTempFolder() + m_pages->m_ring.NextPageFileName(), page);
     ShowCurrentPageUnframed(true);
 }
 
@@ -175,13 +172,7 @@ void CViewerFrame::WriteCurrentItemPrintPage()
     m_pages->m_itemDescription.clear();
     m_pages->m_itemKeywords.clear();
     // A ring file, so that the preview shows it and Back returns from it.
-    const wxString path = m_pages->GetTempFolder() + m_pages->m_ring.NextPageFileName();
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
-        CAlertDialog::ShowFileError(path, reason);
-    if (!m_pages->m_captureFirstCategory)
-        m_pages->ShowCurrentPage();
-    m_pages->m_itemTitle.clear();
+    m_pages->ShowWrittenRingPage(m_pages->GetTempFolder() + m_pages->m_ring.NextPageFileName(), page);
 }
 
 void CViewerFrame::PrintAllItems(bool fourPerPage)
@@ -201,10 +192,5 @@ void CViewerFrame::PrintAllItems(bool fourPerPage)
     const wxString path = folder + m_pages->m_ring.NextPageFileName();
     // The list page keeps what the ring held under this name before.
     viewer::CopyPageFile(path, folder + "/" + viewer::kListPageName);
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason))
-        CAlertDialog::ShowFileError(path, reason);
-    if (!m_pages->m_captureFirstCategory)
-        m_pages->ShowCurrentPage();
-    m_pages->m_itemTitle.clear();
+    m_pages->ShowWrittenRingPage(path, page);
 }

@@ -49,13 +49,26 @@ wxString CViewerPages::GetTempFolder() const
 wxString CViewerPages::WriteNavigationPage()
 {
     const wxString page = viewer::NavigationPageText();
-    const wxString path = GetTempFolder() + "/" + viewer::kNavigationPageName;
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason)) {
-        CAlertDialog::ShowFileError(path, reason);
+    if (!WritePage(GetTempFolder() + "/" + viewer::kNavigationPageName, page))
         return wxString();
-    }
     return page;
+}
+
+bool CViewerPages::WritePage(const wxString& path, const wxString& page)
+{
+    wxString reason;
+    if (viewer::WritePageFile(path, page, &reason))
+        return true;
+    CAlertDialog::ShowFileError(path, reason);
+    return false;
+}
+
+void CViewerPages::ShowWrittenRingPage(const wxString& path, const wxString& page)
+{
+    WritePage(path, page);
+    if (!m_captureFirstCategory)
+        ShowCurrentPage();
+    m_itemTitle.clear();
 }
 
 wxString CViewerPages::WriteFramesetPage()
@@ -146,21 +159,14 @@ void CViewerPages::WriteItemPageFile(const wxString& itemFile, const wxString& k
     m_itemDescription = description;
     m_itemKeywords = keywords;
 
-    wxString path, reason;
-    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
-        CAlertDialog::ShowFileError(path, reason);
-    if (!m_captureFirstCategory)
-        ShowCurrentPage();
-    m_itemTitle.clear();
+    const wxString path = GetTempFolder() + m_ring.NextPageFileName();
+    ShowWrittenRingPage(path, page);
     viewer::CopyPageFile(path, GetTempFolder() + "/" + viewer::kListPageName);
 }
 
 void CViewerPages::WriteResultsPage(const wxString& page)
 {
-    wxString path, reason;
-    if (!viewer::WriteRingPage(m_ring, GetTempFolder(), page, path, &reason))
-        CAlertDialog::ShowFileError(path, reason);
-    else if (!m_captureFirstCategory)
+    if (WritePage(GetTempFolder() + m_ring.NextPageFileName(), page) && !m_captureFirstCategory)
         ShowCurrentPageX();
 }
 
@@ -250,16 +256,11 @@ void CViewerPages::WritePicturePage(const wxString& picture)
     const wxString folder = GetTempFolder();
     const wxString name = m_startupDone ? wxString("/") + viewer::kListPageName : m_ring.NextPageFileName();
     m_startupDone = false;
-    wxString reason;
-    if (!viewer::WritePageFile(folder + name, page, &reason)) {
-        CAlertDialog::ShowFileError(folder + name, reason);
+    if (!WritePage(folder + name, page))
         return;
-    }
     for (const char* copy : viewer::kPicturePageCopies)
-        if (!viewer::WritePageFile(folder + "/" + copy, page, &reason)) {
-            CAlertDialog::ShowFileError(folder + "/" + copy, reason);
+        if (!WritePage(folder + "/" + copy, page))
             return;
-        }
     m_itemPathBuffer.clear();
     // The page that was written, never a ring file not written yet.
     if (!picture.Contains(".swf") && !m_captureFirstCategory)
@@ -268,12 +269,8 @@ void CViewerPages::WritePicturePage(const wxString& picture)
 
 void CViewerPages::WriteListPage(const wxString& page)
 {
-    const wxString path = GetTempFolder() + "/" + viewer::kListPageName;
-    wxString reason;
-    if (!viewer::WritePageFile(path, page, &reason)) {
-        CAlertDialog::ShowFileError(path, reason);
+    if (!WritePage(GetTempFolder() + "/" + viewer::kListPageName, page))
         return;
-    }
     m_itemPathBuffer.clear();
     ShowListPage();
 }

@@ -41,6 +41,13 @@ public:
     // pane's pages may load from.
     void CatalogRead(const wxString& catalogFolder, const wxString& startFolder, bool cartEnabled);
 
+    // Writes a page file; a failure is told with the file's name and the
+    // reason. True when written.
+    bool WritePage(const wxString& path, const wxString& page);
+    // Writes a page into the ring file at path (the ring's current one) and
+    // shows it, unless the tree is being filled; the item's title is used up.
+    void ShowWrittenRingPage(const wxString& path, const wxString& page);
+
     // Showing page files.
     void ShowCurrentPage();
     void ShowCurrentPageX();

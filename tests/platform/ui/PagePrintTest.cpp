@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include <csignal>
@@ -303,6 +304,30 @@ TEST_F(PagePrintTest, APrintAskedForWhileAPageLoadsPrintsThatPage)
     auto result = Await([&](PagePrinter::Done done) { printer.PrintToFile(pdf, done); });
     ASSERT_TRUE(result);
     EXPECT_EQ(pdfinfo::PageCount(pdf), 4) << "the page before the new one was printed";
+}
+
+TEST_F(PagePrintTest, APrintAskedForRightAfterALoadCutAnotherShortPrintsTheNewPage)
+{
+    // The engine ends a load cut short with a load-finished signal under
+    // the address of the load that cut it: that is no end of the new page.
+    PagePrinter printer(m_view);
+    // Shared: the view outlives the test's body by a moment.
+    auto started = std::make_shared<bool>(false);
+    m_view->Bind(wxEVT_WEBVIEW_NAVIGATING, [started](wxWebViewEvent& e) {
+        *started = true;
+        e.Skip();
+    });
+    for (int pages : {2, 3, 4}) {
+        *started = false;
+        Load(printer, PagesOf(1), wxString::Format("short%d.html", pages));
+        // The engine has taken the first load on when the second comes.
+        ASSERT_TRUE(guitest::WaitFor([&] { return *started; }));
+        Load(printer, PagesOf(pages), wxString::Format("new%d.html", pages));
+        const wxString pdf = m_folder + wxString::Format("/out%d.pdf", pages);
+        auto result = Await([&](PagePrinter::Done done) { printer.PrintToFile(pdf, done); });
+        ASSERT_TRUE(result);
+        EXPECT_EQ(pdfinfo::PageCount(pdf), pages) << "the page cut short was printed";
+    }
 }
 
 TEST_F(PagePrintTest, TheDialogsStandInAnswersEachCommand)

@@ -191,7 +191,7 @@ TEST_F(ViewerCatalogPagesTest, PageLinksAreClicksOnTheirCommands)
         {"PageIndex", 3, true, 2},
     };
     for (const Case& c : cases) {
-        Pane()->ShowFile(links);
+        ShowInPane(links);
         ASSERT_TRUE(WaitFor([&] { return Showing("links.html"); })) << Url();
         const int before = RingIndex();
         const int caught = Pane()->m_caughtLinks;
@@ -203,8 +203,10 @@ TEST_F(ViewerCatalogPagesTest, PageLinksAreClicksOnTheirCommands)
         if (c.rendered) {
             const wxString page = Page(RingFile(RingIndex()));
             EXPECT_TRUE(page.Contains(wxString::Format("z-index:1\"><br>%ld</div>", c.page))) << c.link;
-            ExpectShowingRing();
         }
+        // Each link shows the current page file, a new one or not; a page
+        // asked for while that one still loads may be overtaken by it.
+        ExpectShowingRing();
     }
 }
 

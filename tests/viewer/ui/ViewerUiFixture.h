@@ -179,14 +179,15 @@ protected:
     void Start(const wxString& folder)
     {
         frame = new CViewerFrame(folder, programFolder);
-        frame->Show();
-        guitest::Yield(20);
-        temp = frame->Pages().GetTempFolder();
+        // Heard from the start: the frame has begun loading its first page.
         loaded.clear();
         Pane()->GetWebView()->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
             loaded = e.GetURL();
             e.Skip();
         });
+        frame->Show();
+        guitest::Yield(20);
+        temp = frame->Pages().GetTempFolder();
     }
     void Restart(const wxString& folder)
     {
@@ -247,6 +248,13 @@ protected:
     bool Showing(const wxString& name) const
     {
         return loaded.EndsWith("/" + name) && Url().EndsWith("/" + name) && !Pane()->GetWebView()->IsBusy();
+    }
+    // Shows a file in the pane as the program does; the end of the load
+    // before no longer counts as this one's.
+    void ShowInPane(const wxString& path)
+    {
+        loaded.clear();
+        Pane()->ShowFile(path);
     }
     // A page file of the viewer's temporary folder.
     wxString Page(const wxString& name) const { return wxString::FromUTF8(testenv::ReadFile(temp + "/" + name)); }
