@@ -225,6 +225,14 @@ void BM_SetReplaceAppendRemove(benchmark::State& state)
 
 // The record index's own memory: the heap a list takes beyond its lines,
 // reported per record line, beside the time to build it.
+// The bytes the program holds on the heap: the arena's blocks and the large
+// blocks the allocator maps apart (an index's long arrays are among those).
+std::size_t HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void BM_IndexMemory(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
@@ -233,11 +241,11 @@ void BM_IndexMemory(benchmark::State& state)
     {
         StringList lines = MakeLines(items);
         const std::size_t count = lines.size();
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = HeapBytes();
         RecordList list(std::move(lines));
         // The lookups of one item build the index's kept sets too.
         benchmark::DoNotOptimize(GetRecordValue(list, ItemKey(items / 2), "ItemPrice"));
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = HeapBytes();
         perLine = double(after - before) / double(count);
     }
     state.counters["index_bytes_per_line"] = perLine;

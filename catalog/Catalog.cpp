@@ -33,8 +33,6 @@ bool Catalog::AddItemCategory(const wxString& category, const wxString& subcateg
 }
 
 namespace {
-std::size_t ContentHash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
-
 // The catalog's own lists for the file writers, instead of copies of them.
 CatalogLists ListsOf(const Catalog& c)
 {
@@ -139,15 +137,21 @@ bool Catalog::SavePublishedCopy(const wxString& path, const PublishOptions& opti
     return platform::SaveFileAtomic(path, WritePublishedCatalog(m_file, ListsOf(*this), options), &reason);
 }
 
+std::size_t Catalog::FileHash() const
+{
+    // As ContentHash(FileBytes()), without holding the file's bytes.
+    return HashCatalog(m_file, ListsOf(*this));
+}
+
 void Catalog::MarkUnchanged()
 {
-    m_savedContentHash = ContentHash(FileBytes());
+    m_savedContentHash = FileHash();
     SetModifiedFlag(0);
 }
 
 bool Catalog::HasUnsavedChanges()
 {
-    SetModifiedFlag(ContentHash(FileBytes()) != m_savedContentHash ? 1 : 0);
+    SetModifiedFlag(FileHash() != m_savedContentHash ? 1 : 0);
     return m_bCatalogModified != 0;
 }
 

@@ -165,6 +165,8 @@ public:
     CatalogData Collect() const;
     // The bytes the catalog file would hold now.
     std::string FileBytes() const;
+    // ContentHash of those bytes, made without holding them.
+    std::size_t FileHash() const;
     // Takes the sections and records of a file read (its item lines are
     // added one by one, by whoever shows them). A plain open takes every
     // section the file holds into the cleared catalog; a merge takes only

@@ -92,11 +92,32 @@ void AppendMultiLine(std::string& out, const wxString& text)
         out += "\r\n";
 }
 
-void AppendList(std::string& out, const char* marker, const StringList& lines)
+// Where the catalog writer puts the file: all of it in `text`, or, with a
+// hasher, handed on to it each time the text outgrows a small buffer, so a
+// hash of the file never holds the whole file.
+struct FileOut
 {
-    AppendLine(out, marker);
-    for (const wxString& line : lines)
-        AppendLine(out, line);
+    static constexpr size_t kSpillBytes = 64 * 1024;
+    std::string text;
+    ContentHasher* hasher = nullptr;
+
+    // Called after each line of the long lists.
+    void Spill()
+    {
+        if (hasher && text.size() >= kSpillBytes) {
+            hasher->Add(text);
+            text.clear();
+        }
+    }
+};
+
+void AppendList(FileOut& out, const char* marker, const StringList& lines)
+{
+    AppendLine(out.text, marker);
+    for (const wxString& line : lines) {
+        AppendLine(out.text, line);
+        out.Spill();
+    }
 }
 
 void AppendCompany(std::string& out, const CatalogData& data)
@@ -388,9 +409,11 @@ std::string WriteCatalog(const CatalogData& data)
                                            data.scanCounter, false});
 }
 
-std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
+namespace {
+
+void WriteCatalogTo(FileOut& fo, const CatalogData& data, const CatalogLists& lists)
 {
-    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    std::string& out = fo.text;
     for (const wxString& item : lists.items) {
         if (lists.itemLineEnds && !item.empty() && item.Last() == '\n') {
             if (item.length() > 1)
@@ -398,17 +421,18 @@ std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
         } else if (!item.empty()) {
             AppendLine(out, item);
         }
+        fo.Spill();
     }
     AppendWizardPairs(out, data);
     AppendCompany(out, data);
     if (!data.customFolders.empty())
-        AppendList(out, "CODE:52", data.customFolders);
+        AppendList(fo, "CODE:52", data.customFolders);
     if (!lists.propertyRecords.empty())
-        AppendList(out, "CODE:7200", lists.propertyRecords);
+        AppendList(fo, "CODE:7200", lists.propertyRecords);
     if (!lists.settingsRecords.empty())
-        AppendList(out, "CODE:7300", lists.settingsRecords);
+        AppendList(fo, "CODE:7300", lists.settingsRecords);
     if (!data.pageList.empty())
-        AppendList(out, "CODE:9P77", data.pageList);
+        AppendList(fo, "CODE:9P77", data.pageList);
     AppendShipping(out, data);
     AppendColors(out, data);
     if (!data.cartTemplate.empty()) {
@@ -427,7 +451,81 @@ std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
     }
     AppendTitledText(out, "CODE:125LTABOUT", data.aboutUsTitle, data.aboutUsText);
     AppendTitledText(out, "CODE:125LTRETURNS", data.returnPolicyTitle, data.returnPolicyText);
-    return out;
+}
+
+}  // namespace
+
+std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
+{
+    FileOut out;
+    out.text = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    WriteCatalogTo(out, data, lists);
+    return std::move(out.text);
+}
+
+std::size_t HashCatalog(const CatalogData& sections, const CatalogLists& lists)
+{
+    ContentHasher hasher;
+    FileOut out;
+    out.hasher = &hasher;
+    out.text.reserve(2 * FileOut::kSpillBytes);
+    out.text.append(kFileStart, kFileStartSize);
+    WriteCatalogTo(out, sections, lists);
+    hasher.Add(out.text);
+    return hasher.Value();
+}
+
+// ---- Hash of file bytes
+
+namespace {
+
+// Spreads every bit of the value over all bits of the result.
+std::uint64_t Mix(std::uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+void ContentHasher::AddBlock(std::string_view block)
+{
+    m_state = Mix(m_state ^ std::hash<std::string_view>{}(block)) + 0x9E3779B97F4A7C15ull;
+}
+
+void ContentHasher::Add(std::string_view bytes)
+{
+    m_length += bytes.size();
+    if (!m_pending.empty()) {
+        const size_t take = std::min(bytes.size(), kBlock - m_pending.size());
+        m_pending.append(bytes.data(), take);
+        bytes.remove_prefix(take);
+        if (m_pending.size() < kBlock)
+            return;
+        AddBlock(m_pending);
+        m_pending.clear();
+    }
+    // Whole blocks straight from the bytes; the rest waits for more.
+    while (bytes.size() >= kBlock) {
+        AddBlock(bytes.substr(0, kBlock));
+        bytes.remove_prefix(kBlock);
+    }
+    m_pending.assign(bytes.data(), bytes.size());
+}
+
+std::size_t ContentHasher::Value() const
+{
+    return std::size_t(Mix(m_state ^ std::hash<std::string_view>{}(m_pending) ^ Mix(m_length)));
+}
+
+std::size_t ContentHash(std::string_view bytes)
+{
+    ContentHasher hasher;
+    hasher.Add(bytes);
+    return hasher.Value();
 }
 
 wxString PublishedItemLine(const wxString& itemLine)
@@ -475,7 +573,7 @@ bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& a
 }
 
 // Plain ASCII without a drive path (":\\"), found in one pass.
-bool IsAsciiWithoutDrive(const std::wstring& w)
+bool IsAsciiWithoutDrive(std::wstring_view w)
 {
     wchar_t before = 0;
     for (wchar_t c : w) {
@@ -492,6 +590,8 @@ struct OwnerPath
 {
     std::wstring owner;
     size_t at = 0, end = 0;
+    // The owner field as the copy writes it, when the path ends it.
+    std::string published;
 };
 
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
@@ -501,6 +601,20 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
                                    wxString& buffer, OwnerPath& last)
 {
     const std::wstring& w = line.ToStdWstring();
+    // The next record of the owner before: its owner field, checked and
+    // written for that line, is copied as written.
+    const size_t ownerSize = last.owner.size();
+    if (ownerSize != 0 && last.end == ownerSize && !last.published.empty() && w.size() > ownerSize &&
+        w[ownerSize] == L'\t' &&
+        w.compare(0, ownerSize, last.owner) == 0) {
+        const std::wstring_view rest(w.data() + ownerSize, w.size() - ownerSize);
+        if (IsAsciiWithoutDrive(rest)) {
+            out += last.published;
+            AppendAscii(out, rest);
+            out += "\r\n";
+            return;
+        }
+    }
     size_t at = 0, end = 0;
     auto findPath = [&] {
         const size_t ownerEnd = w.find(L'\t');
@@ -516,6 +630,7 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
             last.owner.assign(w, 0, ownerEnd);
             last.at = at;
             last.end = end;
+            last.published.clear();
         } else {
             last.owner.clear();
         }
@@ -525,9 +640,12 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
         IsAsciiWithoutDrive(w) && findPath()) {
         const std::wstring_view path(w.data() + at, end - at);
         const size_t slash = path.find_last_of(L"/\\");
+        const size_t start = out.size();
         AppendAscii(out, std::wstring_view(w.data(), at));
         out += "Data\\";
         AppendAscii(out, path.substr(slash == std::wstring_view::npos ? 0 : slash + 1));
+        if (!last.owner.empty() && last.end == end && last.published.empty())
+            last.published.assign(out, start, std::string::npos);
         AppendAscii(out, std::wstring_view(w.data() + end, w.size() - end));
         out += "\r\n";
         return;

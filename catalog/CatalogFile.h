@@ -11,6 +11,8 @@
 #include "platform/StringList.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -99,6 +101,10 @@ struct CatalogLists
 };
 // The catalog file of `sections` with the lists given in place of its own.
 std::string WriteCatalog(const CatalogData& sections, const CatalogLists& lists);
+// The hash of the catalog file WriteCatalog(sections, lists) gives, as
+// ContentHash of those bytes, made while writing through a small buffer: the
+// whole file is never held.
+std::size_t HashCatalog(const CatalogData& sections, const CatalogLists& lists);
 // The published copy with its paths rewritten to "Data\" names.
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options);
 // The published copy of `sections` with the lists given in place of its own.
@@ -134,6 +140,26 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPath
 // The distinct item paths of this system ("/...") of item lines, longest first.
 StringList RootItemPaths(const StringList& items);
 wxString PublishedPageLine(const wxString& line);
+
+// ---- Hash of file bytes
+
+// Hashes bytes handed in pieces: the same bytes give the same value however
+// they are cut, so a writer can hash what it writes as it goes.
+class ContentHasher
+{
+public:
+    void Add(std::string_view bytes);
+    std::size_t Value() const;
+
+private:
+    void AddBlock(std::string_view block);
+    static constexpr size_t kBlock = 4096;
+    std::string m_pending;   // the bytes after the last whole block
+    std::uint64_t m_state = 0;
+    std::uint64_t m_length = 0;
+};
+// The hash of bytes held whole.
+std::size_t ContentHash(std::string_view bytes);
 
 // ---- Reading
 

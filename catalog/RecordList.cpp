@@ -67,6 +67,43 @@ void EraseSorted(std::vector<std::uint32_t>& v, std::uint32_t x)
         v.erase(it);
 }
 
+// A rest bucket holds its lines as the steps from one to the next (the
+// first from -1), seven bits a byte, the last byte of a step under 0x80:
+// most grams recur on nearby lines, so most steps take one byte, not four.
+std::uint32_t StepBytes(std::uint32_t step)
+{
+    std::uint32_t bytes = 1;
+    while (step >= 0x80)
+    {
+        step >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
+std::uint32_t PutStep(std::vector<std::uint8_t>& to, std::uint32_t at, std::uint32_t step)
+{
+    while (step >= 0x80)
+    {
+        to[at++] = static_cast<std::uint8_t>(0x80 | (step & 0x7F));
+        step >>= 7;
+    }
+    to[at++] = static_cast<std::uint8_t>(step);
+    return at;
+}
+
+std::uint32_t TakeStep(const std::vector<std::uint8_t>& from, std::uint32_t& at)
+{
+    std::uint32_t step = 0;
+    for (unsigned shift = 0;; shift += 7)
+    {
+        const std::uint8_t byte = from[at++];
+        step |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return step;
+    }
+}
+
 // A walk over the list answers owner texts the grams cannot.
 bool NeedsWalk(std::wstring_view owner)
 {
@@ -182,7 +219,7 @@ void RecordList::UnindexLine(std::uint32_t seq, std::wstring_view line)
 
 void RecordList::CleanGrams()
 {
-    if (m_staleEntries + m_restAddedEntries > m_restSeqs.size() / 2 + 4096)
+    if (m_staleEntries + m_restAddedEntries > m_restEntries / 2 + 4096)
         RebuildRestGrams();
 }
 
@@ -197,10 +234,12 @@ void RecordList::RebuildRestGrams()
     m_restAdded.clear();
     m_restAddedEntries = m_staleEntries = 0;
     std::vector<std::uint32_t>().swap(m_restStart);
-    Seqs().swap(m_restSeqs);
+    std::vector<std::uint8_t>().swap(m_restSeqs);
+    m_restEntries = 0;
     m_restStart.assign(buckets + 1, 0);
     // The line (plus one) that last went into each bucket: a gram that
-    // repeats within a line is entered once.
+    // repeats within a line is entered once, and the next line of the
+    // bucket is stored as its distance from it.
     std::vector<std::uint32_t> last(buckets, 0);
     auto eachBucket = [&](auto enter) {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
@@ -211,20 +250,23 @@ void RecordList::RebuildRestGrams()
                 const std::uint32_t b = Bucket(g);
                 if (last[b] != mark)
                 {
+                    enter(b, mark - last[b]);
                     last[b] = mark;
-                    enter(b, m_seq[i]);
                 }
             });
         }
     };
     // Counted first, so every bucket's lines go straight to their place.
-    eachBucket([&](std::uint32_t b, std::uint32_t) { ++m_restStart[b + 1]; });
+    eachBucket([&](std::uint32_t b, std::uint32_t step) {
+        m_restStart[b + 1] += StepBytes(step);
+        ++m_restEntries;
+    });
     for (std::size_t b = 0; b < buckets; ++b)
         m_restStart[b + 1] += m_restStart[b];
     m_restSeqs.resize(m_restStart[buckets]);
     std::fill(last.begin(), last.end(), 0);
     std::vector<std::uint32_t> next(m_restStart.begin(), m_restStart.end() - 1);
-    eachBucket([&](std::uint32_t b, std::uint32_t seq) { m_restSeqs[next[b]++] = seq; });
+    eachBucket([&](std::uint32_t b, std::uint32_t step) { next[b] = PutStep(m_restSeqs, next[b], step); });
 }
 
 std::size_t RecordList::PositionOf(std::uint32_t seq) const
@@ -275,6 +317,7 @@ RecordList::Seqs RecordList::Containing(std::wstring_view text) const
         if (absent)
             return;
         const std::uint32_t b = Bucket(g);
+        // The bucket's bytes stand for its lines (a few bytes each).
         std::size_t lines = m_restStart[b + 1] - m_restStart[b];
         auto added = m_restAdded.find(b);
         if (added != m_restAdded.end())
@@ -298,8 +341,12 @@ RecordList::Seqs RecordList::Containing(std::wstring_view text) const
             if (Contains(line.substr(OwnerEnd(line)), text))
                 out.push_back(seq);
         };
-        for (std::uint32_t i = m_restStart[rarest]; i < m_restStart[rarest + 1]; ++i)
-            check(m_restSeqs[i]);
+        std::uint32_t mark = 0;
+        for (std::uint32_t i = m_restStart[rarest]; i < m_restStart[rarest + 1];)
+        {
+            mark += TakeStep(m_restSeqs, i);
+            check(mark - 1);
+        }
         auto added = m_restAdded.find(rarest);
         if (added != m_restAdded.end())
             for (std::uint32_t seq : added->second)

@@ -19,8 +19,9 @@
 //     cannot straddle the first TAB).
 // Gram hits are candidates only: each one is checked against the line itself.
 // The grams after the owner field go into hash buckets: the lines of the last
-// rebuild lie in one flat array of line numbers per bucket, built in a
-// counting pass and a filling pass; lines appended or changed since go into
+// rebuild lie in one flat array per bucket, each line number coded as its
+// step from the one before in as few bytes as it needs, built in a counting
+// pass and a filling pass; lines appended or changed since go into
 // a small map beside it. A bucket shared by two grams only adds candidates.
 // Entries of removed or changed lines are cleaned lazily, by a rebuild when
 // they and the later entries outnumber half the flat ones. The line sets of the owner texts
@@ -139,11 +140,13 @@ private:
     std::unordered_map<std::wstring, std::uint32_t> m_ownerIds;
     std::vector<Owner> m_owners;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
-    // Rest buckets: bucket b's lines of the last rebuild are
-    // m_restSeqs[m_restStart[b] .. m_restStart[b + 1]), ascending.
+    // Rest buckets: bucket b's lines of the last rebuild are coded in
+    // m_restSeqs[m_restStart[b] .. m_restStart[b + 1]), ascending, each as
+    // its step from the one before in one to five bytes.
     unsigned m_restBits = kFewestRestBits;
     std::vector<std::uint32_t> m_restStart = std::vector<std::uint32_t>((std::size_t(1) << kFewestRestBits) + 1);
-    Seqs m_restSeqs;
+    std::vector<std::uint8_t> m_restSeqs;
+    std::size_t m_restEntries = 0;   // lines in the buckets at the rebuild
     std::unordered_map<std::uint32_t, Seqs> m_restAdded;   // since the rebuild
     std::size_t m_restAddedEntries = 0;
     std::size_t m_staleEntries = 0;

@@ -1,5 +1,6 @@
 // libFuzzer target for the catalog file reader: any bytes must read without
-// a crash, and what was read must write and read back to the same data.
+// a crash, and what was read must write and read back to the same data;
+// the hash made while writing must be that of the bytes written.
 #include "catalog/CatalogFile.h"
 
 #include <cstdint>
@@ -18,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     // A second write of what was read back gives the same bytes.
     if (catalog::WriteCatalog(again.data) != written)
+        std::abort();
+    // The hash made while writing is the hash of the bytes written.
+    const catalog::CatalogLists lists{r.data.items, r.data.propertyRecords, r.data.settingsRecords,
+                                      r.data.scanCounter, false};
+    if (catalog::HashCatalog(r.data, lists) != catalog::ContentHash(written))
         std::abort();
     catalog::PublishOptions options;
     (void)catalog::WritePublishedCatalog(r.data, options);

@@ -311,11 +311,16 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, wxString* reason)
         return false;
     }
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         SetReason(reason, "Cannot read " + path + ": " + ErrnoText(EISDIR));
         return false;
     }
+    // Room for the whole file up front: growing by doubling would hold up to
+    // twice a large file's size.
+    if (known && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size) + 1);
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace catalog;
 
@@ -696,4 +698,33 @@ TEST(CatalogFile, CustomCategoriesOddInputsReadBackStably)
         EXPECT_FALSE(cut);
         EXPECT_EQ(again, lines);
     }
+}
+
+// The hash of bytes handed in pieces is that of the bytes whole, however
+// they are cut (a writer hands them over line by line); other bytes, even
+// one byte apart or one byte longer, hash otherwise.
+TEST(ContentHash, TheSameBytesHashAlikeHoweverCut)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * 4096 + 123; ++i)
+        bytes += "line " + std::to_string(i * 7919 % 1000) + "\r\n";
+    const std::size_t whole = ContentHash(bytes);
+    for (size_t piece : {size_t(1), size_t(7), size_t(4095), size_t(4096), size_t(4097), size_t(10000)}) {
+        SCOPED_TRACE(piece);
+        ContentHasher hasher;
+        for (size_t at = 0; at < bytes.size(); at += piece) {
+            hasher.Add(std::string_view(bytes).substr(at, piece));
+            hasher.Add({});
+        }
+        EXPECT_EQ(hasher.Value(), whole);
+    }
+    EXPECT_EQ(ContentHasher().Value(), ContentHash(""));
+
+    std::vector<std::string> others = {bytes + '\0', bytes.substr(0, bytes.size() - 1), "", bytes + bytes};
+    for (size_t at : {size_t(0), size_t(4095), size_t(4096), bytes.size() - 1}) {
+        others.push_back(bytes);
+        others.back()[at] ^= 1;
+    }
+    for (const std::string& other : others)
+        EXPECT_NE(ContentHash(other), whole) << other.size();
 }

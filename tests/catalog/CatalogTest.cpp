@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,6 +272,73 @@ TEST(Catalog, FileBytesAreTheCollectedDataWritten)
         catalog.m_scanCounter = counter;
         EXPECT_EQ(catalog.FileBytes(), WriteCatalog(catalog.Collect())) << counter;
     }
+}
+
+// The unsaved-changes state compares the hash of what the catalog would
+// write, made without the file's bytes, with the one taken at open or save:
+// it is the hash of those bytes, for small catalogs and for one much larger
+// than the writer's buffer.
+TEST(Catalog, FileHashIsTheHashOfTheFileBytes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Catalog&)> fill;
+    };
+    const Case cases[] = {
+        {"empty", [](Catalog&) {}},
+        {"every section", [](Catalog& c) { Open(c, FileData("A")); }},
+        {"no scan counter",
+         [](Catalog& c) {
+             Open(c, FileData("B"));
+             c.m_scanCounter = -1;
+         }},
+        {"odd item lines and texts",
+         [](Catalog& c) {
+             Open(c, FileData("C"));
+             for (const char* line : {"", "\n", "Rings\tGold\t/p/B.jpg\n", "R\tG\t/p/D.jpg\n\n"})
+                 c.m_itemRecords.push_back(wxString::FromUTF8(line));
+             c.m_itemRecords.push_back(wxString::FromUTF8("Caf\xC3\xA9\tG\t/p/\xE2\x82\xAC.jpg\n"));
+             SetRecordValue(c.m_settingsRecords, "RingsGold/p/B.jpg", "ItemDesc", "two\nlines");
+             c.m_htmlFooter = wxString::FromUTF8("na\xC3\xAFve\r\n");
+         }},
+        {"large",
+         [](Catalog& c) {
+             Open(c, FileData("D"));
+             StringList records;
+             for (int i = 0; i < 3000; ++i) {
+                 const wxString key = wxString::Format("RingsGold/p/%04d.jpg", i);
+                 c.m_itemRecords.push_back(wxString::Format("Rings\tGold\t/p/%04d.jpg\tk\td\tl\n", i));
+                 records.push_back(key + "\tRE\tItemPrice\t$" + wxString::Format("%d", i));
+                 records.push_back(key + wxString::FromUTF8("\tRE\tItemDesc\tcaf\xC3\xA9 ") +
+                                   wxString::Format("%d", i));
+                 c.m_pageList.push_back(wxString::Format("%05d:   Rings\tGold\t/p/%04d.jpg\t", i, i));
+             }
+             c.m_settingsRecords = std::move(records);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalog catalog;
+        c.fill(catalog);
+        EXPECT_EQ(catalog.FileHash(), ContentHash(catalog.FileBytes()));
+    }
+}
+
+// After an edit the catalog has changes to save; an edit undone by hand
+// leaves none, as if it had never been made.
+TEST(Catalog, AnEditUndoneByHandLeavesNothingToSave)
+{
+    Catalog catalog;
+    Open(catalog, FileData("A"));
+    catalog.MarkUnchanged();
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/A.jpg", "ItemPrice", "$9");
+    catalog.m_itemRecords.push_back("Rings\tGold\t/p/B.jpg\n");
+    EXPECT_TRUE(catalog.HasUnsavedChanges());
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/A.jpg", "ItemPrice", "$A");
+    catalog.m_itemRecords.pop_back();
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    EXPECT_EQ(catalog.m_bCatalogModified, 0);
 }
 
 // The published copy is written from the catalog's own lists as well: the

@@ -86,6 +86,54 @@ TEST_F(CatalogView, SavedCatalogHasTheBytesItWasReadFrom)
     }
 }
 
+// A file whose bytes differ from what the catalog would write (LF line
+// ends, Windows-1252 text, CR-only line ends) has nothing to save right after
+// it is opened; an edit counts, and undoing it by hand leaves nothing to save
+// again.
+TEST_F(CatalogView, AnOpenedFileHasNothingToSaveWhateverItsBytes)
+{
+    std::string crlf("\xE1\x10\x00\x00\r\n", 6);
+    crlf.append("Rings\tGold\t/p/a.jpg\tkeys\tA ring\tGold Ring\r\nCODE:12399\r\nShop\r\n");
+    for (int i = 1; i < 18; ++i)
+        crlf.append("line ").append(std::to_string(i)).append("\r\n");
+    crlf.append("CODE:7300\r\nRingsGold/p/a.jpg\tRE\tItemPrice\t$5\r\n"
+                "CODE:9200\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0\r\n"
+                "CODE:9201\r\n7\r\n8\r\n9\r\n");
+    auto replaced = [](std::string bytes, const std::string& from, const std::string& to) {
+        for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+            bytes.replace(at, from.size(), to);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"crlf.mox", crlf},
+        {"lf.mox", replaced(crlf, "\r\n", "\n")},
+        {"cr.mox", replaced(crlf, "\r\n", "\r")},
+        {"cp1252.mox", replaced(crlf, "A ring", "Caf\xE9 ring")},
+        {"cp1252-lf.mox", replaced(replaced(crlf, "\r\n", "\n"), "Shop", "Caf\xE9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = testenv::Root() + "/" + c.name;
+        testenv::WriteFile(path, c.bytes);
+        ASSERT_EQ(view->LoadCatalogFile(path), 1);
+        ASSERT_EQ(view->m_catalog.m_itemRecords.size(), 1u);
+        EXPECT_FALSE(view->HasUnsavedChanges());
+        EXPECT_EQ(view->m_catalog.m_bCatalogModified, 0);
+
+        const wxString company = view->m_catalog.m_companyInfo[0];
+        view->m_catalog.m_companyInfo[0] = "Another shop";
+        EXPECT_TRUE(view->HasUnsavedChanges());
+        view->m_catalog.m_companyInfo[0] = company;
+        EXPECT_FALSE(view->HasUnsavedChanges());
+        EXPECT_EQ(view->m_catalog.m_bCatalogModified, 0);
+    }
+}
+
 TEST_F(CatalogView, ShippingBandsDoNotTravelIntoTheNextCatalog)
 {
     ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
