@@ -5,7 +5,7 @@
 //   BM_RemoveMissingItems/4000 <= 2.2x BM_RemoveMissingItems/2000
 //   BM_MoveMarkedItems/4000    <= 2.2x BM_MoveMarkedItems/2000
 //   BM_MarkItems/4000          <= 2.2x BM_MarkItems/2000
-//   BM_MergeCatalog/4000       <= 2.2x BM_MergeCatalog/2000
+//   BM_MergeCatalog/2800       <= 2.2x BM_MergeCatalog/1400
 // Run under a display (xvfb-run -a build/bench/bench_bulk_commands).
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
@@ -150,7 +150,10 @@ void BM_MarkItems(benchmark::State& state)
 BENCHMARK(BM_MarkItems)->Arg(kMostItems / 2)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
 
 // Another catalog of as many items merged in, its first quarter the open
-// catalog's own last quarter (left out as duplicates).
+// catalog's own last quarter (left out as duplicates). Smaller sizes than
+// the other commands: the merged catalog must stay within the tree's 5000
+// items, or the "already holds" alert would stop the run.
+constexpr int kMostMerged = 2800;
 void BM_MergeCatalog(benchmark::State& state)
 {
     Bench bench(int(state.range(0)));
@@ -166,7 +169,7 @@ void BM_MergeCatalog(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MergeCatalog)->Arg(kMostItems / 2)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeCatalog)->Arg(kMostMerged / 2)->Arg(kMostMerged)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -181,7 +184,7 @@ void BenchMakeFiles()
             std::fputs("x", f);
             std::fclose(f);
         }
-    for (int items : {kMostItems / 2, kMostItems}) {
+    for (int items : {kMostItems / 2, kMostItems, kMostMerged / 2, kMostMerged}) {
         CatalogFile(items, 0, wxFileName(OpenFile(items)).GetFullName());
         CatalogFile(items, items * 3 / 4, wxFileName(MergeFile(items)).GetFullName());
     }
