@@ -1,5 +1,6 @@
 // Test main for GUI tests: one wx application for the whole process.
 #include "tests/support/GuiTest.h"
+#include "platform/Launch.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/evtloop.h>
@@ -104,6 +105,7 @@ void PrepareForChildSignals(wxAppConsole& app)
 {
     // Programs started later set their own handler in its place.
     app.SetSignalHandler(SIGCHLD, [](int) {});
+    platform::KeepChildSignalsOnMainThread();
 }
 
 void ResumeIdle()
