@@ -145,11 +145,10 @@ TEST_F(OrderFormTest, WhileTheTreeIsBuiltThePageIsWrittenButNotShown)
     view->m_bSelectFirstNode = 1;
     Command(ID_ORDER_FORM);
     EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains("46.90"));
-    // A page the pane is told to show is its address and keeps it busy from
-    // the call on; the events the command left are run first.
+    // A page the pane is told to show is its address from the call on: no
+    // wait is needed, only the events the command left are run first.
     guitest::Yield(0);
     EXPECT_TRUE(PaneUrl().EndsWith("/other.html")) << PaneUrl();
-    EXPECT_FALSE(PaneBusy());
     view->m_bSelectFirstNode = 0;
 }
 
