@@ -7,7 +7,11 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
 #include <vector>
 
 namespace platform {
@@ -78,7 +82,9 @@ long Execute(const wxString& program, const StringList& arguments, int mode, wxP
         argv.push_back(t.wc_str());
     argv.push_back(nullptr);
     wxLogNull quiet;
-    return wxExecute(argv.data(), mode, process);
+    const long result = wxExecute(argv.data(), mode, process);
+    KeepChildSignalsOnMainThread();
+    return result;
 }
 
 bool Start(const wxString& program, const StringList& arguments, wxProcess* process)
@@ -159,13 +165,46 @@ wxString DefaultApplicationFor(const wxString& mimeType)
     wxProcess process;
     process.Redirect();
     wxLogNull quiet;
-    if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, &process) != 0)
+    const long exitCode = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, &process);
+    KeepChildSignalsOnMainThread();
+    if (exitCode != 0)
         return wxString();
     wxInputStream* out = process.GetInputStream();
     if (!out)
         return wxString();
     wxTextInputStream text(*out);
     return text.ReadLine().Strip(wxString::both);
+}
+
+namespace {
+std::atomic<void (*)(int)> g_childSignalHandler{nullptr};
+pthread_t g_mainThread;
+
+// Runs in a signal handler: only calls that are safe there.
+void ForwardChildSignal(int signal)
+{
+    if (!pthread_equal(pthread_self(), g_mainThread)) {
+        // Pending on the main thread; one pending signal stands for any
+        // number of ends, as the handler looks at every child anyway.
+        pthread_kill(g_mainThread, signal);
+        return;
+    }
+    if (void (*handler)(int) = g_childSignalHandler.load())
+        handler(signal);
+}
+}
+
+void KeepChildSignalsOnMainThread()
+{
+    static const pthread_t mainThread = pthread_self();
+    g_mainThread = mainThread;
+    struct sigaction current = {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
+        current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN || current.sa_handler == ForwardChildSignal)
+        return;
+    g_childSignalHandler = current.sa_handler;
+    current.sa_handler = ForwardChildSignal;
+    sigaction(SIGCHLD, &current, nullptr);
 }
 
 }

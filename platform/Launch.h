@@ -38,4 +38,15 @@ wxString FindProgram(const wxString& program);
 // ("application/pdf"); "" when there is none or no way to ask.
 wxString DefaultApplicationFor(const wxString& mimeType);
 
+// The framework's handler of a child's end notes the signal and wakes the
+// event loop through a pipe, written once until the loop reads it. That
+// holds for one call at a time only, and the system hands the signal to any
+// thread: two helper processes of the HTML engine ending together run it on
+// two threads at once, the pipe is written twice and the framework asserts.
+// This puts a front before whatever handler is installed now that passes the
+// signal on to the main thread, where its calls come one after another.
+// Call it on the main thread after anything that installs the handler
+// (starting a program through the framework does, each time).
+void KeepChildSignalsOnMainThread();
+
 }

@@ -46,6 +46,11 @@ inline bool WaitFor(const std::function<bool()>& condition, int limitMs = 30000)
 // helpers among them) crashes the test program.
 void PrepareForChildSignals(wxAppConsole& app);
 
+// A failed wx assertion fails the running test instead of showing the
+// toolkit's own box, which no dialog hook sees and which would wait for a
+// click for ever. Each application object the tests make current calls it.
+void ReportAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg);
+
 // After another application object was current for a while: lets the
 // current one ask the toolkit for idle time again (see gui_main.cpp).
 void ResumeIdle();

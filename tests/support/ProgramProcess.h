@@ -1,6 +1,7 @@
 #pragma once
 // A program of the build run as its own process, as a user starts it; ended
 // by force if it still runs when the object goes.
+#include "platform/Launch.h"
 #include "tests/support/GuiTest.h"
 
 #include <wx/filename.h>
@@ -39,6 +40,7 @@ public:
             m_ended = true;
         });
         m_pid = wxExecute(argv.data(), wxEXEC_ASYNC, m_process, &env);
+        platform::KeepChildSignalsOnMainThread();
         if (m_pid <= 0) {
             delete m_process;
             m_ended = true;

@@ -1,5 +1,6 @@
 // Test main for GUI tests: one wx application for the whole process.
 #include "tests/support/GuiTest.h"
+#include "platform/Launch.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/evtloop.h>
@@ -27,13 +28,10 @@ public:
         guitest::PrepareForChildSignals(*this);
         return true;
     }
-    // A failed wx assertion fails the running test instead of showing a box.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func,
                          const wxChar* cond, const wxChar* msg) override
     {
-        ADD_FAILURE_AT(wxString(file).utf8_str().data(), line)
-            << "wx assertion " << wxString(cond).utf8_str().data() << " in "
-            << wxString(func).utf8_str().data() << ": " << wxString(msg).utf8_str().data();
+        guitest::ReportAssertFailure(file, line, func, cond, msg);
     }
 };
 }
@@ -104,6 +102,14 @@ void PrepareForChildSignals(wxAppConsole& app)
 {
     // Programs started later set their own handler in its place.
     app.SetSignalHandler(SIGCHLD, [](int) {});
+    platform::KeepChildSignalsOnMainThread();
+}
+
+void ReportAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg)
+{
+    ADD_FAILURE_AT(wxString(file).utf8_str().data(), line)
+        << "wx assertion " << wxString(cond).utf8_str().data() << " in " << wxString(func).utf8_str().data()
+        << ": " << wxString(msg).utf8_str().data();
 }
 
 void ResumeIdle()

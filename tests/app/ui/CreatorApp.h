@@ -5,13 +5,25 @@
 
 #include <memory>
 
+// The program's application object, but a failed wx assertion fails the
+// running test as under the test's own object.
+class TestedCreatorApp : public CDriveTreeApp
+{
+public:
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override
+    {
+        guitest::ReportAssertFailure(file, line, func, cond, msg);
+    }
+};
+
 // Runs the frame with a real application object in place of the test's own,
 // so that commands the frame leaves unhandled reach the application's
 // handlers as they do in the program.
 class WithCreatorApp
 {
 public:
-    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(std::make_unique<CDriveTreeApp>())
+    WithCreatorApp() : m_saved(wxApp::GetInstance()), m_app(std::make_unique<TestedCreatorApp>())
     {
         wxApp::SetInstance(m_app.get());
         // Helper processes of the HTML engine end while this object is the
@@ -54,6 +66,6 @@ public:
 
 private:
     wxAppConsole* m_saved;
-    std::unique_ptr<CDriveTreeApp> m_app;
+    std::unique_ptr<TestedCreatorApp> m_app;
     CMainFrame* m_frame = nullptr;
 };

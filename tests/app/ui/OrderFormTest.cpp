@@ -80,8 +80,11 @@ protected:
         const wxString other = testenv::NewFolder("other") + "/other.html";
         testenv::WriteFile(other, "<html><body>other</body></html>");
         pane->ShowFile(other);
-        ASSERT_TRUE(guitest::WaitFor([&] { return PaneUrl().EndsWith("/other.html"); }));
+        // Loaded, not only asked for: a load of the frame's start page still
+        // under way could otherwise end after it and take the pane back.
+        ASSERT_TRUE(guitest::WaitFor([&] { return PaneUrl().EndsWith("/other.html") && !PaneBusy(); }));
     }
+    bool PaneBusy() const { return pane->GetWebView()->IsBusy(); }
     wxString PaneUrl() const { return pane->GetWebView()->GetCurrentURL(); }
 
     std::unique_ptr<WithCreatorApp> app;
@@ -142,7 +145,9 @@ TEST_F(OrderFormTest, WhileTheTreeIsBuiltThePageIsWrittenButNotShown)
     view->m_bSelectFirstNode = 1;
     Command(ID_ORDER_FORM);
     EXPECT_TRUE(mainview::ShownPreviewPage(view).Contains("46.90"));
-    guitest::Yield(300);
+    // A page the pane is told to show is its address from the call on: no
+    // wait is needed, only the events the command left are run first.
+    guitest::Yield(0);
     EXPECT_TRUE(PaneUrl().EndsWith("/other.html")) << PaneUrl();
     view->m_bSelectFirstNode = 0;
 }
