@@ -540,8 +540,8 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
         listed->swap(staying);
     }
     MarkModified();
-    for (const auto& [line, removed] : told)
-        Notify([&](CatalogObserver& o) { o.ItemRemoved(line, removed); });
+    for (const auto& each : told)
+        Notify([&](CatalogObserver& o) { o.ItemRemoved(each.first, each.second); });
     list.clear();
     return int(told.size());
 }
