@@ -235,12 +235,12 @@ int Catalog::SetItemRecord(const wxString& category, const wxString& subcategory
     if (category.empty() || subcategory.empty() || path.empty())
         return -1;
     const int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
-    // A line rewritten in place is one the line index cannot follow.
-    if (index >= 0)
+    if (index >= 0) {
+        // A line rewritten in place is one the line index cannot follow.
         m_lineIndex.reset();
-    if (index >= 0)
         m_itemRecords[size_t(index)] =
             itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    }
     return index;
 }
 
