@@ -1,5 +1,6 @@
 #include "catalog/CatalogFile.h"
 
+#include "platform/NarrowText.h"
 #include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 
@@ -57,14 +58,29 @@ void AppendAscii(std::string& out, std::wstring_view text)
     out.append(buffer, used);
 }
 
+// About the bytes a list takes in the file.
+size_t FileBytes(const StringList& list)
+{
+    size_t size = 0;
+    for (const wxString& line : list)
+        size += line.length() + 2;
+    return size;
+}
+
+size_t FileBytes(const NarrowList& list)
+{
+    size_t size = 0;
+    for (const std::string& line : list.NarrowLines())
+        size += line.size() + 2;
+    return size;
+}
+
 // The file's start, with room for the long lists up front: an 11 MB file is
 // not copied on every doubling of the text.
-std::string StartFile(std::initializer_list<const StringList*> lists)
+std::string StartFile(const CatalogData& data, const CatalogLists& lists)
 {
-    size_t size = kFileStartSize;
-    for (const StringList* list : lists)
-        for (const wxString& line : *list)
-            size += line.length() + 2;
+    const size_t size = kFileStartSize + FileBytes(lists.items) + FileBytes(lists.propertyRecords) +
+                        FileBytes(lists.settingsRecords) + FileBytes(data.pageList);
     std::string out;
     out.reserve(size + size / 8 + 4096);
     out.append(kFileStart, kFileStartSize);
@@ -116,6 +132,34 @@ void AppendList(FileOut& out, const char* marker, const StringList& lines)
     AppendLine(out.text, marker);
     for (const wxString& line : lines) {
         AppendLine(out.text, line);
+        out.Spill();
+    }
+}
+
+// A line in narrow form, stored as AppendLine stores its text. Valid UTF-8
+// (nearly every line) is its own file form, each LF as CR LF; a line with a
+// value UTF-8 has no form for (a lone surrogate, a value beyond Unicode)
+// goes the converter's way, as its wide text always did.
+void AppendNarrowLine(std::string& out, std::string_view line)
+{
+    if (!platform::IsValidUtf8(line)) {
+        AppendLine(out, platform::FromNarrow(line));
+        return;
+    }
+    for (size_t lf = line.find('\n'); lf != std::string_view::npos; lf = line.find('\n')) {
+        out.append(line.data(), lf);
+        out += "\r\n";
+        line.remove_prefix(lf + 1);
+    }
+    out.append(line.data(), line.size());
+    out += "\r\n";
+}
+
+void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
+{
+    AppendLine(out.text, marker);
+    for (const std::string& line : lines.NarrowLines()) {
+        AppendNarrowLine(out.text, line);
         out.Spill();
     }
 }
@@ -211,22 +255,24 @@ wxString RewriteDrivePath(const wxString& line)
     return line.Left(keep) + "Data" + FromLastBackslash(line);
 }
 
+// Reads the lines, held in narrow form: each is widened as it becomes the
+// current line, and the record sections are moved on as they are, so their
+// lines are never wide.
 struct LineReader
 {
-    StringList& lines;
+    std::vector<std::string>& lines;
     size_t next = 0;
     wxString current;
     bool valid = false;
     bool truncated = false;
 
-    explicit LineReader(StringList& l) : lines(l) {}
+    explicit LineReader(std::vector<std::string>& l) : lines(l) {}
 
     void Advance()
     {
         if (next < lines.size()) {
-            // wxString has no move: swapping avoids a copy per line.
-            current.clear();
-            current.swap(lines[next++]);
+            current = platform::FromNarrow(lines[next]);
+            std::string().swap(lines[next++]);
             valid = true;
         } else {
             current.clear();
@@ -248,14 +294,31 @@ struct LineReader
     void List(StringList& out)
     {
         // Reserve first: growing a list of texts copies every text.
-        size_t end = next;
-        while (end < lines.size() && lines[end].find(kMarker) == wxString::npos)
-            ++end;
+        const size_t end = ListEnd();
         out.reserve(out.size() + (end - next));
-        for (Advance(); valid && current.find(kMarker) == wxString::npos; Advance()) {
-            out.emplace_back();
-            out.back().swap(current);
-        }
+        for (; next < end; ++next)
+            out.push_back(platform::FromNarrow(lines[next]));
+        Advance();
+    }
+
+    void List(NarrowList& out)
+    {
+        const size_t end = ListEnd();
+        out.reserve(out.size() + (end - next));
+        for (; next < end; ++next)
+            out.PushNarrow(std::move(lines[next]));
+        Advance();
+    }
+
+    // Where the list from the next line ends: the first line from there that
+    // holds a marker, else the end.
+    size_t ListEnd() const
+    {
+        const std::string marker = kMarker.ToStdString();
+        size_t end = next;
+        while (end < lines.size() && lines[end].find(marker) == std::string::npos)
+            ++end;
+        return end;
     }
 
     wxString MultiLine()
@@ -458,7 +521,7 @@ void WriteCatalogTo(FileOut& fo, const CatalogData& data, const CatalogLists& li
 std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
 {
     FileOut out;
-    out.text = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    out.text = StartFile(data, lists);
     WriteCatalogTo(out, data, lists);
     return std::move(out.text);
 }
@@ -731,7 +794,7 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 
 std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& lists, const PublishOptions& options)
 {
-    std::string out = StartFile({&lists.items, &lists.propertyRecords, &lists.settingsRecords, &data.pageList});
+    std::string out = StartFile(data, lists);
     // The item lines as the file holds them: without their line end, and
     // none that is empty.
     StringList items;
@@ -894,8 +957,8 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
         result.status = ReadStatus::Binary;
         return result;
     }
-    bool cutCharacter = false;
-    StringList lines = DecodeLines(rest, &cutCharacter);
+    std::vector<std::string> lines;
+    const bool cutCharacter = platform::DecodeTextLinesNarrow(rest, lines).cutCharacter;
     CatalogData& d = result.data;
     LineReader in(lines);
 
@@ -1032,8 +1095,8 @@ void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
     Append(open.wizardSecond, file.wizardSecond);
     TakeHeldSection(open, file, &CatalogData::hasCompany, &CatalogData::company);
     AppendNewLines(open.customFolders, file.customFolders);
-    Append(open.propertyRecords, file.propertyRecords);
-    Append(open.settingsRecords, file.settingsRecords);
+    open.propertyRecords.Append(std::move(file.propertyRecords));
+    open.settingsRecords.Append(std::move(file.settingsRecords));
     Append(open.pageList, file.pageList);
     TakeHeldSection(open, file, &CatalogData::hasShipping, &CatalogData::shippingPercent,
                     &CatalogData::shippingAmounts);

@@ -8,6 +8,7 @@
 // with CR LF; a text whose own line breaks are CR LF is stored CR CR LF and
 // reads back CR LF (the line rules of the Windows text mode, kept so that
 // files move freely between the programs).
+#include "platform/NarrowList.h"
 #include "platform/StringList.h"
 
 #include <array>
@@ -37,9 +38,10 @@ struct CatalogData
 
     // "CODE:52": custom category folder lines (":" category TAB folder).
     StringList customFolders;
-    // "CODE:7200" and "CODE:7300": property and settings record lines, as held.
-    StringList propertyRecords;
-    StringList settingsRecords;
+    // "CODE:7200" and "CODE:7300": property and settings record lines, as
+    // held, in narrow form: they are most of a catalog.
+    NarrowList propertyRecords;
+    NarrowList settingsRecords;
     // "CODE:9P77": the page list.
     StringList pageList;
 
@@ -93,8 +95,8 @@ std::string WriteCatalog(const CatalogData& data);
 struct CatalogLists
 {
     const StringList& items;
-    const StringList& propertyRecords;
-    const StringList& settingsRecords;
+    const NarrowList& propertyRecords;
+    const NarrowList& settingsRecords;
     long scanCounter;
     // Item lines may end with their line end, which the file does not repeat.
     bool itemLineEnds;

@@ -1,6 +1,7 @@
 #include "catalog/RecordList.h"
 
 #include "catalog/SettingsRecords.h"
+#include "platform/NarrowText.h"
 
 #include <algorithm>
 
@@ -10,46 +11,46 @@ constexpr std::size_t kGram = 4;
 // Owner texts whose line sets are kept between lookups.
 constexpr std::size_t kKeptTexts = 16;
 
-std::wstring_view View(const wxString& s)
+std::uint64_t GramHash(const char* p)
 {
-    const std::wstring& w = s.ToStdWstring();
-    return std::wstring_view(w.data(), w.size());
-}
-
-std::uint64_t GramHash(const wchar_t* p)
-{
-    // Characters are at most 21 bits; a collision only adds a candidate,
-    // which the check against the line drops.
-    std::uint64_t h = static_cast<std::uint64_t>(p[0]);
-    h = (h << 21) ^ static_cast<std::uint64_t>(p[1]);
-    h = (h << 21) ^ static_cast<std::uint64_t>(p[2]);
-    return h ^ (static_cast<std::uint64_t>(p[3]) * 0x9E3779B97F4A7C15ull);
+    // The four bytes themselves: distinct grams never share a value.
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(p[1])) << 8 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(p[2])) << 16 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
 // Calls f(hash) for each gram of the text that holds no TAB.
 template<class F>
-void ForEachGram(std::wstring_view text, F f)
+void ForEachGram(std::string_view text, F f)
 {
     if (text.size() < kGram)
         return;
-    std::size_t clean = 0;   // characters without TAB just before i
+    std::size_t clean = 0;   // bytes without TAB just before i
     for (std::size_t i = 0; i < text.size(); ++i)
     {
-        clean = text[i] == L'\t' ? 0 : clean + 1;
+        clean = text[i] == '\t' ? 0 : clean + 1;
         if (clean >= kGram)
             f(GramHash(text.data() + i + 1 - kGram));
     }
 }
 
-std::size_t OwnerEnd(std::wstring_view line)
+std::size_t OwnerEnd(std::string_view line)
 {
-    const std::size_t tab = line.find(L'\t');
-    return tab == std::wstring_view::npos ? line.size() : tab;
+    const std::size_t tab = line.find('\t');
+    return tab == std::string_view::npos ? line.size() : tab;
 }
 
-bool Contains(std::wstring_view line, std::wstring_view text)
+bool Contains(std::string_view line, std::string_view text)
 {
-    return line.find(text) != std::wstring_view::npos;
+    return line.find(text) != std::string_view::npos;
+}
+
+// A query as the lines hold it: line breaks as blanks, in narrow form.
+std::string NarrowQuery(const wxString& text)
+{
+    wxString buffer;
+    return platform::ToNarrow(records::OneLine(text, buffer));
 }
 
 // Keeps the ascending list ascending.
@@ -105,35 +106,44 @@ std::uint32_t TakeStep(const std::vector<std::uint8_t>& from, std::uint32_t& at)
 }
 
 // A walk over the list answers owner texts the grams cannot.
-bool NeedsWalk(std::wstring_view owner)
+bool NeedsWalk(std::string_view owner)
 {
-    return owner.size() < kGram || owner.find(L'\t') != std::wstring_view::npos;
+    return owner.size() < kGram || owner.find('\t') != std::string_view::npos;
 }
 
 } // namespace
 
-RecordList::RecordList(StringList lines)
+RecordList::RecordList(NarrowList lines)
     : m_lines(std::move(lines))
 {
     Rebuild();
 }
 
-RecordList::RecordList(std::initializer_list<wxString> lines)
-    : m_lines(lines)
+RecordList::RecordList(const StringList& lines)
+    : RecordList(NarrowList(lines))
 {
-    Rebuild();
 }
 
-RecordList& RecordList::operator=(StringList lines)
+RecordList::RecordList(std::initializer_list<wxString> lines)
+    : RecordList(NarrowList(lines))
 {
-    m_lines.swap(lines);
+}
+
+RecordList& RecordList::operator=(NarrowList lines)
+{
+    m_lines = std::move(lines);
     Rebuild();
     return *this;
 }
 
+RecordList& RecordList::operator=(const StringList& lines)
+{
+    return *this = NarrowList(lines);
+}
+
 RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
 {
-    return *this = StringList(lines);
+    return *this = NarrowList(lines);
 }
 
 void RecordList::Rebuild()
@@ -147,19 +157,19 @@ void RecordList::Rebuild()
     for (std::size_t i = 0; i < m_lines.size(); ++i)
     {
         m_seq.push_back(static_cast<std::uint32_t>(i));
-        IndexOwner(static_cast<std::uint32_t>(i), View(m_lines[i]));
+        IndexOwner(static_cast<std::uint32_t>(i), Line(i));
     }
     m_nextSeq = static_cast<std::uint32_t>(m_lines.size());
     RebuildRestGrams();
 }
 
-std::size_t RecordList::IndexOwner(std::uint32_t seq, std::wstring_view line)
+std::size_t RecordList::IndexOwner(std::uint32_t seq, std::string_view line)
 {
     const std::size_t end = OwnerEnd(line);
-    const std::wstring_view owner = line.substr(0, end);
+    const std::string_view owner = line.substr(0, end);
     // Owner fields repeat for every record of an item: looked up through one
     // reused buffer, not a new text per line.
-    static thread_local std::wstring key;
+    static thread_local std::string key;
     key.assign(owner.data(), owner.size());
     std::uint32_t id;
     auto found = m_ownerIds.find(key);
@@ -168,8 +178,8 @@ std::size_t RecordList::IndexOwner(std::uint32_t seq, std::wstring_view line)
     else
     {
         id = static_cast<std::uint32_t>(m_owners.size());
-        m_ownerIds.emplace(std::wstring(owner), id);
-        m_owners.push_back(Owner{std::wstring(owner), {}});
+        m_ownerIds.emplace(std::string(owner), id);
+        m_owners.push_back(Owner{std::string(owner), {}});
         ForEachGram(owner, [&](std::uint64_t g) {
             auto& ids = m_ownerGrams[g];
             if (ids.empty() || ids.back() != id)
@@ -184,7 +194,7 @@ std::size_t RecordList::IndexOwner(std::uint32_t seq, std::wstring_view line)
     return end;
 }
 
-void RecordList::IndexLine(std::uint32_t seq, std::wstring_view line)
+void RecordList::IndexLine(std::uint32_t seq, std::string_view line)
 {
     IndexRest(seq, line.substr(IndexOwner(seq, line)));
 }
@@ -194,7 +204,7 @@ std::uint32_t RecordList::Bucket(std::uint64_t gram) const
     return static_cast<std::uint32_t>((gram * 0x9E3779B97F4A7C15ull) >> (64 - m_restBits));
 }
 
-void RecordList::IndexRest(std::uint32_t seq, std::wstring_view rest)
+void RecordList::IndexRest(std::uint32_t seq, std::string_view rest)
 {
     ForEachGram(rest, [&](std::uint64_t g) {
         Seqs& seqs = m_restAdded[Bucket(g)];
@@ -206,10 +216,10 @@ void RecordList::IndexRest(std::uint32_t seq, std::wstring_view rest)
     });
 }
 
-void RecordList::UnindexLine(std::uint32_t seq, std::wstring_view line)
+void RecordList::UnindexLine(std::uint32_t seq, std::string_view line)
 {
     const std::size_t end = OwnerEnd(line);
-    auto found = m_ownerIds.find(std::wstring(line.substr(0, end)));
+    auto found = m_ownerIds.find(std::string(line.substr(0, end)));
     if (found != m_ownerIds.end())
         EraseSorted(m_owners[found->second].lines, seq);
     // The gram lists keep the number; each candidate is checked anyway.
@@ -244,7 +254,7 @@ void RecordList::RebuildRestGrams()
     auto eachBucket = [&](auto enter) {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
         {
-            const std::wstring_view line = View(m_lines[i]);
+            const std::string_view line = Line(i);
             const std::uint32_t mark = m_seq[i] + 1;
             ForEachGram(line.substr(OwnerEnd(line)), [&](std::uint64_t g) {
                 const std::uint32_t b = Bucket(g);
@@ -277,13 +287,13 @@ std::size_t RecordList::PositionOf(std::uint32_t seq) const
     return static_cast<std::size_t>(it - m_seq.begin());
 }
 
-RecordList::Seqs RecordList::Containing(std::wstring_view text) const
+RecordList::Seqs RecordList::Containing(std::string_view text) const
 {
     Seqs out;
     if (NeedsWalk(text))
     {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
-            if (Contains(View(m_lines[i]), text))
+            if (Contains(Line(i), text))
                 out.push_back(m_seq[i]);
         return out;
     }
@@ -337,7 +347,7 @@ RecordList::Seqs RecordList::Containing(std::wstring_view text) const
             const std::size_t at = PositionOf(seq);
             if (at == records::npos)
                 return;
-            const std::wstring_view line = View(m_lines[at]);
+            const std::string_view line = Line(at);
             if (Contains(line.substr(OwnerEnd(line)), text))
                 out.push_back(seq);
         };
@@ -357,7 +367,7 @@ RecordList::Seqs RecordList::Containing(std::wstring_view text) const
     return out;
 }
 
-const RecordList::Seqs& RecordList::KeptLines(std::wstring_view text) const
+const RecordList::Seqs& RecordList::KeptLines(std::string_view text) const
 {
     ++m_clock;
     for (Kept& k : m_kept)
@@ -368,7 +378,7 @@ const RecordList::Seqs& RecordList::KeptLines(std::wstring_view text) const
             return k.lines;
         }
     }
-    Kept fresh{std::wstring(text), Containing(text), m_clock};
+    Kept fresh{std::string(text), Containing(text), m_clock};
     if (m_kept.size() < kKeptTexts)
     {
         m_kept.push_back(std::move(fresh));
@@ -380,7 +390,7 @@ const RecordList::Seqs& RecordList::KeptLines(std::wstring_view text) const
     return oldest->lines;
 }
 
-void RecordList::UpdateKept(std::uint32_t seq, std::wstring_view oldLine, std::wstring_view newLine)
+void RecordList::UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine)
 {
     for (Kept& k : m_kept)
     {
@@ -402,12 +412,18 @@ void RecordList::UpdateKept(std::uint32_t seq, std::wstring_view oldLine, std::w
 
 void RecordList::push_back(const wxString& line)
 {
+    PushNarrow(platform::ToNarrow(line));
+}
+
+void RecordList::PushNarrow(std::string line)
+{
     const std::uint32_t seq = m_nextSeq++;
-    m_lines.push_back(line);
+    m_lines.PushNarrow(std::move(line));
     m_seq.push_back(seq);
-    IndexLine(seq, View(m_lines.back()));
+    const std::string& added = Bytes().back();
+    IndexLine(seq, added);
     // An empty old line holds only the empty text, which is never kept.
-    UpdateKept(seq, std::wstring_view(), View(m_lines.back()));
+    UpdateKept(seq, std::string_view(), added);
     CleanGrams();
 }
 
@@ -426,33 +442,29 @@ void RecordList::clear()
 void RecordList::Replace(std::size_t i, const wxString& line)
 {
     const std::uint32_t seq = m_seq[i];
-    wxString old = line;
-    old.swap(m_lines[i]);
-    UnindexLine(seq, View(old));
-    IndexLine(seq, View(m_lines[i]));
-    UpdateKept(seq, View(old), View(m_lines[i]));
+    std::string old = platform::ToNarrow(line);
+    old.swap(Bytes()[i]);
+    UnindexLine(seq, old);
+    IndexLine(seq, Line(i));
+    UpdateKept(seq, old, Line(i));
     CleanGrams();
 }
 
 void RecordList::Erase(std::size_t i)
 {
     const std::uint32_t seq = m_seq[i];
-    wxString old;
-    old.swap(m_lines[i]);
-    // wxString has no move: shift by swapping, not by copying every line.
-    for (std::size_t j = i; j + 1 < m_lines.size(); ++j)
-        m_lines[j].swap(m_lines[j + 1]);
-    m_lines.pop_back();
+    std::vector<std::string>& lines = Bytes();
+    const std::string old = std::move(lines[i]);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
     m_seq.erase(m_seq.begin() + static_cast<std::ptrdiff_t>(i));
-    UnindexLine(seq, View(old));
-    UpdateKept(seq, View(old), std::wstring_view());
+    UnindexLine(seq, old);
+    UpdateKept(seq, old, std::string_view());
     CleanGrams();
 }
 
 std::size_t RecordList::RemoveContaining(const wxString& text)
 {
-    wxString buffer;
-    const std::wstring_view t = View(records::OneLine(text, buffer));
+    const std::string t = NarrowQuery(text);
     if (t.empty())
     {
         const std::size_t n = m_lines.size();
@@ -478,26 +490,27 @@ void RecordList::EraseSeqs(const Seqs& doomed)
     if (doomed.empty())
         return;
     // One pass from the first removed line, swapping the kept lines forward.
+    std::vector<std::string>& lines = Bytes();
     std::size_t write = PositionOf(doomed.front());
     std::size_t next = 0;
-    for (std::size_t read = write; read < m_lines.size(); ++read)
+    for (std::size_t read = write; read < lines.size(); ++read)
     {
         const std::uint32_t seq = m_seq[read];
         if (next < doomed.size() && doomed[next] == seq)
         {
             ++next;
-            UnindexLine(seq, View(m_lines[read]));
-            UpdateKept(seq, View(m_lines[read]), std::wstring_view());
+            UnindexLine(seq, lines[read]);
+            UpdateKept(seq, lines[read], std::string_view());
             continue;
         }
         if (write != read)
         {
-            m_lines[write].swap(m_lines[read]);
+            lines[write].swap(lines[read]);
             m_seq[write] = seq;
         }
         ++write;
     }
-    m_lines.resize(write);
+    lines.resize(write);
     m_seq.resize(write);
     CleanGrams();
 }
@@ -505,45 +518,45 @@ void RecordList::EraseSeqs(const Seqs& doomed)
 std::vector<std::size_t> RecordList::LinesOwnedBy(const wxString& owner) const
 {
     std::vector<std::size_t> out;
-    auto found = m_ownerIds.find(owner.ToStdWstring());
+    const std::string o = platform::ToNarrow(owner);
+    auto found = m_ownerIds.find(o);
     if (found == m_ownerIds.end())
         return out;
     for (std::uint32_t seq : m_owners[found->second].lines)
     {
         const std::size_t at = PositionOf(seq);
         // A line that is its owner text alone has no owner field.
-        if (m_lines[at].length() > owner.length())
+        if (Line(at).size() > o.size())
             out.push_back(at);
     }
     return out;
 }
 
-StringList RecordList::TakeLines()
+NarrowList RecordList::TakeLines()
 {
-    StringList out;
-    out.swap(m_lines);
+    NarrowList out = std::move(m_lines);
+    m_lines.clear();
     Rebuild();
     return out;
 }
 
 std::size_t RecordList::Find(const wxString& owner, const wxString& key, records::KeyMatch match) const
 {
-    wxString ownerBuf, keyBuf;
-    const std::wstring_view o = View(records::OneLine(owner, ownerBuf));
-    const std::wstring_view k = View(records::OneLine(key, keyBuf));
-    auto matches = [&](std::wstring_view line) { return records::LineMatches(line, o, k, match); };
+    const std::string o = NarrowQuery(owner);
+    const std::string k = NarrowQuery(key);
+    auto matches = [&](std::string_view line) { return records::LineMatches(line, o, k, match); };
     if (o.empty())
     {
         // Every line holds the empty owner text.
         for (std::size_t i = 0; i < m_lines.size(); ++i)
-            if (matches(View(m_lines[i])))
+            if (matches(Line(i)))
                 return i;
         return records::npos;
     }
     for (std::uint32_t seq : KeptLines(o))
     {
         const std::size_t at = PositionOf(seq);
-        if (matches(View(m_lines[at])))
+        if (matches(Line(at)))
             return at;
     }
     return records::npos;
@@ -553,6 +566,6 @@ std::size_t RecordList::FindContaining(const wxString& text) const
 {
     if (text.empty())
         return m_lines.empty() ? records::npos : 0;
-    const Seqs& lines = KeptLines(View(text));
+    const Seqs& lines = KeptLines(platform::ToNarrow(text));
     return lines.empty() ? records::npos : PositionOf(lines.front());
 }

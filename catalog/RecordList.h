@@ -29,6 +29,12 @@
 // one item, or the catalog-wide defaults asked for every item, are found once.
 // Owner texts that are empty, hold a TAB or are shorter than a gram are
 // answered by a walk over the list (kept the same way).
+//
+// The lines are held in their narrow form (platform/NarrowText.h), and so
+// are the owner fields, the grams (of bytes) and the kept texts: a text
+// occurs in a line exactly when its narrow form occurs in the line's, so
+// every search runs on bytes and only the lines handed out are widened.
+#include "platform/NarrowList.h"
 #include "platform/StringList.h"
 
 #include <cstddef>
@@ -52,29 +58,35 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 class RecordList
 {
 public:
-    using const_iterator = StringList::const_iterator;
+    using const_iterator = NarrowList::const_iterator;
 
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
-    explicit RecordList(StringList lines);
+    explicit RecordList(NarrowList lines);
+    explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
-    RecordList& operator=(StringList lines);
+    RecordList& operator=(NarrowList lines);
+    RecordList& operator=(const StringList& lines);
     RecordList& operator=(std::initializer_list<wxString> lines);
 
-    // ---- Reading, as a list
+    // ---- Reading, as a list: each line handed out is a wide copy.
     std::size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
-    const wxString& operator[](std::size_t i) const { return m_lines[i]; }
-    const wxString& front() const { return m_lines.front(); }
-    const wxString& back() const { return m_lines.back(); }
+    wxString operator[](std::size_t i) const { return m_lines[i]; }
+    wxString front() const { return m_lines.front(); }
+    wxString back() const { return m_lines.back(); }
     const_iterator begin() const { return m_lines.begin(); }
     const_iterator end() const { return m_lines.end(); }
-    const StringList& Lines() const { return m_lines; }
+    // Line i's narrow form.
+    const std::string& Narrow(std::size_t i) const { return m_lines.Narrow(i); }
+    const NarrowList& Lines() const { return m_lines; }
     bool operator==(const RecordList& other) const { return m_lines == other.m_lines; }
     bool operator==(const StringList& other) const { return m_lines == other; }
 
     // ---- Changing
     void push_back(const wxString& line);
+    // Appends a line given in its narrow form.
+    void PushNarrow(std::string line);
     void reserve(std::size_t n);
     void clear();
     // Replaces line i in place.
@@ -91,7 +103,7 @@ public:
     // TAB, which the line must have) is exactly the text, ascending.
     std::vector<std::size_t> LinesOwnedBy(const wxString& owner) const;
     // Hands the lines out and leaves the list empty.
-    StringList TakeLines();
+    NarrowList TakeLines();
 
     // ---- Lookups (texts as stored: see records::OneLine)
     // Index of the first line holding both texts, npos when none.
@@ -105,12 +117,12 @@ private:
     static constexpr unsigned kFewestRestBits = 12;
     struct Owner
     {
-        std::wstring text;
+        std::string text;
         Seqs lines;   // ascending
     };
     struct Kept
     {
-        std::wstring text;
+        std::string text;
         Seqs lines;   // ascending: every line that contains the text
         std::uint64_t used = 0;
     };
@@ -118,26 +130,29 @@ private:
     void Rebuild();
     // Removes the lines of the sequence numbers (ascending, all present).
     void EraseSeqs(const Seqs& doomed);
-    void IndexLine(std::uint32_t seq, std::wstring_view line);
+    void IndexLine(std::uint32_t seq, std::string_view line);
     // Indexes the owner field; returns where it ends.
-    std::size_t IndexOwner(std::uint32_t seq, std::wstring_view line);
-    void UnindexLine(std::uint32_t seq, std::wstring_view line);
-    void IndexRest(std::uint32_t seq, std::wstring_view rest);
+    std::size_t IndexOwner(std::uint32_t seq, std::string_view line);
+    void UnindexLine(std::uint32_t seq, std::string_view line);
+    void IndexRest(std::uint32_t seq, std::string_view rest);
     void RebuildRestGrams();
     // Rebuilds the rest buckets once the stale and later entries outweigh them.
     void CleanGrams();
     std::uint32_t Bucket(std::uint64_t gram) const;
     std::size_t PositionOf(std::uint32_t seq) const;
     // Every line that contains the text (no TAB, at least one gram long).
-    Seqs Containing(std::wstring_view text) const;
-    const Seqs& KeptLines(std::wstring_view text) const;
-    void UpdateKept(std::uint32_t seq, std::wstring_view oldLine, std::wstring_view newLine);
+    Seqs Containing(std::string_view text) const;
+    const Seqs& KeptLines(std::string_view text) const;
+    void UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine);
 
-    StringList m_lines;
+    NarrowList m_lines;
     Seqs m_seq;               // sequence number of each line, ascending
     std::uint32_t m_nextSeq = 0;
 
-    std::unordered_map<std::wstring, std::uint32_t> m_ownerIds;
+    const std::string& Line(std::size_t i) const { return m_lines.Narrow(i); }
+    std::vector<std::string>& Bytes() { return m_lines.NarrowLines(); }
+
+    std::unordered_map<std::string, std::uint32_t> m_ownerIds;
     std::vector<Owner> m_owners;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
     // Rest buckets: bucket b's lines of the last rebuild are coded in

@@ -61,32 +61,53 @@ std::wstring_view View(const wxString& s)
 
 } // namespace
 
-bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
+namespace {
+
+// Wide lines and narrow ones (platform/NarrowText.h) match alike: TAB is one
+// unit in both, and a text occurs in a line exactly when its narrow form
+// occurs in the line's.
+template<class View>
+bool KeyFieldEqualsIn(View line, View key)
 {
-    std::size_t first = line.find(L'\t');
-    if (first == std::wstring_view::npos)
+    std::size_t first = line.find('\t');
+    if (first == View::npos)
         return false;
-    std::size_t second = line.find(L'\t', first + 1);
-    if (second == std::wstring_view::npos)
+    std::size_t second = line.find('\t', first + 1);
+    if (second == View::npos)
         return false;
-    std::size_t end = line.find(L'\t', second + 1);
-    std::wstring_view field = line.substr(second + 1, end == std::wstring_view::npos
-                                                          ? std::wstring_view::npos
-                                                          : end - second - 1);
+    std::size_t end = line.find('\t', second + 1);
+    View field = line.substr(second + 1, end == View::npos ? View::npos : end - second - 1);
     return field == key;
 }
 
-bool LineMatches(std::wstring_view line, std::wstring_view owner, std::wstring_view key,
-                 KeyMatch match)
+template<class View>
+bool LineMatchesIn(View line, View owner, View key, KeyMatch match)
 {
     // Both tests must hold; the key is usually the rarer text, so it goes first.
     if (match == KeyMatch::Anywhere)
-        return line.find(key) != std::wstring_view::npos && line.find(owner) != std::wstring_view::npos;
-    if (!KeyFieldEquals(line, key))
+        return line.find(key) != View::npos && line.find(owner) != View::npos;
+    if (!KeyFieldEqualsIn(line, key))
         return false;
     if (match == KeyMatch::Fields)
-        return line.substr(0, line.find(L'\t')) == owner;
-    return line.find(owner) != std::wstring_view::npos;
+        return line.substr(0, line.find('\t')) == owner;
+    return line.find(owner) != View::npos;
+}
+
+} // namespace
+
+bool KeyFieldEquals(std::wstring_view line, std::wstring_view key)
+{
+    return KeyFieldEqualsIn(line, key);
+}
+
+bool LineMatches(std::wstring_view line, std::wstring_view owner, std::wstring_view key, KeyMatch match)
+{
+    return LineMatchesIn(line, owner, key, match);
+}
+
+bool LineMatches(std::string_view line, std::string_view owner, std::string_view key, KeyMatch match)
+{
+    return LineMatchesIn(line, owner, key, match);
 }
 
 std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const wxString& key,

@@ -29,6 +29,8 @@ std::size_t FindRecordIndex(const RecordList& list, const wxString& owner, const
 bool KeyFieldEquals(std::wstring_view line, std::wstring_view key);
 // True when the line holds the owner and the key as the match asks.
 bool LineMatches(std::wstring_view line, std::wstring_view owner, std::wstring_view key, KeyMatch match);
+// As above, on lines and texts in narrow form (platform/NarrowText.h).
+bool LineMatches(std::string_view line, std::string_view owner, std::string_view key, KeyMatch match);
 
 // The line owner TAB "RE" TAB key TAB value, with every line break of the
 // texts turned into a blank so a record stays one line in the catalog file.

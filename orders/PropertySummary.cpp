@@ -111,7 +111,7 @@ Values LoadSheet(const RecordList& records, const wxString& property)
 void SaveSheet(catalog::Catalog& catalog, const wxString& property, const Values& values)
 {
     AddPropertyName(catalog.m_propertyNames, property);
-    const StringList before = catalog.m_propertyRecords.Lines();
+    const NarrowList before = catalog.m_propertyRecords.Lines();
     for (const char* key : kSaveOrder) {
         const auto it = values.find(key);
         SetPropertyRecordValue(catalog.m_propertyRecords, property, key,

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/NarrowText.h"
+
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -179,32 +181,94 @@ size_t BeforeCutCharacter(std::string_view bytes)
     return std::string_view::npos;
 }
 
+// Decodes each line of the bytes through the sink: sink.Utf8(line) decodes
+// a line and says whether it was valid UTF-8; sink.Cut(whole) keeps the
+// valid text before a cut last character; sink.Windows1252(line) takes a
+// line of the older programs.
+template<class Sink>
+LineDecoding DecodeLinesWith(std::string_view bytes, Sink& sink)
+{
+    LineDecoding result;
+    ForEachByteLine(bytes, [&](const char* p, size_t n, bool last) {
+        const std::string_view line(p, n);
+        if (sink.Utf8(line))
+            return;
+        // Cut inside a character at the very end (and not a file of the
+        // older programs, whose lines are Windows-1252): keep the text
+        // before it as UTF-8.
+        const size_t whole = last && result.windows1252Lines == 0 ? BeforeCutCharacter(line)
+                                                                   : std::string_view::npos;
+        if (whole != std::string_view::npos) {
+            sink.Cut(line.substr(0, whole));
+            result.cutCharacter = true;
+        } else {
+            sink.Windows1252(line);
+            ++result.windows1252Lines;
+        }
+    });
+    return result;
+}
+
+size_t LineCountHint(std::string_view bytes)
+{
+    return size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
 }  // namespace
 
 LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& lines)
 {
-    LineDecoding result;
-    lines.reserve(lines.size() + size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::wstring buffer;
-    ForEachByteLine(bytes, [&](const char* p, size_t n, bool last) {
-        const std::string_view line(p, n);
-        if (!DecodeUtf8(line, buffer)) {
-            // Cut inside a character at the very end (and not a file of the
-            // older programs, whose lines are Windows-1252): keep the text
-            // before it as UTF-8.
-            const size_t whole = last && result.windows1252Lines == 0 ? BeforeCutCharacter(line)
-                                                                       : std::string_view::npos;
-            if (whole != std::string_view::npos) {
-                DecodeUtf8(line.substr(0, whole), buffer);
-                result.cutCharacter = true;
-            } else {
-                DecodeWindows1252(line, buffer);
-                ++result.windows1252Lines;
-            }
+    struct Wide
+    {
+        std::vector<wxString>& lines;
+        std::wstring buffer;
+        void Add() { lines.emplace_back(buffer.data(), buffer.size()); }
+        bool Utf8(std::string_view line)
+        {
+            if (!DecodeUtf8(line, buffer))
+                return false;
+            Add();
+            return true;
         }
-        lines.emplace_back(buffer.data(), buffer.size());
-    });
-    return result;
+        void Cut(std::string_view whole)
+        {
+            DecodeUtf8(whole, buffer);
+            Add();
+        }
+        void Windows1252(std::string_view line)
+        {
+            DecodeWindows1252(line, buffer);
+            Add();
+        }
+    } sink{lines, {}};
+    lines.reserve(lines.size() + LineCountHint(bytes));
+    return DecodeLinesWith(bytes, sink);
+}
+
+LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::string>& lines)
+{
+    struct Narrow
+    {
+        std::vector<std::string>& lines;
+        std::wstring buffer;
+        bool Utf8(std::string_view line)
+        {
+            // Valid UTF-8 is its own narrow form.
+            if (!IsValidUtf8(line))
+                return false;
+            lines.emplace_back(line);
+            return true;
+        }
+        void Cut(std::string_view whole) { lines.emplace_back(whole); }
+        void Windows1252(std::string_view line)
+        {
+            DecodeWindows1252(line, buffer);
+            lines.emplace_back();
+            AppendNarrow(lines.back(), buffer);
+        }
+    } sink{lines, {}};
+    lines.reserve(lines.size() + LineCountHint(bytes));
+    return DecodeLinesWith(bytes, sink);
 }
 
 // ---- Catalog text mode

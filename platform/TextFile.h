@@ -46,6 +46,9 @@ struct LineDecoding
 // (CR-only line ends), elsewhere it stays in the line. A last line without
 // line end counts. The lines are appended to `lines`.
 LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& lines);
+// As DecodeTextLines, each line in its narrow form (NarrowText.h): a valid
+// UTF-8 line as it is, so no wide copy of the lines is ever made.
+LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::string>& lines);
 
 // ---- Catalog text mode
 // UTF-8 bytes with each LF written as CR LF.

@@ -202,7 +202,7 @@ ImportPlan PlanImport(catalog::CatalogData&& data, const wxString& catalogFolder
     }
     data.items = std::move(items);
 
-    StringList settings;
+    NarrowList settings;
     settings.reserve(data.settingsRecords.size());
     wxString out;
     for (const wxString& line : data.settingsRecords) {
@@ -290,9 +290,9 @@ void ApplyImportedSections(catalog::Catalog& catalog, catalog::CatalogData&& dat
             AddPropertyName(catalog.m_propertyNames, name);
     }
     // The record lists take the new lines in one step and index them once.
-    auto appendAll = [](RecordList& list, StringList& lines) {
-        StringList all = list.TakeLines();
-        all.insert(all.end(), lines.begin(), lines.end());
+    auto appendAll = [](RecordList& list, NarrowList& lines) {
+        NarrowList all = list.TakeLines();
+        all.Append(std::move(lines));
         list = std::move(all);
     };
     appendAll(catalog.m_propertyRecords, data.propertyRecords);

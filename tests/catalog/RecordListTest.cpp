@@ -281,7 +281,7 @@ TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
 {
     RecordList list = {"A\tRE\tk\t1", "B\tRE\tk\t2"};
     EXPECT_EQ(list.Find("B", "k"), 1u);
-    StringList taken = list.TakeLines();
+    StringList taken = list.TakeLines().Strings();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.Find("B", "k"), records::npos);
     taken.insert(taken.begin(), "B\tRE\tk\t0");

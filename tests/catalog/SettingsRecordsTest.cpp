@@ -66,7 +66,7 @@ TEST(SettingsRecords, GetAndFindFirstMatch)
     {
         EXPECT_EQ(GetRecordValue(list, c.owner, c.key), c.value) << c.what;
         EXPECT_EQ(FindRecordLine(list, c.owner, c.key), c.line) << c.what;
-        EXPECT_EQ(GetRecordValue(list, c.owner, c.key), OracleValue(list.Lines(), c.owner, c.key)) << c.what;
+        EXPECT_EQ(GetRecordValue(list, c.owner, c.key), OracleValue(list.Lines().Strings(), c.owner, c.key)) << c.what;
     }
     EXPECT_EQ(GetRecordValue({}, "a", "b"), "");
     EXPECT_EQ(FindRecordLine({}, "a", "b"), "");
@@ -234,9 +234,9 @@ TEST(SettingsRecords, AgreesWithPlainScanOnRandomLists)
         for (int q = 0; q < 20; ++q)
         {
             const wxString owner = pick(owners), key = pick(keys), value = pick(values);
-            ASSERT_EQ(GetRecordValue(list, owner, key), OracleValue(list.Lines(), owner, key));
-            const std::ptrdiff_t at = OracleIndex(list.Lines(), owner, key);
-            StringList expected = list.Lines();
+            ASSERT_EQ(GetRecordValue(list, owner, key), OracleValue(list.Lines().Strings(), owner, key));
+            const std::ptrdiff_t at = OracleIndex(list.Lines().Strings(), owner, key);
+            StringList expected = list.Lines().Strings();
             if (at < 0)
                 expected.push_back(Line(owner, key, value));
             else if (value.empty())
