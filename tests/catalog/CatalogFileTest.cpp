@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,75 @@ TEST(CatalogFile, TextBytesAreTheConvertersWhateverTheText)
         std::string out = "before";
         AppendText(out, text);
         EXPECT_EQ(out, "before" + platform::ToCatalogText(text)) << text;
+    }
+}
+
+// The record lines, held narrow, are written byte for byte as a list of
+// texts is (the page list here): odd characters that the converter refuses,
+// line feeds and non-ASCII text included. The hash is of those same bytes.
+TEST(CatalogFile, RecordLinesWriteAsAnyOtherLines)
+{
+    auto chars = [](std::initializer_list<std::uint32_t> values) {
+        std::wstring w;
+        for (std::uint32_t v : values)
+            w.push_back(static_cast<wchar_t>(v));
+        return wxString(w);
+    };
+    const StringList lines = {
+        "plain\tRE\tk\tv",
+        "",
+        wxString::FromUTF8("caf\xC3\xA9\tRE\tItemPrice\t\xE2\x82\xAC 5"),
+        "GENFXGEN\tRE\tFX\tHC|6|norm|0000FF\n",
+        "lone\rcr",
+        "o\tRE\tk\t" + chars({0xD800}),
+        "o\tRE\tk\t" + chars({0x61, 0xDC00, 0x62, 0x0A}),
+        "o\tRE\tk\t" + chars({0x110000, 0x7FFFFFFF, 0xFFFFFFFF}),
+        wxString::FromUTF8("\xF0\x9F\x92\x8D ring"),
+    };
+    CatalogData d;
+    d.pageList = lines;
+    d.settingsRecords = NarrowList(lines);
+    d.propertyRecords = NarrowList(lines);
+    const std::string bytes = WriteCatalog(d);
+    auto section = [&](const std::string& marker, const std::string& next) {
+        const size_t from = bytes.find(marker + "\r\n");
+        const size_t to = bytes.find(next + "\r\n", from);
+        EXPECT_NE(from, std::string::npos);
+        EXPECT_NE(to, std::string::npos);
+        return bytes.substr(from + marker.size() + 2, to - from - marker.size() - 2);
+    };
+    const std::string pages = section("CODE:9P77", "CODE:9200");
+    EXPECT_EQ(section("CODE:7200", "CODE:7300"), pages);
+    EXPECT_EQ(section("CODE:7300", "CODE:9P77"), pages);
+    const CatalogLists lists{d.items, d.propertyRecords, d.settingsRecords, d.scanCounter, false};
+    EXPECT_EQ(HashCatalog(d, lists), ContentHash(bytes));
+}
+
+// The record sections read each line as the line decoder of the other
+// sections does: UTF-8, else Windows-1252, a cut last character left out.
+TEST(CatalogFile, RecordLinesReadAsTheLineDecoderReadsThem)
+{
+    const std::string bodies[] = {
+        "o\tRE\tk\tv\r\n\r\nCaf\xC3\xA9\tRE\tk\t\xE2\x82\xAC\r\n",
+        "o\tRE\tk\tCaf\xE9 \x80\r\nCaf\xC3\xA9\r\n",
+        "a \xC3 stray byte\nnext\n",
+        "surrogate \xED\xA0\x80 bytes\r\n",
+        "Caf\xC3\xA9\r\nCaf\xE2\x82",
+        "x\xF0\x9F\x98",
+        "\xE9\r\nx\xE2\x82",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(::testing::PrintToString(body));
+        bool cut = false;
+        const StringList expected = DecodeLines(body, &cut);
+        for (const char* marker : {"CODE:7200", "CODE:7300"}) {
+            // "CODE:52" ends the items; the record sections follow it.
+            const ReadResult r = ReadCatalog(kStart + "CODE:52\r\n" + marker + "\r\n" + body);
+            ASSERT_EQ(r.status, ReadStatus::Ok);
+            const NarrowList& got = std::string(marker) == "CODE:7200" ? r.data.propertyRecords
+                                                                       : r.data.settingsRecords;
+            EXPECT_EQ(got.Strings(), expected);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -82,6 +83,37 @@ const Vocabulary kAdversarial = {
     {"b1", "b10", "bx10", "b", "ItemDesc", "Desc", "Item", "RE", "GENREC", "aaaa", "\t", "e\tb"},
     {"", "aaaaaaaaaaaa", "GENRECGENREC", "CatSubphoto00012.jpg", "photo000123.jpg", "b10 b1",
      "ItemDesc\tDesc", "Ring\r\ns", "x\ty\tz", "0001000100", "Ring s Sub"},
+};
+
+// A text of the given character values, any a wxString can hold.
+wxString Chars(std::initializer_list<std::uint32_t> values)
+{
+    std::wstring w;
+    for (std::uint32_t v : values)
+        w.push_back(static_cast<wchar_t>(v));
+    return wxString(w);
+}
+
+// Texts beyond ASCII, held in their narrow form of two to seven bytes a
+// character: texts that share lead or continuation bytes, a text shorter
+// than a gram in characters but not in bytes, lone surrogates and values
+// beyond Unicode (which no UTF-8 converter accepts).
+const wxString kE = Chars({0xE9});                  // two bytes
+const wxString kEuro = Chars({0x20AC});             // three bytes
+const wxString kClef = Chars({0x1D11E});            // four bytes
+const wxString kHigh = Chars({0xD800});             // a lone surrogate
+const wxString kLow = Chars({0xDC00});
+const wxString kBeyond = Chars({0x110000});         // past Unicode
+const wxString kFar = Chars({0x7FFFFFFF});          // six bytes
+const wxString kTop = Chars({0xFFFFFFFF});          // seven bytes
+
+const Vocabulary kWide = {
+    {"Ring" + kE, "Ring" + kE + "s", kE + kE, kE, kEuro, "Gold" + kEuro + "C:\\a.jpg", kClef + "a",
+     kHigh + kLow, kHigh, kLow + "x", "R" + kBeyond + "g", kFar, kTop + kTop, "Ring" + kTop, "Ring",
+     Chars({0xC3}), Chars({0xA9}), Chars({0xE9, 0xE9, 0xE9})},
+    {"b1", "It" + kE + "m", kEuro, kClef, kHigh, kBeyond, "bx10", "FX", ""},
+    {"", kE + "x" + kEuro, "two\t" + kClef, "Ring" + kE + "s inside", kHigh + kLow + kHigh, kFar + kTop,
+     "Gold" + kEuro, Chars({0xE9, 0xE0, 0x20AC, 0x10FFFF})},
 };
 
 wxString Pick(std::mt19937& rng, const StringList& from)
@@ -247,6 +279,26 @@ TEST(RecordList, AgreesWithPlainWalkWhileChanging)
 TEST(RecordList, AgreesWithPlainWalkOnAdversarialTexts)
 {
     RunAgainstPlainWalk(kAdversarial, 4242, 150, 60);
+}
+
+TEST(RecordList, AgreesWithPlainWalkOnTextsBeyondAscii)
+{
+    RunAgainstPlainWalk(kWide, 31337, 150, 60);
+}
+
+// The lines come back as they went in, whatever character values they hold.
+TEST(RecordList, HandsBackEveryCharacterAsStored)
+{
+    const StringList plain = {kHigh + "\tRE\t" + kBeyond + "\t" + kTop, "o\tRE\tk\t" + kFar + kLow,
+                              kClef + kE + kEuro};
+    RecordList list(plain);
+    EXPECT_EQ(list, plain);
+    EXPECT_EQ(list.Lines().Strings(), plain);
+    EXPECT_EQ(GetRecordValue(list, kHigh, kBeyond), kTop);
+    EXPECT_EQ(list.Find(kFar, "k"), 1u);
+    EXPECT_EQ(list.Find(kLow, ""), 1u);
+    EXPECT_EQ(list.FindContaining(kE + kEuro), 2u);
+    EXPECT_EQ(list.LinesOwnedBy(kHigh), std::vector<std::size_t>{0});
 }
 
 // Many changes of long lines make the gram lists stale enough to be rebuilt

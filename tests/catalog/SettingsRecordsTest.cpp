@@ -220,10 +220,15 @@ TEST(SettingsRecords, TabFieldAndLastField)
 TEST(SettingsRecords, AgreesWithPlainScanOnRandomLists)
 {
     std::mt19937 rng(12345);
+    // Beyond ASCII too: accents, a lone surrogate and a value past Unicode.
+    const wxString lone(wchar_t(0xD800)), beyond(wchar_t(0x110000));
     const StringList owners = {"RingsGoldC:\\a.jpg", "RingsGoldC:\\a.jpg2", "Gold", "GENFXGEN",
-                               "GENAXGEN", "GENREC", "C:\\a.jpg", "Rings", "RE"};
-    const StringList keys = {"b1", "bx10", "ItemDesc", "Desc", "FX", "AX", "RE", "Style", "b"};
-    const StringList values = {"", "x", "b1 text", "Gold", "GENAXGEN-:|a~", "ItemDesc"};
+                               "GENAXGEN", "GENREC", "C:\\a.jpg", "Rings", "RE",
+                               wxString(L"Ring\u00e9s"), wxString(L"\u00e9s"), "Gold" + lone, beyond + "RE"};
+    const StringList keys = {"b1", "bx10", "ItemDesc", "Desc", "FX", "AX", "RE", "Style", "b",
+                             wxString(L"\u20ac"), lone};
+    const StringList values = {"", "x", "b1 text", "Gold", "GENAXGEN-:|a~", "ItemDesc",
+                               wxString(L"\u20ac 5"), lone + beyond};
     auto pick = [&](const StringList& from) { return from[rng() % from.size()]; };
     for (int round = 0; round < 200; ++round)
     {

@@ -1,0 +1,161 @@
+#include "platform/NarrowList.h"
+#include "platform/NarrowText.h"
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+using namespace platform;
+
+namespace {
+
+wxString Chars(std::initializer_list<std::uint32_t> values)
+{
+    std::wstring w;
+    for (std::uint32_t v : values)
+        w.push_back(static_cast<wchar_t>(v));
+    return wxString(w);
+}
+
+std::uint32_t Value(wchar_t c) { return static_cast<std::uint32_t>(c); }
+
+}  // namespace
+
+// Every kind of value comes back, the ones no UTF-8 converter takes included,
+// and takes the bytes its form says.
+TEST(NarrowText, EveryOddValueComesBack)
+{
+    struct Case { std::uint32_t value; std::string bytes; };
+    const Case cases[] = {
+        {0x00, std::string(1, '\0')},
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xD800, "\xED\xA0\x80"},    // lone surrogates: three bytes like their neighbours
+        {0xDBFF, "\xED\xAF\xBF"},
+        {0xDC00, "\xED\xB0\x80"},
+        {0xDFFF, "\xED\xBF\xBF"},
+        {0xFFFE, "\xEF\xBF\xBE"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0x110000, "\xF4\x90\x80\x80"},   // past Unicode
+        {0x1FFFFF, "\xF7\xBF\xBF\xBF"},
+        {0x200000, "\xF8\x88\x80\x80\x80"},
+        {0x3FFFFFF, "\xFB\xBF\xBF\xBF\xBF"},
+        {0x4000000, "\xFC\x84\x80\x80\x80\x80"},
+        {0x7FFFFFFF, "\xFD\xBF\xBF\xBF\xBF\xBF"},
+        {0x80000000, "\xFE\x82\x80\x80\x80\x80\x80"},
+        {0xFFFFFFFF, "\xFE\x83\xBF\xBF\xBF\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const wxString text = Chars({0x61, c.value, 0x62});
+        EXPECT_EQ(ToNarrow(text), "a" + c.bytes + "b");
+        const wxString back = FromNarrow(ToNarrow(text));
+        ASSERT_EQ(back.length(), 3u);
+        EXPECT_EQ(Value(back.ToStdWstring()[1]), c.value);
+    }
+}
+
+// Valid UTF-8 is its own narrow form, both ways.
+TEST(NarrowText, ValidUtf8IsItsOwnForm)
+{
+    const std::string texts[] = {"", "plain", "caf\xC3\xA9", "\xE2\x82\xAC 5", "\xF0\x9D\x84\x9E clef",
+                                 "\xF4\x8F\xBF\xBF", "tab\there\nline"};
+    for (const std::string& t : texts) {
+        ASSERT_TRUE(IsValidUtf8(t));
+        EXPECT_EQ(ToNarrow(wxString::FromUTF8(t.data(), t.size())), t);
+        EXPECT_EQ(FromNarrow(t), wxString::FromUTF8(t.data(), t.size()));
+    }
+}
+
+// A text occurs in another as characters exactly when its narrow form occurs
+// in the other's as bytes: random texts over values of every length.
+TEST(NarrowText, SearchOnBytesAgreesWithSearchOnCharacters)
+{
+    const std::uint32_t alphabet[] = {0x61, 0x09, 0xC3, 0xA9, 0xE9, 0x20AC, 0xD800, 0xDC00, 0x1D11E,
+                                      0x110000, 0x7FFFFFFF, 0xFFFFFFFF, 0x80, 0xBF};
+    std::mt19937 rng(2024);
+    auto random = [&](std::size_t most) {
+        std::wstring w;
+        const std::size_t n = rng() % (most + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            w.push_back(static_cast<wchar_t>(alphabet[rng() % std::size(alphabet)]));
+        return w;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::wstring hay = random(12), needle = random(3);
+        std::string narrowHay, narrowNeedle;
+        AppendNarrow(narrowHay, hay);
+        AppendNarrow(narrowNeedle, needle);
+        ASSERT_EQ(hay.find(needle) != std::wstring::npos, narrowHay.find(narrowNeedle) != std::string::npos)
+            << round;
+        std::wstring back;
+        FromNarrow(narrowHay, back);
+        ASSERT_EQ(back, hay);
+    }
+}
+
+// The narrow line decoder gives each line exactly as the wide one does, and
+// says the same of the bytes.
+TEST(NarrowText, LinesDecodeAsTheWideDecoderDoes)
+{
+    const std::string cases[] = {
+        "",
+        "one",
+        "a\r\nb\r\n",
+        "a\nb",
+        "a\rb\rc",
+        "a\r\nlone\rCR\nend",
+        "Caf\xC3\xA9\r\nCaf\xE9\r\nCaf\xC3\xA9",       // one Windows-1252 line
+        "\x80 \x99 \x9F\n\x81\x8D\x8F\x90\x9D",         // every high Windows-1252 byte kind
+        "ok\nbad \xC3 byte\nok",
+        "Caf\xC3\xA9\r\nCaf\xE2\x82",                   // cut inside a character
+        "x\xF0\x9F\x98",
+        "\xE9\nx\xE2\x82",                              // after a Windows-1252 line: not a cut
+        "surrogate \xED\xA0\x80 bytes\n",               // not UTF-8: Windows-1252
+        "past \xF4\x90\x80\x80 Unicode",
+        "\n\n\r\n",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        std::vector<wxString> wide;
+        std::vector<std::string> narrow;
+        const LineDecoding w = DecodeTextLines(bytes, wide);
+        const LineDecoding n = DecodeTextLinesNarrow(bytes, narrow);
+        EXPECT_EQ(n.windows1252Lines, w.windows1252Lines);
+        EXPECT_EQ(n.cutCharacter, w.cutCharacter);
+        ASSERT_EQ(narrow.size(), wide.size());
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            EXPECT_EQ(narrow[i], ToNarrow(wide[i])) << i;
+            EXPECT_TRUE(IsValidUtf8(narrow[i])) << i;
+        }
+    }
+}
+
+TEST(NarrowList, ReadsAndComparesAsAListOfTexts)
+{
+    const StringList texts = {"a", "", wxString(L"caf\u00e9"), Chars({0xD800, 0x110000})};
+    NarrowList list(texts);
+    ASSERT_EQ(list.size(), texts.size());
+    EXPECT_EQ(list, texts);
+    EXPECT_EQ(list.Strings(), texts);
+    EXPECT_EQ(StringList(list.begin(), list.end()), texts);
+    EXPECT_EQ(list[2], texts[2]);
+    EXPECT_EQ(list.back(), texts[3]);
+    EXPECT_EQ(list.Narrow(2), "caf\xC3\xA9");
+    EXPECT_NE(list, (StringList{"a", "", "cafe", texts[3]}));
+
+    NarrowList more = {"x"};
+    list.Append(std::move(more));
+    EXPECT_TRUE(more.empty());
+    EXPECT_EQ(list.back(), "x");
+    NarrowList empty;
+    empty.Append(std::move(list));
+    EXPECT_EQ(empty.size(), texts.size() + 1);
+}
