@@ -148,7 +148,7 @@ TEST(CatalogFields, PrefixesFillOnlyEmptyFieldsAndCountAsLoaded)
 TEST(CatalogFields, WithoutItemKeyNothingIsLoadedOrStored)
 {
     RecordList list = {Line(kItem, "ItemHeading", "Gold ring"), Line(kItem, "FX", "HC|6|norm|0000FF\n")};
-    const StringList before = list.Lines();
+    const NarrowList before = list.Lines();
     PGeneralCata page(list);
     page.m_heading = "typed";
     page.LoadItemFields(Prefixes());

@@ -132,7 +132,7 @@ TEST(PropertySummary, AFirstSaveAppendsEighteenLinesInSaveOrder)
     summary::Values again = summary::LoadSheet(catalog.m_propertyRecords, "Elm");
     EXPECT_EQ(again["m_saleprice"], "$250,000");
     EXPECT_EQ(again["m_pricelive"], "125");
-    const StringList before = catalog.m_propertyRecords.Lines();
+    const NarrowList before = catalog.m_propertyRecords.Lines();
     catalog.MarkUnchanged();
     summary::SaveSheet(catalog, "Elm", again);
     EXPECT_EQ(catalog.m_propertyRecords.Lines(), before);

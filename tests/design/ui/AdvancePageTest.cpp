@@ -253,7 +253,7 @@ TEST_F(AdvancePageTest, SizesStartAtATenthOfThePictureAndStepFromThere)
     EXPECT_EQ(Value(key, "Style"), "Style 1");
 
     // A blank slot or no selection changes no record.
-    const StringList records = catalog.m_settingsRecords.Lines();
+    const NarrowList records = catalog.m_settingsRecords.Lines();
     tool->m_pageEntries->SetSelection(wxNOT_FOUND);
     tool->OnIncreaseBy1();
     EXPECT_EQ(Band(), "Item not selected.");
