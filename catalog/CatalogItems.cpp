@@ -526,19 +526,9 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
         const auto fields = SplitItemLine(removed);
         ++keys[itemrec::MakeTreeKey(fields[0], fields[1], fields[2]).ToStdWstring()];
     }
-    for (StringList* listed : {&m_markedItems, &m_missingItems, &m_errorItems}) {
-        std::unordered_map<std::wstring, int> left = keys;
-        StringList staying;
-        staying.reserve(listed->size());
-        for (wxString& entry : *listed) {
-            auto found = left.find(entry.ToStdWstring());
-            if (found != left.end() && found->second > 0)
-                --found->second;
-            else
-                staying.emplace_back().swap(entry);
-        }
-        listed->swap(staying);
-    }
+    m_markedKeys.RemoveFirstOf(m_markedItems, keys);
+    m_missingKeys.RemoveFirstOf(m_missingItems, keys);
+    m_errorKeys.RemoveFirstOf(m_errorItems, std::move(keys));
     MarkModified();
     for (const auto& each : told)
         Notify([&](CatalogObserver& o) { o.ItemRemoved(each.first, each.second); });
