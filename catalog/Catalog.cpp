@@ -88,10 +88,10 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
         // The other catalog's items bring their records; nothing else of it
         // comes over.
         StringList properties = m_propertyRecords.TakeLines();
-        properties.insert(properties.end(), file.propertyRecords.begin(), file.propertyRecords.end());
+        platform::AppendLines(properties, file.propertyRecords);
         m_propertyRecords = std::move(properties);
         StringList settings = m_settingsRecords.TakeLines();
-        settings.insert(settings.end(), file.settingsRecords.begin(), file.settingsRecords.end());
+        platform::AppendLines(settings, file.settingsRecords);
         m_settingsRecords = std::move(settings);
     } else {
         const bool fileHasCompany = file.hasCompany;

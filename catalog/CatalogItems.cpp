@@ -119,6 +119,17 @@ AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategor
     return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
 }
 
+void Catalog::ReserveItemLines(std::size_t more)
+{
+    if (m_itemRecords.capacity() - m_itemRecords.size() >= more)
+        return;
+    StringList grown;
+    grown.reserve(m_itemRecords.size() + more);
+    for (wxString& line : m_itemRecords)
+        grown.emplace_back().swap(line);
+    m_itemRecords.swap(grown);
+}
+
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,
                                    const wxString& description, bool knownCategory, const AddItemOptions& options)
