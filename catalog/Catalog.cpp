@@ -88,10 +88,10 @@ void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
         // The other catalog's items bring their records; nothing else of it
         // comes over.
         NarrowList properties = m_propertyRecords.TakeLines();
-        properties.Append(std::move(file.propertyRecords));
+        platform::AppendLines(properties, file.propertyRecords);
         m_propertyRecords = std::move(properties);
         NarrowList settings = m_settingsRecords.TakeLines();
-        settings.Append(std::move(file.settingsRecords));
+        platform::AppendLines(settings, file.settingsRecords);
         m_settingsRecords = std::move(settings);
     } else {
         const bool fileHasCompany = file.hasCompany;

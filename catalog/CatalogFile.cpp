@@ -904,23 +904,6 @@ void AppendNewLines(StringList& to, StringList& from)
     }
 }
 
-namespace {
-// Moves the lines of `from` to the end of `to` (an empty `to` takes the list).
-void Append(StringList& to, StringList& from)
-{
-    if (to.empty()) {
-        to.swap(from);
-        return;
-    }
-    to.reserve(to.size() + from.size());
-    for (wxString& line : from) {
-        to.emplace_back();
-        to.back().swap(line);
-    }
-    from.clear();
-}
-}
-
 bool IsPublishedCopy(std::string_view bytes)
 {
     constexpr std::string_view kPayment = "CODE:9CCH";
@@ -1091,13 +1074,13 @@ void TakeHeldSection(CatalogData& open, const CatalogData& file, bool CatalogDat
 
 void ApplyLoadedSections(CatalogData& open, CatalogData&& file)
 {
-    Append(open.wizardFirst, file.wizardFirst);
-    Append(open.wizardSecond, file.wizardSecond);
+    platform::AppendLines(open.wizardFirst, file.wizardFirst);
+    platform::AppendLines(open.wizardSecond, file.wizardSecond);
     TakeHeldSection(open, file, &CatalogData::hasCompany, &CatalogData::company);
     AppendNewLines(open.customFolders, file.customFolders);
-    open.propertyRecords.Append(std::move(file.propertyRecords));
-    open.settingsRecords.Append(std::move(file.settingsRecords));
-    Append(open.pageList, file.pageList);
+    platform::AppendLines(open.propertyRecords, file.propertyRecords);
+    platform::AppendLines(open.settingsRecords, file.settingsRecords);
+    platform::AppendLines(open.pageList, file.pageList);
     TakeHeldSection(open, file, &CatalogData::hasShipping, &CatalogData::shippingPercent,
                     &CatalogData::shippingAmounts);
     TakeHeldSection(open, file, &CatalogData::hasPageColors, &CatalogData::pageColors,

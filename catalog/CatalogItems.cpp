@@ -119,6 +119,17 @@ AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategor
     return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
 }
 
+void Catalog::ReserveItemLines(std::size_t more)
+{
+    if (m_itemRecords.capacity() - m_itemRecords.size() >= more)
+        return;
+    StringList grown;
+    grown.reserve(m_itemRecords.size() + more);
+    for (wxString& line : m_itemRecords)
+        grown.emplace_back().swap(line);
+    m_itemRecords.swap(grown);
+}
+
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,
                                    const wxString& description, bool knownCategory, const AddItemOptions& options)
@@ -526,19 +537,9 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
         const auto fields = SplitItemLine(removed);
         ++keys[itemrec::MakeTreeKey(fields[0], fields[1], fields[2]).ToStdWstring()];
     }
-    for (StringList* listed : {&m_markedItems, &m_missingItems, &m_errorItems}) {
-        std::unordered_map<std::wstring, int> left = keys;
-        StringList staying;
-        staying.reserve(listed->size());
-        for (wxString& entry : *listed) {
-            auto found = left.find(entry.ToStdWstring());
-            if (found != left.end() && found->second > 0)
-                --found->second;
-            else
-                staying.emplace_back().swap(entry);
-        }
-        listed->swap(staying);
-    }
+    m_markedKeys.RemoveFirstOf(m_markedItems, keys);
+    m_missingKeys.RemoveFirstOf(m_missingItems, keys);
+    m_errorKeys.RemoveFirstOf(m_errorItems, std::move(keys));
     MarkModified();
     for (const auto& each : told)
         Notify([&](CatalogObserver& o) { o.ItemRemoved(each.first, each.second); });

@@ -338,6 +338,25 @@ bool ListedKeys::RemoveFirst(StringList& list, const wxString& key)
     return true;
 }
 
+void ListedKeys::RemoveFirstOf(StringList& list, std::unordered_map<std::wstring, int> counts)
+{
+    Sync(list);
+    StringList staying;
+    staying.reserve(list.size());
+    for (wxString& entry : list) {
+        std::wstring key = entry.ToStdWstring();
+        auto found = counts.find(key);
+        if (found != counts.end() && found->second > 0) {
+            --found->second;
+            --m_counts[key];
+        } else {
+            staying.emplace_back().swap(entry);
+        }
+    }
+    list.swap(staying);
+    Saw(list);
+}
+
 wxString LinePath(const wxString& line)
 {
     size_t drive = line.find(":\\");

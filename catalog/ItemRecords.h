@@ -178,6 +178,9 @@ public:
     void PushBack(StringList& list, const wxString& key);
     // Removes the first entry equal to key; false when there is none.
     bool RemoveFirst(StringList& list, const wxString& key);
+    // Removes, for each key, as many of its first entries as its count says,
+    // in one pass over the list.
+    void RemoveFirstOf(StringList& list, std::unordered_map<std::wstring, int> counts);
 
 private:
     void Sync(const StringList& list);

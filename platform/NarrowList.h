@@ -72,18 +72,6 @@ public:
 
     void push_back(const wxString& line) { m_lines.push_back(platform::ToNarrow(line)); }
     void PushNarrow(std::string line) { m_lines.push_back(std::move(line)); }
-    // Moves the other list's lines to the end of this one.
-    void Append(NarrowList&& other)
-    {
-        if (m_lines.empty()) {
-            m_lines.swap(other.m_lines);
-            return;
-        }
-        m_lines.reserve(m_lines.size() + other.m_lines.size());
-        for (std::string& line : other.m_lines)
-            m_lines.push_back(std::move(line));
-        other.m_lines.clear();
-    }
     void reserve(std::size_t n) { m_lines.reserve(n); }
     void clear() { m_lines.clear(); }
 
@@ -109,3 +97,21 @@ private:
 
     Bytes m_lines;
 };
+
+namespace platform {
+// Moves the lines of `from` to the end of `to` and leaves `from` empty, as
+// AppendLines of StringList.h does for wide lists.
+inline void AppendLines(NarrowList& to, NarrowList& from)
+{
+    NarrowList::Bytes& lines = to.NarrowLines();
+    NarrowList::Bytes& added = from.NarrowLines();
+    if (lines.empty()) {
+        lines.swap(added);
+    } else {
+        lines.reserve(lines.size() + added.size());
+        for (std::string& line : added)
+            lines.push_back(std::move(line));
+    }
+    added.clear();
+}
+}  // namespace platform

@@ -5,3 +5,24 @@
 #include <vector>
 
 using StringList = std::vector<wxString>;
+
+namespace platform {
+// Moves the lines of `from` to the end of `to` and leaves `from` empty,
+// without copying a text: wxString has no move, so a list that grows the
+// usual way copies every line it already holds.
+inline void AppendLines(StringList& to, StringList& from)
+{
+    if (to.empty()) {
+        to.swap(from);
+        from.clear();
+        return;
+    }
+    StringList joined(to.size() + from.size());
+    std::size_t i = 0;
+    for (StringList* part : {&to, &from})
+        for (wxString& line : *part)
+            joined[i++].swap(line);
+    to.swap(joined);
+    from.clear();
+}
+}

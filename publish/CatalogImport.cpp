@@ -292,7 +292,7 @@ void ApplyImportedSections(catalog::Catalog& catalog, catalog::CatalogData&& dat
     // The record lists take the new lines in one step and index them once.
     auto appendAll = [](RecordList& list, NarrowList& lines) {
         NarrowList all = list.TakeLines();
-        all.Append(std::move(lines));
+        platform::AppendLines(all, lines);
         list = std::move(all);
     };
     appendAll(catalog.m_propertyRecords, data.propertyRecords);

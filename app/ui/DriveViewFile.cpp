@@ -129,6 +129,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             explicit IndexScope(CDriveView& v) : view(v) { view.BeginLoadIndex(); }
             ~IndexScope() { view.EndLoadIndex(); }
         } scope(*this);
+        m_catalog.ReserveItemLines(result.data.items.size());
         for (const wxString& line : result.data.items)
             InsertLoadedItem(line, knownCategories);
     }

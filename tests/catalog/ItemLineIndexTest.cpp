@@ -113,3 +113,22 @@ TEST(ListedKeys, CountsFollowTheListThroughPushesRemovalsAndWritesBehindIt)
     EXPECT_FALSE(keys.Contains(list, "a"));
     EXPECT_FALSE(keys.RemoveFirst(list, "b"));
 }
+
+TEST(ListedKeys, RemovingFirstEntriesByCountKeepsTheRestInOrderAndCounted)
+{
+    itemrec::ListedKeys keys;
+    StringList list;
+    for (const char* key : {"a", "b", "a", "c", "a", "b"})
+        keys.PushBack(list, key);
+    // Two of "a", one of "b", and a key the list does not hold.
+    keys.RemoveFirstOf(list, {{L"a", 2}, {L"b", 1}, {L"z", 3}});
+    EXPECT_EQ(list, StringList({"c", "a", "b"}));
+    EXPECT_TRUE(keys.Contains(list, "a"));
+    EXPECT_TRUE(keys.RemoveFirst(list, "a"));
+    EXPECT_FALSE(keys.Contains(list, "a"));
+    // Counts larger than the list holds take every entry of the key.
+    keys.RemoveFirstOf(list, {{L"b", 5}});
+    EXPECT_EQ(list, StringList({"c"}));
+    EXPECT_FALSE(keys.Contains(list, "b"));
+    EXPECT_TRUE(keys.Contains(list, "c"));
+}

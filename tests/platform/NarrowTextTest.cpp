@@ -152,10 +152,11 @@ TEST(NarrowList, ReadsAndComparesAsAListOfTexts)
     EXPECT_NE(list, (StringList{"a", "", "cafe", texts[3]}));
 
     NarrowList more = {"x"};
-    list.Append(std::move(more));
+    AppendLines(list, more);
     EXPECT_TRUE(more.empty());
     EXPECT_EQ(list.back(), "x");
     NarrowList empty;
-    empty.Append(std::move(list));
+    AppendLines(empty, list);
     EXPECT_EQ(empty.size(), texts.size() + 1);
+    EXPECT_TRUE(list.empty());
 }

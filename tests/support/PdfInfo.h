@@ -1,5 +1,7 @@
 #pragma once
 // What poppler's pdfinfo says of a PDF file that a test printed.
+#include "platform/Launch.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/utils.h>
@@ -12,7 +14,9 @@ inline wxString Field(const wxString& pdfPath, const wxString& name)
     // wx splits the command into words itself (no shell); the test's
     // folders hold no quotes.
     wxArrayString output, errors;
-    if (wxExecute("pdfinfo \"" + pdfPath + "\"", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+    const long code = wxExecute("pdfinfo \"" + pdfPath + "\"", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    platform::KeepChildSignalsOnMainThread();
+    if (code != 0)
         return {};
     for (const wxString& line : output)
         if (line.StartsWith(name + ":"))
@@ -34,7 +38,9 @@ inline int PageCount(const wxString& pdfPath)
 inline wxString Text(const wxString& pdfPath)
 {
     wxArrayString output, errors;
-    if (wxExecute("pdftotext \"" + pdfPath + "\" -", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+    const long code = wxExecute("pdftotext \"" + pdfPath + "\" -", output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    platform::KeepChildSignalsOnMainThread();
+    if (code != 0)
         return {};
     wxString text;
     for (const wxString& line : output)

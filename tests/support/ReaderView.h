@@ -3,6 +3,8 @@
 // Chromium (inside a probe page of the test's folder) and reported as its
 // visible text, the pictures that did not load, and the texts drawn in the
 // colour of what lies behind them.
+#include "platform/Launch.h"
+
 #include <wx/arrstr.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -97,6 +99,7 @@ inline std::map<wxString, PageView> Look(const wxString& folder, const std::vect
                              "--disable-background-networking --allow-file-access-from-files "
                              "--virtual-time-budget=20000 --user-data-dir=" + profile + " --dump-dom file://" + probe;
     wxExecute(command, output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+    platform::KeepChildSignalsOnMainThread();
     wxRemoveFile(probe);
     wxString dom;
     for (const wxString& line : output)

@@ -5,6 +5,7 @@
 #include "catalog/AppProfile.h"
 #include "app/WindowPlacement.h"
 #include "app/ui/DriveTree.h"
+#include "platform/Launch.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/SingleInstance.h"
 #include "tests/support/GuiTest.h"
@@ -194,7 +195,9 @@ wxString Run(const wxString& command, const wxString& display)
     wxGetEnvMap(&env.env);
     env.env["DISPLAY"] = display;
     wxArrayString out, err;
-    if (wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE, &env) != 0)
+    const long code = wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE, &env);
+    platform::KeepChildSignalsOnMainThread();
+    if (code != 0)
         return wxString();
     wxString text;
     for (const wxString& line : out)
@@ -222,6 +225,7 @@ public:
         wxGetEnvMap(&env.env);
         env.env["DISPLAY"] = m_display;
         m_wm = wxExecute("openbox", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, nullptr, &env);
+        platform::KeepChildSignalsOnMainThread();
         wxStopWatch sw;
         while (m_wm > 0 && wxProcess::Exists(int(m_wm)) && sw.Time() < 30000) {
             if (Run("xprop -root _NET_SUPPORTING_WM_CHECK", m_display).Contains("#")) {

@@ -1,4 +1,5 @@
 #include "platform/ui/SingleInstance.h"
+#include "platform/Launch.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestEnv.h"
 
@@ -26,7 +27,9 @@ int RunLaterStart(const wxString& name = kName)
         code = e.GetExitCode();
         ended = true;
     });
-    if (wxExecute(argv, wxEXEC_ASYNC, process) <= 0) {
+    const long pid = wxExecute(argv, wxEXEC_ASYNC, process);
+    platform::KeepChildSignalsOnMainThread();
+    if (pid <= 0) {
         delete process;
         return -1;
     }
