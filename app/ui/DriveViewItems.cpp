@@ -622,7 +622,10 @@ void CDriveView::OnMoveMarkedItems()
 
 void CDriveView::MoveMarkedItems()
 {
-    const StringList entries = m_catalog.m_markedItems;
+    // The marks all go once the items have moved; taken off the list now,
+    // each removal no longer shifts the rest of it.
+    StringList entries;
+    entries.swap(m_catalog.m_markedItems);
     // The items' records follow them all together, after the last one.
     std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>> rekeys;
     m_pendingRekeys = &rekeys;
