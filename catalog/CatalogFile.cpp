@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 #include <climits>
@@ -42,11 +43,12 @@ bool IsAscii(const std::wstring& w)
 // Appends plain ASCII text as AppendText stores it (each LF as CR LF), in
 // one pass through a small buffer: growing the text first would clear every
 // byte before it is written.
-void AppendAscii(std::string& out, std::wstring_view text)
+template<class View>
+void AppendAsciiOf(std::string& out, View text)
 {
     char buffer[512];
     size_t used = 0;
-    for (wchar_t c : text) {
+    for (const auto c : text) {
         if (used + 2 > sizeof buffer) {
             out.append(buffer, used);
             used = 0;
@@ -57,6 +59,10 @@ void AppendAscii(std::string& out, std::wstring_view text)
     }
     out.append(buffer, used);
 }
+
+void AppendAscii(std::string& out, std::wstring_view text) { AppendAsciiOf(out, text); }
+// ASCII bytes, which are their own text.
+void AppendAscii(std::string& out, std::string_view text) { AppendAsciiOf(out, text); }
 
 // About the bytes a list takes in the file.
 size_t FileBytes(const StringList& list)
@@ -636,16 +642,21 @@ bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& a
 }
 
 // Plain ASCII without a drive path (":\\"), found in one pass.
-bool IsAsciiWithoutDrive(std::wstring_view w)
+template<class View>
+bool IsAsciiWithoutDriveOf(View w)
 {
-    wchar_t before = 0;
-    for (wchar_t c : w) {
-        if (static_cast<unsigned long>(c) >= 0x80 || (c == L'\\' && before == L':'))
+    using Unit = typename View::value_type;
+    Unit before = 0;
+    for (const Unit c : w) {
+        if (static_cast<std::make_unsigned_t<Unit>>(c) >= 0x80 || (c == Unit('\\') && before == Unit(':')))
             return false;
         before = c;
     }
     return true;
 }
+
+bool IsAsciiWithoutDrive(std::wstring_view w) { return IsAsciiWithoutDriveOf(w); }
+bool IsAsciiWithoutDrive(std::string_view w) { return IsAsciiWithoutDriveOf(w); }
 
 // The item path found in the owner field of the last record line: the
 // nineteen records of an item share it, so it is looked up once.
@@ -657,13 +668,35 @@ struct OwnerPath
     std::string published;
 };
 
+// The next record line of the owner before, in narrow form, appended as
+// AppendPublishedSettingsRecord would: that owner field (plain ASCII, so its
+// own bytes) is copied as written, and the rest of a plain ASCII line after
+// it is its own bytes too. False, with nothing appended, for any other line.
+bool AppendSameOwnerRecord(std::string& out, std::string_view line, const OwnerPath& last)
+{
+    const size_t ownerSize = last.owner.size();
+    if (ownerSize == 0 || last.end != ownerSize || last.published.empty() || line.size() <= ownerSize ||
+        line[ownerSize] != '\t')
+        return false;
+    for (size_t i = 0; i < ownerSize; ++i)
+        if (static_cast<wchar_t>(static_cast<unsigned char>(line[i])) != last.owner[i])
+            return false;
+    const std::string_view rest = line.substr(ownerSize);
+    if (!IsAsciiWithoutDrive(rest))
+        return false;
+    out += last.published;
+    AppendAscii(out, rest);
+    out += "\r\n";
+    return true;
+}
+
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
 // gives it; an item path in a plain ASCII line is rewritten in place, without
-// building the new line first.
-void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const RootPathSet& rootPaths,
+// building the new line first. The line comes widened into a reused buffer:
+// only a line that takes the general way becomes a text of its own.
+void AppendPublishedSettingsRecord(std::string& out, const std::wstring& w, const RootPathSet& rootPaths,
                                    wxString& buffer, OwnerPath& last)
 {
-    const std::wstring& w = line.ToStdWstring();
     // The next record of the owner before: its owner field, checked and
     // written for that line, is copied as written.
     const size_t ownerSize = last.owner.size();
@@ -713,7 +746,7 @@ void AppendPublishedSettingsRecord(std::string& out, const wxString& line, const
         out += "\r\n";
         return;
     }
-    if (PublishedSettingsRecord(line, buffer, rootPaths))
+    if (PublishedSettingsRecord(wxString(w), buffer, rootPaths))
         AppendLine(out, buffer);
 }
 }  // namespace
@@ -820,8 +853,13 @@ std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& l
         const RootPathSet rootPaths(RootItemPaths(items));
         wxString copy;
         OwnerPath last;
-        for (const wxString& line : lists.settingsRecords)
-            AppendPublishedSettingsRecord(out, line, rootPaths, copy, last);
+        std::wstring wide;
+        for (const std::string& line : lists.settingsRecords.NarrowLines()) {
+            if (AppendSameOwnerRecord(out, line, last))
+                continue;
+            platform::FromNarrow(line, wide);
+            AppendPublishedSettingsRecord(out, wide, rootPaths, copy, last);
+        }
     }
     if (!data.pageList.empty()) {
         AppendLine(out, "CODE:9P77");

@@ -2,6 +2,8 @@
 
 #include "catalog/ItemLists.h"
 #include "catalog/SettingsRecords.h"
+#include "platform/NarrowText.h"
+#include "platform/TextFile.h"
 
 #include <wx/filename.h>
 
@@ -55,20 +57,15 @@ wxString FieldAfterTab(const wxString& line, int n)
 }
 
 // The copy's lines, read one at a time; past the end a line reads as "".
+// The copy's lines in narrow form: each is widened as it is read, but the
+// settings records, most of a copy, go to their list as they are.
 class Lines
 {
 public:
-    explicit Lines(StringList& lines) : m_lines(lines) {}
+    explicit Lines(std::vector<std::string>& lines) : m_lines(lines) {}
 
-    wxString Next()
-    {
-        if (m_next < m_lines.size()) {
-            wxString line;
-            line.swap(m_lines[m_next++]);
-            return line;
-        }
-        return wxString();
-    }
+    wxString Next() { return platform::FromNarrow(NextNarrow()); }
+    std::string NextNarrow() { return m_next < m_lines.size() ? std::move(m_lines[m_next++]) : std::string(); }
     bool AtEnd() const { return m_next >= m_lines.size(); }
     size_t Left() const { return m_lines.size() - m_next; }
 
@@ -86,10 +83,24 @@ public:
         return wxString();
     }
 
+    // As List, each line handed over in narrow form.
+    template<class Take>
+    wxString NarrowList(Take take)
+    {
+        while (!AtEnd()) {
+            std::string line = NextNarrow();
+            static const std::string marker = kMarker.utf8_string();
+            if (line.find(marker) != std::string::npos)
+                return platform::FromNarrow(line);
+            take(std::move(line));
+        }
+        return wxString();
+    }
+
     bool Flag() { return catalog::ParseDecimal(Next()) != 0; }
 
 private:
-    StringList& m_lines;
+    std::vector<std::string>& m_lines;
     size_t m_next = 0;
 };
 
@@ -142,14 +153,16 @@ wxString ItemKey(const wxString& catalogFolder, const wxString& category, const 
     return category + subcategory + catalogFolder + kDataPrefix + path;
 }
 
-wxString AnchorRecordLine(const wxString& line, const wxString& catalogFolder)
+std::string AnchorRecordLine(std::string line, std::string_view catalogFolder)
 {
     // Only the folder goes in: an owner whose category holds a full stop
-    // stays whole.
-    const size_t at = line.find(kDataPrefix);
-    if (at == wxString::npos || at == 0)
+    // stays whole. The narrow form holds the prefix where the text does.
+    static const std::string prefix = kDataPrefix.utf8_string();
+    const size_t at = line.find(prefix);
+    if (at == std::string::npos || at == 0)
         return line;
-    return line.Left(at) + catalogFolder + line.Mid(at);
+    line.insert(at, catalogFolder);
+    return line;
 }
 
 void ResetForRead(catalog::Catalog& catalog, catalog::PublishOptions& options, CopyState& state)
@@ -182,7 +195,8 @@ void ReadCopy(std::string_view bytes, const wxString& catalogFolder, catalog::Ca
     state.framesetMode = false;
     // The first line is skipped whatever it holds; each line is decoded on
     // its own, since a copy may mix encodings.
-    StringList lines = catalog::DecodeLines(bytes.substr(catalog::FirstLineEnd(bytes)));
+    std::vector<std::string> lines;
+    platform::DecodeTextLinesNarrow(bytes.substr(catalog::FirstLineEnd(bytes)), lines);
     Lines in(lines);
 
     wxString itemStop;
@@ -229,8 +243,10 @@ void ReadCopy(std::string_view bytes, const wxString& catalogFolder, catalog::Ca
         // The records are most of a copy: room for the lines still unread
         // spares the list its copies as it grows.
         catalog.m_settingsRecords.reserve(in.Left());
-        pending = in.List(
-            [&](const wxString& line) { catalog.m_settingsRecords.push_back(AnchorRecordLine(line, catalogFolder)); });
+        const std::string folder = platform::ToNarrow(catalogFolder);
+        pending = in.NarrowList([&](std::string line) {
+            catalog.m_settingsRecords.PushNarrow(AnchorRecordLine(std::move(line), folder));
+        });
     }
     if (at("CODE:9P77")) {
         pending = in.List([&](const wxString& line) {

@@ -62,7 +62,9 @@ wxString ItemKey(const wxString& catalogFolder, const wxString& category, const 
                  const wxString& path);
 // A settings record line of the copy with the catalog folder put in front of
 // its first "Data\" (when that is not at the start); other lines unchanged.
-wxString AnchorRecordLine(const wxString& line, const wxString& catalogFolder);
+// Line and folder in narrow form (platform/NarrowText.h), as the record list
+// holds its lines.
+std::string AnchorRecordLine(std::string line, std::string_view catalogFolder);
 
 // The folder the viewer starts in: the current folder, unless only the
 // program's own folder holds the copy. Both are native folders; the result
