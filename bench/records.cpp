@@ -239,7 +239,8 @@ void BM_IndexMemory(benchmark::State& state)
     double perLine = 0;
     for (auto _ : state)
     {
-        StringList lines = MakeLines(items);
+        // The lines as the list holds them, so that only the index counts.
+        NarrowList lines(MakeLines(items));
         const std::size_t count = lines.size();
         const std::size_t before = HeapBytes();
         RecordList list(std::move(lines));
