@@ -669,9 +669,10 @@ struct OwnerPath
 };
 
 // The next record line of the owner before, in narrow form, appended as
-// AppendPublishedSettingsRecord would: that owner field (plain ASCII, so its
-// own bytes) is copied as written, and the rest of a plain ASCII line after
-// it is its own bytes too. False, with nothing appended, for any other line.
+// AppendPublishedSettingsRecord would append it: that owner field (plain
+// ASCII, so its own bytes) is copied as written, and the rest of a plain
+// ASCII line after it is its own bytes too. False, with nothing appended,
+// for any other line, which then goes to AppendPublishedSettingsRecord.
 bool AppendSameOwnerRecord(std::string& out, std::string_view line, const OwnerPath& last)
 {
     const size_t ownerSize = last.owner.size();
@@ -692,25 +693,13 @@ bool AppendSameOwnerRecord(std::string& out, std::string_view line, const OwnerP
 
 // A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
 // gives it; an item path in a plain ASCII line is rewritten in place, without
-// building the new line first. The line comes widened into a reused buffer:
-// only a line that takes the general way becomes a text of its own.
+// building the new line first. The next record of the owner before never
+// comes here: AppendSameOwnerRecord takes it unwidened. The line comes
+// widened into a reused buffer: only a line that takes the general way
+// becomes a text of its own.
 void AppendPublishedSettingsRecord(std::string& out, const std::wstring& w, const RootPathSet& rootPaths,
                                    wxString& buffer, OwnerPath& last)
 {
-    // The next record of the owner before: its owner field, checked and
-    // written for that line, is copied as written.
-    const size_t ownerSize = last.owner.size();
-    if (ownerSize != 0 && last.end == ownerSize && !last.published.empty() && w.size() > ownerSize &&
-        w[ownerSize] == L'\t' &&
-        w.compare(0, ownerSize, last.owner) == 0) {
-        const std::wstring_view rest(w.data() + ownerSize, w.size() - ownerSize);
-        if (IsAsciiWithoutDrive(rest)) {
-            out += last.published;
-            AppendAscii(out, rest);
-            out += "\r\n";
-            return;
-        }
-    }
     size_t at = 0, end = 0;
     auto findPath = [&] {
         const size_t ownerEnd = w.find(L'\t');
