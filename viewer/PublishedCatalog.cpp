@@ -57,7 +57,7 @@ wxString FieldAfterTab(const wxString& line, int n)
 }
 
 // The copy's lines, read one at a time; past the end a line reads as "".
-// The copy's lines in narrow form: each is widened as it is read, but the
+// They are held in narrow form: each is widened as it is read, but the
 // settings records, most of a copy, go to their list as they are.
 class Lines
 {
@@ -74,18 +74,13 @@ public:
     template<class Take>
     wxString List(Take take)
     {
-        while (!AtEnd()) {
-            wxString line = Next();
-            if (line.find(kMarker) != wxString::npos)
-                return line;
-            take(line);
-        }
-        return wxString();
+        return ListNarrow([&](std::string line) { take(platform::FromNarrow(line)); });
     }
 
-    // As List, each line handed over in narrow form.
+    // As List, each line handed over in narrow form (which holds the
+    // marker where the text does).
     template<class Take>
-    wxString NarrowList(Take take)
+    wxString ListNarrow(Take take)
     {
         while (!AtEnd()) {
             std::string line = NextNarrow();
@@ -244,7 +239,7 @@ void ReadCopy(std::string_view bytes, const wxString& catalogFolder, catalog::Ca
         // spares the list its copies as it grows.
         catalog.m_settingsRecords.reserve(in.Left());
         const std::string folder = platform::ToNarrow(catalogFolder);
-        pending = in.NarrowList([&](std::string line) {
+        pending = in.ListNarrow([&](std::string line) {
             catalog.m_settingsRecords.PushNarrow(AnchorRecordLine(std::move(line), folder));
         });
     }
