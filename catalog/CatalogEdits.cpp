@@ -17,8 +17,8 @@ void ClearPageList(Catalog& catalog) { catalog.m_pageList.clear(); }
 
 void ReserveForImport(Catalog& catalog, std::size_t items, std::size_t recordsPerItem)
 {
-    catalog.m_itemRecords.reserve(items);
-    catalog.m_settingsRecords.reserve(items * recordsPerItem);
+    catalog.ReserveItemLines(items);
+    catalog.m_settingsRecords.reserve(catalog.m_settingsRecords.size() + items * recordsPerItem);
 }
 
 }  // namespace catalog

@@ -15,8 +15,8 @@ bool ReplaceItemLine(Catalog& catalog, int index, const wxString& line);
 void AddUnplacedPageLine(Catalog& catalog, const wxString& line);
 // Takes every item off the formatted pages.
 void ClearPageList(Catalog& catalog);
-// Makes room for an import of `items` items with `recordsPerItem` records
-// each, so the lists grow once.
+// Makes room for an import of `items` more items with `recordsPerItem`
+// records each, beside what the catalog holds, so the lists grow once.
 void ReserveForImport(Catalog& catalog, std::size_t items, std::size_t recordsPerItem);
 
 }  // namespace catalog
