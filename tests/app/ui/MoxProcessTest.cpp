@@ -18,11 +18,15 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +47,36 @@ public:
     }
 };
 
+// Held while one of these tests' X servers starts or stops, across the test
+// programs running side by side. A server looking for a free display number
+// removes the socket file of a number before it finds the number taken, and
+// a stopping server removes its socket file after letting the number go; so
+// one starting beside another starting or stopping can end up with its
+// socket file gone or be told a number that no client reaches. The lock is
+// taken on the sockets' folder (there whenever an X server runs, as the
+// one these tests run on), so nothing is written for it.
+class ServerStartLock
+{
+public:
+    ServerStartLock()
+    {
+        m_fd = open("/tmp/.X11-unix", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0)
+            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~ServerStartLock()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    ServerStartLock(const ServerStartLock&) = delete;
+    ServerStartLock& operator=(const ServerStartLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 // An X server of the test's own: the keys it sends go to the program's
 // window alone, whatever other tests on the shared display do meanwhile.
 class PrivateDisplay
@@ -50,6 +84,7 @@ class PrivateDisplay
 public:
     explicit PrivateDisplay(const char* screen = "1280x1024x24")
     {
+        ServerStartLock lock;
         int fds[2];
         if (pipe(fds) != 0)
             return;
@@ -72,9 +107,15 @@ public:
         close(fds[0]);
         if (!number.empty())
             m_name = ":" + wxString(number);
+        // A number no client reaches is no display.
+        if (!m_name.empty() && Xdotool({"getdisplaygeometry"}).empty()) {
+            fprintf(stderr, "the X server on %s does not answer\n", m_name.utf8_str().data());
+            m_name.clear();
+        }
     }
     ~PrivateDisplay()
     {
+        ServerStartLock lock;
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
