@@ -209,6 +209,9 @@ public:
     // name look-ups go through an index instead of a pass over all lines.
     void BeginBulkAdd();
     void EndBulkAdd();
+    // During a bulk add: the files of these item lines are looked at ahead,
+    // on a worker thread, for the items about to be added.
+    void CheckItemFilesAhead(const StringList& itemLines);
 
     // First record line holding "category TAB subcategory TAB" and the name
     // past position `after`; -1 when none.

@@ -3,6 +3,7 @@
 #include "catalog/Catalog.h"
 
 #include "catalog/CatalogFile.h"
+#include "catalog/ItemFileChecks.h"
 #include "catalog/ItemLists.h"
 #include "catalog/ItemOrder.h"
 #include "catalog/ItemProperties.h"
@@ -27,6 +28,7 @@ struct Catalog::BulkIndex
     itemrec::NameLineIndex names;
     std::unordered_set<std::wstring> lines;
     size_t linesRead = 0;
+    std::unique_ptr<itemrec::ItemFileChecks> files;
 
     bool HasLine(const StringList& all, const wxString& line)
     {
@@ -88,6 +90,12 @@ void Catalog::MarkModified() { SetModifiedFlag(1); }
 void Catalog::BeginBulkAdd() { m_bulk = std::make_unique<BulkIndex>(m_itemRecords); }
 
 void Catalog::EndBulkAdd() { m_bulk.reset(); }
+
+void Catalog::CheckItemFilesAhead(const StringList& itemLines)
+{
+    if (m_bulk)
+        m_bulk->files = std::make_unique<itemrec::ItemFileChecks>(itemLines);
+}
 
 int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
 {
@@ -187,7 +195,7 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         options.exterior(category, subcategory, added.nodeText);
     if (!haveMergedPath)
         added.fullPath = ItemFullPath(category, subcategory, added.nodeText, options.anyLine);
-    added.file = itemrec::CheckItemFile(added.fullPath);
+    added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:
         m_missingKeys.PushBack(m_missingItems, itemrec::MakeTreeKey(category, subcategory, added.fullPath));

@@ -4,6 +4,7 @@
 #include "platform/NarrowText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -20,18 +21,30 @@ std::uint64_t GramHash(const char* p)
            static_cast<std::uint64_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
-// Calls f(hash) for each gram of the text that holds no TAB.
+// Calls f(hash) for each gram of the text that holds no TAB, in order: each
+// run between TABs is walked once, the next gram shifted in a byte at a time.
 template<class F>
 void ForEachGram(std::string_view text, F f)
 {
-    if (text.size() < kGram)
-        return;
-    std::size_t clean = 0;   // bytes without TAB just before i
-    for (std::size_t i = 0; i < text.size(); ++i)
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (end - p >= static_cast<std::ptrdiff_t>(kGram))
     {
-        clean = text[i] == '\t' ? 0 : clean + 1;
-        if (clean >= kGram)
-            f(GramHash(text.data() + i + 1 - kGram));
+        const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(end - p));
+        const char* const runEnd = tab ? static_cast<const char*>(tab) : end;
+        if (runEnd - p >= static_cast<std::ptrdiff_t>(kGram))
+        {
+            std::uint64_t g = GramHash(p);
+            f(g);
+            for (const char* q = p + kGram; q < runEnd; ++q)
+            {
+                g = g >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(*q)) << 24;
+                f(g);
+            }
+        }
+        if (runEnd == end)
+            return;
+        p = runEnd + 1;
     }
 }
 
@@ -151,6 +164,7 @@ void RecordList::Rebuild()
     m_seq.clear();
     m_ownerIds.clear();
     m_owners.clear();
+    m_lastOwner = 0;
     m_ownerGrams.clear();
     m_kept.clear();
     m_seq.reserve(m_lines.size());
@@ -163,29 +177,35 @@ void RecordList::Rebuild()
     RebuildRestGrams();
 }
 
+std::uint32_t RecordList::OwnerId(std::string_view owner)
+{
+    // Looked up through one reused buffer rather than a new text per line.
+    static thread_local std::string key;
+    key.assign(owner.data(), owner.size());
+    auto found = m_ownerIds.find(key);
+    if (found != m_ownerIds.end())
+        return found->second;
+    const auto id = static_cast<std::uint32_t>(m_owners.size());
+    m_ownerIds.emplace(key, id);
+    m_owners.push_back(Owner{key, {}});
+    ForEachGram(owner, [&](std::uint64_t g) {
+        auto& ids = m_ownerGrams[g];
+        if (ids.empty() || ids.back() != id)
+            ids.push_back(id);
+    });
+    return id;
+}
+
 std::size_t RecordList::IndexOwner(std::uint32_t seq, std::string_view line)
 {
     const std::size_t end = OwnerEnd(line);
     const std::string_view owner = line.substr(0, end);
-    // Owner fields repeat for every record of an item: looked up through one
-    // reused buffer, not a new text per line.
-    static thread_local std::string key;
-    key.assign(owner.data(), owner.size());
-    std::uint32_t id;
-    auto found = m_ownerIds.find(key);
-    if (found != m_ownerIds.end())
-        id = found->second;
-    else
-    {
-        id = static_cast<std::uint32_t>(m_owners.size());
-        m_ownerIds.emplace(std::string(owner), id);
-        m_owners.push_back(Owner{std::string(owner), {}});
-        ForEachGram(owner, [&](std::uint64_t g) {
-            auto& ids = m_ownerGrams[g];
-            if (ids.empty() || ids.back() != id)
-                ids.push_back(id);
-        });
-    }
+    // Owner fields repeat for every record of an item, mostly on lines in a
+    // row: the owner of the line before is tried before the map.
+    std::uint32_t id = m_lastOwner;
+    if (id >= m_owners.size() || m_owners[id].text != owner)
+        id = OwnerId(owner);
+    m_lastOwner = id;
     Seqs& lines = m_owners[id].lines;
     if (lines.empty() || lines.back() < seq)
         lines.push_back(seq);

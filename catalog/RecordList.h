@@ -131,6 +131,8 @@ private:
     // Removes the lines of the sequence numbers (ascending, all present).
     void EraseSeqs(const Seqs& doomed);
     void IndexLine(std::uint32_t seq, std::string_view line);
+    // The owner's id, a new one for an owner not seen before.
+    std::uint32_t OwnerId(std::string_view owner);
     // Indexes the owner field; returns where it ends.
     std::size_t IndexOwner(std::uint32_t seq, std::string_view line);
     void UnindexLine(std::uint32_t seq, std::string_view line);
@@ -154,6 +156,7 @@ private:
 
     std::unordered_map<std::string, std::uint32_t> m_ownerIds;
     std::vector<Owner> m_owners;
+    std::uint32_t m_lastOwner = 0;   // the owner indexed last
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
     // Rest buckets: bucket b's lines of the last rebuild are coded in
     // m_restSeqs[m_restStart[b] .. m_restStart[b + 1]), ascending, each as

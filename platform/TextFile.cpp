@@ -66,6 +66,15 @@ bool IsValidUtf8(std::string_view bytes)
     const size_t n = bytes.size();
     std::uint32_t cp;
     for (size_t i = 0; i < n;) {
+        // Text is mostly ASCII: eight bytes without a high bit pass at once.
+        std::uint64_t eight;
+        if (n - i >= sizeof eight) {
+            std::memcpy(&eight, s + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const size_t len = Utf8Sequence(s, n, i, cp);
         if (len == 0)
             return false;

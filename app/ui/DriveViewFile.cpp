@@ -130,6 +130,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             ~IndexScope() { view.EndLoadIndex(); }
         } scope(*this);
         m_catalog.ReserveItemLines(result.data.items.size());
+        m_catalog.CheckItemFilesAhead(result.data.items);
         for (const wxString& line : result.data.items)
             InsertLoadedItem(line, knownCategories);
     }

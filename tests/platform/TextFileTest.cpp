@@ -51,6 +51,15 @@ TEST(TextFile, Utf8Validation)
         {"\xF4\x90\x80\x80", false},            // beyond U+10FFFF
         {"\x80", false},                        // lone continuation
         {"\xFF", false},
+        // Long ASCII runs pass eight bytes at a time: a sequence at, across
+        // or after the end of such a step is still checked byte by byte.
+        {"eight ab\xC3\xA9 and more ascii text", true},
+        {"seven a\xC3\xA9 and more ascii text", true},
+        {"sixteen bytes ab\xE2\x82\xAC", true},
+        {"eight ab\xE9 and more ascii text", false},
+        {"seven a\xE2\x82 and more ascii text", false},
+        {"fifteen bytes a\xC3", false},
+        {"a run of thirty-one ascii bytes\xFF", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);

@@ -1,0 +1,45 @@
+#pragma once
+// The files of many item lines looked at ahead, on a worker thread, while the
+// lines are added one by one (a catalog file read): each look is a system
+// call, and the adding would wait for thousands of them in a row.
+//
+// Check answers exactly as CheckItemFile: a path that is the path field of
+// one of the lines is answered from the worker's look once it is done, any
+// other path (or one not reached yet) is looked at there and then. The
+// worker stops and is waited for when the object goes.
+#include "catalog/ItemRecords.h"
+#include "platform/StringList.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace itemrec {
+
+class ItemFileChecks
+{
+public:
+    explicit ItemFileChecks(const StringList& itemLines);
+    ~ItemFileChecks();
+    ItemFileChecks(const ItemFileChecks&) = delete;
+    ItemFileChecks& operator=(const ItemFileChecks&) = delete;
+
+    ItemFileState Check(const wxString& path);
+
+private:
+    void Run();
+
+    // Each distinct path field once, in line order, and where it stands.
+    std::vector<wxString> m_paths;
+    std::unordered_map<std::wstring, std::size_t> m_at;
+    // 0 while not looked at, else the state plus one.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
+};
+
+} // namespace itemrec

@@ -1,0 +1,57 @@
+#include "catalog/ItemFileChecks.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <utime.h>
+
+using namespace itemrec;
+
+namespace {
+wxString ItemLine(const wxString& path) { return "Cat\tSub\t" + path + "\tkeys\tdesc\tlabel\n"; }
+} // namespace
+
+TEST(ItemFileChecks, AnswerAsTheLookAtTheFile)
+{
+    const wxString folder = testenv::NewFolder("ahead");
+    const wxString now = folder + "/now.jpg";
+    const wxString later = folder + "/later.jpg";
+    testenv::WriteFile(now, "12345");
+    testenv::WriteFile(later, "x");
+    std::tm t{};
+    time_t current = std::time(nullptr);
+    localtime_r(&current, &t);
+    t.tm_year += 1;
+    t.tm_mon = 6;
+    utimbuf times{};
+    times.actime = times.modtime = mktime(&t);
+    ASSERT_EQ(utime(later.fn_str(), &times), 0);
+
+    const StringList lines = {ItemLine(now), ItemLine(later), ItemLine(folder + "/none.jpg"), ItemLine(now),
+                              ItemLine("relative.jpg"), ItemLine(""), "Cat\tSub", "Cat\tSub\t" + now,
+                              ItemLine(folder)};
+    ItemFileChecks checks(lines);
+    // Paths of the lines, and paths no line names; asked twice, so that
+    // answers from the worker and from a look there and then both count.
+    const wxString asked[] = {now, later, folder + "/none.jpg", "relative.jpg", "", folder,
+                              folder + "/other.jpg", "Error File Path", now + "\n"};
+    for (int round = 0; round < 2; ++round)
+        for (const wxString& path : asked)
+            EXPECT_EQ(checks.Check(path), CheckItemFile(path)) << path << " round " << round;
+}
+
+TEST(ItemFileChecks, GoesAtOnceWhileTheWorkerIsBusy)
+{
+    const wxString folder = testenv::NewFolder("ahead-many");
+    StringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines.push_back(ItemLine(wxString::Format("%s/item%05d.jpg", folder, i)));
+    {
+        ItemFileChecks checks(lines);
+        EXPECT_EQ(checks.Check(folder + "/item00000.jpg"), ItemFileState::Missing);
+    }
+    // The worker stopped with its owner; a new one starts afresh.
+    ItemFileChecks again(lines);
+    EXPECT_EQ(again.Check(folder + "/item04999.jpg"), ItemFileState::Missing);
+}
