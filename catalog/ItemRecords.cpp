@@ -104,6 +104,25 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
 
 namespace {
 size_t TextHash(std::wstring_view text) { return std::hash<std::wstring_view>{}(text); }
+
+// Each pair of characters in a row sets one of 256 bits.
+std::array<std::uint64_t, 4> PairBitsOf(std::wstring_view text)
+{
+    std::array<std::uint64_t, 4> bits{};
+    for (size_t i = 1; i < text.size(); ++i) {
+        const unsigned bit = (static_cast<unsigned>(text[i - 1]) * 31u + static_cast<unsigned>(text[i])) & 255u;
+        bits[bit / 64] |= 1ull << (bit % 64);
+    }
+    return bits;
+}
+
+bool HoldsAllBits(const std::array<std::uint64_t, 4>& line, const std::array<std::uint64_t, 4>& name)
+{
+    for (size_t i = 0; i < line.size(); ++i)
+        if ((line[i] & name[i]) != name[i])
+            return false;
+    return true;
+}
 } // namespace
 
 void NameLineIndex::CatchUp()
@@ -113,10 +132,12 @@ void NameLineIndex::CatchUp()
     if (m_lines.size() < m_indexed) {
         m_bySecond.clear();
         std::fill(m_laterFields.begin(), m_laterFields.end(), 0ull);
+        m_pairs.clear();
         m_indexed = 0;
     }
     for (; m_indexed < m_lines.size(); ++m_indexed) {
         const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
+        m_pairs.push_back(PairBitsOf(line));
         const size_t tab0 = line.find(L'\t');
         if (tab0 == std::wstring_view::npos)
             continue;
@@ -176,8 +197,10 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
     }
     if (!only)
         return -1;
+    const PairBits nameBits = PairBitsOf(name.ToStdWstring());
     for (int i : *only)
-        if (ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
+        if (HoldsAllBits(m_pairs[static_cast<size_t>(i)], nameBits) &&
+            ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
             return i;
     return -1;
 }

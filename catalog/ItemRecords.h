@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,6 +86,10 @@ private:
     };
     std::unordered_map<size_t, std::vector<Group>> m_bySecond;
     std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
+    // The pairs of characters of each line, as bits of 256: a line that
+    // lacks a pair of the name cannot hold it, and is passed over unread.
+    using PairBits = std::array<std::uint64_t, 4>;
+    std::vector<PairBits> m_pairs;
 };
 
 // The lines of a list that may contain a text, through the four-character

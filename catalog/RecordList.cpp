@@ -95,7 +95,7 @@ std::uint32_t StepBytes(std::uint32_t step)
     return bytes;
 }
 
-std::uint32_t PutStep(std::vector<std::uint8_t>& to, std::uint32_t at, std::uint32_t step)
+std::uint32_t PutStep(std::uint8_t* to, std::uint32_t at, std::uint32_t step)
 {
     while (step >= 0x80)
     {
@@ -116,6 +116,12 @@ std::uint32_t TakeStep(const std::vector<std::uint8_t>& from, std::uint32_t& at)
         if (byte < 0x80)
             return step;
     }
+}
+
+// The rest bucket of a gram among 2^bits.
+std::uint32_t BucketOf(std::uint64_t gram, unsigned bits)
+{
+    return static_cast<std::uint32_t>((gram * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 // A walk over the list answers owner texts the grams cannot.
@@ -219,10 +225,7 @@ void RecordList::IndexLine(std::uint32_t seq, std::string_view line)
     IndexRest(seq, line.substr(IndexOwner(seq, line)));
 }
 
-std::uint32_t RecordList::Bucket(std::uint64_t gram) const
-{
-    return static_cast<std::uint32_t>((gram * 0x9E3779B97F4A7C15ull) >> (64 - m_restBits));
-}
+std::uint32_t RecordList::Bucket(std::uint64_t gram) const { return BucketOf(gram, m_restBits); }
 
 void RecordList::IndexRest(std::uint32_t seq, std::string_view rest)
 {
@@ -271,32 +274,42 @@ void RecordList::RebuildRestGrams()
     // repeats within a line is entered once, and the next line of the
     // bucket is stored as its distance from it.
     std::vector<std::uint32_t> last(buckets, 0);
+    // The walks below run once per gram of every line: what they use is held
+    // in locals, which the stores into the bucket arrays cannot change.
+    std::uint32_t* const lastAt = last.data();
+    const unsigned bits = m_restBits;
     auto eachBucket = [&](auto enter) {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
         {
             const std::string_view line = Line(i);
             const std::uint32_t mark = m_seq[i] + 1;
             ForEachGram(line.substr(OwnerEnd(line)), [&](std::uint64_t g) {
-                const std::uint32_t b = Bucket(g);
-                if (last[b] != mark)
+                const std::uint32_t b = BucketOf(g, bits);
+                const std::uint32_t before = lastAt[b];
+                if (before != mark)
                 {
-                    enter(b, mark - last[b]);
-                    last[b] = mark;
+                    lastAt[b] = mark;
+                    enter(b, mark - before);
                 }
             });
         }
     };
     // Counted first, so every bucket's lines go straight to their place.
+    std::uint32_t* const sizes = m_restStart.data() + 1;
+    std::size_t entries = 0;
     eachBucket([&](std::uint32_t b, std::uint32_t step) {
-        m_restStart[b + 1] += StepBytes(step);
-        ++m_restEntries;
+        sizes[b] += StepBytes(step);
+        ++entries;
     });
+    m_restEntries = entries;
     for (std::size_t b = 0; b < buckets; ++b)
         m_restStart[b + 1] += m_restStart[b];
     m_restSeqs.resize(m_restStart[buckets]);
     std::fill(last.begin(), last.end(), 0);
     std::vector<std::uint32_t> next(m_restStart.begin(), m_restStart.end() - 1);
-    eachBucket([&](std::uint32_t b, std::uint32_t step) { next[b] = PutStep(m_restSeqs, next[b], step); });
+    std::uint32_t* const nextAt = next.data();
+    std::uint8_t* const seqs = m_restSeqs.data();
+    eachBucket([&](std::uint32_t b, std::uint32_t step) { nextAt[b] = PutStep(seqs, nextAt[b], step); });
 }
 
 std::size_t RecordList::PositionOf(std::uint32_t seq) const

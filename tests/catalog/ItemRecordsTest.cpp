@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <ctime>
 #include <utime.h>
 
@@ -173,6 +174,37 @@ TEST(ItemRecords, NameLineIndexGivesTheScansFirstLine)
     lines.erase(lines.begin(), lines.begin() + 3);
     lines.resize(2);
     EXPECT_EQ(index.Find("Rings", "Gold", "Ring A", 12), FindLineWithName(lines, "Rings\tGold\t", "Ring A", 12));
+}
+
+// Many lines of few folders, as a catalog file read gives them: names met
+// in one line only, in many, in none, and inside other names.
+TEST(ItemRecords, NameLineIndexAmongManyLikeLines)
+{
+    StringList lines;
+    NameLineIndex index(lines);
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const wxString names[] = {"Label 1", "Label 12", "bel 3", "12", wxString::FromUTF8("\xC3\xA9t\xC3\xA9"), "Ring", "zz", "Label 999", "a"};
+    for (int i = 0; i < 400; ++i) {
+        const wxString category = wxString::Format("Cat %u", next(3));
+        const wxString sub = wxString::Format("Sub %u", next(2));
+        wxString label = wxString::Format("Label %u", next(60));
+        if (next(10) == 0)
+            label += wxString::FromUTF8("\xC3\xA9t\xC3\xA9");
+        lines.push_back(category + "\t" + sub + "\t/p/item" + wxString::Format("%d", i) + ".jpg\tkeys\tA ring\t" +
+                        label + "\n");
+        if (i % 7 != 0)
+            continue;
+        for (const wxString& name : names)
+            for (int after : {0, 12, 30}) {
+                EXPECT_EQ(index.Find(category, sub, name, after),
+                          FindLineWithName(lines, category + "\t" + sub + "\t", name, after))
+                    << i << " " << name << " " << after;
+            }
+    }
 }
 
 TEST(ItemRecords, PathSeparatorAfterTheFirstCharacter)
