@@ -284,7 +284,8 @@ CatalogData VariedCatalog()
         const std::array<wxString, 6> f = SplitItemLine(d.items[i]);
         const wxString owner = f[0] + f[1] + f[2];
         for (size_t k = 0; k < values.size(); ++k)
-            d.settingsRecords.push_back(owner + "\tRE\tKey" + wxString::Format("%zu", k) + "\t" + values[(i + k) % values.size()]);
+            d.settingsRecords.push_back(owner + "\tRE\tKey" + wxString::Format("%zu", k) + "\t" +
+                                        values[(i + k) % values.size()]);
         d.settingsRecords.push_back(owner);
         d.settingsRecords.push_back(owner + "\t");
         d.settingsRecords.push_back(owner + "x\tRE\tb1\tbroken run");
@@ -294,7 +295,8 @@ CatalogData VariedCatalog()
              "GENFXGEN\tRE\tFX\t1|12|Bold|0\t/home/u/pics/a.jpg", "GENAXGEN\tRE\tAX\tC:\\kept\\as.is",
              "GENREC\tRE\tDefaultBG\t/home/u/bg/back.jpg", "GENREC\tRE\tTitle\t/home/u/pics/a.jpg\textra",
              "GENSTYLE\tRE\tStyle\tStyle 1", "GENCOINFO\tRE\tName\t" + odd, "GENREC\tRE\tBG\t/x/" + unencodable,
-             "GENFXGEN\tRE\tFX\t" + unencodable, "OddSub/home/u/pics/a.jpg\tRE\tb1\t" + unencodable, "", "\t\t\t", "/", "/home/u/pics/a.jpg",
+             "GENFXGEN\tRE\tFX\t" + unencodable, "OddSub/home/u/pics/a.jpg\tRE\tb1\t" + unencodable, "", "\t\t\t", "/",
+             "/home/u/pics/a.jpg",
              "x\t/home/u/pics/a.jpg.bak\t/home/u/pics/a.jpg", "tab at end\t", "GENRECC:\\x"})
         d.settingsRecords.push_back(line);
 
