@@ -27,8 +27,11 @@ ItemFileChecks::ItemFileChecks(const StringList& itemLines)
     m_at.reserve(itemLines.size());
     for (const wxString& line : itemLines) {
         const std::wstring_view path = PathField(line.ToStdWstring());
-        if (!path.empty() && m_at.emplace(std::wstring(path), m_paths.size()).second)
-            m_paths.emplace_back(path.data(), path.size());
+        if (path.empty())
+            continue;
+        const auto [at, added] = m_at.emplace(std::wstring(path), m_paths.size());
+        if (added)
+            m_paths.push_back(&at->first);
     }
     m_states = std::make_unique<std::atomic<std::uint8_t>[]>(m_paths.size());
     for (std::size_t i = 0; i < m_paths.size(); ++i)
@@ -50,7 +53,7 @@ ItemFileChecks::~ItemFileChecks()
 void ItemFileChecks::Run()
 {
     for (std::size_t i = 0; i < m_paths.size() && !m_stop.load(std::memory_order_relaxed); ++i)
-        m_states[i].store(Coded(CheckItemFile(m_paths[i])), std::memory_order_release);
+        m_states[i].store(Coded(CheckItemFile(wxString(*m_paths[i]))), std::memory_order_release);
 }
 
 ItemFileState ItemFileChecks::Check(const wxString& path)

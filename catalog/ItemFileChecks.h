@@ -33,9 +33,10 @@ public:
 private:
     void Run();
 
-    // Each distinct path field once, in line order, and where it stands.
-    std::vector<wxString> m_paths;
+    // Each distinct path field once, and where it stands in line order; the
+    // worker walks them in that order through the map's own keys.
     std::unordered_map<std::wstring, std::size_t> m_at;
+    std::vector<const std::wstring*> m_paths;
     // 0 while not looked at, else the state plus one.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
     std::atomic<bool> m_stop{false};
