@@ -315,8 +315,11 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
     // Two items may show the same label: the node's own line is the one
     // whose handle it is.
     const int slot = ItemHandles(m_itemHandleCapacity).Find(node);
-    if (slot >= 0)
-        index = m_catalog.ItemLinePosition(slot);
+    if (slot >= 0) {
+        // A slot past the lines names none: the removal then finds none.
+        const int position = m_catalog.ItemLinePosition(slot);
+        index = position >= 0 ? position : int(m_catalog.m_itemRecords.size());
+    }
     if (index >= 0) {
         // The catalog removes the line; its notice deletes this very node,
         // which may not be the first one showing the same label.

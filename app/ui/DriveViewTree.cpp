@@ -421,8 +421,7 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
     if (index < 0)
         return;
     m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-    ItemHandles(m_itemHandleCapacity)
-        .Set(index, m_currentItem);
+    ItemHandles(m_itemHandleCapacity).Set(index, m_currentItem);
 }
 
 void CDriveView::ItemRemoved(int line, const wxString& removed)
