@@ -1,12 +1,10 @@
 #include "catalog/CatalogFile.h"
 
 #include "platform/NarrowText.h"
-#include "platform/PathUtil.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
 #include <functional>
-#include <type_traits>
 #include <unordered_set>
 #include <vector>
 #include <climits>
@@ -43,12 +41,11 @@ bool IsAscii(const std::wstring& w)
 // Appends plain ASCII text as AppendText stores it (each LF as CR LF), in
 // one pass through a small buffer: growing the text first would clear every
 // byte before it is written.
-template<class View>
-void AppendAsciiOf(std::string& out, View text)
+void AppendAscii(std::string& out, std::wstring_view text)
 {
     char buffer[512];
     size_t used = 0;
-    for (const auto c : text) {
+    for (const wchar_t c : text) {
         if (used + 2 > sizeof buffer) {
             out.append(buffer, used);
             used = 0;
@@ -59,10 +56,6 @@ void AppendAsciiOf(std::string& out, View text)
     }
     out.append(buffer, used);
 }
-
-void AppendAscii(std::string& out, std::wstring_view text) { AppendAsciiOf(out, text); }
-// ASCII bytes, which are their own text.
-void AppendAscii(std::string& out, std::string_view text) { AppendAsciiOf(out, text); }
 
 // About the bytes a list takes in the file.
 size_t FileBytes(const StringList& list)
@@ -142,24 +135,57 @@ void AppendList(FileOut& out, const char* marker, const StringList& lines)
     }
 }
 
-// A line in narrow form, stored as AppendLine stores its text. Valid UTF-8
-// (nearly every line) is its own file form, each LF as CR LF; a line with a
-// value UTF-8 has no form for (a lone surrogate, a value beyond Unicode)
-// goes the converter's way, as its wide text always did.
-void AppendNarrowLine(std::string& out, std::string_view line)
+// Bytes of valid UTF-8 as the file stores them: each LF as CR LF.
+void AppendStoredBytes(std::string& out, std::string_view bytes)
+{
+    for (size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n')) {
+        out.append(bytes.data(), lf);
+        out += "\r\n";
+        bytes.remove_prefix(lf + 1);
+    }
+    out.append(bytes.data(), bytes.size());
+}
+
+// Where a line's published form departs from the line: the line up to byte
+// `cut`, then `inserted`, then the line from byte `resume` on. The rules of
+// the copy work on lines in narrow form, where a text is found exactly where
+// its bytes are, and cut only between characters.
+struct LineRewrite
+{
+    size_t cut;
+    std::string_view inserted;
+    size_t resume;
+};
+
+LineRewrite Unchanged(std::string_view line) { return {line.size(), {}, line.size()}; }
+
+std::string Applied(std::string_view line, const LineRewrite& r)
+{
+    std::string out(line.substr(0, r.cut));
+    out += r.inserted;
+    out += line.substr(r.resume);
+    return out;
+}
+
+// A line in narrow form, rewritten, stored as AppendLine stores the text it
+// stands for. Valid UTF-8 (nearly every line) is its own file form, each LF
+// as CR LF, and stays valid when cut between characters; a line with a value
+// UTF-8 has no form for (a lone surrogate, a value beyond Unicode) goes the
+// converter's way whole, as its wide text always did.
+void AppendRewrittenLine(std::string& out, std::string_view line, const LineRewrite& r)
 {
     if (!platform::IsValidUtf8(line)) {
-        AppendLine(out, platform::FromNarrow(line));
+        AppendLine(out, platform::FromNarrow(Applied(line, r)));
         return;
     }
-    for (size_t lf = line.find('\n'); lf != std::string_view::npos; lf = line.find('\n')) {
-        out.append(line.data(), lf);
-        out += "\r\n";
-        line.remove_prefix(lf + 1);
-    }
-    out.append(line.data(), line.size());
+    AppendStoredBytes(out, line.substr(0, r.cut));
+    out += r.inserted;
+    AppendStoredBytes(out, line.substr(r.resume));
     out += "\r\n";
 }
+
+// A line in narrow form, stored as AppendLine stores its text.
+void AppendNarrowLine(std::string& out, std::string_view line) { AppendRewrittenLine(out, line, Unchanged(line)); }
 
 void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
 {
@@ -229,36 +255,6 @@ wxString FromLastBackslash(const wxString& text)
         return text.Mid(pos);
     int slash = text.Find('/', true);
     return slash == wxNOT_FOUND ? text : "\\" + text.Mid(size_t(slash) + 1);
-}
-
-// A record line holding a path of this system (which has no drive part): the
-// first field that starts with "/" becomes "Data\" and its file name.
-bool RewriteRootPathField(const wxString& line, wxString& out)
-{
-    size_t start = 0;
-    while (start <= line.length()) {
-        size_t tab = line.find('\t', start);
-        size_t end = tab == wxString::npos ? line.length() : tab;
-        if (end > start && line[start] == '/') {
-            out = line.Left(start) + "Data\\" + platform::FileNamePart(line.Mid(start, end - start)) + line.Mid(end);
-            return true;
-        }
-        if (tab == wxString::npos)
-            break;
-        start = tab + 1;
-    }
-    return false;
-}
-
-// A drive path in a record line becomes a "Data" path: the text before the
-// drive letter, "Data", then the text from the last backslash on.
-wxString RewriteDrivePath(const wxString& line)
-{
-    int pos = line.Find(":\\");
-    if (pos == wxNOT_FOUND)
-        return line;
-    size_t keep = pos >= 1 ? size_t(pos - 1) : 0;
-    return line.Left(keep) + "Data" + FromLastBackslash(line);
 }
 
 // Reads the lines, held in narrow form: each is widened as it becomes the
@@ -597,169 +593,233 @@ std::size_t ContentHash(std::string_view bytes)
     return hasher.Value();
 }
 
-wxString PublishedItemLine(const wxString& itemLine)
-{
-    size_t tab1 = itemLine.find('\t');
-    if (tab1 == wxString::npos)
-        return itemLine;
-    size_t tab2 = itemLine.find('\t', tab1 + 1);
-    if (tab2 == wxString::npos)
-        return itemLine;
-    size_t tab3 = itemLine.find('\t', tab2 + 1);
-    wxString path = tab3 == wxString::npos ? itemLine.Mid(tab2 + 1)
-                                           : itemLine.Mid(tab2 + 1, tab3 - tab2 - 1);
-    wxString tail = tab3 == wxString::npos ? wxString() : itemLine.Mid(tab3);
-    return itemLine.Left(tab2 + 1) + "Data\\" + platform::FileNamePart(path) + tail;
-}
-
-wxString PublishedPropertyRecord(const wxString& line)
-{
-    if (!line.Contains("Exterior"))
-        return line;
-    if (line.Contains(":\\"))
-        return RewriteDrivePath(line);
-    wxString out;
-    return RewriteRootPathField(line, out) ? out : line;
-}
+// ---- The published copy
 
 namespace {
-// Where an item path of this system ends one of the line's fields: [at, end).
-// Each "/" of a field may start the path that ends it: one set look-up each.
-bool FindRootPath(const std::wstring& w, const RootPathSet& rootPaths, size_t& at, size_t& end)
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where the character `n` characters before byte `at` starts (0 when fewer
+// characters come before it).
+size_t CharactersBefore(std::string_view line, size_t at, size_t n)
 {
-    size_t start = 0;
-    while (start <= w.size()) {
-        const size_t tab = w.find(L'\t', start);
-        end = tab == std::wstring::npos ? w.size() : tab;
-        for (at = w.find(L'/', start); at < end; at = w.find(L'/', at + 1))
-            if (rootPaths.count(std::wstring_view(w.data() + at, end - at)))
-                return true;
-        if (tab == std::wstring::npos)
-            break;
-        start = tab + 1;
+    for (; n > 0 && at > 0; --n) {
+        do
+            --at;
+        while (at > 0 && IsContinuation(line[at]));
     }
-    return false;
+    return at;
 }
 
-// Plain ASCII without a drive path (":\\"), found in one pass.
-template<class View>
-bool IsAsciiWithoutDriveOf(View w)
+// True when fewer than `n` characters come before byte `at`.
+bool FewerCharactersBefore(std::string_view line, size_t at, size_t n)
 {
-    using Unit = typename View::value_type;
-    Unit before = 0;
-    for (const Unit c : w) {
-        if (static_cast<std::make_unsigned_t<Unit>>(c) >= 0x80 || (c == Unit('\\') && before == Unit(':')))
-            return false;
-        before = c;
-    }
-    return true;
+    size_t count = 0;
+    for (size_t i = 0; i < at && count < n; ++i)
+        count += IsContinuation(line[i]) ? 0 : 1;
+    return count < n;
 }
 
-bool IsAsciiWithoutDrive(std::wstring_view w) { return IsAsciiWithoutDriveOf(w); }
-bool IsAsciiWithoutDrive(std::string_view w) { return IsAsciiWithoutDriveOf(w); }
-
-// The item path found in the owner field of the last record line: the
-// nineteen records of an item share it, so it is looked up once.
-struct OwnerPath
+// The path at [from, to) of the line becomes "Data\" and its file name (its
+// text after the last "\" or "/", the separators of platform::FileNamePart).
+LineRewrite DataName(std::string_view line, size_t from, size_t to)
 {
-    std::wstring owner;
-    size_t at = 0, end = 0;
-    // The owner field as the copy writes it, when the path ends it.
-    std::string published;
-};
-
-// The next record line of the owner before, in narrow form, appended as
-// AppendPublishedSettingsRecord would append it: that owner field (plain
-// ASCII, so its own bytes) is copied as written, and the rest of a plain
-// ASCII line after it is its own bytes too. False, with nothing appended,
-// for any other line, which then goes to AppendPublishedSettingsRecord.
-bool AppendSameOwnerRecord(std::string& out, std::string_view line, const OwnerPath& last)
-{
-    const size_t ownerSize = last.owner.size();
-    if (ownerSize == 0 || last.end != ownerSize || last.published.empty() || line.size() <= ownerSize ||
-        line[ownerSize] != '\t')
-        return false;
-    for (size_t i = 0; i < ownerSize; ++i)
-        if (static_cast<wchar_t>(static_cast<unsigned char>(line[i])) != last.owner[i])
-            return false;
-    const std::string_view rest = line.substr(ownerSize);
-    if (!IsAsciiWithoutDrive(rest))
-        return false;
-    out += last.published;
-    AppendAscii(out, rest);
-    out += "\r\n";
-    return true;
+    size_t name = to;
+    while (name > from && line[name - 1] != '\\' && line[name - 1] != '/')
+        --name;
+    return {from, "Data\\", name};
 }
 
-// A "CODE:7300" line of the published copy appended as PublishedSettingsRecord
-// gives it; an item path in a plain ASCII line is rewritten in place, without
-// building the new line first. The next record of the owner before never
-// comes here: AppendSameOwnerRecord takes it unwidened. The line comes
-// widened into a reused buffer: only a line that takes the general way
-// becomes a text of its own.
-void AppendPublishedSettingsRecord(std::string& out, const std::wstring& w, const RootPathSet& rootPaths,
-                                   wxString& buffer, OwnerPath& last)
+// A drive path (":\" at byte `drive`) in a record line becomes a "Data"
+// path: the text before the drive letter, "Data", then the text from the
+// line's last backslash on.
+LineRewrite DrivePath(std::string_view line, size_t drive)
 {
-    size_t at = 0, end = 0;
-    auto findPath = [&] {
-        const size_t ownerEnd = w.find(L'\t');
-        if (!last.owner.empty() && ownerEnd == last.owner.size() && w.compare(0, ownerEnd, last.owner) == 0) {
-            at = last.at;
-            end = last.end;
+    return {CharactersBefore(line, drive, 1), "Data", line.rfind('\\')};
+}
+
+// A record line holding a path of this system (which has no drive part): the
+// first field that starts with "/" becomes "Data\" and its file name.
+bool RootPathField(std::string_view line, LineRewrite& r)
+{
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        const size_t end = tab == std::string_view::npos ? line.size() : tab;
+        if (end > start && line[start] == '/') {
+            r = DataName(line, start, end);
             return true;
         }
-        if (!FindRootPath(w, rootPaths, at, end))
+        if (tab == std::string_view::npos)
             return false;
-        // Only a path that ends the owner field is the same for the next line of the owner.
-        if (ownerEnd != std::wstring::npos && end == ownerEnd) {
-            last.owner.assign(w, 0, ownerEnd);
-            last.at = at;
-            last.end = end;
-            last.published.clear();
-        } else {
-            last.owner.clear();
-        }
-        return true;
-    };
-    if (!rootPaths.empty() && w.rfind(L"GENFXGEN", 0) != 0 && w.rfind(L"GENAXGEN", 0) != 0 &&
-        IsAsciiWithoutDrive(w) && findPath()) {
-        const std::wstring_view path(w.data() + at, end - at);
-        const size_t slash = path.find_last_of(L"/\\");
-        const size_t start = out.size();
-        AppendAscii(out, std::wstring_view(w.data(), at));
-        out += "Data\\";
-        AppendAscii(out, path.substr(slash == std::wstring_view::npos ? 0 : slash + 1));
-        if (!last.owner.empty() && last.end == end && last.published.empty())
-            last.published.assign(out, start, std::string::npos);
-        AppendAscii(out, std::wstring_view(w.data() + end, w.size() - end));
-        out += "\r\n";
-        return;
+        start = tab + 1;
     }
-    if (PublishedSettingsRecord(wxString(w), buffer, rootPaths))
-        AppendLine(out, buffer);
 }
-}  // namespace
 
-bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths)
+// The path field of an item line, [from, to): after its second TAB up to
+// the third or the end; false for a line with fewer than two TABs.
+bool ItemPathField(std::string_view line, size_t& from, size_t& to)
 {
-    if (line.StartsWith("GENFXGEN") || line.StartsWith("GENAXGEN")) {
-        out = line;
+    const size_t tab1 = line.find('\t');
+    const size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos)
+        return false;
+    from = tab2 + 1;
+    to = std::min(line.find('\t', from), line.size());
+    return true;
+}
+
+LineRewrite ItemLineRewrite(std::string_view line)
+{
+    size_t from = 0, to = 0;
+    return ItemPathField(line, from, to) ? DataName(line, from, to) : Unchanged(line);
+}
+
+LineRewrite PropertyRecordRewrite(std::string_view line)
+{
+    if (line.find("Exterior") == std::string_view::npos)
+        return Unchanged(line);
+    if (const size_t drive = line.find(":\\"); drive != std::string_view::npos)
+        return DrivePath(line, drive);
+    LineRewrite r;
+    return RootPathField(line, r) ? r : Unchanged(line);
+}
+
+// Where an item path of this system ends one of the line's fields: [at, end).
+// Each "/" of a field may start the path that ends it: one set look-up each.
+bool FindRootPath(std::string_view line, const RootPathSet& rootPaths, size_t& at, size_t& end)
+{
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        end = tab == std::string_view::npos ? line.size() : tab;
+        for (at = line.find('/', start); at < end; at = line.find('/', at + 1))
+            if (rootPaths.count(line.substr(at, end - at)))
+                return true;
+        if (tab == std::string_view::npos)
+            return false;
+        start = tab + 1;
+    }
+}
+
+// rootPathEnd, when given, is set to where the item path ends that the line
+// was rewritten at, or npos when no item path was.
+bool SettingsRecordRewrite(std::string_view line, const RootPathSet& rootPaths, LineRewrite& r,
+                           size_t* rootPathEnd = nullptr)
+{
+    if (rootPathEnd)
+        *rootPathEnd = std::string_view::npos;
+    if (line.starts_with("GENFXGEN") || line.starts_with("GENAXGEN")) {
+        r = Unchanged(line);
         return true;
     }
-    if (line.Contains(":\\")) {
-        out = RewriteDrivePath(line);
+    if (const size_t drive = line.find(":\\"); drive != std::string_view::npos) {
+        r = DrivePath(line, drive);
         return true;
     }
     // Paths of this system have no drive part: an item's records name it by
     // its key (category, sub-category and path run together), so an item
     // path ends a field; a settings group holds a path as a field.
     size_t at = 0, end = 0;
-    if (!rootPaths.empty() && FindRootPath(line.ToStdWstring(), rootPaths, at, end)) {
-        const wxString path = line.Mid(at, end - at);
-        out = line.Left(at) + "Data\\" + platform::FileNamePart(path) + line.Mid(end);
+    if (!rootPaths.empty() && FindRootPath(line, rootPaths, at, end)) {
+        r = DataName(line, at, end);
+        if (rootPathEnd)
+            *rootPathEnd = end;
         return true;
     }
-    return RewriteRootPathField(line, out);
+    return RootPathField(line, r);
+}
+
+// Writes the "CODE:7300" lines of the copy, one after another. The nineteen
+// records of an item share their first field, which its path ends: that
+// field's published form is worked out once and copied for the lines after
+// it. Such a line takes the general way only to be rewritten at a drive path
+// (":\\", which comes first) or to go the converter's way.
+class SettingsRecordWriter
+{
+public:
+    explicit SettingsRecordWriter(const RootPathSet& rootPaths) : m_rootPaths(rootPaths) {}
+
+    void Append(std::string& out, std::string_view line)
+    {
+        const size_t ownerEnd = line.find('\t');
+        if (!m_owner.empty() && ownerEnd == m_owner.size() && line.compare(0, ownerEnd, m_owner) == 0) {
+            // The first field, ended by a TAB, is whole characters: the line
+            // is valid UTF-8 when the field (checked before) and the rest are.
+            const std::string_view rest = line.substr(ownerEnd);
+            if (rest.find(":\\") == std::string_view::npos && platform::IsValidUtf8(rest)) {
+                out += m_published;
+                AppendStoredBytes(out, rest);
+                out += "\r\n";
+                return;
+            }
+        }
+        LineRewrite r;
+        size_t pathEnd = 0;
+        if (!SettingsRecordRewrite(line, m_rootPaths, r, &pathEnd))
+            return;
+        AppendRewrittenLine(out, line, r);
+        // Whether a line starts with "GENFXGEN" or "GENAXGEN" (no TAB in
+        // either) and where its first item path lies, when that path ends
+        // the first field, depend on that field alone.
+        if (ownerEnd != std::string_view::npos && pathEnd == ownerEnd && platform::IsValidUtf8(line)) {
+            m_owner.assign(line.substr(0, ownerEnd));
+            m_published.clear();
+            AppendStoredBytes(m_published, line.substr(0, r.cut));
+            m_published += r.inserted;
+            AppendStoredBytes(m_published, line.substr(r.resume, ownerEnd - r.resume));
+        }
+    }
+
+private:
+    const RootPathSet& m_rootPaths;
+    // The first field of the last line rewritten at an item path that ends
+    // that field (empty for none), and its published form as stored.
+    std::string m_owner;
+    std::string m_published;
+};
+
+LineRewrite PageLineRewrite(std::string_view line)
+{
+    const size_t last = line.rfind('\\');
+    if (last == std::string_view::npos) {
+        // A path of this system after the page number ("00001:/x/a.jpg") or
+        // as an item record's path field; the fields after it stay as
+        // they are.
+        const size_t slash = line.find('/');
+        if (slash == std::string_view::npos || FewerCharactersBefore(line, slash, 3) ||
+            (line[slash - 1] != ':' && line[slash - 1] != ' ' && line[slash - 1] != '\t'))
+            return Unchanged(line);
+        return DataName(line, slash, std::min(line.find('\t', slash), line.size()));
+    }
+    if (FewerCharactersBefore(line, last, 3))
+        return Unchanged(line);
+    // The text before the first backslash less its last two characters.
+    return {CharactersBefore(line, line.find('\\'), 2), "Data\\", last + 1};
+}
+
+// A wide line through a rule on its narrow form.
+template<class Rule>
+wxString PublishedForm(const wxString& line, Rule rule)
+{
+    const std::string narrow = platform::ToNarrow(line);
+    return platform::FromNarrow(Applied(narrow, rule(narrow)));
+}
+
+}  // namespace
+
+wxString PublishedItemLine(const wxString& itemLine) { return PublishedForm(itemLine, ItemLineRewrite); }
+
+wxString PublishedPropertyRecord(const wxString& line) { return PublishedForm(line, PropertyRecordRewrite); }
+
+wxString PublishedPageLine(const wxString& line) { return PublishedForm(line, PageLineRewrite); }
+
+bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPathSet& rootPaths)
+{
+    const std::string narrow = platform::ToNarrow(line);
+    LineRewrite r;
+    if (!SettingsRecordRewrite(narrow, rootPaths, r))
+        return false;
+    out = platform::FromNarrow(Applied(narrow, r));
+    return true;
 }
 
 StringList RootItemPaths(const StringList& items)
@@ -780,32 +840,10 @@ StringList RootItemPaths(const StringList& items)
 RootPathSet::RootPathSet(const StringList& paths)
 {
     for (const wxString& path : paths)
-        m_texts.insert(path.ToStdWstring());
+        insert(platform::ToNarrow(path));
 }
 
-wxString PublishedPageLine(const wxString& line)
-{
-    int last = line.Find('\\', true);
-    if (last == wxNOT_FOUND) {
-        // A path of this system after the page number ("00001:/x/a.jpg") or
-        // as an item record's path field; the fields after it stay as
-        // they are.
-        size_t slash = line.find('/');
-        if (slash == wxString::npos || slash < 3 ||
-            (line[slash - 1] != ':' && line[slash - 1] != ' ' && line[slash - 1] != '\t'))
-            return line;
-        const size_t end = line.find('\t', slash);
-        const wxString path = end == wxString::npos ? line.Mid(slash) : line.Mid(slash, end - slash);
-        return line.Left(slash) + "Data\\" + platform::FileNamePart(path) +
-               (end == wxString::npos ? wxString() : line.Mid(end));
-    }
-    if (last < 3)
-        return line;
-    int first = line.Find('\\');
-    wxString before = line.Left(size_t(first));
-    before.RemoveLast(std::min<size_t>(2, before.length()));
-    return before + "Data\\" + line.Mid(size_t(last) + 1);
-}
+void RootPathSet::insert(std::string_view path) { m_texts.emplace(path); }
 
 std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions& options)
 {
@@ -817,43 +855,48 @@ std::string WritePublishedCatalog(const CatalogData& data, const PublishOptions&
 std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& lists, const PublishOptions& options)
 {
     std::string out = StartFile(data, lists);
+    // Every line is rewritten in its narrow form: the wide lists through one
+    // reused buffer, the record lists as they are held.
+    std::string narrow;
+    auto toNarrow = [&narrow](std::wstring_view line) -> std::string_view {
+        narrow.clear();
+        platform::AppendNarrow(narrow, line);
+        return narrow;
+    };
     // The item lines as the file holds them: without their line end, and
-    // none that is empty.
-    StringList items;
-    items.reserve(lists.items.size());
+    // none that is empty. Their paths of this system are what the records
+    // name items by.
+    RootPathSet rootPaths;
     for (const wxString& item : lists.items) {
-        if (lists.itemLineEnds && !item.empty() && item.Last() == '\n')
-            items.push_back(item.Left(item.length() - 1));
-        else
-            items.push_back(item);
-        if (items.back().empty())
-            items.pop_back();
+        std::wstring_view wide(item.ToStdWstring());
+        if (lists.itemLineEnds && !wide.empty() && wide.back() == L'\n')
+            wide.remove_suffix(1);
+        if (wide.empty())
+            continue;
+        const std::string_view line = toNarrow(wide);
+        size_t from = 0, to = 0;
+        if (ItemPathField(line, from, to) && to > from && line[from] == '/')
+            rootPaths.insert(line.substr(from, to - from));
+        AppendRewrittenLine(out, line, ItemLineRewrite(line));
     }
-    for (const wxString& item : items)
-        AppendLine(out, PublishedItemLine(item));
     AppendWizardPairs(out, data);
     if (!lists.propertyRecords.empty()) {
         AppendLine(out, "CODE:7200");
-        for (const wxString& line : lists.propertyRecords)
-            AppendLine(out, PublishedPropertyRecord(line));
+        for (const std::string& line : lists.propertyRecords.NarrowLines())
+            AppendRewrittenLine(out, line, PropertyRecordRewrite(line));
     }
     if (!lists.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
-        const RootPathSet rootPaths(RootItemPaths(items));
-        wxString copy;
-        OwnerPath last;
-        std::wstring wide;
-        for (const std::string& line : lists.settingsRecords.NarrowLines()) {
-            if (AppendSameOwnerRecord(out, line, last))
-                continue;
-            platform::FromNarrow(line, wide);
-            AppendPublishedSettingsRecord(out, wide, rootPaths, copy, last);
-        }
+        SettingsRecordWriter records(rootPaths);
+        for (const std::string& line : lists.settingsRecords.NarrowLines())
+            records.Append(out, line);
     }
     if (!data.pageList.empty()) {
         AppendLine(out, "CODE:9P77");
-        for (const wxString& line : data.pageList)
-            AppendLine(out, PublishedPageLine(line));
+        for (const wxString& page : data.pageList) {
+            const std::string_view line = toNarrow(page.ToStdWstring());
+            AppendRewrittenLine(out, line, PageLineRewrite(line));
+        }
     }
     AppendColors(out, data);
     if (!options.titleScreen.empty()) {

@@ -119,22 +119,24 @@ wxString PublishedItemLine(const wxString& itemLine);
 // rewritten; other lines unchanged.
 wxString PublishedPropertyRecord(const wxString& line);
 // The item paths of this system ("/..."), which stand in the records' owner
-// texts where a drive path would, as a set to look a text up in.
+// texts where a drive path would, as a set to look a text up in. The paths
+// are held in narrow form (platform/NarrowText.h), as the records are.
 class RootPathSet
 {
 public:
     RootPathSet() = default;
     explicit RootPathSet(const StringList& paths);
     bool empty() const { return m_texts.empty(); }
-    size_t count(std::wstring_view text) const { return m_texts.count(text); }
+    size_t count(std::string_view narrowText) const { return m_texts.count(narrowText); }
+    void insert(std::string_view narrowPath);
 
 private:
     struct Hash
     {
         using is_transparent = void;
-        size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>()(s); }
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    std::unordered_set<std::wstring, Hash, std::equal_to<>> m_texts;
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_texts;
 };
 // A record line of "CODE:7300" in the copy; false when it is left out. An
 // item path that ends one of the line's fields becomes "Data\" and its name.
