@@ -232,8 +232,19 @@ public:
     // marked ones), the look-ups below and FindNamedLine go through an index
     // of the item lines. Only AddItem and RemoveItem may change the lines
     // meanwhile; any other change of them ends the index.
-    void BeginLineIndex();
+    // With linesStay (a command that removes many of them), a removed line
+    // stays in m_itemRecords, passed over by the look-ups, until the index
+    // ends and the lines close up in one pass: meanwhile line numbers that
+    // index m_itemRecords (the look-ups' answers, RemoveItem's argument)
+    // are positions there, and the observers are told the numbers the lines
+    // have without the removed ones, as when each went at once.
+    void BeginLineIndex(bool linesStay = false);
     void EndLineIndex();
+    // The item lines there: m_itemRecords.size() less the removed ones that stay.
+    int ItemLineCount() const;
+    // The position in m_itemRecords of the line the observers number `line`;
+    // -1 when there is none.
+    int ItemLinePosition(int line) const;
     // itemrec::FindLineWithName over the item lines.
     int FindLineWithName(const wxString& prefix, const wxString& name, int after) const;
     // itemrec::FindItemField over the item lines.
@@ -324,6 +335,8 @@ private:
     std::unique_ptr<itemrec::ItemLineIndex> m_lineIndex;
     // The line index while it is in step with the lines, else null.
     const itemrec::ItemLineIndex* LineIndex() const;
+    // The number the observers know an appended line by.
+    int AppendedLineNumber() const;
     // The entries of m_markedItems, m_missingItems and m_errorItems by text.
     mutable itemrec::ListedKeys m_markedKeys, m_missingKeys, m_errorKeys;
     std::vector<CatalogObserver*> m_observers;

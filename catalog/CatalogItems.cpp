@@ -12,6 +12,7 @@
 #include "platform/PathUtil.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -207,14 +208,14 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         break;
     }
     MarkModified();
-    const int index = int(m_itemRecords.size()) - 1;
+    const int index = AppendedLineNumber();
     Notify([&](CatalogObserver& o) { o.ItemAdded(index, added); });
     return AddOutcome::Added;
 }
 
 void Catalog::ClearItems()
 {
-    m_lineIndex.reset();
+    EndLineIndex();
     ClearItemLists(*this);
     Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
 }
@@ -234,7 +235,7 @@ void Catalog::AppendCopiedItem(const wxString& category, const wxString& subcate
     added.label = label;
     added.nodeText = label.empty() ? path : label;
     added.knownCategory = knownCategory;
-    const int index = int(m_itemRecords.size()) - 1;
+    const int index = AppendedLineNumber();
     Notify([&](CatalogObserver& o) { o.ItemAdded(index, added); });
 }
 
@@ -253,19 +254,46 @@ int Catalog::SetItemRecord(const wxString& category, const wxString& subcategory
 {
     if (category.empty() || subcategory.empty() || path.empty())
         return -1;
+    if (m_lineIndex && m_lineIndex->LinesStay())
+        EndLineIndex();
     const int index = itemrec::FindLine(m_itemRecords, itemrec::MakeTreeKey(category, subcategory, path));
     if (index >= 0) {
         // A line rewritten in place is one the line index cannot follow.
-        m_lineIndex.reset();
+        EndLineIndex();
         m_itemRecords[size_t(index)] =
             itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
     }
     return index;
 }
 
-void Catalog::BeginLineIndex() { m_lineIndex = std::make_unique<itemrec::ItemLineIndex>(m_itemRecords); }
+void Catalog::BeginLineIndex(bool linesStay)
+{
+    EndLineIndex();
+    m_lineIndex = std::make_unique<itemrec::ItemLineIndex>(m_itemRecords, linesStay);
+}
 
-void Catalog::EndLineIndex() { m_lineIndex.reset(); }
+void Catalog::EndLineIndex()
+{
+    if (m_lineIndex && m_lineIndex->Live())
+        itemrec::DropGone(m_itemRecords, *m_lineIndex->Live());
+    m_lineIndex.reset();
+}
+
+int Catalog::ItemLineCount() const
+{
+    const itemrec::LiveCounts* live = m_lineIndex ? m_lineIndex->Live() : nullptr;
+    return live ? live->Count() : int(m_itemRecords.size());
+}
+
+int Catalog::ItemLinePosition(int line) const
+{
+    if (line < 0 || line >= ItemLineCount())
+        return -1;
+    const itemrec::LiveCounts* live = m_lineIndex ? m_lineIndex->Live() : nullptr;
+    return live ? int(live->Nth(line)) : line;
+}
+
+int Catalog::AppendedLineNumber() const { return ItemLineCount() - 1; }
 
 const itemrec::ItemLineIndex* Catalog::LineIndex() const
 {
@@ -308,13 +336,21 @@ bool Catalog::RemoveItem(int line)
 {
     if (line < 0 || size_t(line) >= m_itemRecords.size())
         return false;
+    const itemrec::LiveCounts* live = m_lineIndex ? m_lineIndex->Live() : nullptr;
+    if (live && !live->There(size_t(line)))
+        return false;
     const wxString removed = m_itemRecords[size_t(line)];
     const auto fields = SplitItemLine(removed);
-    // wxString has no move: the later lines shift by swapping, not by a copy
-    // of each, so removing many items does not copy the list once per item.
-    for (size_t i = size_t(line); i + 1 < m_itemRecords.size(); ++i)
-        m_itemRecords[i].swap(m_itemRecords[i + 1]);
-    m_itemRecords.pop_back();
+    // The observers number the lines without the ones that stay, gone.
+    const int told = live ? live->Before(size_t(line)) : line;
+    if (!live) {
+        // wxString has no move: the later lines shift by swapping, not by a
+        // copy of each, so removing many items does not copy the list once
+        // per item.
+        for (size_t i = size_t(line); i + 1 < m_itemRecords.size(); ++i)
+            m_itemRecords[i].swap(m_itemRecords[i + 1]);
+        m_itemRecords.pop_back();
+    }
     if (m_lineIndex)
         m_lineIndex->Removed(size_t(line));
     // Each item put one entry at most into each list.
@@ -323,7 +359,7 @@ bool Catalog::RemoveItem(int line)
     m_missingKeys.RemoveFirst(m_missingItems, key);
     m_errorKeys.RemoveFirst(m_errorItems, key);
     MarkModified();
-    Notify([&](CatalogObserver& o) { o.ItemRemoved(line, removed); });
+    Notify([&](CatalogObserver& o) { o.ItemRemoved(told, removed); });
     return true;
 }
 
@@ -359,14 +395,12 @@ class ListedRemoval
 {
 public:
     explicit ListedRemoval(const Catalog& catalog)
-        : m_catalog(catalog), m_lines(catalog.m_itemRecords), m_grams(m_lines), m_gone(m_lines.size(), 0),
-          m_counts(m_lines.size() + 1, 0)
+        : m_catalog(catalog), m_lines(catalog.m_itemRecords), m_grams(m_lines), m_live(m_lines.size())
     {
         for (size_t i = 0; i < m_lines.size(); ++i) {
             const auto f = m_catalog.ItemRecord(int(i));
             if (InFolder(m_lines[i], f[0], f[1]))
                 m_folders[FolderKey(f[0], f[1])].lines.push_back(unsigned(i));
-            Count(i, 1);
         }
     }
 
@@ -380,11 +414,11 @@ public:
         if (folder == m_folders.end())
             return -1;
         Folder& lines = folder->second;
-        while (lines.first < lines.lines.size() && m_gone[lines.lines[lines.first]])
+        while (lines.first < lines.lines.size() && !m_live.There(lines.lines[lines.first]))
             ++lines.first;
         for (size_t k = lines.first; k < lines.lines.size(); ++k) {
             const unsigned at = lines.lines[k];
-            if (m_gone[at])
+            if (!m_live.There(at))
                 continue;
             const auto f = m_catalog.ItemRecord(int(at));
             const wxString text = f[5].empty() ? FullPath(f[0], f[1], f[2]) : f[5];
@@ -400,12 +434,11 @@ public:
     int Remove(int line)
     {
         const size_t at = size_t(line);
-        m_gone[at] = 1;
-        Count(at, -1);
-        return Before(at);
+        m_live.Drop(at);
+        return m_live.Before(at);
     }
 
-    const std::vector<char>& Gone() const { return m_gone; }
+    const itemrec::LiveCounts& Live() const { return m_live; }
 
 private:
     struct Folder
@@ -430,12 +463,12 @@ private:
     {
         if (const auto some = m_grams.Candidates(texts)) {
             for (auto it = std::lower_bound(some->begin(), some->end(), unsigned(from)); it != some->end(); ++it)
-                if (!m_gone[*it] && holds(m_lines[*it]))
+                if (m_live.There(*it) && holds(m_lines[*it]))
                     return int(*it);
             return -1;
         }
         for (size_t i = from; i < m_lines.size(); ++i)
-            if (!m_gone[i] && holds(m_lines[i]))
+            if (m_live.There(i) && holds(m_lines[i]))
                 return int(i);
         return -1;
     }
@@ -447,7 +480,7 @@ private:
         prefix << category << '\t' << subcategory << '\t';
         const std::wstring key = (prefix + name).ToStdWstring();
         auto known = m_named.find(key);
-        if (known != m_named.end() && (known->second.line < 0 || !m_gone[size_t(known->second.line)]))
+        if (known != m_named.end() && (known->second.line < 0 || m_live.There(size_t(known->second.line))))
             return known->second.line;
         // Lines only go: the first line naming it now lies past the one gone.
         const size_t from = known == m_named.end() ? 0 : size_t(known->second.line) + 1;
@@ -476,25 +509,10 @@ private:
         return catalog::FindRemovedItemLine(m_lines, first, category, subcategory, text, false);
     }
 
-    // Counts of the lines still there, by position (a Fenwick tree).
-    void Count(size_t at, int change)
-    {
-        for (size_t i = at + 1; i < m_counts.size(); i += i & (~i + 1))
-            m_counts[i] += change;
-    }
-    int Before(size_t at) const
-    {
-        int sum = 0;
-        for (size_t i = at; i > 0; i -= i & (~i + 1))
-            sum += m_counts[i];
-        return sum;
-    }
-
     const Catalog& m_catalog;
     const StringList& m_lines;
     itemrec::LineGrams m_grams;
-    std::vector<char> m_gone;
-    std::vector<int> m_counts;
+    itemrec::LiveCounts m_live;
     std::unordered_map<std::wstring, Folder> m_folders;
     std::unordered_map<std::wstring, Named> m_named;
 };
@@ -515,9 +533,9 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
     }
     // As RemoveItem(FindListedItemLine(entry)) for each entry in turn; the
     // lines go together and the observers then hear of each in that order.
-    m_lineIndex.reset();
+    EndLineIndex();
     std::vector<std::pair<int, wxString>> told;
-    std::vector<char> gone;
+    std::optional<itemrec::LiveCounts> live;
     {
         ListedRemoval removal(*this);
         for (const wxString& entry : entries) {
@@ -525,20 +543,13 @@ int Catalog::RemoveListedItems(StringList& list, bool anyLine)
             if (line >= 0)
                 told.emplace_back(removal.Remove(line), m_itemRecords[size_t(line)]);
         }
-        gone = removal.Gone();
+        live = removal.Live();
     }
     if (told.empty()) {
         list.clear();
         return 0;
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < m_itemRecords.size(); ++i)
-        if (!gone[i]) {
-            if (kept != i)
-                m_itemRecords[kept].swap(m_itemRecords[i]);
-            ++kept;
-        }
-    m_itemRecords.resize(kept);
+    itemrec::DropGone(m_itemRecords, *live);
     // Each removed item takes the first entry of its key from each list.
     std::unordered_map<std::wstring, int> keys;
     for (const auto& [line, removed] : told) {
@@ -600,7 +611,7 @@ void Catalog::RekeyItems(const std::vector<std::pair<ItemPlace, ItemPlace>>& mov
 
 int Catalog::MoveItemAfter(const wxString& folderKey, const wxString& moving, const wxString& anchor)
 {
-    m_lineIndex.reset();
+    EndLineIndex();
     int from = -1, to = -1;
     if (!itemrec::MoveLineAfter(m_itemRecords, folderKey, moving, anchor, from, to))
         return -1;
@@ -635,7 +646,7 @@ int Catalog::RenameItemPath(const wxString& category, const wxString& subcategor
     }
     if (index == m_itemRecords.size())
         return -1;
-    m_lineIndex.reset();
+    EndLineIndex();
     wxString keywords = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 3);
     const wxString description = itemrec::FindItemField(m_itemRecords, category, subcategory, oldPath, 4);
     if (keywords == oldPath)
@@ -656,7 +667,7 @@ int Catalog::RenameItemPath(const wxString& category, const wxString& subcategor
 void Catalog::RebuildItems(const StringList& lines, const AddItemOptions& options)
 {
     const StringList order = lines;  // lines may be one of the catalog's own lists
-    m_lineIndex.reset();
+    EndLineIndex();
     ClearItemLists(*this);
     Notify([](CatalogObserver& o) { o.CatalogReplaced(); });
     KnownCategories known;
@@ -677,7 +688,7 @@ void Catalog::RebuildItems(const StringList& lines, const AddItemOptions& option
 
 StringList Catalog::TakeFolderItems(const wxString& category, const StringList& folders)
 {
-    m_lineIndex.reset();
+    EndLineIndex();
     // Told as each line goes, so the observers' line numbers stay right.
     StringList taken = TakeFolderLines(m_itemRecords, category, folders, [this](size_t index, const wxString& line) {
         Notify([&](CatalogObserver& o) { o.ItemRemoved(int(index), line); });

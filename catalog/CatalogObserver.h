@@ -2,7 +2,10 @@
 // What a window showing the open catalog is told when the catalog changes,
 // so it can mirror the item lines without reaching into them. Each call
 // comes after the change, with the catalog already in its new state; the
-// line numbers are indexes into Catalog::m_itemRecords.
+// line numbers are indexes into Catalog::m_itemRecords. While removed lines
+// stay in that list until a command's end (Catalog::BeginLineIndex with
+// linesStay), the numbers are those the lines would have without them, and
+// an appended line is the list's last one.
 #include <wx/string.h>
 
 namespace catalog {

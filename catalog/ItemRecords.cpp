@@ -279,8 +279,60 @@ std::optional<std::span<const unsigned>> LineGrams::Candidates(std::initializer_
     return std::span<const unsigned>(m_lines.data() + m_start[*fewest], size(*fewest));
 }
 
-ItemLineIndex::ItemLineIndex(const StringList& lines) : m_lines(lines), m_buckets(LineGrams::kBuckets)
+LiveCounts::LiveCounts(std::size_t entries) : m_gone(entries, 0), m_tree(entries + 1, 0), m_count(int(entries))
 {
+    // All there: node i counts the entries (i - lowbit(i), i].
+    for (std::size_t i = 1; i < m_tree.size(); ++i)
+        m_tree[i] = int(i & (~i + 1));
+}
+
+void LiveCounts::Append()
+{
+    m_gone.push_back(0);
+    const std::size_t i = m_gone.size();
+    m_tree.push_back(1 + Before(i - 1) - Before(i - (i & (~i + 1))));
+    ++m_count;
+}
+
+bool LiveCounts::Drop(std::size_t at)
+{
+    if (!There(at))
+        return false;
+    m_gone[at] = 1;
+    --m_count;
+    for (std::size_t i = at + 1; i < m_tree.size(); i += i & (~i + 1))
+        --m_tree[i];
+    return true;
+}
+
+int LiveCounts::Before(std::size_t at) const
+{
+    int sum = 0;
+    for (std::size_t i = std::min(at, m_gone.size()); i > 0; i -= i & (~i + 1))
+        sum += m_tree[i];
+    return sum;
+}
+
+std::size_t LiveCounts::Nth(int k) const
+{
+    if (k < 0 || k >= m_count)
+        return m_gone.size();
+    std::size_t at = 0, step = 1;
+    while (step * 2 < m_tree.size())
+        step *= 2;
+    for (; step > 0; step /= 2)
+        if (at + step < m_tree.size() && m_tree[at + step] <= k) {
+            at += step;
+            k -= m_tree[at];
+        }
+    return at;
+}
+
+ItemLineIndex::ItemLineIndex(const StringList& lines, bool linesStay)
+    : m_lines(lines), m_buckets(LineGrams::kBuckets)
+{
+    if (linesStay)
+        m_stay.emplace(lines.size());
     m_live.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         m_live.push_back(m_next);
@@ -294,11 +346,16 @@ void ItemLineIndex::Appended()
         return;
     m_live.push_back(m_next);
     LineGrams::Add(m_buckets, m_next++, m_lines.back().ToStdWstring());
+    if (m_stay)
+        m_stay->Append();
 }
 
 void ItemLineIndex::Removed(std::size_t line)
 {
-    if (line < m_live.size())
+    // Lines that stay keep their numbers, which are then their positions.
+    if (m_stay)
+        m_stay->Drop(line);
+    else if (line < m_live.size())
         m_live.erase(m_live.begin() + static_cast<std::ptrdiff_t>(line));
 }
 
@@ -310,7 +367,10 @@ const std::vector<unsigned>* ItemLineIndex::Candidates(std::initializer_list<std
 int ItemLineIndex::Position(unsigned number) const
 {
     const auto it = std::lower_bound(m_live.begin(), m_live.end(), number);
-    return it != m_live.end() && *it == number ? static_cast<int>(it - m_live.begin()) : -1;
+    if (it == m_live.end() || *it != number)
+        return -1;
+    const std::size_t at = std::size_t(it - m_live.begin());
+    return !m_stay || m_stay->There(at) ? static_cast<int>(at) : -1;
 }
 
 void ListedKeys::Saw(const StringList& list)

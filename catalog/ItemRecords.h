@@ -7,12 +7,14 @@
 // with a line feed.
 #include "platform/StringList.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -122,6 +124,53 @@ private:
     std::vector<unsigned> m_start, m_lines;
 };
 
+// Which entries of a list are still there while entries are only marked
+// gone or appended, counted in a Fenwick tree: how many are there before a
+// position and where the k-th of them stands, each in logarithmic time. A
+// list that loses many entries is then closed up once, not per entry.
+class LiveCounts
+{
+public:
+    explicit LiveCounts(std::size_t entries = 0);
+    // One more entry at the end, there.
+    void Append();
+    // Marks the entry at `at` gone; false when it is gone already.
+    bool Drop(std::size_t at);
+    bool There(std::size_t at) const { return at < m_gone.size() && !m_gone[at]; }
+    // Entries there before position `at`.
+    int Before(std::size_t at) const;
+    // Position of the entry there with k entries there before it; size()
+    // when there are not that many.
+    std::size_t Nth(int k) const;
+    int Count() const { return m_count; }
+    std::size_t size() const { return m_gone.size(); }
+    const std::vector<char>& Gone() const { return m_gone; }
+
+private:
+    std::vector<char> m_gone;
+    std::vector<int> m_tree;  // 1-based
+    int m_count = 0;
+};
+
+// Closes up a list whose entries LiveCounts marks gone, in one pass.
+template<class List>
+void DropGone(List& list, const LiveCounts& live)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (live.There(i)) {
+            if (kept != i) {
+                // wxString has no move: its own swap, not std::swap's copies.
+                if constexpr (requires { list[kept].swap(list[i]); })
+                    list[kept].swap(list[i]);
+                else
+                    std::swap(list[kept], list[i]);
+            }
+            ++kept;
+        }
+    list.resize(kept);
+}
+
 // The first-match look-ups over a list of lines that grows at its end and
 // loses lines anywhere (the item lines while a command moves many items):
 // each line gets a number that grows with every append, so list order is
@@ -131,13 +180,19 @@ private:
 class ItemLineIndex
 {
 public:
-    explicit ItemLineIndex(const StringList& lines);
+    // With linesStay, a removed line stays in the list, passed over as
+    // gone, until the owner closes the list up (Live tells which went).
+    explicit ItemLineIndex(const StringList& lines, bool linesStay = false);
     // The list's last line is new.
     void Appended();
-    // Line `line` went; the later lines moved up.
+    // Line `line` went; the later lines moved up, or with linesStay, the
+    // line at that position stays, gone.
     void Removed(std::size_t line);
     // The index knows as many lines as the list holds.
     bool InStep() const { return m_live.size() == m_lines.size(); }
+    bool LinesStay() const { return m_stay.has_value(); }
+    // With linesStay, the lines still there; else none.
+    const LiveCounts* Live() const { return m_stay ? &*m_stay : nullptr; }
 
     // Index of the first line that holds every one of texts and passes
     // holds(line); -1 when none.
@@ -147,7 +202,7 @@ public:
         const std::vector<unsigned>* some = Candidates(texts);
         if (!some) {
             for (std::size_t i = 0; i < m_lines.size(); ++i)
-                if (holds(m_lines[i]))
+                if ((!m_stay || m_stay->There(i)) && holds(m_lines[i]))
                     return static_cast<int>(i);
             return -1;
         }
@@ -169,6 +224,7 @@ private:
     std::vector<unsigned> m_live;   // the number of each line, ascending
     unsigned m_next = 0;
     std::vector<std::vector<unsigned>> m_buckets;   // line numbers, ascending
+    std::optional<LiveCounts> m_stay;
 };
 
 // The entries of one of the lists kept beside the item lines (the marked,
@@ -241,34 +297,56 @@ ItemFileState CheckItemFile(const wxString& path);
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,
                    const wxString& anchor, int& from, int& to);
 
-// The item handle table: slot i belongs to record line i.
-template<class Handle, std::size_t N>
+template<class Handle, std::size_t N, class Hash>
+class PendingHandles;
+
+// The item handle table: slot i belongs to record line i. While a
+// PendingHandles is given, every call goes to it.
+template<class Handle, std::size_t N, class Hash = std::hash<Handle>>
 struct HandleTable
 {
     std::array<Handle, N>& slots;
     int& count;
     int capacity;
+    PendingHandles<Handle, N, Hash>* pending = nullptr;
 
     // Appends; false (and nothing stored) when the table is full.
     bool Add(const Handle& h)
     {
         if (count < 0 || count >= capacity || count >= static_cast<int>(N))
             return false;
+        if (pending)
+            return pending->Add(h), true;
         slots[static_cast<std::size_t>(count++)] = h;
         return true;
     }
     // Stores h in slot i when the slot is below the capacity.
     void Set(int i, const Handle& h)
     {
-        if (i >= 0 && i < capacity && i < static_cast<int>(N))
-            slots[static_cast<std::size_t>(i)] = h;
+        if (i < 0 || i >= capacity || i >= static_cast<int>(N))
+            return;
+        if (pending && i < count)
+            return pending->Set(i, h);
+        if (pending)
+            return pending->Direct([&] { Plain().Set(i, h); });
+        slots[static_cast<std::size_t>(i)] = h;
     }
     // The slot of line i, or an empty handle when the line has none.
     Handle Get(int i) const
     {
         if (i >= 0 && i < count && i < static_cast<int>(N))
-            return slots[static_cast<std::size_t>(i)];
+            return pending ? pending->Get(i) : slots[static_cast<std::size_t>(i)];
         return Handle();
+    }
+    // The first slot that holds h; -1 when none.
+    int Find(const Handle& h) const
+    {
+        if (pending)
+            return pending->Find(h);
+        for (int i = 0; i < count && i < static_cast<int>(N); ++i)
+            if (slots[static_cast<std::size_t>(i)] == h)
+                return i;
+        return -1;
     }
     // Removes slot i: later slots move down one place. A line without a slot
     // (i not below the count) leaves the table as it is.
@@ -276,6 +354,8 @@ struct HandleTable
     {
         if (i < 0 || i >= count || count > static_cast<int>(N))
             return;
+        if (pending)
+            return pending->Remove(i);
         for (int j = i; j + 1 < count; ++j)
             slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j + 1)];
         --count;
@@ -287,6 +367,8 @@ struct HandleTable
     {
         if (from == to || from < 0 || to < 0 || from >= count || to >= count || count > static_cast<int>(N))
             return;
+        if (pending)
+            return pending->Direct([&] { Plain().Move(from, to); });
         Handle h = slots[static_cast<std::size_t>(from)];
         if (from < to)
             for (int j = from; j < to; ++j)
@@ -296,6 +378,95 @@ struct HandleTable
                 slots[static_cast<std::size_t>(j)] = slots[static_cast<std::size_t>(j - 1)];
         slots[static_cast<std::size_t>(to)] = h;
     }
+
+private:
+    HandleTable Plain() const { return {slots, count, capacity}; }
+};
+
+// A HandleTable's slots while a command removes and adds many lines (moving
+// the marked items): the same answers to the same calls, but a removed slot
+// only goes from the count and the slots close up once, when written back
+// (or before a call that moves slots about). The table's count stays
+// the count of slots there throughout.
+template<class Handle, std::size_t N, class Hash = std::hash<Handle>>
+class PendingHandles
+{
+public:
+    PendingHandles(std::array<Handle, N>& slots, int& count) : m_slots(slots), m_count(count) { Take(); }
+    PendingHandles(const PendingHandles&) = delete;
+    PendingHandles& operator=(const PendingHandles&) = delete;
+
+    // The HandleTable checks the count, capacity and index before these.
+    void Add(const Handle& h)
+    {
+        m_where[h].push_back(m_entries.size());
+        m_entries.push_back(h);
+        m_live.Append();
+        ++m_count;
+        m_highest = std::max(m_highest, m_count);
+    }
+    void Set(int i, const Handle& h)
+    {
+        const std::size_t at = m_live.Nth(i);
+        m_entries[at] = h;
+        std::vector<std::size_t>& places = m_where[h];
+        places.insert(std::lower_bound(places.begin(), places.end(), at), at);
+    }
+    Handle Get(int i) const { return m_entries[m_live.Nth(i)]; }
+    int Find(const Handle& h) const
+    {
+        const auto found = m_where.find(h);
+        if (found == m_where.end())
+            return -1;
+        // Places of slots that went or were set to another handle are
+        // passed over.
+        for (std::size_t at : found->second)
+            if (m_live.There(at) && m_entries[at] == h)
+                return m_live.Before(at);
+        return -1;
+    }
+    void Remove(int i)
+    {
+        m_live.Drop(m_live.Nth(i));
+        --m_count;
+    }
+    // The slots closed up into the table, the ones past the count emptied
+    // as the removals one by one would have left them.
+    void WriteBack()
+    {
+        DropGone(m_entries, m_live);
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_slots[i] = m_entries[i];
+        for (int i = m_count; i < m_highest && i < static_cast<int>(N); ++i)
+            m_slots[static_cast<std::size_t>(i)] = Handle();
+    }
+    // A change made to the slots themselves (one that moves slots about):
+    // written back before it, taken up again after it.
+    template<class Change>
+    void Direct(Change change)
+    {
+        WriteBack();
+        change();
+        Take();
+    }
+
+private:
+    void Take()
+    {
+        m_entries.assign(m_slots.begin(), m_slots.begin() + std::max(0, std::min(m_count, static_cast<int>(N))));
+        m_live = LiveCounts(m_entries.size());
+        m_where.clear();
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_where[m_entries[i]].push_back(i);
+        m_highest = m_count;
+    }
+
+    std::array<Handle, N>& m_slots;
+    int& m_count;
+    std::vector<Handle> m_entries;
+    LiveCounts m_live;
+    std::unordered_map<Handle, std::vector<std::size_t>, Hash> m_where;
+    int m_highest = 0;
 };
 
 } // namespace itemrec

@@ -121,20 +121,23 @@ void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString,
             MoveItemRecords(records, oldKey, newKey);
         return;
     }
+    // The plans keep their new lines until the old ones are gone: one list
+    // of all of them would copy every line each time it grew (wxString has
+    // no move), which costs more than all else at thousands of items.
     std::vector<std::size_t> gone;
-    StringList added;
+    std::vector<MovePlan> plans;
+    plans.reserve(moves.size());
     for (const auto& [oldKey, newKey] : moves) {
         if (!Movable(oldKey, newKey))
             continue;
-        MovePlan plan = PlanMove(records, oldKey, newKey);
-        gone.insert(gone.end(), plan.gone.begin(), plan.gone.end());
-        for (wxString& line : plan.added)
-            added.emplace_back().swap(line);
+        plans.push_back(PlanMove(records, oldKey, newKey));
+        gone.insert(gone.end(), plans.back().gone.begin(), plans.back().gone.end());
     }
     std::sort(gone.begin(), gone.end());
     records.EraseLines(gone);
-    for (const wxString& line : added)
-        records.push_back(line);
+    for (const MovePlan& plan : plans)
+        for (const wxString& line : plan.added)
+            records.push_back(line);
 }
 
 }  // namespace itemmove

@@ -99,10 +99,18 @@ public:
     // One slot more than the capacity: an item being moved stands in its new
     // place before its old one goes, and must not count twice.
     static constexpr int kItemHandleSlots = kItemHandleCapacity + 1;
-    using ItemHandleTable = itemrec::HandleTable<wxTreeItemId, kItemHandleSlots>;
+    struct TreeItemHash
+    {
+        std::size_t operator()(const wxTreeItemId& id) const { return std::hash<void*>()(id.GetID()); }
+    };
+    using ItemHandleTable = itemrec::HandleTable<wxTreeItemId, kItemHandleSlots, TreeItemHash>;
     std::array<wxTreeItemId, kItemHandleSlots> m_itemHandles;
     int m_itemHandleCount = 0;
     int m_itemHandleCapacity = kItemHandleCapacity;
+    // The table with the given capacity; every use of the slots goes
+    // through it, so that while many items move it works on their pending
+    // state (m_pendingHandles).
+    ItemHandleTable ItemHandles(int capacity);
 
     // ---- 2. Selection and navigation
     wxTreeItemId m_currentItem, m_currentCategoryNode, m_currentSubcategoryNode;
@@ -310,6 +318,9 @@ public:
     void OnMoveMarkedItems();
     // The part of OnMoveMarkedItems after the destination was chosen.
     void MoveMarkedItems();
+    // MoveMarkedItems with the moved items' lines and handle slots closed
+    // up once at the end (linesStay) or each at once; both leave the same.
+    void MoveMarkedItems(bool linesStay);
     void OnExpandAll();
     void OnCollapseAll();
     void OnCategoryInformation();
@@ -680,6 +691,9 @@ private:
     // While a command moves many items, MoveItemNode leaves their records
     // here for the command to move together.
     std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>>* m_pendingRekeys = nullptr;
+    // While a command moves many items, the handle slots of the items that
+    // went close up once at its end.
+    std::unique_ptr<itemrec::PendingHandles<wxTreeItemId, kItemHandleSlots, TreeItemHash>> m_pendingHandles;
     // The handle slot the last ItemMoved left the moved line's handle in, -1 for none.
     int m_movedSlot = -1;
     // A copy of the node `moving` inserted right after `after`, its sibling.

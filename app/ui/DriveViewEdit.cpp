@@ -97,7 +97,7 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     // the spare one, so the moving item does not count twice.
     const int capacity = m_itemHandleCapacity;
     const bool fullShown = m_bHandleTableFullShown;
-    const bool lend = m_itemHandleCount >= 0 && size_t(m_itemHandleCount) == m_catalog.m_itemRecords.size();
+    const bool lend = m_itemHandleCount >= 0 && m_itemHandleCount == m_catalog.ItemLineCount();
     if (lend)
         m_itemHandleCapacity = std::min(capacity + 1, kItemHandleSlots);
     const wxTreeItemId node = AddItem(newCategory, newSubcategory, path, label, keywords, description);
@@ -115,7 +115,7 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
         // An old line not found keeps its slot: the new, last line gives the
         // lent one back.
         if (m_itemHandleCount > capacity)
-            ItemHandleTable{m_itemHandles, m_itemHandleCount, kItemHandleSlots}.Remove(m_itemHandleCount - 1);
+            ItemHandles(kItemHandleSlots).Remove(m_itemHandleCount - 1);
     }
     const catalog::ItemPlace from{oldCategory, oldSubcategory, path}, to{newCategory, newSubcategory, path};
     if (m_pendingRekeys)

@@ -18,7 +18,6 @@
 #include <algorithm>
 
 namespace {
-using Table = CDriveView::ItemHandleTable;
 
 const char kDocumentsMessage[] =
     "You must remove all documents under the category before you can remove it from the item list.";
@@ -28,9 +27,14 @@ const char kDocumentMessage[] =
 
 // ---------------------------------------------------------- item handle table
 
+CDriveView::ItemHandleTable CDriveView::ItemHandles(int capacity)
+{
+    return {m_itemHandles, m_itemHandleCount, capacity, m_pendingHandles.get()};
+}
+
 int CDriveView::AddItemHandle(const wxTreeItemId& node)
 {
-    return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Add(node) ? 1 : 0;
+    return ItemHandles(m_itemHandleCapacity).Add(node) ? 1 : 0;
 }
 
 wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId& node)
@@ -38,7 +42,7 @@ wxTreeItemId CDriveView::SetItemHandle(const wxString& text, const wxTreeItemId&
     int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
         m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(index, node);
+        ItemHandles(m_itemHandleCapacity).Set(index, node);
     }
     return node;
 }
@@ -48,7 +52,7 @@ wxTreeItemId CDriveView::RemoveItemHandle(const wxString& text, const wxTreeItem
     int index = itemrec::FindLine(m_catalog.m_itemRecords, text);
     if (index >= 0) {
         m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Remove(index);
+        ItemHandles(m_itemHandleCapacity).Remove(index);
     }
     return node;
 }
@@ -59,7 +63,7 @@ wxTreeItemId CDriveView::FindItemHandle(const wxString& text)
     if (index < 0)
         return wxTreeItemId();
     m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-    return Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Get(index);
+    return ItemHandles(m_itemHandleCapacity).Get(index);
 }
 
 wxTreeItemId CDriveView::SelectItemByRecordText(const wxString& text)
@@ -194,7 +198,7 @@ void CDriveView::MoveItemLines(const wxString& moving, const wxString& anchor, c
     const int to = m_catalog.MoveItemAfter(key, moving, anchor);
     // The moved line's slot (ItemMoved moved it along) names the new node.
     if (to >= 0 && to < m_itemHandleCount)
-        Table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}.Set(to, newNode);
+        ItemHandles(m_itemHandleCapacity).Set(to, newNode);
 }
 
 wxTreeItemId CDriveView::InsertMovedNode(const wxTreeItemId& after, const wxTreeItemId& moving)
@@ -310,11 +314,12 @@ void CDriveView::RemoveItemNode(wxTreeItemId node)
     int index = FindRemovedItemLine(category, subcategory, text);
     // Two items may show the same label: the node's own line is the one
     // whose handle it is.
-    for (int i = 0; i < m_itemHandleCount; ++i)
-        if (m_itemHandles[i] == node) {
-            index = i;
-            break;
-        }
+    const int slot = ItemHandles(m_itemHandleCapacity).Find(node);
+    if (slot >= 0) {
+        // A slot past the lines names none: the removal then finds none.
+        const int position = m_catalog.ItemLinePosition(slot);
+        index = position >= 0 ? position : int(m_catalog.m_itemRecords.size());
+    }
     if (index >= 0) {
         // The catalog removes the line; its notice deletes this very node,
         // which may not be the first one showing the same label.
@@ -622,15 +627,27 @@ void CDriveView::OnMoveMarkedItems()
 
 void CDriveView::MoveMarkedItems()
 {
+    // A catalog page looks names up in any line, which the line index does
+    // not serve with lines that stay: there each line goes at once.
+    MoveMarkedItems(m_displayKind != "CATALOGPAGE");
+}
+
+void CDriveView::MoveMarkedItems(bool linesStay)
+{
     // The marks all go once the items have moved; taken off the list now,
     // each removal no longer shifts the rest of it.
     StringList entries;
     entries.swap(m_catalog.m_markedItems);
     // The items' records follow them all together, after the last one.
     std::vector<std::pair<catalog::ItemPlace, catalog::ItemPlace>> rekeys;
+    rekeys.reserve(entries.size());
     m_pendingRekeys = &rekeys;
-    // Each item is looked up, added and removed: through an index of the lines.
-    m_catalog.BeginLineIndex();
+    // Each item is looked up, added and removed: through an index of the
+    // lines. With linesStay the lines and handle slots of the items that
+    // went close up once at the end, not at each item.
+    m_catalog.BeginLineIndex(linesStay);
+    if (linesStay)
+        m_pendingHandles = std::make_unique<decltype(m_pendingHandles)::element_type>(m_itemHandles, m_itemHandleCount);
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -661,6 +678,10 @@ void CDriveView::MoveMarkedItems()
                      m_currentKeywords, m_currentDescription);
     }
     m_catalog.EndLineIndex();
+    if (m_pendingHandles) {
+        m_pendingHandles->WriteBack();
+        m_pendingHandles.reset();
+    }
     m_pendingRekeys = nullptr;
     m_catalog.RekeyItems(rekeys);
     m_catalog.m_markedItems.clear();

@@ -97,8 +97,7 @@ void CDriveView::ReplaceRenamedItemRecord(const wxString& category, const wxStri
     // the entries of the lists kept in step with the lines follow it.
     m_movedSlot = -1;
     if (m_catalog.RenameItemPath(category, subcategory, label, oldPath, newPath) >= 0 && node.IsOk())
-        ItemHandleTable{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
-            .Set(m_movedSlot, node);
+        ItemHandles(m_itemHandleCapacity).Set(m_movedSlot, node);
 }
 
 // ------------------------------------------------------------- group renames

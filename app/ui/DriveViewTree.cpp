@@ -318,9 +318,11 @@ wxTreeItemId CDriveView::InsertItemRecord(const wxString& category, const wxStri
     });
 }
 
-void CDriveView::ItemAdded(int line, const catalog::AddedItem& item)
+void CDriveView::ItemAdded(int /*line*/, const catalog::AddedItem& item)
 {
-    m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(line)];
+    // The line appended last; while the lines of moved items stay, gone,
+    // its number is not its position.
+    m_lineBuffer = m_catalog.m_itemRecords.back();
     wxTreeItemId categoryNode = item.knownCategory ? FindCategoryNode(item.category) : wxTreeItemId();
     const bool selects = !categoryNode.IsOk() && m_bSelectFirstNode;
     if (categoryNode.IsOk()) {
@@ -419,13 +421,12 @@ void CDriveView::ReplaceItemRecord(const wxString& category, const wxString& sub
     if (index < 0)
         return;
     m_lineBuffer = m_catalog.m_itemRecords[static_cast<size_t>(index)];
-    ItemHandleTable{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity}
-        .Set(index, m_currentItem);
+    ItemHandles(m_itemHandleCapacity).Set(index, m_currentItem);
 }
 
 void CDriveView::ItemRemoved(int line, const wxString& removed)
 {
-    ItemHandleTable table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
+    ItemHandleTable table = ItemHandles(m_itemHandleCapacity);
     const wxTreeItemId handle = table.Get(line);
     table.Remove(line);
     if (m_nodeOfRemoval.IsOk()) {
@@ -458,7 +459,7 @@ void CDriveView::ItemRemoved(int line, const wxString& removed)
 
 void CDriveView::ItemMoved(int from, int to)
 {
-    ItemHandleTable table{m_itemHandles, m_itemHandleCount, m_itemHandleCapacity};
+    ItemHandleTable table = ItemHandles(m_itemHandleCapacity);
     m_movedSlot = -1;
     if (from >= m_itemHandleCount)
         return;
