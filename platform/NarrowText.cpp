@@ -7,12 +7,21 @@ namespace platform {
 void AppendNarrow(std::string& out, std::wstring_view text)
 {
     static_assert(sizeof(wchar_t) == 4, "the forms cover 32-bit characters");
-    for (const wchar_t c : text) {
-        const auto v = static_cast<std::uint32_t>(c);
-        if (v < 0x80) {
-            out.push_back(static_cast<char>(v));
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        // A run of ASCII, nearly every text, goes in at once.
+        std::size_t run = i;
+        while (run < n && static_cast<std::uint32_t>(text[run]) < 0x80)
+            ++run;
+        if (run > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (run - i));
+            char* d = out.data() + at;
+            for (; i < run; ++i)
+                *d++ = static_cast<char>(text[i]);
             continue;
         }
+        const auto v = static_cast<std::uint32_t>(text[i++]);
         // Bytes after the lead, and the lead's marker bits.
         unsigned tail;
         unsigned lead;
