@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <utime.h>
 
 using namespace itemrec;
 
@@ -19,14 +17,7 @@ TEST(ItemFileChecks, AnswerAsTheLookAtTheFile)
     const wxString later = folder + "/later.jpg";
     testenv::WriteFile(now, "12345");
     testenv::WriteFile(later, "x");
-    std::tm t{};
-    time_t current = std::time(nullptr);
-    localtime_r(&current, &t);
-    t.tm_year += 1;
-    t.tm_mon = 6;
-    utimbuf times{};
-    times.actime = times.modtime = mktime(&t);
-    ASSERT_EQ(utime(later.fn_str(), &times), 0);
+    ASSERT_TRUE(testenv::DateNextYear(later));
 
     const StringList lines = {ItemLine(now), ItemLine(later), ItemLine(folder + "/none.jpg"), ItemLine(now),
                               ItemLine("relative.jpg"), ItemLine(""), "Cat\tSub", "Cat\tSub\t" + now,

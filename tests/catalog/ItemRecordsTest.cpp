@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
-#include <utime.h>
 
 using namespace itemrec;
 
@@ -223,14 +221,7 @@ TEST(ItemRecords, FileChecksAndDates)
     wxString later = folder + "/later.jpg";
     testenv::WriteFile(now, "12345");
     testenv::WriteFile(later, "x");
-    std::tm t{};
-    time_t current = std::time(nullptr);
-    localtime_r(&current, &t);
-    t.tm_year += 1;
-    t.tm_mon = 6;
-    utimbuf times{};
-    times.actime = times.modtime = mktime(&t);
-    ASSERT_EQ(utime(later.fn_str(), &times), 0);
+    ASSERT_TRUE(testenv::DateNextYear(later));
 
     EXPECT_TRUE(FileExists(now));
     EXPECT_TRUE(FileExists(folder));

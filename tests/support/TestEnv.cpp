@@ -6,10 +6,12 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utime.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,18 @@ void WriteFile(const wxString& path, const std::string& bytes)
     wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL);
     std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool DateNextYear(const wxString& path)
+{
+    std::tm t{};
+    const time_t now = std::time(nullptr);
+    localtime_r(&now, &t);
+    t.tm_year += 1;
+    t.tm_mon = 6;
+    utimbuf times{};
+    times.actime = times.modtime = mktime(&t);
+    return utime(path.fn_str(), &times) == 0;
 }
 
 std::string ReadFile(const wxString& path)

@@ -26,6 +26,9 @@ wxString NewFolder(const wxString& name);
 // Writes bytes to a file, creating folders as needed.
 void WriteFile(const wxString& path, const std::string& bytes);
 std::string ReadFile(const wxString& path);
+// Dates the file in July of next year (local time), as a file written after
+// this year; false when the date could not be set.
+bool DateNextYear(const wxString& path);
 
 // Resets every global of the program that the test program registered (see
 // StateReset); run before and after each test.

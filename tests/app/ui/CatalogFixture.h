@@ -7,8 +7,6 @@
 #include "tests/support/TestEnv.h"
 
 #include <algorithm>
-#include <ctime>
-#include <utime.h>
 
 class CatalogTest : public ::testing::Test
 {
@@ -38,14 +36,7 @@ protected:
     wxString FutureFile(const wxString& name)
     {
         wxString path = File(name);
-        std::tm t{};
-        time_t now = std::time(nullptr);
-        localtime_r(&now, &t);
-        t.tm_year += 1;
-        t.tm_mon = 6;
-        utimbuf times{};
-        times.actime = times.modtime = mktime(&t);
-        utime(path.fn_str(), &times);
+        testenv::DateNextYear(path);
         return path;
     }
 
