@@ -69,7 +69,7 @@ size_t FileBytes(const StringList& list)
 size_t FileBytes(const NarrowList& list)
 {
     size_t size = 0;
-    for (const std::string& line : list.NarrowLines())
+    for (const std::string_view line : list.NarrowLines())
         size += line.size() + 2;
     return size;
 }
@@ -190,7 +190,7 @@ void AppendNarrowLine(std::string& out, std::string_view line) { AppendRewritten
 void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
 {
     AppendLine(out.text, marker);
-    for (const std::string& line : lines.NarrowLines()) {
+    for (const std::string_view line : lines.NarrowLines()) {
         AppendNarrowLine(out.text, line);
         out.Spill();
     }
@@ -262,19 +262,18 @@ wxString FromLastBackslash(const wxString& text)
 // lines are never wide.
 struct LineReader
 {
-    std::vector<std::string>& lines;
+    NarrowList& lines;
     size_t next = 0;
     wxString current;
     bool valid = false;
     bool truncated = false;
 
-    explicit LineReader(std::vector<std::string>& l) : lines(l) {}
+    explicit LineReader(NarrowList& l) : lines(l) {}
 
     void Advance()
     {
         if (next < lines.size()) {
-            current = platform::FromNarrow(lines[next]);
-            std::string().swap(lines[next++]);
+            current = lines[next++];
             valid = true;
         } else {
             current.clear();
@@ -299,16 +298,16 @@ struct LineReader
         const size_t end = ListEnd();
         out.reserve(out.size() + (end - next));
         for (; next < end; ++next)
-            out.push_back(platform::FromNarrow(lines[next]));
+            out.push_back(lines[next]);
         Advance();
     }
 
     void List(NarrowList& out)
     {
         const size_t end = ListEnd();
-        out.reserve(out.size() + (end - next));
-        for (; next < end; ++next)
-            out.PushNarrow(std::move(lines[next]));
+        NarrowList taken = lines.TakeLines(next, end);
+        platform::AppendLines(out, taken);
+        next = end;
         Advance();
     }
 
@@ -318,7 +317,7 @@ struct LineReader
     {
         const std::string marker = kMarker.ToStdString();
         size_t end = next;
-        while (end < lines.size() && lines[end].find(marker) == std::string::npos)
+        while (end < lines.size() && lines.Narrow(end).find(marker) == std::string_view::npos)
             ++end;
         return end;
     }
@@ -882,13 +881,13 @@ std::string WritePublishedCatalog(const CatalogData& data, const CatalogLists& l
     AppendWizardPairs(out, data);
     if (!lists.propertyRecords.empty()) {
         AppendLine(out, "CODE:7200");
-        for (const std::string& line : lists.propertyRecords.NarrowLines())
+        for (const std::string_view line : lists.propertyRecords.NarrowLines())
             AppendRewrittenLine(out, line, PropertyRecordRewrite(line));
     }
     if (!lists.settingsRecords.empty()) {
         AppendLine(out, "CODE:7300");
         SettingsRecordWriter records(rootPaths);
-        for (const std::string& line : lists.settingsRecords.NarrowLines())
+        for (const std::string_view line : lists.settingsRecords.NarrowLines())
             records.Append(out, line);
     }
     if (!data.pageList.empty()) {
@@ -1010,7 +1009,7 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
         result.status = ReadStatus::Binary;
         return result;
     }
-    std::vector<std::string> lines;
+    NarrowList lines;
     const bool cutCharacter = platform::DecodeTextLinesNarrow(rest, lines).cutCharacter;
     CatalogData& d = result.data;
     LineReader in(lines);

@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
 constexpr std::size_t kGram = 4;
+// The rest grams are indexed at every second place: a text of kGram +
+// kRestStride - 1 bytes or more holds one of them wherever it occurs.
+constexpr std::size_t kRestStride = 2;
+constexpr std::size_t kShortestIndexed = kGram + kRestStride - 1;
 // Owner texts whose line sets are kept between lookups.
 constexpr std::size_t kKeptTexts = 16;
 
-std::uint64_t GramHash(const char* p)
+std::uint64_t GramAt(const char* p)
 {
     // The four bytes themselves: distinct grams never share a value.
     return static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
@@ -21,27 +26,22 @@ std::uint64_t GramHash(const char* p)
            static_cast<std::uint64_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
-// Calls f(hash) for each gram of the text that holds no TAB, in order: each
-// run between TABs is walked once, the next gram shifted in a byte at a time.
+// Calls f(gram) for each gram of the text that holds no TAB and starts at a
+// multiple of the stride, in order.
 template<class F>
-void ForEachGram(std::string_view text, F f)
+void ForEachGram(std::string_view text, std::size_t stride, F f)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    const char* p = first;
     while (end - p >= static_cast<std::ptrdiff_t>(kGram))
     {
         const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(end - p));
         const char* const runEnd = tab ? static_cast<const char*>(tab) : end;
-        if (runEnd - p >= static_cast<std::ptrdiff_t>(kGram))
-        {
-            std::uint64_t g = GramHash(p);
-            f(g);
-            for (const char* q = p + kGram; q < runEnd; ++q)
-            {
-                g = g >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(*q)) << 24;
-                f(g);
-            }
-        }
+        const std::size_t skew = static_cast<std::size_t>(p - first) % stride;
+        for (const char* q = skew ? p + (stride - skew) : p; runEnd - q >= static_cast<std::ptrdiff_t>(kGram);
+             q += stride)
+            f(GramAt(q));
         if (runEnd == end)
             return;
         p = runEnd + 1;
@@ -57,6 +57,13 @@ std::size_t OwnerEnd(std::string_view line)
 bool Contains(std::string_view line, std::string_view text)
 {
     return line.find(text) != std::string_view::npos;
+}
+
+// True when the line's owner field (the whole line when it has no TAB) is
+// the text.
+bool OwnedBy(std::string_view line, std::string_view owner)
+{
+    return line.substr(0, owner.size()) == owner && (line.size() == owner.size() || line[owner.size()] == '\t');
 }
 
 // A query as the lines hold it: line breaks as blanks, in narrow form.
@@ -81,53 +88,34 @@ void EraseSorted(std::vector<std::uint32_t>& v, std::uint32_t x)
         v.erase(it);
 }
 
-// A rest bucket holds its lines as the steps from one to the next (the
-// first from -1), seven bits a byte, the last byte of a step under 0x80:
-// most grams recur on nearby lines, so most steps take one byte, not four.
-std::uint32_t StepBytes(std::uint32_t step)
+void SortUnique(std::vector<std::uint32_t>& v)
 {
-    std::uint32_t bytes = 1;
-    while (step >= 0x80)
-    {
-        step >>= 7;
-        ++bytes;
-    }
-    return bytes;
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-std::uint32_t PutStep(std::uint8_t* to, std::uint32_t at, std::uint32_t step)
-{
-    while (step >= 0x80)
-    {
-        to[at++] = static_cast<std::uint8_t>(0x80 | (step & 0x7F));
-        step >>= 7;
-    }
-    to[at++] = static_cast<std::uint8_t>(step);
-    return at;
-}
-
-std::uint32_t TakeStep(const std::vector<std::uint8_t>& from, std::uint32_t& at)
-{
-    std::uint32_t step = 0;
-    for (unsigned shift = 0;; shift += 7)
-    {
-        const std::uint8_t byte = from[at++];
-        step |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            return step;
-    }
-}
-
-// The rest bucket of a gram among 2^bits.
+// The bucket of a gram among 2^bits.
 std::uint32_t BucketOf(std::uint64_t gram, unsigned bits)
 {
     return static_cast<std::uint32_t>((gram * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
+// Bits for at least `per` buckets an entry, and never fewer than `fewest`:
+// a bucket seldom holds two grams that both occur often.
+unsigned BucketBits(std::size_t entries, std::size_t per, unsigned fewest)
+{
+    unsigned bits = fewest;
+    while (bits < 30 && (std::size_t(1) << bits) < per * entries)
+        ++bits;
+    return bits;
+}
+
+std::size_t OwnerHash(std::string_view owner) { return std::hash<std::string_view>()(owner); }
+
 // A walk over the list answers owner texts the grams cannot.
 bool NeedsWalk(std::string_view owner)
 {
-    return owner.size() < kGram || owner.find('\t') != std::string_view::npos;
+    return owner.size() < kShortestIndexed || owner.find('\t') != std::string_view::npos;
 }
 
 } // namespace
@@ -167,149 +155,155 @@ RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
 
 void RecordList::Rebuild()
 {
-    m_seq.clear();
-    m_ownerIds.clear();
-    m_owners.clear();
-    m_lastOwner = 0;
-    m_ownerGrams.clear();
+    const std::size_t n = m_lines.size();
+    m_seq.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_seq[i] = static_cast<std::uint32_t>(i);
+    m_nextSeq = static_cast<std::uint32_t>(n);
     m_kept.clear();
-    m_seq.reserve(m_lines.size());
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    m_staleEntries = 0;
+    m_ownerBytes.clear();
+    m_ownerEnd.clear();
+    std::vector<std::uint32_t>().swap(m_ownerSlots);
+    m_lastOwner = kNoOwner;
+
+    // One pass gives every line its owner; the lists are made from those.
     {
-        m_seq.push_back(static_cast<std::uint32_t>(i));
-        IndexOwner(static_cast<std::uint32_t>(i), Line(i));
+        std::vector<std::uint32_t> ownerOf(n);
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const std::string_view line = Line(i);
+            ownerOf[i] = OwnerId(line.substr(0, OwnerEnd(line)), false);
+        }
+        m_ownerLines.Build(m_ownerEnd.size(), [&](auto enter) {
+            for (std::size_t i = 0; i < n; ++i)
+                enter(ownerOf[i], static_cast<std::uint32_t>(i));
+        });
     }
-    m_nextSeq = static_cast<std::uint32_t>(m_lines.size());
-    RebuildRestGrams();
+    m_ownerGramBits = BucketBits(m_ownerEnd.size(), 4, kFewestBits);
+    const unsigned ownerBits = m_ownerGramBits;
+    m_ownerGrams.Build(std::size_t(1) << ownerBits, [&](auto enter) {
+        for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
+            ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
+    });
+    // About a bucket a line: most grams of a catalog repeat from line to line.
+    m_restBits = BucketBits(n, 1, kFewestBits);
+    const unsigned restBits = m_restBits;
+    m_restLines.Build(std::size_t(1) << restBits, [&](auto enter) {
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const std::string_view line = Line(i);
+            const auto seq = static_cast<std::uint32_t>(i);
+            ForEachGram(line.substr(OwnerEnd(line)), kRestStride,
+                        [&](std::uint64_t g) { enter(BucketOf(g, restBits), seq); });
+        }
+    });
 }
 
-std::uint32_t RecordList::OwnerId(std::string_view owner)
+std::string_view RecordList::OwnerText(std::uint32_t id) const
 {
-    // Looked up through one reused buffer rather than a new text per line.
-    static thread_local std::string key;
-    key.assign(owner.data(), owner.size());
-    auto found = m_ownerIds.find(key);
-    if (found != m_ownerIds.end())
-        return found->second;
-    const auto id = static_cast<std::uint32_t>(m_owners.size());
-    m_ownerIds.emplace(key, id);
-    m_owners.push_back(Owner{key, {}});
-    ForEachGram(owner, [&](std::uint64_t g) {
-        auto& ids = m_ownerGrams[g];
-        if (ids.empty() || ids.back() != id)
-            ids.push_back(id);
-    });
+    const std::uint32_t from = id == 0 ? 0 : m_ownerEnd[id - 1];
+    return std::string_view(m_ownerBytes).substr(from, m_ownerEnd[id] - from);
+}
+
+std::uint32_t RecordList::FindOwner(std::string_view owner) const
+{
+    if (m_ownerSlots.empty())
+        return kNoOwner;
+    const std::size_t mask = m_ownerSlots.size() - 1;
+    for (std::size_t slot = OwnerHash(owner) & mask; m_ownerSlots[slot] != 0; slot = (slot + 1) & mask)
+    {
+        const std::uint32_t id = m_ownerSlots[slot] - 1;
+        if (OwnerText(id) == owner)
+            return id;
+    }
+    return kNoOwner;
+}
+
+std::uint32_t RecordList::OwnerId(std::string_view owner, bool grams)
+{
+    // Owner fields repeat for every record of an item, mostly on lines in a
+    // row: the owner of the line before is tried before the table.
+    if (m_lastOwner != kNoOwner && OwnerText(m_lastOwner) == owner)
+        return m_lastOwner;
+    std::uint32_t id = FindOwner(owner);
+    if (id == kNoOwner)
+    {
+        id = static_cast<std::uint32_t>(m_ownerEnd.size());
+        m_ownerBytes.append(owner);
+        m_ownerEnd.push_back(static_cast<std::uint32_t>(m_ownerBytes.size()));
+        // At most half the slots taken keeps the probes short.
+        if (2 * m_ownerEnd.size() > m_ownerSlots.size())
+        {
+            std::vector<std::uint32_t> slots(std::size_t(1) << BucketBits(m_ownerEnd.size(), 4, kFewestBits), 0);
+            const std::size_t mask = slots.size() - 1;
+            for (std::uint32_t k = 0; k < m_ownerEnd.size(); ++k)
+            {
+                std::size_t slot = OwnerHash(OwnerText(k)) & mask;
+                while (slots[slot] != 0)
+                    slot = (slot + 1) & mask;
+                slots[slot] = k + 1;
+            }
+            m_ownerSlots.swap(slots);
+        }
+        else
+        {
+            const std::size_t mask = m_ownerSlots.size() - 1;
+            std::size_t slot = OwnerHash(owner) & mask;
+            while (m_ownerSlots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_ownerSlots[slot] = id + 1;
+        }
+        if (grams)
+            ForEachGram(owner, 1, [&](std::uint64_t g) { m_ownerGrams.Add(BucketOf(g, m_ownerGramBits), id); });
+    }
+    m_lastOwner = id;
     return id;
 }
 
-std::size_t RecordList::IndexOwner(std::uint32_t seq, std::string_view line)
+RecordList::Seqs RecordList::OwnLines(std::uint32_t id) const
 {
-    const std::size_t end = OwnerEnd(line);
-    const std::string_view owner = line.substr(0, end);
-    // Owner fields repeat for every record of an item, mostly on lines in a
-    // row: the owner of the line before is tried before the map.
-    std::uint32_t id = m_lastOwner;
-    if (id >= m_owners.size() || m_owners[id].text != owner)
-        id = OwnerId(owner);
-    m_lastOwner = id;
-    Seqs& lines = m_owners[id].lines;
-    if (lines.empty() || lines.back() < seq)
-        lines.push_back(seq);
-    else
-        InsertSorted(lines, seq);
-    return end;
+    Seqs out;
+    const std::string_view owner = OwnerText(id);
+    m_ownerLines.ForEach(id, [&](std::uint32_t seq) {
+        const std::size_t at = PositionOf(seq);
+        if (at != records::npos && OwnedBy(Line(at), owner))
+            out.push_back(seq);
+    });
+    SortUnique(out);
+    return out;
 }
 
 void RecordList::IndexLine(std::uint32_t seq, std::string_view line)
 {
-    IndexRest(seq, line.substr(IndexOwner(seq, line)));
+    m_ownerLines.Add(OwnerId(line.substr(0, OwnerEnd(line)), true), seq);
+    IndexRest(seq, line);
 }
 
-std::uint32_t RecordList::Bucket(std::uint64_t gram) const { return BucketOf(gram, m_restBits); }
-
-void RecordList::IndexRest(std::uint32_t seq, std::string_view rest)
+void RecordList::IndexRest(std::uint32_t seq, std::string_view line)
 {
-    ForEachGram(rest, [&](std::uint64_t g) {
-        Seqs& seqs = m_restAdded[Bucket(g)];
-        if (seqs.empty() || seqs.back() != seq)
-        {
-            seqs.push_back(seq);
-            ++m_restAddedEntries;
-        }
-    });
+    ForEachGram(line.substr(OwnerEnd(line)), kRestStride,
+                [&](std::uint64_t g) { m_restLines.Add(BucketOf(g, m_restBits), seq); });
 }
 
-void RecordList::UnindexLine(std::uint32_t seq, std::string_view line)
+std::size_t RecordList::UnindexedRest(std::string_view line)
 {
-    const std::size_t end = OwnerEnd(line);
-    auto found = m_ownerIds.find(std::string(line.substr(0, end)));
-    if (found != m_ownerIds.end())
-        EraseSorted(m_owners[found->second].lines, seq);
-    // The gram lists keep the number; each candidate is checked anyway.
-    const std::size_t rest = line.size() - end;
-    m_staleEntries += rest >= kGram ? rest - kGram + 1 : 0;
+    // About the rest grams the line had indexed.
+    const std::size_t rest = line.size() - OwnerEnd(line);
+    return rest >= kGram ? (rest - kGram) / kRestStride + 1 : 0;
 }
 
-void RecordList::CleanGrams()
+void RecordList::UnindexLine(std::string_view line)
 {
-    if (m_staleEntries + m_restAddedEntries > m_restEntries / 2 + 4096)
-        RebuildRestGrams();
+    // The lists keep the number; each candidate is checked anyway.
+    m_staleEntries += 1 + UnindexedRest(line);
 }
 
-void RecordList::RebuildRestGrams()
+void RecordList::CleanIndex()
 {
-    // About four buckets a line: most grams of a catalog repeat from line to
-    // line, so a bucket seldom holds two grams that both occur often.
-    m_restBits = kFewestRestBits;
-    while (m_restBits < 30 && (std::size_t(1) << m_restBits) < 4 * m_lines.size())
-        ++m_restBits;
-    const std::size_t buckets = std::size_t(1) << m_restBits;
-    m_restAdded.clear();
-    m_restAddedEntries = m_staleEntries = 0;
-    std::vector<std::uint32_t>().swap(m_restStart);
-    std::vector<std::uint8_t>().swap(m_restSeqs);
-    m_restEntries = 0;
-    m_restStart.assign(buckets + 1, 0);
-    // The line (plus one) that last went into each bucket: a gram that
-    // repeats within a line is entered once, and the next line of the
-    // bucket is stored as its distance from it.
-    std::vector<std::uint32_t> last(buckets, 0);
-    // The walks below run once per gram of every line: what they use is held
-    // in locals, which the stores into the bucket arrays cannot change.
-    std::uint32_t* const lastAt = last.data();
-    const unsigned bits = m_restBits;
-    auto eachBucket = [&](auto enter) {
-        for (std::size_t i = 0; i < m_lines.size(); ++i)
-        {
-            const std::string_view line = Line(i);
-            const std::uint32_t mark = m_seq[i] + 1;
-            ForEachGram(line.substr(OwnerEnd(line)), [&](std::uint64_t g) {
-                const std::uint32_t b = BucketOf(g, bits);
-                const std::uint32_t before = lastAt[b];
-                if (before != mark)
-                {
-                    lastAt[b] = mark;
-                    enter(b, mark - before);
-                }
-            });
-        }
-    };
-    // Counted first, so every bucket's lines go straight to their place.
-    std::uint32_t* const sizes = m_restStart.data() + 1;
-    std::size_t entries = 0;
-    eachBucket([&](std::uint32_t b, std::uint32_t step) {
-        sizes[b] += StepBytes(step);
-        ++entries;
-    });
-    m_restEntries = entries;
-    for (std::size_t b = 0; b < buckets; ++b)
-        m_restStart[b + 1] += m_restStart[b];
-    m_restSeqs.resize(m_restStart[buckets]);
-    std::fill(last.begin(), last.end(), 0);
-    std::vector<std::uint32_t> next(m_restStart.begin(), m_restStart.end() - 1);
-    std::uint32_t* const nextAt = next.data();
-    std::uint8_t* const seqs = m_restSeqs.data();
-    eachBucket([&](std::uint32_t b, std::uint32_t step) { nextAt[b] = PutStep(seqs, nextAt[b], step); });
+    const std::size_t built = m_restLines.Built() + m_ownerLines.Built();
+    if (m_staleEntries + m_restLines.Added() + m_ownerLines.Added() > built / 2 + 4096)
+        Rebuild();
 }
 
 std::size_t RecordList::PositionOf(std::uint32_t seq) const
@@ -331,50 +325,56 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
         return out;
     }
 
-    // Owner fields that hold the text: through the gram with the fewest owners.
-    const std::vector<std::uint32_t>* fewest = nullptr;
-    bool absent = false;
-    ForEachGram(text, [&](std::uint64_t g) {
-        if (absent)
-            return;
-        auto it = m_ownerGrams.find(g);
-        if (it == m_ownerGrams.end())
-            absent = true;
-        else if (!fewest || it->second.size() < fewest->size())
-            fewest = &it->second;
-    });
-    if (!absent && fewest)
-    {
-        for (std::uint32_t id : *fewest)
-            if (Contains(m_owners[id].text, text))
-                out.insert(out.end(), m_owners[id].lines.begin(), m_owners[id].lines.end());
-    }
-
-    // Lines whose text after the owner field holds it: through the bucket
-    // with the fewest lines.
-    std::size_t fewestLines = 0;
+    // Owner fields that hold the text: through the owner gram bucket with the
+    // fewest owners.
+    std::size_t fewest = SIZE_MAX;
     std::uint32_t rarest = 0;
-    absent = false;
-    bool any = false;
-    ForEachGram(text, [&](std::uint64_t g) {
-        if (absent)
-            return;
-        const std::uint32_t b = Bucket(g);
-        // The bucket's bytes stand for its lines (a few bytes each).
-        std::size_t lines = m_restStart[b + 1] - m_restStart[b];
-        auto added = m_restAdded.find(b);
-        if (added != m_restAdded.end())
-            lines += added->second.size();
-        if (lines == 0)
-            absent = true;
-        else if (!any || lines < fewestLines)
+    ForEachGram(text, 1, [&](std::uint64_t g) {
+        const std::uint32_t b = BucketOf(g, m_ownerGramBits);
+        const std::size_t weight = m_ownerGrams.Weight(b);
+        if (weight < fewest)
         {
-            any = true;
-            fewestLines = lines;
+            fewest = weight;
             rarest = b;
         }
     });
-    if (!absent && any)
+    if (fewest != 0)
+    {
+        m_ownerGrams.ForEach(rarest, [&](std::uint32_t id) {
+            const std::string_view owner = OwnerText(id);
+            if (!Contains(owner, text))
+                return;
+            m_ownerLines.ForEach(id, [&](std::uint32_t seq) {
+                const std::size_t at = PositionOf(seq);
+                if (at != records::npos && OwnedBy(Line(at), owner))
+                    out.push_back(seq);
+            });
+        });
+    }
+
+    // Lines whose text after the owner field holds it. Of any kRestStride
+    // grams in a row of the text, an occurrence has exactly one indexed:
+    // the lines of those buckets together, fewest first, are the candidates.
+    std::vector<std::size_t> weights;
+    std::vector<std::uint32_t> buckets;
+    ForEachGram(text, 1, [&](std::uint64_t g) {
+        buckets.push_back(BucketOf(g, m_restBits));
+        weights.push_back(m_restLines.Weight(buckets.back()));
+    });
+    std::size_t best = 0;
+    fewest = SIZE_MAX;
+    for (std::size_t j = 0; j + kRestStride <= buckets.size(); ++j)
+    {
+        std::size_t weight = 0;
+        for (std::size_t k = j; k < j + kRestStride; ++k)
+            weight += weights[k];
+        if (weight < fewest)
+        {
+            fewest = weight;
+            best = j;
+        }
+    }
+    if (fewest != 0)
     {
         auto check = [&](std::uint32_t seq) {
             const std::size_t at = PositionOf(seq);
@@ -384,19 +384,13 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
             if (Contains(line.substr(OwnerEnd(line)), text))
                 out.push_back(seq);
         };
-        std::uint32_t mark = 0;
-        for (std::uint32_t i = m_restStart[rarest]; i < m_restStart[rarest + 1];)
-        {
-            mark += TakeStep(m_restSeqs, i);
-            check(mark - 1);
-        }
-        auto added = m_restAdded.find(rarest);
-        if (added != m_restAdded.end())
-            for (std::uint32_t seq : added->second)
-                check(seq);
+        for (std::size_t k = best; k < best + kRestStride; ++k)
+            if (std::find(buckets.begin() + static_cast<std::ptrdiff_t>(best),
+                          buckets.begin() + static_cast<std::ptrdiff_t>(k), buckets[k]) ==
+                buckets.begin() + static_cast<std::ptrdiff_t>(k))
+                m_restLines.ForEach(buckets[k], check);
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    SortUnique(out);
     return out;
 }
 
@@ -448,16 +442,16 @@ void RecordList::push_back(const wxString& line)
     PushNarrow(platform::ToNarrow(line));
 }
 
-void RecordList::PushNarrow(std::string line)
+void RecordList::PushNarrow(std::string_view line)
 {
     const std::uint32_t seq = m_nextSeq++;
-    m_lines.PushNarrow(std::move(line));
+    m_lines.PushNarrow(line);
     m_seq.push_back(seq);
-    const std::string& added = Bytes().back();
+    const std::string_view added = Line(m_lines.size() - 1);
     IndexLine(seq, added);
     // An empty old line holds only the empty text, which is never kept.
     UpdateKept(seq, std::string_view(), added);
-    CleanGrams();
+    CleanIndex();
 }
 
 void RecordList::reserve(std::size_t n)
@@ -475,24 +469,33 @@ void RecordList::clear()
 void RecordList::Replace(std::size_t i, const wxString& line)
 {
     const std::uint32_t seq = m_seq[i];
-    std::string old = platform::ToNarrow(line);
-    old.swap(Bytes()[i]);
-    UnindexLine(seq, old);
-    IndexLine(seq, Line(i));
-    UpdateKept(seq, old, Line(i));
-    CleanGrams();
+    const std::string old(Line(i));
+    m_lines.Replace(i, platform::ToNarrow(line));
+    const std::string_view now = Line(i);
+    const std::size_t end = OwnerEnd(now);
+    // A line that keeps its owner stays among the owner's lines.
+    if (OwnerEnd(old) == end && std::string_view(old).substr(0, end) == now.substr(0, end))
+    {
+        m_staleEntries += UnindexedRest(old);
+        IndexRest(seq, now);
+    }
+    else
+    {
+        UnindexLine(old);
+        IndexLine(seq, now);
+    }
+    UpdateKept(seq, old, now);
+    CleanIndex();
 }
 
 void RecordList::Erase(std::size_t i)
 {
     const std::uint32_t seq = m_seq[i];
-    std::vector<std::string>& lines = Bytes();
-    const std::string old = std::move(lines[i]);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    UnindexLine(Line(i));
+    UpdateKept(seq, Line(i), std::string_view());
+    m_lines.Erase(i);
     m_seq.erase(m_seq.begin() + static_cast<std::ptrdiff_t>(i));
-    UnindexLine(seq, old);
-    UpdateKept(seq, old, std::string_view());
-    CleanGrams();
+    CleanIndex();
 }
 
 std::size_t RecordList::RemoveContaining(const wxString& text)
@@ -522,40 +525,45 @@ void RecordList::EraseSeqs(const Seqs& doomed)
 {
     if (doomed.empty())
         return;
-    // One pass from the first removed line, swapping the kept lines forward.
-    std::vector<std::string>& lines = Bytes();
-    std::size_t write = PositionOf(doomed.front());
+    // One pass from the first removed line finds them all; the lines and
+    // their numbers then go in one pass each.
+    std::vector<std::size_t> positions;
+    positions.reserve(doomed.size());
     std::size_t next = 0;
-    for (std::size_t read = write; read < lines.size(); ++read)
+    for (std::size_t at = PositionOf(doomed.front()); next < doomed.size() && at < m_seq.size(); ++at)
     {
-        const std::uint32_t seq = m_seq[read];
-        if (next < doomed.size() && doomed[next] == seq)
+        const std::uint32_t seq = m_seq[at];
+        if (doomed[next] != seq)
+            continue;
+        ++next;
+        positions.push_back(at);
+        UnindexLine(Line(at));
+        UpdateKept(seq, Line(at), std::string_view());
+    }
+    m_lines.EraseLines(positions);
+    std::size_t write = positions.front();
+    next = 0;
+    for (std::size_t read = write; read < m_seq.size(); ++read)
+    {
+        if (next < positions.size() && positions[next] == read)
         {
             ++next;
-            UnindexLine(seq, lines[read]);
-            UpdateKept(seq, lines[read], std::string_view());
             continue;
         }
-        if (write != read)
-        {
-            lines[write].swap(lines[read]);
-            m_seq[write] = seq;
-        }
-        ++write;
+        m_seq[write++] = m_seq[read];
     }
-    lines.resize(write);
     m_seq.resize(write);
-    CleanGrams();
+    CleanIndex();
 }
 
 std::vector<std::size_t> RecordList::LinesOwnedBy(const wxString& owner) const
 {
     std::vector<std::size_t> out;
     const std::string o = platform::ToNarrow(owner);
-    auto found = m_ownerIds.find(o);
-    if (found == m_ownerIds.end())
+    const std::uint32_t id = FindOwner(o);
+    if (id == kNoOwner)
         return out;
-    for (std::uint32_t seq : m_owners[found->second].lines)
+    for (std::uint32_t seq : OwnLines(id))
     {
         const std::size_t at = PositionOf(seq);
         // A line that is its owner text alone has no owner field.
@@ -567,8 +575,8 @@ std::vector<std::size_t> RecordList::LinesOwnedBy(const wxString& owner) const
 
 NarrowList RecordList::TakeLines()
 {
-    NarrowList out = std::move(m_lines);
-    m_lines.clear();
+    NarrowList out;
+    out.swap(m_lines);
     Rebuild();
     return out;
 }

@@ -15,25 +15,28 @@
 //   - the lines of every distinct owner field (text before the first TAB)
 //     that contains it, found through 4-character grams of the owner fields,
 //   - plus the lines whose text after the first TAB contains it, found
-//     through 4-character grams of those texts (an owner text without TAB
-//     cannot straddle the first TAB).
+//     through the 4-character grams of those texts that start at an even
+//     place: every occurrence of a text one character longer than a gram
+//     holds one of them (an owner text without TAB cannot straddle the
+//     first TAB).
 // Gram hits are candidates only: each one is checked against the line itself.
-// The grams after the owner field go into hash buckets: the lines of the last
-// rebuild lie in one flat array per bucket, each line number coded as its
-// step from the one before in as few bytes as it needs, built in a counting
-// pass and a filling pass; lines appended or changed since go into
-// a small map beside it. A bucket shared by two grams only adds candidates.
-// Entries of removed or changed lines are cleaned lazily, by a rebuild when
-// they and the later entries outnumber half the flat ones. The line sets of the owner texts
-// asked last are kept and updated by each change, so the nineteen lookups of
-// one item, or the catalog-wide defaults asked for every item, are found once.
-// Owner texts that are empty, hold a TAB or are shorter than a gram are
-// answered by a walk over the list (kept the same way).
+// The grams go into hash buckets; the owners of each owner gram bucket, the
+// lines of each owner and the lines of each rest gram bucket are lists of
+// numbers (StepLists.h): flat arrays made at a rebuild, in a counting pass
+// and a filling pass, and small maps of the entries made since. A bucket
+// shared by two grams only adds candidates. Entries of removed or changed
+// lines stay until a rebuild, which comes when they and the later entries
+// outnumber half the flat ones. The line sets of the owner texts asked last
+// are kept and updated by each change, so the nineteen lookups of one item,
+// or the catalog-wide defaults asked for every item, are found once. Owner
+// texts that are empty, hold a TAB or are shorter than a gram and a
+// character are answered by a walk over the list (kept the same way).
 //
-// The lines are held in their narrow form (platform/NarrowText.h), and so
+// The lines are held in their narrow form (platform/NarrowList.h), and so
 // are the owner fields, the grams (of bytes) and the kept texts: a text
 // occurs in a line exactly when its narrow form occurs in the line's, so
 // every search runs on bytes and only the lines handed out are widened.
+#include "catalog/StepLists.h"
 #include "platform/NarrowList.h"
 #include "platform/StringList.h"
 
@@ -41,7 +44,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace records {
@@ -77,8 +79,8 @@ public:
     wxString back() const { return m_lines.back(); }
     const_iterator begin() const { return m_lines.begin(); }
     const_iterator end() const { return m_lines.end(); }
-    // Line i's narrow form.
-    const std::string& Narrow(std::size_t i) const { return m_lines.Narrow(i); }
+    // Line i's narrow form, good until the list changes.
+    std::string_view Narrow(std::size_t i) const { return m_lines.Narrow(i); }
     const NarrowList& Lines() const { return m_lines; }
     bool operator==(const RecordList& other) const { return m_lines == other.m_lines; }
     bool operator==(const StringList& other) const { return m_lines == other; }
@@ -86,7 +88,7 @@ public:
     // ---- Changing
     void push_back(const wxString& line);
     // Appends a line given in its narrow form.
-    void PushNarrow(std::string line);
+    void PushNarrow(std::string_view line);
     void reserve(std::size_t n);
     void clear();
     // Replaces line i in place.
@@ -114,12 +116,7 @@ public:
 
 private:
     using Seqs = std::vector<std::uint32_t>;
-    static constexpr unsigned kFewestRestBits = 12;
-    struct Owner
-    {
-        std::string text;
-        Seqs lines;   // ascending
-    };
+    static constexpr std::uint32_t kNoOwner = UINT32_MAX;
     struct Kept
     {
         std::string text;
@@ -128,21 +125,25 @@ private:
     };
 
     void Rebuild();
+    // Rebuilds once the stale and later entries outweigh the flat ones.
+    void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).
     void EraseSeqs(const Seqs& doomed);
     void IndexLine(std::uint32_t seq, std::string_view line);
-    // The owner's id, a new one for an owner not seen before.
-    std::uint32_t OwnerId(std::string_view owner);
-    // Indexes the owner field; returns where it ends.
-    std::size_t IndexOwner(std::uint32_t seq, std::string_view line);
-    void UnindexLine(std::uint32_t seq, std::string_view line);
-    void IndexRest(std::uint32_t seq, std::string_view rest);
-    void RebuildRestGrams();
-    // Rebuilds the rest buckets once the stale and later entries outweigh them.
-    void CleanGrams();
-    std::uint32_t Bucket(std::uint64_t gram) const;
+    void IndexRest(std::uint32_t seq, std::string_view line);
+    void UnindexLine(std::string_view line);
+    // The entries a line's rest made, counted as stale once it changes.
+    static std::size_t UnindexedRest(std::string_view line);
+    // The owner's id, kNoOwner for an owner not seen.
+    std::uint32_t FindOwner(std::string_view owner) const;
+    // The owner's id, a new one for an owner not seen before; a new owner's
+    // grams are indexed when `grams` says so (else by the caller's rebuild).
+    std::uint32_t OwnerId(std::string_view owner, bool grams);
+    std::string_view OwnerText(std::uint32_t id) const;
+    // The owner's lines that are still its own, ascending.
+    Seqs OwnLines(std::uint32_t id) const;
     std::size_t PositionOf(std::uint32_t seq) const;
-    // Every line that contains the text (no TAB, at least one gram long).
+    // Every line that contains the text (no TAB, long enough for the grams).
     Seqs Containing(std::string_view text) const;
     const Seqs& KeptLines(std::string_view text) const;
     void UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine);
@@ -151,22 +152,20 @@ private:
     Seqs m_seq;               // sequence number of each line, ascending
     std::uint32_t m_nextSeq = 0;
 
-    const std::string& Line(std::size_t i) const { return m_lines.Narrow(i); }
-    std::vector<std::string>& Bytes() { return m_lines.NarrowLines(); }
+    std::string_view Line(std::size_t i) const { return m_lines.Narrow(i); }
 
-    std::unordered_map<std::string, std::uint32_t> m_ownerIds;
-    std::vector<Owner> m_owners;
-    std::uint32_t m_lastOwner = 0;   // the owner indexed last
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_ownerGrams;   // owner ids
-    // Rest buckets: bucket b's lines of the last rebuild are coded in
-    // m_restSeqs[m_restStart[b] .. m_restStart[b + 1]), ascending, each as
-    // its step from the one before in one to five bytes.
-    unsigned m_restBits = kFewestRestBits;
-    std::vector<std::uint32_t> m_restStart = std::vector<std::uint32_t>((std::size_t(1) << kFewestRestBits) + 1);
-    std::vector<std::uint8_t> m_restSeqs;
-    std::size_t m_restEntries = 0;   // lines in the buckets at the rebuild
-    std::unordered_map<std::uint32_t, Seqs> m_restAdded;   // since the rebuild
-    std::size_t m_restAddedEntries = 0;
+    // Owners: their texts one after another (owner i's ends at m_ownerEnd[i]),
+    // found by text through an open hash table of ids plus one (0: free).
+    std::string m_ownerBytes;
+    std::vector<std::uint32_t> m_ownerEnd;
+    std::vector<std::uint32_t> m_ownerSlots;
+    std::uint32_t m_lastOwner = kNoOwner;   // the owner indexed last
+    static constexpr unsigned kFewestBits = 10;
+    unsigned m_ownerGramBits = kFewestBits;
+    StepLists m_ownerGrams;   // owner gram bucket -> owner ids
+    StepLists m_ownerLines;   // owner id -> lines
+    unsigned m_restBits = kFewestBits;
+    StepLists m_restLines;    // rest gram bucket -> lines
     std::size_t m_staleEntries = 0;
 
     mutable std::vector<Kept> m_kept;

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/NarrowText.h"
+#include "platform/NarrowList.h"
 
 #include <wx/filename.h>
 
@@ -254,30 +255,55 @@ LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& line
     return DecodeLinesWith(bytes, sink);
 }
 
+namespace {
+
+// Keeps each line in its narrow form, appended through push(line): a valid
+// UTF-8 line as it is, so no wide copy of the lines is ever made.
+template<class Push>
+struct NarrowSink
+{
+    Push push;
+    std::wstring buffer;
+    std::string narrow;
+    bool Utf8(std::string_view line)
+    {
+        // Valid UTF-8 is its own narrow form.
+        if (!IsValidUtf8(line))
+            return false;
+        push(line);
+        return true;
+    }
+    void Cut(std::string_view whole) { push(whole); }
+    void Windows1252(std::string_view line)
+    {
+        DecodeWindows1252(line, buffer);
+        narrow.clear();
+        AppendNarrow(narrow, buffer);
+        push(std::string_view(narrow));
+    }
+};
+
+template<class Push>
+LineDecoding DecodeNarrowLines(std::string_view bytes, Push push)
+{
+    NarrowSink<Push> sink{push, {}, {}};
+    return DecodeLinesWith(bytes, sink);
+}
+
+}  // namespace
+
 LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::string>& lines)
 {
-    struct Narrow
-    {
-        std::vector<std::string>& lines;
-        std::wstring buffer;
-        bool Utf8(std::string_view line)
-        {
-            // Valid UTF-8 is its own narrow form.
-            if (!IsValidUtf8(line))
-                return false;
-            lines.emplace_back(line);
-            return true;
-        }
-        void Cut(std::string_view whole) { lines.emplace_back(whole); }
-        void Windows1252(std::string_view line)
-        {
-            DecodeWindows1252(line, buffer);
-            lines.emplace_back();
-            AppendNarrow(lines.back(), buffer);
-        }
-    } sink{lines, {}};
     lines.reserve(lines.size() + LineCountHint(bytes));
-    return DecodeLinesWith(bytes, sink);
+    return DecodeNarrowLines(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
+}
+
+LineDecoding DecodeTextLinesNarrow(std::string_view bytes, NarrowList& lines)
+{
+    lines.reserve(lines.size() + LineCountHint(bytes));
+    // Line ends go, Windows-1252 lines grow a little: about the file's size.
+    lines.ReserveBytes(bytes.size() + bytes.size() / 16);
+    return DecodeNarrowLines(bytes, [&lines](std::string_view line) { lines.PushNarrow(line); });
 }
 
 // ---- Catalog text mode

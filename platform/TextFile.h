@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+class NarrowList;
+
 namespace platform {
 
 // ---- Encoding
@@ -49,6 +51,8 @@ LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& line
 // As DecodeTextLines, each line in its narrow form (NarrowText.h): a valid
 // UTF-8 line as it is, so no wide copy of the lines is ever made.
 LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::string>& lines);
+// As above, into the one buffer of a narrow list.
+LineDecoding DecodeTextLinesNarrow(std::string_view bytes, NarrowList& lines);
 
 // ---- Catalog text mode
 // UTF-8 bytes with each LF written as CR LF.
