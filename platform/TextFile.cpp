@@ -301,8 +301,8 @@ LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::stri
 LineDecoding DecodeTextLinesNarrow(std::string_view bytes, NarrowList& lines)
 {
     lines.reserve(lines.size() + LineCountHint(bytes));
-    // Line ends go, Windows-1252 lines grow a little: about the file's size.
-    lines.ReserveBytes(bytes.size() + bytes.size() / 16);
+    // The line ends go, which leaves room for most Windows-1252 lines to grow.
+    lines.ReserveBytes(bytes.size());
     return DecodeNarrowLines(bytes, [&lines](std::string_view line) { lines.PushNarrow(line); });
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -327,6 +328,99 @@ TEST(RecordList, StaysExactAcrossGramRebuildsAndManyOwners)
         ASSERT_EQ(list.Find(o.Mid(4), key), records::ScanRecordIndex(plain, o.Mid(4), key)) << step;
     }
     ASSERT_EQ(list, plain);
+}
+
+// Texts cut from the lines themselves, of every length around the gram size
+// and from every place: a line's start and end, across its first TAB, in
+// the owner field and after it, so that occurrences fall on either side of
+// the grams the index keeps. The lines come from a few characters (one of
+// two bytes) so that grams repeat and share buckets, and the changes between
+// the lookups leave entries stale and added until the index is rebuilt.
+TEST(RecordList, FindsTextsCutFromItsLinesAtEveryLengthAndPlace)
+{
+    std::mt19937 rng(8086);
+    const wxString letters[] = {"a", "b", "c", kE, "\t"};
+    auto random = [&](std::size_t most, bool tabs) {
+        wxString t;
+        for (std::size_t n = rng() % (most + 1); n > 0; --n)
+            t += letters[rng() % (tabs ? 5 : 4)];
+        return t;
+    };
+    auto line = [&] {
+        if (rng() % 10 == 0)
+            return random(12, false);   // a line without TAB
+        return random(9, false) + "\t" + random(16, true);
+    };
+    for (int round = 0; round < 12; ++round)
+    {
+        StringList plain;
+        const int n = round < 10 ? static_cast<int>(rng() % 60) : 3000;
+        for (int i = 0; i < n; ++i)
+            plain.push_back(line());
+        RecordList list(plain);
+        for (int step = 0; step < 150; ++step)
+        {
+            const std::size_t at = plain.empty() ? 0 : rng() % plain.size();
+            switch (plain.empty() ? 0 : rng() % 6)
+            {
+            case 0:
+            case 1:
+                plain.push_back(line());
+                list.push_back(plain.back());
+                break;
+            case 2:
+                plain[at] = rng() % 2 ? line() : plain[at].BeforeFirst('\t') + "\t" + random(16, true);
+                list.Replace(at, plain[at]);
+                break;
+            case 3:
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+                list.Erase(at);
+                break;
+            default:
+                break;
+            }
+            ASSERT_EQ(list, plain) << round << " " << step;
+            if (plain.empty())
+                continue;
+            for (int q = 0; q < 12; ++q)
+            {
+                const wxString& from = plain[rng() % plain.size()];
+                const std::size_t length = 1 + rng() % 9;
+                const int tab = from.Find('\t');
+                std::size_t start = 0;
+                switch (rng() % 4)
+                {
+                case 0:
+                    break;   // the line's start
+                case 1:
+                    start = from.length() > length ? from.length() - length : 0;   // its end
+                    break;
+                case 2:
+                    // Across the first TAB, or ending just before it.
+                    if (tab != wxNOT_FOUND)
+                        start = static_cast<std::size_t>(tab) + 1 - std::min<std::size_t>(length, tab + 1) +
+                                rng() % 2;
+                    break;
+                default:
+                    start = from.empty() ? 0 : rng() % from.length();
+                    break;
+                }
+                const wxString text = rng() % 8 == 0 ? random(length, false) : from.Mid(start, length);
+                const wxString key = rng() % 2 ? wxString() : plain[rng() % plain.size()].Mid(rng() % 6, 1 + rng() % 5);
+                ASSERT_EQ(list.FindContaining(text), OracleContaining(plain, text)) << "[" << text << "]";
+                ASSERT_EQ(list.Find(text, key), Oracle(plain, text, key)) << "[" << text << "] [" << key << "]";
+                if (!text.Contains("\t"))
+                {
+                    ASSERT_EQ(list.LinesOwnedBy(text), OracleOwnedBy(plain, text)) << "[" << text << "]";
+                }
+            }
+            if (step % 50 == 49)
+            {
+                const wxString text = plain[rng() % plain.size()].Mid(rng() % 4, 4 + rng() % 3);
+                ASSERT_EQ(RemoveItemRecords(list, text), PlainRemove(plain, text)) << "[" << text << "]";
+            }
+        }
+    }
 }
 
 TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)

@@ -160,3 +160,113 @@ TEST(NarrowList, ReadsAndComparesAsAListOfTexts)
     EXPECT_EQ(empty.size(), texts.size() + 1);
     EXPECT_TRUE(list.empty());
 }
+
+// Random appends, replacements (shorter, longer, by a line of the list
+// itself), removals and hand-overs against a plain list of byte texts: the
+// lines stay right while their buffer fills with dead bytes and is compacted.
+TEST(NarrowList, ChangesAgreeWithAPlainListAcrossCompactions)
+{
+    std::mt19937 rng(4711);
+    auto text = [&] {
+        std::string t(rng() % 3 == 0 ? rng() % 300 : rng() % 12, 'x');
+        for (char& c : t)
+            c = static_cast<char>('a' + rng() % 26);
+        return t;
+    };
+    for (int round = 0; round < 20; ++round) {
+        NarrowList list;
+        std::vector<std::string> plain;
+        for (int step = 0; step < 400; ++step) {
+            const std::size_t at = plain.empty() ? 0 : rng() % plain.size();
+            switch (plain.empty() ? 0 : rng() % 7) {
+            case 0: {
+                const std::string t = text();
+                list.PushNarrow(t);
+                plain.push_back(t);
+                break;
+            }
+            case 1:
+                // A line of the list itself, whose bytes may move as it grows.
+                list.PushNarrow(list.Narrow(at));
+                plain.push_back(plain[at]);
+                break;
+            case 2: {
+                const std::string t = text();
+                list.Replace(at, t);
+                plain[at] = t;
+                break;
+            }
+            case 3: {
+                const std::size_t from = rng() % plain.size();
+                list.Replace(at, list.Narrow(from));
+                plain[at] = std::string(plain[from]);
+                break;
+            }
+            case 4:
+                list.Erase(at);
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 5: {
+                std::vector<std::size_t> gone;
+                for (std::size_t i = at; i < plain.size(); i += 1 + rng() % 4)
+                    gone.push_back(i);
+                list.EraseLines(gone);
+                for (auto i = gone.rbegin(); i != gone.rend(); ++i)
+                    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(*i));
+                break;
+            }
+            default: {
+                // A run of lines handed over: a long run takes the buffer.
+                const std::size_t last = at + rng() % (plain.size() - at + 1);
+                NarrowList taken = list.TakeLines(at, last);
+                ASSERT_EQ(taken.size(), last - at);
+                std::vector<std::string> moved;
+                for (std::size_t i = at; i < last; ++i) {
+                    ASSERT_EQ(taken.Narrow(i - at), plain[i]);
+                    moved.push_back(std::move(plain[i]));
+                    plain[i].clear();
+                }
+                if (rng() % 2) {
+                    // And back at the end.
+                    AppendLines(list, taken);
+                    EXPECT_TRUE(taken.empty());
+                    plain.insert(plain.end(), moved.begin(), moved.end());
+                }
+                break;
+            }
+            }
+            ASSERT_EQ(list.size(), plain.size()) << round << " " << step;
+            for (std::size_t i = 0; i < plain.size(); ++i)
+                ASSERT_EQ(list.Narrow(i), plain[i]) << round << " " << step << " line " << i;
+        }
+    }
+}
+
+TEST(NarrowList, TakingLinesLeavesThemEmptyWhicheverSideIsCopied)
+{
+    const StringList texts = {"item one", "CODE:7300", "a long record line of the section",
+                              "another long record line of it", "CODE:9P77", "page"};
+    for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{2, 4}, {0, 1}, {5, 6}, {3, 3}}) {
+        NarrowList list(texts);
+        NarrowList taken = list.TakeLines(first, last);
+        EXPECT_EQ(taken.Strings(), StringList(texts.begin() + std::ptrdiff_t(first), texts.begin() + std::ptrdiff_t(last)));
+        ASSERT_EQ(list.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(list[i], i >= first && i < last ? wxString() : texts[i]) << first << " " << i;
+    }
+}
+
+// Decoding into a narrow list gives the lines of the decoding into texts.
+TEST(NarrowList, DecodedLinesAreThoseOfTheTextDecoding)
+{
+    const std::string cases[] = {"a\r\nb\n\nc", "one\rtwo\r", "caf\xC3\xA9\n\xE9t\xE9\r\n", "cut \xC3", ""};
+    for (const std::string& bytes : cases) {
+        NarrowList narrow;
+        std::vector<wxString> wide;
+        const LineDecoding a = DecodeTextLinesNarrow(bytes, narrow);
+        const LineDecoding b = DecodeTextLines(bytes, wide);
+        EXPECT_EQ(narrow.Strings(), StringList(wide.begin(), wide.end())) << bytes;
+        EXPECT_EQ(a.cutCharacter, b.cutCharacter) << bytes;
+        EXPECT_EQ(a.windows1252Lines, b.windows1252Lines) << bytes;
+    }
+}
