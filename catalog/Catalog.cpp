@@ -180,8 +180,10 @@ ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason)
     std::string bytes;
     ReadResult result;
     result.status = ReadInputFile(nativePath, bytes, reason);
-    if (result.status == ReadStatus::Ok && reason.empty())
-        result = ReadCatalog(bytes, IsPublishedCopy(bytes));
+    if (result.status == ReadStatus::Ok && reason.empty()) {
+        const ReadVariant variant = IsPublishedCopy(bytes) ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile;
+        result = ReadCatalog(std::move(bytes), variant);
+    }
     return result;
 }
 

@@ -993,6 +993,16 @@ ReadResult ReadCatalog(std::string_view bytes, bool publishedCopy)
 
 ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
 {
+    if (bytes.size() > kMaxCatalogBytes) {
+        ReadResult result;
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    return ReadCatalog(std::string(bytes), variant);
+}
+
+ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant)
+{
     const bool import = variant == ReadVariant::Import;
     ReadResult result;
     if (bytes.empty()) {
@@ -1004,13 +1014,13 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
         return result;
     }
     // The first line is skipped whatever it holds (normally the raw start).
-    const std::string_view rest = bytes.substr(FirstLineEnd(bytes));
-    if (rest.find('\0') != std::string_view::npos) {
+    const size_t from = FirstLineEnd(bytes);
+    if (std::string_view(bytes).substr(from).find('\0') != std::string_view::npos) {
         result.status = ReadStatus::Binary;
         return result;
     }
     NarrowList lines;
-    const bool cutCharacter = platform::DecodeTextLinesNarrow(rest, lines).cutCharacter;
+    const bool cutCharacter = platform::DecodeTextLinesNarrow(std::move(bytes), from, lines).cutCharacter;
     CatalogData& d = result.data;
     LineReader in(lines);
 

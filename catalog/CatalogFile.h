@@ -205,6 +205,9 @@ enum class ReadVariant
     Import,
 };
 ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant);
+// As above, taking the bytes: the record lists keep them as their buffer, so
+// a large file is held once, not twice.
+ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant);
 // True for the bytes of a published copy: it holds the payment section
 // "CODE:9CCH", which a catalog file never does.
 bool IsPublishedCopy(std::string_view bytes);

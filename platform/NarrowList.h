@@ -117,6 +117,24 @@ public:
     // Appends a line given in its narrow form.
     void PushNarrow(std::string_view line) { m_spans.push_back(Put(line)); }
     void reserve(std::size_t lines) { m_spans.reserve(lines); }
+    // Makes the bytes the list's buffer, with no lines: a reader that finds
+    // its lines in them (HeldBytes) adds each with PushHeld, and a file read
+    // whole is held once, not twice.
+    void Hold(std::string bytes)
+    {
+        m_spans.clear();
+        m_bytes = std::move(bytes);
+        m_dead = m_bytes.size();
+    }
+    std::string_view HeldBytes() const { return m_bytes; }
+    // Appends the line that lies at [at, at + size) of the held bytes.
+    void PushHeld(std::size_t at, std::size_t size)
+    {
+        if (at + size > kMostBytes)
+            throw std::length_error("NarrowList: too many bytes");
+        m_spans.push_back(Span{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(size)});
+        m_dead -= size;
+    }
     // Room for this many more bytes of lines.
     void ReserveBytes(std::size_t bytes) { m_bytes.reserve(m_bytes.size() + bytes); }
     void clear()

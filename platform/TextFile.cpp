@@ -298,12 +298,31 @@ LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::stri
     return DecodeNarrowLines(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
 }
 
-LineDecoding DecodeTextLinesNarrow(std::string_view bytes, NarrowList& lines)
+LineDecoding DecodeTextLinesNarrow(std::string bytes, std::size_t from, NarrowList& lines)
 {
-    lines.reserve(lines.size() + LineCountHint(bytes));
-    // The line ends go, which leaves room for most Windows-1252 lines to grow.
-    lines.ReserveBytes(bytes.size());
-    return DecodeNarrowLines(bytes, [&lines](std::string_view line) { lines.PushNarrow(line); });
+    lines.Hold(std::move(bytes));
+    const std::string_view held = lines.HeldBytes();
+    const std::string_view text = held.substr(std::min(from, held.size()));
+    lines.reserve(LineCountHint(text));
+    // Lines decoded from Windows-1252 wait here until the walk over the held
+    // bytes is done: adding them to the buffer sooner could move it.
+    std::string recoded;
+    std::vector<std::pair<std::size_t, std::size_t>> later;   // line, its end in recoded
+    const LineDecoding result = DecodeNarrowLines(text, [&](std::string_view line) {
+        if (line.data() >= held.data() && line.data() + line.size() <= held.data() + held.size()) {
+            lines.PushHeld(static_cast<std::size_t>(line.data() - held.data()), line.size());
+        } else {
+            recoded.append(line);
+            later.emplace_back(lines.size(), recoded.size());
+            lines.PushHeld(0, 0);
+        }
+    });
+    std::size_t start = 0;
+    for (const auto& [line, end] : later) {
+        lines.Replace(line, std::string_view(recoded).substr(start, end - start));
+        start = end;
+    }
+    return result;
 }
 
 // ---- Catalog text mode

@@ -51,8 +51,10 @@ LineDecoding DecodeTextLines(std::string_view bytes, std::vector<wxString>& line
 // As DecodeTextLines, each line in its narrow form (NarrowText.h): a valid
 // UTF-8 line as it is, so no wide copy of the lines is ever made.
 LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::string>& lines);
-// As above, into the one buffer of a narrow list.
-LineDecoding DecodeTextLinesNarrow(std::string_view bytes, NarrowList& lines);
+// As above, for the bytes from `from` on, into a narrow list that takes the
+// bytes as its buffer: a UTF-8 line stays where it is, only the other lines
+// take room of their own. The list's lines before are gone.
+LineDecoding DecodeTextLinesNarrow(std::string bytes, std::size_t from, NarrowList& lines);
 
 // ---- Catalog text mode
 // UTF-8 bytes with each LF written as CR LF.

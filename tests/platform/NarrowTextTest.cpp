@@ -256,14 +256,15 @@ TEST(NarrowList, TakingLinesLeavesThemEmptyWhicheverSideIsCopied)
     }
 }
 
-// Decoding into a narrow list gives the lines of the decoding into texts.
+// Decoding into a narrow list that holds the bytes gives the lines of the
+// decoding into texts, Windows-1252 lines among UTF-8 ones included.
 TEST(NarrowList, DecodedLinesAreThoseOfTheTextDecoding)
 {
-    const std::string cases[] = {"a\r\nb\n\nc", "one\rtwo\r", "caf\xC3\xA9\n\xE9t\xE9\r\n", "cut \xC3", ""};
+    const std::string cases[] = {"a\r\nb\n\nc", "one\rtwo\r", "caf\xC3\xA9\n\xE9t\xE9\r\nok\n\xE0 \xE8\n", "cut \xC3", ""};
     for (const std::string& bytes : cases) {
         NarrowList narrow;
         std::vector<wxString> wide;
-        const LineDecoding a = DecodeTextLinesNarrow(bytes, narrow);
+        const LineDecoding a = DecodeTextLinesNarrow("skipped\n" + bytes, 8, narrow);
         const LineDecoding b = DecodeTextLines(bytes, wide);
         EXPECT_EQ(narrow.Strings(), StringList(wide.begin(), wide.end())) << bytes;
         EXPECT_EQ(a.cutCharacter, b.cutCharacter) << bytes;
