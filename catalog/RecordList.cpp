@@ -308,6 +308,10 @@ void RecordList::CleanIndex()
 
 std::size_t RecordList::PositionOf(std::uint32_t seq) const
 {
+    // With no line removed since the rebuild the numbers are the positions:
+    // as many lines as numbers given, all different.
+    if (m_nextSeq == m_seq.size())
+        return seq < m_seq.size() ? seq : records::npos;
     auto it = std::lower_bound(m_seq.begin(), m_seq.end(), seq);
     if (it == m_seq.end() || *it != seq)
         return records::npos;
@@ -344,7 +348,13 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
             const std::string_view owner = OwnerText(id);
             if (!Contains(owner, text))
                 return;
+            // Until a line goes or changes its owner, every entry holds.
             m_ownerLines.ForEach(id, [&](std::uint32_t seq) {
+                if (m_staleEntries == 0)
+                {
+                    out.push_back(seq);
+                    return;
+                }
                 const std::size_t at = PositionOf(seq);
                 if (at != records::npos && OwnedBy(Line(at), owner))
                     out.push_back(seq);
