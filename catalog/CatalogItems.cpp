@@ -150,11 +150,11 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     added.subcategory = subcategory;
     added.path = path;
     added.knownCategory = knownCategory;
-    const wxString label = itemrec::CleanField(labelText);
-    added.label = label;
+    added.label = itemrec::CleanField(labelText);
+    const wxString& label = added.label;
     if (options.exterior)
         options.exterior(category, subcategory, path);
-    const wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
 
     // During a merge a line held already is left out; a label's full path
     // is looked up in the same walk.
@@ -188,14 +188,19 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         }
     }
 
-    m_itemRecords.push_back(line);
+    // Swapped in, not copied: wxString has no move.
+    m_itemRecords.emplace_back().swap(line);
     if (m_lineIndex)
         m_lineIndex->Appended();
-    added.nodeText = label.empty() ? ItemFullPath(category, subcategory, path, options.anyLine) : label;
+    // Texts made here are swapped in, not copied.
+    if (label.empty())
+        ItemFullPath(category, subcategory, path, options.anyLine).swap(added.nodeText);
+    else
+        added.nodeText = label;
     if (!added.knownCategory && options.exterior)
         options.exterior(category, subcategory, added.nodeText);
     if (!haveMergedPath)
-        added.fullPath = ItemFullPath(category, subcategory, added.nodeText, options.anyLine);
+        ItemFullPath(category, subcategory, added.nodeText, options.anyLine).swap(added.fullPath);
     added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:

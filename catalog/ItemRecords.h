@@ -79,8 +79,9 @@ private:
     // where a field equal to s follows a field ending with c and is itself
     // followed by a TAB. The second field is where nearly every line holds
     // it: those lines are kept by their first two fields. Any later field
-    // followed by a TAB is only marked in a bit set by its text; a
-    // sub-category that may stand there is answered by the plain scan.
+    // followed by a TAB is only marked in a bit table by its text (three
+    // bits each); a sub-category that may stand there is answered by the
+    // plain scan.
     struct Group
     {
         std::wstring first, second;
