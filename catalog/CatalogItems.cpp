@@ -128,16 +128,7 @@ AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategor
     return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
 }
 
-void Catalog::ReserveItemLines(std::size_t more)
-{
-    if (m_itemRecords.capacity() - m_itemRecords.size() >= more)
-        return;
-    StringList grown;
-    grown.reserve(m_itemRecords.size() + more);
-    for (wxString& line : m_itemRecords)
-        grown.emplace_back().swap(line);
-    m_itemRecords.swap(grown);
-}
+void Catalog::ReserveItemLines(std::size_t more) { platform::ReserveLines(m_itemRecords, more); }
 
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,
@@ -188,8 +179,7 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         }
     }
 
-    // Swapped in, not copied: wxString has no move.
-    m_itemRecords.emplace_back().swap(line);
+    platform::AppendSwapped(m_itemRecords, line);
     if (m_lineIndex)
         m_lineIndex->Appended();
     // Texts made here are swapped in, not copied.

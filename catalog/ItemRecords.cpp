@@ -449,11 +449,11 @@ bool ListedKeys::Contains(const StringList& list, const wxString& key)
     return found != m_counts.end() && found->second > 0;
 }
 
-void ListedKeys::PushBack(StringList& list, const wxString& key)
+void ListedKeys::PushBack(StringList& list, wxString key)
 {
     Sync(list);
-    list.push_back(key);
-    ++m_counts[key.ToStdWstring()];
+    platform::AppendSwapped(list, key);
+    ++m_counts[list.back().ToStdWstring()];
     Saw(list);
 }
 

@@ -237,7 +237,8 @@ class ListedKeys
 {
 public:
     bool Contains(const StringList& list, const wxString& key);
-    void PushBack(StringList& list, const wxString& key);
+    // The key is taken by value and swapped into the list.
+    void PushBack(StringList& list, wxString key);
     // Removes the first entry equal to key; false when there is none.
     bool RemoveFirst(StringList& list, const wxString& key);
     // Removes, for each key, as many of its first entries as its count says,
