@@ -210,7 +210,8 @@ public:
     void BeginBulkAdd();
     void EndBulkAdd();
     // During a bulk add: the files of these item lines are looked at ahead,
-    // on a worker thread, for the items about to be added.
+    // on a worker thread, for the items about to be added. The lines stay
+    // as they are until the bulk add ends.
     void CheckItemFilesAhead(const StringList& itemLines);
 
     // First record line holding "category TAB subcategory TAB" and the name

@@ -33,7 +33,7 @@ bool IsItemSectionEnd(const wxString& line, ReadVariant variant)
     return variant != ReadVariant::CatalogFile && (line == "CODE:7200" || line == "CODE:7300");
 }
 
-bool IsAscii(const std::wstring& w)
+bool IsAscii(std::wstring_view w)
 {
     return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<unsigned long>(c) < 0x80; });
 }
@@ -89,6 +89,18 @@ std::string StartFile(const CatalogData& data, const CatalogLists& lists)
 void AppendLine(std::string& out, const wxString& text)
 {
     AppendText(out, text);
+    out += "\r\n";
+}
+
+// AppendLine of the text's first `length` characters; plain ASCII (nearly
+// every item line) goes in without a copy of the shortened text.
+void AppendLine(std::string& out, const wxString& text, size_t length)
+{
+    const std::wstring_view part = std::wstring_view(text.ToStdWstring()).substr(0, length);
+    if (IsAscii(part))
+        AppendAscii(out, part);
+    else
+        AppendText(out, text.Left(length));
     out += "\r\n";
 }
 
@@ -481,7 +493,7 @@ void WriteCatalogTo(FileOut& fo, const CatalogData& data, const CatalogLists& li
     for (const wxString& item : lists.items) {
         if (lists.itemLineEnds && !item.empty() && item.Last() == '\n') {
             if (item.length() > 1)
-                AppendLine(out, item.Left(item.length() - 1));
+                AppendLine(out, item, item.length() - 1);
         } else if (!item.empty()) {
             AppendLine(out, item);
         }

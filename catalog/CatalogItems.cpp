@@ -128,16 +128,7 @@ AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategor
     return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
 }
 
-void Catalog::ReserveItemLines(std::size_t more)
-{
-    if (m_itemRecords.capacity() - m_itemRecords.size() >= more)
-        return;
-    StringList grown;
-    grown.reserve(m_itemRecords.size() + more);
-    for (wxString& line : m_itemRecords)
-        grown.emplace_back().swap(line);
-    m_itemRecords.swap(grown);
-}
+void Catalog::ReserveItemLines(std::size_t more) { platform::ReserveLines(m_itemRecords, more); }
 
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,
@@ -150,11 +141,11 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     added.subcategory = subcategory;
     added.path = path;
     added.knownCategory = knownCategory;
-    const wxString label = itemrec::CleanField(labelText);
-    added.label = label;
+    added.label = itemrec::CleanField(labelText);
+    const wxString& label = added.label;
     if (options.exterior)
         options.exterior(category, subcategory, path);
-    const wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
 
     // During a merge a line held already is left out; a label's full path
     // is looked up in the same walk.
@@ -188,14 +179,18 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         }
     }
 
-    m_itemRecords.push_back(line);
+    platform::AppendSwapped(m_itemRecords, line);
     if (m_lineIndex)
         m_lineIndex->Appended();
-    added.nodeText = label.empty() ? ItemFullPath(category, subcategory, path, options.anyLine) : label;
+    // Texts made here are swapped in, not copied.
+    if (label.empty())
+        ItemFullPath(category, subcategory, path, options.anyLine).swap(added.nodeText);
+    else
+        added.nodeText = label;
     if (!added.knownCategory && options.exterior)
         options.exterior(category, subcategory, added.nodeText);
     if (!haveMergedPath)
-        added.fullPath = ItemFullPath(category, subcategory, added.nodeText, options.anyLine);
+        ItemFullPath(category, subcategory, added.nodeText, options.anyLine).swap(added.fullPath);
     added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:

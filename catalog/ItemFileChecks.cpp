@@ -29,9 +29,8 @@ ItemFileChecks::ItemFileChecks(const StringList& itemLines)
         const std::wstring_view path = PathField(line.ToStdWstring());
         if (path.empty())
             continue;
-        const auto [at, added] = m_at.emplace(std::wstring(path), m_paths.size());
-        if (added)
-            m_paths.push_back(&at->first);
+        if (m_at.emplace(path, m_paths.size()).second)
+            m_paths.push_back(path);
     }
     m_states = std::make_unique<std::atomic<std::uint8_t>[]>(m_paths.size());
     for (std::size_t i = 0; i < m_paths.size(); ++i)
@@ -53,12 +52,12 @@ ItemFileChecks::~ItemFileChecks()
 void ItemFileChecks::Run()
 {
     for (std::size_t i = 0; i < m_paths.size() && !m_stop.load(std::memory_order_relaxed); ++i)
-        m_states[i].store(Coded(CheckItemFile(wxString(*m_paths[i]))), std::memory_order_release);
+        m_states[i].store(Coded(CheckItemFile(wxString(m_paths[i].data(), m_paths[i].size()))), std::memory_order_release);
 }
 
 ItemFileState ItemFileChecks::Check(const wxString& path)
 {
-    auto found = m_at.find(path.ToStdWstring());
+    auto found = m_at.find(std::wstring_view(path.ToStdWstring()));
     if (found != m_at.end()) {
         const std::uint8_t coded = m_states[found->second].load(std::memory_order_acquire);
         if (coded != 0)

@@ -6,7 +6,8 @@
 // Check answers exactly as CheckItemFile: a path that is the path field of
 // one of the lines is answered from the worker's look once it is done, any
 // other path (or one not reached yet) is looked at there and then. The
-// worker stops and is waited for when the object goes.
+// worker stops and is waited for when the object goes. The paths are kept as
+// views into the lines, which stay as they are while the object lives.
 #include "catalog/ItemRecords.h"
 #include "platform/StringList.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -34,9 +36,9 @@ private:
     void Run();
 
     // Each distinct path field once, and where it stands in line order; the
-    // worker walks them in that order through the map's own keys.
-    std::unordered_map<std::wstring, std::size_t> m_at;
-    std::vector<const std::wstring*> m_paths;
+    // worker walks them in that order.
+    std::unordered_map<std::wstring_view, std::size_t> m_at;
+    std::vector<std::wstring_view> m_paths;
     // 0 while not looked at, else the state plus one.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
     std::atomic<bool> m_stop{false};

@@ -13,9 +13,24 @@
 
 namespace itemrec {
 
+namespace {
+// A wide literal: a narrow one is converted on every call.
+bool NeedsCleaning(const wxString& text) { return text.find_first_of(L"\t\r\n") != wxString::npos; }
+
+// Appends the field as CleanField gives it, without a copy of a field that
+// needs no cleaning (nearly every one).
+void AppendCleanField(wxString& out, const wxString& text)
+{
+    if (NeedsCleaning(text))
+        out += CleanField(text);
+    else
+        out += text;
+}
+} // namespace
+
 wxString CleanField(const wxString& text)
 {
-    if (text.find_first_of("\t\r\n") == wxString::npos)
+    if (!NeedsCleaning(text))
         return text;
     wxString out = text;
     out.Replace("\r\n", " ");
@@ -29,9 +44,20 @@ wxString BuildRecordLine(const wxString& category, const wxString& subcategory,
                          const wxString& path, const wxString& label,
                          const wxString& keywords, const wxString& description)
 {
+    // Room for the whole line at once (cleaning only shortens a field).
     wxString line;
-    line << category << '\t' << subcategory << '\t' << path << '\t' << CleanField(keywords) << '\t'
-         << CleanField(description) << '\t' << CleanField(label) << '\n';
+    line.reserve(category.length() + subcategory.length() + path.length() + keywords.length() +
+                 description.length() + label.length() + 6);
+    for (const wxString* field : {&category, &subcategory, &path}) {
+        line += *field;
+        line += L'\t';
+    }
+    AppendCleanField(line, keywords);
+    line += L'\t';
+    AppendCleanField(line, description);
+    line += L'\t';
+    AppendCleanField(line, label);
+    line += L'\n';
     return line;
 }
 
@@ -53,7 +79,12 @@ wxString GetRecordField(const wxString& record, int n)
 wxString MakeTreeKey(const wxString& category, const wxString& subcategory, const wxString& path)
 {
     wxString key;
-    key << category << '\t' << subcategory << '\t' << path;
+    key.reserve(category.length() + subcategory.length() + path.length() + 2);
+    key += category;
+    key += L'\t';
+    key += subcategory;
+    key += L'\t';
+    key += path;
     return key;
 }
 
@@ -116,6 +147,22 @@ std::array<std::uint64_t, 4> PairBitsOf(std::wstring_view text)
     return bits;
 }
 
+// A later field's text sets three bits of the table, each taken from its own
+// part of the text's hash: a sub-category whose three bits are all set may
+// stand there. A false alarm costs a plain scan, never a wrong answer; with
+// one bit a text it never met hit a set one once in a few thousand fields,
+// and its look-ups then walked every line.
+constexpr int kFieldBits = 3;
+constexpr unsigned kFieldBitShift = 20;
+
+template<class Each>
+void ForEachFieldBit(std::wstring_view text, size_t bits, Each each)
+{
+    const std::uint64_t hash = TextHash(text);
+    for (int k = 0; k < kFieldBits; ++k)
+        each(static_cast<size_t>(hash >> (kFieldBitShift * unsigned(k))) % bits);
+}
+
 bool HoldsAllBits(const std::array<std::uint64_t, 4>& line, const std::array<std::uint64_t, 4>& name)
 {
     for (size_t i = 0; i < line.size(); ++i)
@@ -153,8 +200,8 @@ void NameLineIndex::CatchUp()
         else
             it->lines.push_back(static_cast<int>(m_indexed));
         for (size_t start = tab1 + 1, tab; (tab = line.find(L'\t', start)) != std::wstring_view::npos; start = tab + 1) {
-            const size_t bit = TextHash(line.substr(start, tab - start)) % bits;
-            m_laterFields[bit / 64] |= 1ull << (bit % 64);
+            ForEachFieldBit(line.substr(start, tab - start), bits,
+                            [this](size_t bit) { m_laterFields[bit / 64] |= 1ull << (bit % 64); });
         }
     }
 }
@@ -164,9 +211,10 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
     CatchUp();
     const std::wstring_view cat = category.ToStdWstring();
     const std::wstring_view sub = subcategory.ToStdWstring();
-    const size_t bit = TextHash(sub) % (m_laterFields.size() * 64);
-    if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos ||
-        (m_laterFields[bit / 64] >> (bit % 64)) & 1ull) {
+    bool laterField = true;
+    ForEachFieldBit(sub, m_laterFields.size() * 64,
+                    [&](size_t bit) { laterField = laterField && ((m_laterFields[bit / 64] >> (bit % 64)) & 1ull); });
+    if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos || laterField) {
         wxString prefix;
         prefix << category << '\t' << subcategory << '\t';
         return FindLineWithName(m_lines, prefix, name, after);
@@ -376,13 +424,17 @@ int ItemLineIndex::Position(unsigned number) const
 void ListedKeys::Saw(const StringList& list)
 {
     m_size = list.size();
-    m_back = list.empty() ? wxString() : list.back();
+    // Assigned in place, not through a temporary copy.
+    if (list.empty())
+        m_back.clear();
+    else
+        m_back = list.back();
     m_fresh = true;
 }
 
 void ListedKeys::Sync(const StringList& list)
 {
-    if (m_fresh && m_size == list.size() && m_back == (list.empty() ? wxString() : list.back()))
+    if (m_fresh && m_size == list.size() && (list.empty() ? m_back.empty() : m_back == list.back()))
         return;
     m_counts.clear();
     for (const wxString& entry : list)
@@ -397,11 +449,11 @@ bool ListedKeys::Contains(const StringList& list, const wxString& key)
     return found != m_counts.end() && found->second > 0;
 }
 
-void ListedKeys::PushBack(StringList& list, const wxString& key)
+void ListedKeys::PushBack(StringList& list, wxString key)
 {
     Sync(list);
-    list.push_back(key);
-    ++m_counts[key.ToStdWstring()];
+    platform::AppendSwapped(list, key);
+    ++m_counts[list.back().ToStdWstring()];
     Saw(list);
 }
 
@@ -442,19 +494,21 @@ void ListedKeys::RemoveFirstOf(StringList& list, std::unordered_map<std::wstring
 
 wxString LinePath(const wxString& line)
 {
-    size_t drive = line.find(":\\");
+    // Wide literals and one cut: every item added asks this.
+    size_t drive = line.find(L":\\");
     if (drive != wxString::npos) {
         if (drive < 1)
             return kErrorFilePath;
         size_t d = drive - 1;
-        size_t end = line.find('\t', d);
-        wxString path = end == wxString::npos ? line.substr(d) : line.substr(d, end - d);
-        if (path.EndsWith("\n"))
-            path.RemoveLast();
-        return path;
+        size_t end = line.find(L'\t', d);
+        if (end == wxString::npos)
+            end = line.length();
+        if (end > d && line[end - 1] == L'\n')
+            --end;
+        return line.substr(d, end - d);
     }
     wxString field = GetRecordField(line, 2);
-    if (field.StartsWith("/"))
+    if (!field.empty() && field[0] == L'/')
         return field;
     return kErrorFilePath;
 }

@@ -79,8 +79,9 @@ private:
     // where a field equal to s follows a field ending with c and is itself
     // followed by a TAB. The second field is where nearly every line holds
     // it: those lines are kept by their first two fields. Any later field
-    // followed by a TAB is only marked in a bit set by its text; a
-    // sub-category that may stand there is answered by the plain scan.
+    // followed by a TAB is only marked in a bit table by its text (three
+    // bits each); a sub-category that may stand there is answered by the
+    // plain scan.
     struct Group
     {
         std::wstring first, second;
@@ -236,7 +237,8 @@ class ListedKeys
 {
 public:
     bool Contains(const StringList& list, const wxString& key);
-    void PushBack(StringList& list, const wxString& key);
+    // The key is taken by value and swapped into the list.
+    void PushBack(StringList& list, wxString key);
     // Removes the first entry equal to key; false when there is none.
     bool RemoveFirst(StringList& list, const wxString& key);
     // Removes, for each key, as many of its first entries as its count says,

@@ -1,9 +1,13 @@
 #include "catalog/ItemRecordsMove.h"
 
 #include "catalog/ItemProperties.h"
-#include "catalog/SettingsRecords.h"
+
+#include "platform/NarrowText.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -11,20 +15,56 @@
 namespace itemmove {
 
 namespace {
-// The owner field of a record line is the text before its first TAB.
-bool OwnedBy(const wxString& line, const wxString& owner)
+// The owner field of a record line is the text before its first TAB. The
+// narrow form keeps each character's bytes apart, so a wide prefix is a
+// narrow one.
+bool OwnedBy(std::string_view line, std::string_view owner)
 {
-    return line.length() > owner.length() && line[owner.length()] == '\t' && line.StartsWith(owner);
+    return line.size() > owner.size() && line[owner.size()] == '\t' && line.substr(0, owner.size()) == owner;
 }
-}  // namespace
 
-namespace {
+// The text between the line's n-th and (n+1)-th TAB.
+std::string_view TabField(std::string_view line, std::size_t n)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos)
+            return {};
+        start = tab + 1;
+    }
+    const std::size_t end = line.find('\t', start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+// The text after the line's last TAB (the whole line without one).
+std::string_view LastField(std::string_view line)
+{
+    const std::size_t tab = line.rfind('\t');
+    return tab == std::string_view::npos ? line : line.substr(tab + 1);
+}
+
+const std::array<std::string, itementry::kPropertyCount>& NarrowPropertyKeys()
+{
+    static const std::array<std::string, itementry::kPropertyCount> keys = [] {
+        std::array<std::string, itementry::kPropertyCount> narrow;
+        const auto& wide = itementry::ItemPropertyKeys();
+        for (std::size_t i = 0; i < narrow.size(); ++i)
+            narrow[i] = platform::ToNarrow(wide[i]);
+        return narrow;
+    }();
+    return keys;
+}
+
 // What moving one key's records does: the lines that go and the lines that
-// come at the end, worked out without changing the list.
+// come at the end, worked out without changing the list. The lines are
+// read and made in the list's own narrow form: thousands of items moved
+// at once would otherwise widen, copy and narrow again each of their
+// records, and hold the wide copies until the end.
 struct MovePlan
 {
     std::vector<std::size_t> gone;
-    StringList added;
+    std::vector<std::string> added;
     MovedRecords moved;
 };
 
@@ -37,9 +77,11 @@ MovePlan PlanMove(const RecordList& records, const wxString& oldKey, const wxStr
 {
     MovePlan plan;
     MovedRecords& moved = plan.moved;
-    const auto& keys = itementry::ItemPropertyKeys();
-    std::array<wxString, itementry::kPropertyCount> properties;
-    wxString formats, priceTable;
+    const auto& keys = NarrowPropertyKeys();
+    const std::string oldOwner = platform::ToNarrow(oldKey), newOwner = platform::ToNarrow(newKey);
+    // The rest of each carried line after its owner, by where it goes.
+    std::array<std::string_view, itementry::kPropertyCount> properties;
+    std::string_view formats, priceTable;
     // The lines of either owner, in list order: through the owner index,
     // or a walk for a key with a TAB (the index knows owner fields only).
     std::vector<std::size_t>& gone = plan.gone;
@@ -49,43 +91,49 @@ MovePlan PlanMove(const RecordList& records, const wxString& oldKey, const wxStr
         std::merge(a.begin(), a.end(), b.begin(), b.end(), gone.begin());
     } else {
         for (std::size_t i = 0; i < records.size(); ++i)
-            if (OwnedBy(records[i], oldKey) || OwnedBy(records[i], newKey))
+            if (OwnedBy(records.Narrow(i), oldOwner) || OwnedBy(records.Narrow(i), newOwner))
                 gone.push_back(i);
     }
     for (std::size_t i : gone) {
-        const wxString& line = records[i];
-        if (!OwnedBy(line, oldKey))
+        const std::string_view line = records.Narrow(i);
+        if (!OwnedBy(line, oldOwner))
             continue;
         // The rest after the owner is kept as it stands: the formats' value
         // holds TABs of its own. The first line of a key answers lookups.
-        const wxString key = records::TabField(line, 2);
-        const wxString rest = line.Mid(oldKey.length());
+        const std::string_view key = TabField(line, 2);
+        const std::string_view rest = line.substr(oldOwner.size());
         const auto k = std::find(keys.begin(), keys.end(), key);
         if (k != keys.end()) {
-            wxString& slot = properties[static_cast<std::size_t>(k - keys.begin())];
-            if (slot.empty() && !records::LastField(line).empty())
+            std::string_view& slot = properties[static_cast<std::size_t>(k - keys.begin())];
+            if (slot.empty() && !LastField(line).empty())
                 slot = rest;
             else
                 ++moved.dropped;
         } else if (key == "FX" && formats.empty()) {
             formats = rest;
-        } else if (key == "AX" && priceTable.empty() && records::LastField(line).Contains("~")) {
+        } else if (key == "AX" && priceTable.empty() && LastField(line).find('~') != std::string_view::npos) {
             priceTable = rest;
         } else {
             ++moved.dropped;
         }
     }
-    for (const wxString& rest : properties)
+    const auto add = [&](std::string_view rest) {
+        std::string& line = plan.added.emplace_back();
+        line.reserve(newOwner.size() + rest.size());
+        line.append(newOwner).append(rest);
+    };
+    plan.added.reserve(properties.size() + 2);
+    for (std::string_view rest : properties)
         if (!rest.empty()) {
-            plan.added.push_back(newKey + rest);
+            add(rest);
             ++moved.properties;
         }
     if (!formats.empty()) {
-        plan.added.push_back(newKey + formats);
+        add(formats);
         moved.formats = true;
     }
     if (!priceTable.empty()) {
-        plan.added.push_back(newKey + priceTable);
+        add(priceTable);
         moved.priceTable = true;
     }
     return plan;
@@ -96,10 +144,10 @@ MovedRecords MoveItemRecords(RecordList& records, const wxString& oldKey, const 
 {
     if (!Movable(oldKey, newKey))
         return {};
-    const MovePlan plan = PlanMove(records, oldKey, newKey);
+    MovePlan plan = PlanMove(records, oldKey, newKey);
     records.EraseLines(plan.gone);
-    for (const wxString& line : plan.added)
-        records.push_back(line);
+    for (std::string& line : plan.added)
+        records.PushNarrow(std::move(line));
     return plan.moved;
 }
 
@@ -121,9 +169,7 @@ void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString,
             MoveItemRecords(records, oldKey, newKey);
         return;
     }
-    // The plans keep their new lines until the old ones are gone: one list
-    // of all of them would copy every line each time it grew (wxString has
-    // no move), which costs more than all else at thousands of items.
+    // The plans keep their new lines until the old ones are gone.
     std::vector<std::size_t> gone;
     std::vector<MovePlan> plans;
     plans.reserve(moves.size());
@@ -135,9 +181,9 @@ void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString,
     }
     std::sort(gone.begin(), gone.end());
     records.EraseLines(gone);
-    for (const MovePlan& plan : plans)
-        for (const wxString& line : plan.added)
-            records.push_back(line);
+    for (MovePlan& plan : plans)
+        for (std::string& line : plan.added)
+            records.PushNarrow(std::move(line));
 }
 
 }  // namespace itemmove

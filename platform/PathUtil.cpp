@@ -11,7 +11,9 @@ wxString NativePath(const wxString& storedPath)
 
 bool IsAbsolutePath(const wxString& path)
 {
-    return path.Find(":\\") != wxNOT_FOUND || path.StartsWith("/");
+    // Wide literals: a narrow one is converted on every call, and every item
+    // added asks this.
+    return path.find(L":\\") != wxString::npos || (!path.empty() && path[0] == L'/');
 }
 
 bool IsPathSeparator(wxUniChar c)

@@ -25,4 +25,26 @@ inline void AppendLines(StringList& to, StringList& from)
     to.swap(joined);
     from.clear();
 }
+
+// Makes room for `more` lines beyond those held, swapping the held lines
+// over instead of copying them as a growing list would.
+inline void ReserveLines(StringList& list, std::size_t more)
+{
+    if (list.capacity() - list.size() >= more)
+        return;
+    StringList grown;
+    grown.reserve(list.size() + more);
+    for (wxString& line : list)
+        grown.emplace_back().swap(line);
+    list.swap(grown);
+}
+
+// Appends the text by swapping it in (it is left empty); a full list
+// doubles as a vector would, without copying its lines.
+inline void AppendSwapped(StringList& list, wxString& text)
+{
+    if (list.size() == list.capacity())
+        ReserveLines(list, list.size() < 8 ? 8 : list.size());
+    list.emplace_back().swap(text);
+}
 }

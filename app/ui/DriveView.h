@@ -365,10 +365,13 @@ public:
     // Moves the item node to the category and sub-category (empty names
     // become the unassigned ones) with its label, texts, page-list entry and
     // records; returns the new node. An invalid node when the new place
-    // refuses the item, which then stays where it was, unchanged.
+    // refuses the item, which then stays where it was, unchanged. A command
+    // moving many items gives the catalog's categories as a set it keeps
+    // (Catalog::CategorySet), so no item walks the list of them.
     wxTreeItemId MoveItemNode(wxTreeItemId item, const wxString& oldCategory, const wxString& oldSubcategory,
                               const wxString& path, const wxString& category, const wxString& subcategory,
-                              const wxString& label, const wxString& keywords, const wxString& description);
+                              const wxString& label, const wxString& keywords, const wxString& description,
+                              catalog::Catalog::KnownCategories* known = nullptr);
 
     // ---- Labels and web links (DriveViewLabels.cpp)
     void OnAssignLabel();      // 32903

@@ -87,7 +87,8 @@ void CDriveView::InitEditCommands()
 wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCategory,
                                       const wxString& oldSubcategory, const wxString& path,
                                       const wxString& category, const wxString& subcategory,
-                                      const wxString& label, const wxString& keywords, const wxString& description)
+                                      const wxString& label, const wxString& keywords, const wxString& description,
+                                      catalog::Catalog::KnownCategories* known)
 {
     const wxString newCategory = category.empty() ? itementry::kUnassignedCategory : category;
     const wxString newSubcategory = subcategory.empty() ? itementry::kUnassignedSubcategory : subcategory;
@@ -100,7 +101,7 @@ wxTreeItemId CDriveView::MoveItemNode(wxTreeItemId item, const wxString& oldCate
     const bool lend = m_itemHandleCount >= 0 && m_itemHandleCount == m_catalog.ItemLineCount();
     if (lend)
         m_itemHandleCapacity = std::min(capacity + 1, kItemHandleSlots);
-    const wxTreeItemId node = AddItem(newCategory, newSubcategory, path, label, keywords, description);
+    const wxTreeItemId node = AddItem(newCategory, newSubcategory, path, label, keywords, description, known);
     if (!node.IsOk()) {
         m_itemHandleCapacity = capacity;
         return node;

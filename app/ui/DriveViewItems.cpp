@@ -648,6 +648,9 @@ void CDriveView::MoveMarkedItems(bool linesStay)
     m_catalog.BeginLineIndex(linesStay);
     if (linesStay)
         m_pendingHandles = std::make_unique<decltype(m_pendingHandles)::element_type>(m_itemHandles, m_itemHandleCount);
+    // Each moved item adds its category again; the set answers whether it
+    // was there without a walk over one entry per item.
+    catalog::Catalog::KnownCategories known = m_catalog.CategorySet();
     for (const wxString& entry : entries) {
         SplitItemKey(entry);
         const wxString oldCategory = m_nodeCategory;
@@ -675,7 +678,7 @@ void CDriveView::MoveMarkedItems(bool linesStay)
         m_currentKeywords = FindItemKeywords(oldCategory, oldSubcategory, path);
         m_currentDescription = FindItemDescription(oldCategory, oldSubcategory, path);
         MoveItemNode(item, oldCategory, oldSubcategory, path, m_workCategory, m_workSubcategory, label,
-                     m_currentKeywords, m_currentDescription);
+                     m_currentKeywords, m_currentDescription, &known);
     }
     m_catalog.EndLineIndex();
     if (m_pendingHandles) {

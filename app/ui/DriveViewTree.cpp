@@ -240,7 +240,8 @@ wxTreeItemId CDriveView::InsertCategoryNode(const wxString& category)
 
 bool CDriveView::RunExteriorHook(const wxString& category, const wxString& subcategory, const wxString& path)
 {
-    if (subcategory != "Exterior" || !itemrec::ContainsAfter(path, ".jpg", 2))
+    // A wide literal: a narrow one is converted for every item added.
+    if (subcategory != L"Exterior" || !itemrec::ContainsAfter(path, ".jpg", 2))
         return false;
     SetPropertyRecordValue(m_catalog.m_propertyRecords, category, "Exterior", path);
     return true;
@@ -270,7 +271,7 @@ catalog::AddItemOptions CDriveView::ItemOptions(catalog::Catalog::KnownCategorie
         RunExteriorHook(category, subcategory, path);
     };
     options.known = known;
-    options.anyLine = m_displayKind == "CATALOGPAGE";
+    options.anyLine = m_displayKind == L"CATALOGPAGE";
     return options;
 }
 

@@ -55,6 +55,35 @@ TEST(ItemRecordsMove, CarriesPropertiesFormatsAndPriceTableAndDropsTheRest)
     EXPECT_EQ(GetRecordValue(list, kOld, "weblink"), "");
 }
 
+TEST(ItemRecordsMove, TextsBeyondAsciiMoveAsTheyStand)
+{
+    // Owners, keys and values of several bytes a character: an owner that
+    // only shares the first bytes of another's character is not its own.
+    const wxString oldKey = wxString::FromUTF8("Ringe\xC3\xA9Gold/pics/\xE2\x82\xAC.jpg");
+    const wxString newKey = wxString::FromUTF8("Ketten\xC3\xBC/pics/\xE2\x82\xAC.jpg");
+    const wxString other = wxString::FromUTF8("Ringe\xC3\xA8Gold/pics/\xE2\x82\xAC.jpg");
+    const wxString heading = wxString::FromUTF8("Gold \xF0\x9F\x92\x8D");
+    const wxString rows = wxString::FromUTF8("GENAXGEN-:|A-100|\xC3\x9C" "bergr\xC3\xB6\xC3\x9F" "e|4.50~");
+    RecordList list = {
+        Line(oldKey, "ItemHeading", heading),
+        Line(other, "ItemHeading", "other"),
+        Line(oldKey, wxString::FromUTF8("Gr\xC3\xB6\xC3\x9F" "e"), "dropped"),
+        Line(oldKey, "AX", rows),
+        Line(oldKey, "b1", ""),
+    };
+    const itemmove::MovedRecords moved = itemmove::MoveItemRecords(list, oldKey, newKey);
+    EXPECT_EQ(moved.properties, 1);
+    EXPECT_TRUE(moved.priceTable);
+    EXPECT_EQ(moved.dropped, 2);
+    const StringList expected = {
+        Line(other, "ItemHeading", "other"),
+        Line(newKey, "ItemHeading", heading),
+        Line(newKey, "AX", rows),
+    };
+    EXPECT_EQ(list.Lines(), expected);
+    EXPECT_EQ(GetRecordValue(list, newKey, "ItemHeading"), heading);
+}
+
 TEST(ItemRecordsMove, PriceTableWithoutRowsAndCatalogDefaultsStayBehind)
 {
     // No own formats: the item keeps following the catalog's defaults.
@@ -81,7 +110,7 @@ TEST(ItemRecordsMove, ManyMovesAtOnceEqualMovingEachInTurn)
 {
     // Owners that share keys, hold each other, or a TAB; moves that meet
     // again at one key or chain (a's new key is b's old one).
-    const wxString owners[] = {"A", "B", "AB", "C", "A\tRE", "D", ""};
+    const wxString owners[] = {"A", "B", "AB", "C", "A\tRE", "D", "", wxString::FromUTF8("\xC3\x84"), wxString::FromUTF8("A\xC3\x84")};
     const wxString keys[] = {"ItemHeading", "ItemPrice", "Style", "FX", "AX", "weblink", "b1"};
     const wxString values[] = {"", "x", "1~2", "two\tparts"};
     std::mt19937 random(99);

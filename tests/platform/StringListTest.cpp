@@ -22,3 +22,23 @@ TEST(AppendLines, MovesEveryLineInOrderAndEmptiesTheSource)
         EXPECT_TRUE(from.empty());
     }
 }
+
+// Appended one by one, through growth and past a reserve, the lines stay
+// whole and in order, and each appended text is left empty.
+TEST(AppendSwapped, KeepsEveryLineInOrderAsTheListGrows)
+{
+    const wxString longLine(300, L'\u00e9');
+    for (const size_t reserved : {size_t(0), size_t(5), size_t(100)}) {
+        StringList list = {"first"};
+        platform::ReserveLines(list, reserved);
+        EXPECT_GE(list.capacity(), 1 + reserved);
+        StringList expected = list;
+        for (int i = 0; i < 40; ++i) {
+            wxString text = i % 3 ? wxString::Format("line %d", i) : longLine + wxString::Format("%d", i);
+            expected.push_back(text);
+            platform::AppendSwapped(list, text);
+            EXPECT_TRUE(text.empty());
+        }
+        EXPECT_EQ(list, expected) << reserved;
+    }
+}

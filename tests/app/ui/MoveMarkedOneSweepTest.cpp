@@ -22,7 +22,8 @@ struct Item
 {
     const char* category;
     const char* subcategory;
-    const char* file;   // in the test's folder; "-" in front: never written
+    const char* file;   // in the test's folder; "-" in front: never written,
+                        // "+" in front: dated next year
     const char* label;
 };
 
@@ -40,7 +41,7 @@ struct Case
 // Everything a move may change, as text.
 struct Outcome
 {
-    StringList lines, records, marked, missing, errors, pages, tree, handles;
+    StringList lines, records, marked, missing, errors, pages, categories, subcategories, tree, handles;
     int handleCount = 0;
     std::string current;
 
@@ -73,6 +74,8 @@ public:
         o.missing = c.m_missingItems;
         o.errors = c.m_errorItems;
         o.pages = c.m_pageList;
+        o.categories = c.m_itemCategories;
+        o.subcategories = c.m_itemSubcategories;
         Walk(view->GetRootItem(), "", o.tree);
         o.handleCount = view->m_itemHandleCount;
         for (int i = 0; i < view->kItemHandleSlots; ++i) {
@@ -128,8 +131,12 @@ protected:
         const wxString name = item.file;
         if (name.StartsWith("-"))
             return folder + "/" + name.Mid(1);
-        const wxString path = folder + "/" + name;
+        const bool future = name.StartsWith("+");
+        const wxString path = folder + "/" + (future ? name.Mid(1) : name);
         testenv::WriteFile(path, "picture");
+        if (future) {
+            EXPECT_TRUE(testenv::DateNextYear(path));
+        }
         return path;
     }
 
@@ -173,6 +180,8 @@ TEST_P(MoveMarkedOneSweep, LeavesWhatEachItemGoingAtOnceLeaves)
     EXPECT_EQ(swept.missing, atOnce.missing);
     EXPECT_EQ(swept.errors, atOnce.errors);
     EXPECT_EQ(swept.pages, atOnce.pages);
+    EXPECT_EQ(swept.categories, atOnce.categories);
+    EXPECT_EQ(swept.subcategories, atOnce.subcategories);
     EXPECT_EQ(swept.tree, atOnce.tree);
     EXPECT_EQ(swept.handles, atOnce.handles);
     EXPECT_EQ(swept.handleCount, atOnce.handleCount);
@@ -186,6 +195,14 @@ const std::vector<Item> kShop = {
     {"Rings", "Gold", "c.jpg", "ring three"}, {"Rings", "Silver", "d.jpg", ""},
     {"Watches", "Steel", "-e.jpg", "watch"},  {"Watches", "Steel", "f.jpg", "watch"},
     {"Watches", "Gold", "g.jpg", "ring one"}, {"Rings", "Silver", "a.jpg", "ring one"},
+};
+
+// Files missing and dated next year, between and next to files that are there.
+const std::vector<Item> kListed = {
+    {"Rings", "Gold", "-m1.jpg", ""},       {"Rings", "Gold", "+e1.jpg", "later"},
+    {"Rings", "Gold", "p1.jpg", ""},        {"Rings", "Silver", "+e2.jpg", ""},
+    {"Watches", "Steel", "-m2.jpg", "gone"}, {"Watches", "Steel", "+e3.jpg", ""},
+    {"Rings", "Silver", "-m3.jpg", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Every line has its slot and the table is full: each moving item
         // is lent the spare one.
         Case{"AFullHandleTable", kShop, {0, 5, 2, 7}, "Moved", "Here", 8},
-        Case{"AFullHandleTableOntoItsOwnFolder", kShop, {1, 6, 3}, "Watches", "Steel", 8}),
+        Case{"AFullHandleTableOntoItsOwnFolder", kShop, {1, 6, 3}, "Watches", "Steel", 8},
+        Case{"MissingAndLaterFilesToANewCategory", kListed, {0, 1, 3, 4, 6}, "Moved", "Here"},
+        Case{"MissingAndLaterFilesOntoTheirOwnPlaces", kListed, {5, 1, 0, 6}, "Rings", "Gold"},
+        Case{"MissingAndLaterFilesAllToAnExistingFolder", kListed, {0, 1, 2, 3, 4, 5, 6}, "Watches", "Steel"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
