@@ -134,6 +134,9 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         for (const wxString& line : result.data.items)
             InsertLoadedItem(line, knownCategories);
     }
+    // The lines read are in the model now; freed before the record index is
+    // built, so the open never holds both.
+    StringList().swap(result.data.items);
     if (!merge)
         m_categoryInfo.RemoveAll();
     m_catalog.m_bMergeLoad = 0;
