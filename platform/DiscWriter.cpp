@@ -317,7 +317,9 @@ void DiscWriter::Write(burn_source* isoSource, Job job)
             const DiscBurner::Progress p = burner.Poll();
             if (!p.running)
                 break;
-            const int64_t bytes = std::min(p.bytes, size);
+            // The recorder library sets its sector count back while it
+            // closes the track; the bar never goes back.
+            const int64_t bytes = std::max(std::min(p.bytes, size), lastBytes);
             if (bytes != lastBytes || p.bufferPercent != lastBuffer) {
                 lastBytes = bytes;
                 lastBuffer = p.bufferPercent;
