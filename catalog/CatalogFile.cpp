@@ -136,6 +136,18 @@ struct FileOut
             text.clear();
         }
     }
+    // Bytes of the file that are already in their stored form: a hasher
+    // takes them where they are.
+    void Put(std::string_view bytes)
+    {
+        if (hasher) {
+            hasher->Add(text);
+            text.clear();
+            hasher->Add(bytes);
+        } else {
+            text.append(bytes.data(), bytes.size());
+        }
+    }
 };
 
 void AppendList(FileOut& out, const char* marker, const StringList& lines)
@@ -199,12 +211,75 @@ void AppendRewrittenLine(std::string& out, std::string_view line, const LineRewr
 // A line in narrow form, stored as AppendLine stores its text.
 void AppendNarrowLine(std::string& out, std::string_view line) { AppendRewrittenLine(out, line, Unchanged(line)); }
 
+// How many lines from `first` lie in the list's buffer one after another,
+// each followed there by CR LF (the lines of a file read, still where the
+// read left them), up to about kRunBytes: their bytes are their file form
+// when every line is valid UTF-8 without a LF. `bytes` gets those bytes.
+size_t HeldRun(const NarrowList& lines, size_t first, std::string_view& bytes)
+{
+    constexpr size_t kRunBytes = 32 * 1024;
+    const std::string_view held = lines.HeldBytes();
+    const char* const heldEnd = held.data() + held.size();
+    const char* const begin = lines.Narrow(first).data();
+    const char* end = begin;
+    size_t count = 0;
+    for (size_t i = first; i < lines.size() && size_t(end - begin) < kRunBytes; ++i, ++count) {
+        const std::string_view line = lines.Narrow(i);
+        const char* const lineEnd = line.data() + line.size();
+        if (line.data() != end || heldEnd - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n')
+            break;
+        end = lineEnd + 2;
+    }
+    bytes = std::string_view(begin, size_t(end - begin));
+    return count;
+}
+
+// A run's bytes are its lines' file form when the only LF in them are the
+// `lines` line ends and they are valid UTF-8 (the CR LF between the lines
+// are whole characters, so the run is valid exactly when each line is).
+bool IsStoredForm(std::string_view run, size_t lines)
+{
+    // Blocks of a fixed size, which the compiler turns into vector code: a
+    // run is checked in about the time it takes to hash it.
+    constexpr size_t kBlock = 64;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
+    const size_t size = run.size();
+    size_t lineFeeds = 0;
+    unsigned char high = 0;
+    size_t at = 0;
+    for (; size - at >= kBlock; at += kBlock) {
+        unsigned char blockFeeds = 0;
+        for (size_t k = 0; k < kBlock; ++k) {
+            blockFeeds = static_cast<unsigned char>(blockFeeds + (bytes[at + k] == '\n'));
+            high |= bytes[at + k];
+        }
+        lineFeeds += blockFeeds;
+    }
+    for (; at < size; ++at) {
+        lineFeeds += bytes[at] == '\n';
+        high |= bytes[at];
+    }
+    return lineFeeds == lines && (high < 0x80 || platform::IsValidUtf8(run));
+}
+
+// The record lines, as the file stores them. The runs of lines that still
+// lie in the file read's bytes go in whole, without a line by line copy;
+// any other line goes in on its own.
 void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
 {
     AppendLine(out.text, marker);
-    for (const std::string_view line : lines.NarrowLines()) {
-        AppendNarrowLine(out.text, line);
-        out.Spill();
+    for (size_t i = 0; i < lines.size();) {
+        std::string_view run;
+        const size_t count = HeldRun(lines, i, run);
+        if (count > 0 && IsStoredForm(run, count)) {
+            out.Put(run);
+            i += count;
+            continue;
+        }
+        for (const size_t end = i + std::max<size_t>(count, 1); i < end; ++i) {
+            AppendNarrowLine(out.text, lines.Narrow(i));
+            out.Spill();
+        }
     }
 }
 
@@ -567,34 +642,78 @@ std::uint64_t Mix(std::uint64_t x)
 
 }  // namespace
 
-void ContentHasher::AddBlock(std::string_view block)
+namespace {
+
+constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Full;
+
+std::uint64_t Word(const unsigned char* bytes)
 {
-    m_state = Mix(m_state ^ std::hash<std::string_view>{}(block)) + 0x9E3779B97F4A7C15ull;
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
 }
 
-void ContentHasher::Add(std::string_view bytes)
+// One step of a lane: for a given word it maps lanes one to one, and for a
+// given lane words one to one, so no two inputs of a step meet.
+std::uint64_t Step(std::uint64_t lane, std::uint64_t word)
 {
-    m_length += bytes.size();
-    if (!m_pending.empty()) {
-        const size_t take = std::min(bytes.size(), kBlock - m_pending.size());
-        m_pending.append(bytes.data(), take);
-        bytes.remove_prefix(take);
-        if (m_pending.size() < kBlock)
+    lane += word * kOdd2;
+    lane = (lane << 31) | (lane >> 33);
+    return lane * kOdd1;
+}
+
+}  // namespace
+
+void ContentHasher::AddSteps(const unsigned char* bytes, size_t size)
+{
+    std::uint64_t a = m_lanes[0], b = m_lanes[1], c = m_lanes[2], d = m_lanes[3];
+    for (const unsigned char* end = bytes + size; bytes != end; bytes += kStep) {
+        a = Step(a, Word(bytes));
+        b = Step(b, Word(bytes + 8));
+        c = Step(c, Word(bytes + 16));
+        d = Step(d, Word(bytes + 24));
+    }
+    m_lanes = {a, b, c, d};
+}
+
+void ContentHasher::Add(std::string_view text)
+{
+    if (text.empty())
+        return;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    size_t size = text.size();
+    m_length += size;
+    if (m_pendingSize > 0) {
+        const size_t take = std::min(size, kStep - m_pendingSize);
+        std::memcpy(m_pending.data() + m_pendingSize, bytes, take);
+        m_pendingSize += take;
+        bytes += take;
+        size -= take;
+        if (m_pendingSize < kStep)
             return;
-        AddBlock(m_pending);
-        m_pending.clear();
+        AddSteps(m_pending.data(), kStep);
+        m_pendingSize = 0;
     }
-    // Whole blocks straight from the bytes; the rest waits for more.
-    while (bytes.size() >= kBlock) {
-        AddBlock(bytes.substr(0, kBlock));
-        bytes.remove_prefix(kBlock);
-    }
-    m_pending.assign(bytes.data(), bytes.size());
+    // Whole steps straight from the bytes; the rest waits for more.
+    const size_t whole = size - size % kStep;
+    AddSteps(bytes, whole);
+    std::memcpy(m_pending.data(), bytes + whole, size - whole);
+    m_pendingSize = size - whole;
 }
 
 std::size_t ContentHasher::Value() const
 {
-    return std::size_t(Mix(m_state ^ std::hash<std::string_view>{}(m_pending) ^ Mix(m_length)));
+    std::uint64_t h = Mix(m_length + kOdd1);
+    for (const std::uint64_t lane : m_lanes)
+        h = Mix(h ^ Mix(lane)) * kOdd1;
+    // The bytes after the last whole step, zero-filled to a step; their
+    // count is in the length.
+    std::array<unsigned char, kStep> last{};
+    std::memcpy(last.data(), m_pending.data(), m_pendingSize);
+    for (size_t at = 0; at < kStep; at += 8)
+        h = Step(h, Word(last.data() + at));
+    return std::size_t(Mix(h));
 }
 
 std::size_t ContentHash(std::string_view bytes)

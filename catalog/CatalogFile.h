@@ -148,7 +148,11 @@ wxString PublishedPageLine(const wxString& line);
 // ---- Hash of file bytes
 
 // Hashes bytes handed in pieces: the same bytes give the same value however
-// they are cut, so a writer can hash what it writes as it goes.
+// they are cut, so a writer can hash what it writes as it goes. The value
+// lives only in memory (it tells whether a catalog changed since it was
+// opened or saved), so it is this program's own: four independent 64-bit
+// lanes take 32 bytes a step, and the lanes, the bytes left over and the
+// length are mixed together at the end.
 class ContentHasher
 {
 public:
@@ -156,10 +160,13 @@ public:
     std::size_t Value() const;
 
 private:
-    void AddBlock(std::string_view block);
-    static constexpr size_t kBlock = 4096;
-    std::string m_pending;   // the bytes after the last whole block
-    std::uint64_t m_state = 0;
+    static constexpr size_t kStep = 32;
+    // Runs the lanes over whole steps of bytes (size a multiple of kStep).
+    void AddSteps(const unsigned char* bytes, size_t size);
+    std::array<std::uint64_t, 4> m_lanes{0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                                         0x082EFA98EC4E6C89ull};
+    std::array<unsigned char, kStep> m_pending{};   // the bytes after the last whole step
+    size_t m_pendingSize = 0;
     std::uint64_t m_length = 0;
 };
 // The hash of bytes held whole.
