@@ -57,6 +57,47 @@ void AppendAscii(std::string& out, std::wstring_view text)
     out.append(buffer, used);
 }
 
+// The characters narrowed to bytes, and every character seen ORed together
+// with 0x80 for a LF: below 0x80 when the text is plain ASCII without a LF.
+// A fixed count, so that the compiler turns the loop into vector code.
+template<size_t N>
+std::uint32_t NarrowBlock(const wchar_t* in, char* out)
+{
+    std::uint32_t seen = 0;
+    for (size_t k = 0; k < N; ++k) {
+        const auto c = static_cast<std::uint32_t>(in[k]);
+        seen |= c | (c == L'\n' ? 0x80u : 0u);
+        out[k] = static_cast<char>(c);
+    }
+    return seen;
+}
+
+// Appends plain ASCII text without a LF (nearly every line of a catalog)
+// as its bytes, in one pass; false, with `out` as it was, for any other text.
+bool AppendPlainAscii(std::string& out, std::wstring_view text)
+{
+    constexpr size_t kBlock = 64;
+    char block[kBlock];
+    const size_t start = out.size();
+    size_t at = 0;
+    for (; text.size() - at >= kBlock; at += kBlock) {
+        if (NarrowBlock<kBlock>(text.data() + at, block) >= 0x80) {
+            out.resize(start);
+            return false;
+        }
+        out.append(block, kBlock);
+    }
+    std::uint32_t seen = 0;
+    for (size_t k = 0; at + k < text.size(); ++k)
+        seen |= NarrowBlock<1>(text.data() + at + k, block + k);
+    if (seen >= 0x80) {
+        out.resize(start);
+        return false;
+    }
+    out.append(block, text.size() - at);
+    return true;
+}
+
 // About the bytes a list takes in the file.
 size_t FileBytes(const StringList& list)
 {
@@ -97,10 +138,12 @@ void AppendLine(std::string& out, const wxString& text)
 void AppendLine(std::string& out, const wxString& text, size_t length)
 {
     const std::wstring_view part = std::wstring_view(text.ToStdWstring()).substr(0, length);
-    if (IsAscii(part))
-        AppendAscii(out, part);
-    else
-        AppendText(out, text.Left(length));
+    if (!AppendPlainAscii(out, part)) {
+        if (IsAscii(part))
+            AppendAscii(out, part);
+        else
+            AppendText(out, text.Left(length));
+    }
     out += "\r\n";
 }
 
@@ -447,6 +490,8 @@ void AppendText(std::string& out, const wxString& text)
     // Plain ASCII, nearly all a catalog holds, goes straight in; any other
     // text through the converter.
     const std::wstring& w = text.ToStdWstring();
+    if (AppendPlainAscii(out, w))
+        return;
     if (IsAscii(w))
         AppendAscii(out, w);
     else
