@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,11 @@ TEST(CatalogFile, TextBytesAreTheConvertersWhateverTheText)
         "plain", "two\nlines\n", "\n", "cr lf\r\n", "lone\rcr", "tab\tand ~ \x7f",
         wxString("nul\0inside", 11), wxString::FromUTF8("caf\xC3\xA9\n"), wxString::FromUTF8("\xE2\x82\xAC"),
         wxString::FromUTF8("\xF0\x9F\x92\x8D ring"), wxString::FromUTF8("end \xC2\x80"),
+        // Long texts, plain ASCII taken a block at a time, with an odd
+        // character in the first block, past it, or right at its end.
+        wxString('a', 63), wxString('b', 64), wxString('c', 65), wxString('d', 200),
+        wxString('e', 63) + wxString::FromUTF8("\xC3\xA9"), wxString('f', 130) + wxString::FromUTF8("\xC3\xA9 x"),
+        wxString('g', 64) + "\n" + wxString('h', 70), wxString('i', 127) + "\n", wxString::FromUTF8("\xC3\xA9") + wxString('j', 90),
     };
     for (const wxString& text : texts) {
         std::string out = "before";
@@ -779,7 +785,8 @@ TEST(ContentHash, TheSameBytesHashAlikeHoweverCut)
     for (int i = 0; bytes.size() < 3 * 4096 + 123; ++i)
         bytes += "line " + std::to_string(i * 7919 % 1000) + "\r\n";
     const std::size_t whole = ContentHash(bytes);
-    for (size_t piece : {size_t(1), size_t(7), size_t(4095), size_t(4096), size_t(4097), size_t(10000)}) {
+    for (size_t piece : {size_t(1), size_t(7), size_t(31), size_t(32), size_t(33), size_t(4095), size_t(4096),
+                         size_t(4097), size_t(10000)}) {
         SCOPED_TRACE(piece);
         ContentHasher hasher;
         for (size_t at = 0; at < bytes.size(); at += piece) {
@@ -789,12 +796,41 @@ TEST(ContentHash, TheSameBytesHashAlikeHoweverCut)
         EXPECT_EQ(hasher.Value(), whole);
     }
     EXPECT_EQ(ContentHasher().Value(), ContentHash(""));
+    // Two pieces, cut anywhere in the first few steps.
+    for (size_t cut = 0; cut <= 100; ++cut) {
+        ContentHasher hasher;
+        hasher.Add(std::string_view(bytes).substr(0, cut));
+        hasher.Add(std::string_view(bytes).substr(cut));
+        EXPECT_EQ(hasher.Value(), whole) << cut;
+    }
 
-    std::vector<std::string> others = {bytes + '\0', bytes.substr(0, bytes.size() - 1), "", bytes + bytes};
-    for (size_t at : {size_t(0), size_t(4095), size_t(4096), bytes.size() - 1}) {
+    std::vector<std::string> others = {bytes + '\0', bytes.substr(0, bytes.size() - 1), "", bytes + bytes,
+                                       bytes.substr(32) + bytes.substr(0, 32)};
+    for (size_t at : {size_t(0), size_t(8), size_t(31), size_t(4095), size_t(4096), bytes.size() - 1}) {
         others.push_back(bytes);
         others.back()[at] ^= 1;
     }
     for (const std::string& other : others)
         EXPECT_NE(ContentHash(other), whole) << other.size();
+}
+
+// Texts that differ in one bit anywhere, or only in how many zero bytes they
+// hold (the bytes after the last whole step are padded with zeros), all
+// hash apart.
+TEST(ContentHash, NearTextsHashApart)
+{
+    std::string text;
+    for (int i = 0; text.size() < 100; ++i)
+        text += "Rings\tGold " + std::to_string(i);
+    std::set<std::size_t> seen = {ContentHash(text)};
+    size_t texts = 1;
+    for (size_t at = 0; at < text.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit, ++texts) {
+            std::string other = text;
+            other[at] = static_cast<char>(other[at] ^ (1 << bit));
+            seen.insert(ContentHash(other));
+        }
+    for (size_t zeros = 0; zeros <= 70; ++zeros, ++texts)
+        seen.insert(ContentHash(std::string(zeros, '\0')));
+    EXPECT_EQ(seen.size(), texts);
 }

@@ -1,10 +1,13 @@
 #include "catalog/Catalog.h"
 #include "catalog/SettingsRecords.h"
+#include "catalog/RecordList.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -322,6 +325,197 @@ TEST(Catalog, FileHashIsTheHashOfTheFileBytes)
         Catalog catalog;
         c.fill(catalog);
         EXPECT_EQ(catalog.FileHash(), ContentHash(catalog.FileBytes()));
+    }
+}
+
+namespace {
+
+// Opens a catalog file's bytes as the view does: read (the record lines
+// stay in the bytes read), then opened.
+void OpenBytes(Catalog& catalog, std::string bytes)
+{
+    ReadResult read = ReadCatalog(std::move(bytes), ReadVariant::CatalogFile);
+    ASSERT_EQ(read.status, ReadStatus::Ok);
+    Open(catalog, std::move(read.data));
+}
+
+// What the catalog writes, with its record lists laid out afresh one line
+// after another, so that no line is written from the bytes read.
+std::string WrittenLineByLine(const Catalog& catalog)
+{
+    CatalogData d = catalog.Collect();
+    d.propertyRecords = NarrowList(d.propertyRecords.Strings());
+    d.settingsRecords = NarrowList(d.settingsRecords.Strings());
+    return WriteCatalog(d);
+}
+
+// FileData with more records and item lines: non-ASCII text, a lone CR,
+// long lines, and, with `many`, enough for several buffers.
+CatalogData RichFileData(const wxString& tag, int many)
+{
+    CatalogData d = FileData(tag);
+    d.items.push_back(wxString('r', 70) + wxString::FromUTF8("\tG\t/p/caf\xC3\xA9.jpg\tk\td\tl"));
+    d.settingsRecords.push_back(wxString::FromUTF8("RingsGold/p/caf\xC3\xA9.jpg\tRE\tItemDesc\t\xE2\x82\xAC 5"));
+    d.settingsRecords.push_back("RingsGold/p/A.jpg\tRE\tNote\tlone\rcr");
+    d.settingsRecords.push_back(wxString::FromUTF8("RingsGold/p/A.jpg\tRE\tRing\t\xF0\x9F\x92\x8D"));
+    d.propertyRecords.push_back(wxString::FromUTF8("Caf\xC3\xA9House\tRE\tm_price\t7"));
+    for (int i = 0; i < many; ++i) {
+        const wxString key = wxString::Format("RingsGold/p/%04d.jpg", i);
+        d.items.push_back(wxString::Format("Rings\tGold\t/p/%04d.jpg\tk\td\tl", i));
+        d.settingsRecords.push_back(key + "\tRE\tItemPrice\t$" + wxString::Format("%d", i));
+        d.settingsRecords.push_back(key + wxString::FromUTF8("\tRE\tItemDesc\tcaf\xC3\xA9 ") + wxString::Format("%d", i));
+        d.propertyRecords.push_back(wxString::Format("House%d\tRE\tm_price\t%d", i, i));
+    }
+    return d;
+}
+
+// The bytes with every `from` replaced by `to`.
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to)
+{
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+}  // namespace
+
+// A catalog opened from a file writes most record lines straight from the
+// bytes read. Whatever the file (non-ASCII, Windows-1252 lines, LF line
+// ends, records at its very end without a line end, many records) and
+// whatever became of those lines since (replaced by a text of the same
+// length, a shorter or a longer one, one holding a LF or a character UTF-8
+// has no form for, removed), the catalog writes what it would with its
+// records laid out line by line, and its hash is that of those bytes.
+TEST(Catalog, WrittenFromTheBytesReadAsLineByLine)
+{
+    // Records make up most of a file, as they do in any real catalog.
+    const std::string rich = WriteCatalog(RichFileData("A", 30));
+    const std::string cutAfterRecords = rich.substr(0, rich.find("\r\nCODE:9P77"));
+    struct File
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const File files[] = {
+        {"as written", rich},
+        {"Windows-1252 lines", Replaced(Replaced(rich, "\xE2\x82\xAC 5", "\x80 5"), "Caf\xC3\xA9House", "Caf\xE9House")},
+        {"LF line ends", Replaced(rich, "\r\n", "\n")},
+        {"records at the end", cutAfterRecords},
+        {"many records", WriteCatalog(RichFileData("A", 3000))},
+    };
+    auto replaceLine = [](RecordList& list, const wxString& owner, const wxString& line) {
+        const size_t i = list.Find(owner, "RE");
+        ASSERT_NE(i, records::npos);
+        list.Replace(i, line);
+    };
+    auto chars = [](std::initializer_list<std::uint32_t> values) {
+        std::wstring w;
+        for (std::uint32_t v : values)
+            w.push_back(static_cast<wchar_t>(v));
+        return wxString(w);
+    };
+    struct Edit
+    {
+        const char* what;
+        std::function<void(Catalog&)> edit;
+    };
+    // "RingsGold/p/A.jpg\tRE\tItemPrice\t$A" is 33 characters long.
+    const Edit edits[] = {
+        {"none", [](Catalog&) {}},
+        {"same length", [&](Catalog& c) { replaceLine(c.m_settingsRecords, "RingsGold/p/A.jpg", "RingsGold/p/A.jpg\tRE\tItemPrice\t$Z"); }},
+        {"same length with a LF",
+         [&](Catalog& c) { replaceLine(c.m_settingsRecords, "RingsGold/p/A.jpg", "RingsGold/p/A.jpg\tRE\tItemPrice\n$Z"); }},
+        {"same length with a lone surrogate",
+         [&](Catalog& c) {
+             replaceLine(c.m_settingsRecords, "RingsGold/p/A.jpg", "RingsGold/p/A.jpg\tRE\tItemPrice" + chars({0xD800}));
+         }},
+        {"same length with a value beyond Unicode",
+         [&](Catalog& c) {
+             replaceLine(c.m_settingsRecords, "RingsGold/p/A.jpg", "RingsGold/p/A.jpg\tRE\tItemP" + chars({0x7FFFFFFF}));
+         }},
+        {"shorter", [&](Catalog& c) { replaceLine(c.m_propertyRecords, "AHouse", "AHouse\tRE\tm\t1"); }},
+        {"longer",
+         [&](Catalog& c) { replaceLine(c.m_settingsRecords, "RingsGold/p/A.jpg", "RingsGold/p/A.jpg\tRE\tItemPrice\t$AAAAA"); }},
+        {"removed", [](Catalog& c) { c.m_settingsRecords.Erase(0); }},
+    };
+    for (const File& file : files) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(file.what) + ", " + edit.what);
+            Catalog catalog;
+            OpenBytes(catalog, file.bytes);
+            ASSERT_GT(catalog.m_settingsRecords.size(), 2u);
+            edit.edit(catalog);
+            const std::string bytes = catalog.FileBytes();
+            EXPECT_EQ(bytes, WrittenLineByLine(catalog));
+            EXPECT_EQ(catalog.FileHash(), ContentHash(bytes));
+        }
+    }
+}
+
+// Any change to what the file holds, section by section, is a change to
+// save; put back as it was, the catalog is unchanged again, though its
+// lines are no longer where the read left them.
+TEST(Catalog, EveryKindOfChangeIsSeenAndItsUndoingToo)
+{
+    using Undo = std::function<void()>;
+    auto set = [](auto& field, auto value) -> Undo {
+        auto old = field;
+        field = value;
+        return [&field, old] { field = old; };
+    };
+    auto setRecord = [](RecordList& list, const wxString& owner, const wxString& key, const wxString& value) -> Undo {
+        const wxString old = GetRecordValue(list, owner, key);
+        SetRecordValue(list, owner, key, value);
+        return [&list, owner, key, old] { SetRecordValue(list, owner, key, old); };
+    };
+    auto pushBack = [](auto& list, const wxString& line) -> Undo {
+        list.push_back(line);
+        return [&list] { list.pop_back(); };
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<Undo(Catalog&)> change;
+    };
+    const Change changes[] = {
+        {"item added", [&](Catalog& c) { return pushBack(c.m_itemRecords, "Rings\tGold\t/p/N.jpg\n"); }},
+        {"item line", [&](Catalog& c) { return set(c.m_itemRecords[0], wxString("Rings\tGold\t/p/A.jpg\tkeys\tother\tA\n")); }},
+        {"settings record", [&](Catalog& c) { return setRecord(c.m_settingsRecords, "RingsGold/p/A.jpg", "ItemPrice", "$99"); }},
+        {"settings record, same length",
+         [&](Catalog& c) { return setRecord(c.m_settingsRecords, "RingsGold/p/A.jpg", "ItemPrice", "$B"); }},
+        {"settings record added", [&](Catalog& c) { return setRecord(c.m_settingsRecords, "GENREC", "Style", "2"); }},
+        {"property record", [&](Catalog& c) { return setRecord(c.m_propertyRecords, "AHouse", "m_price", "200"); }},
+        {"company", [&](Catalog& c) { return set(c.m_companyInfo[5], wxString("Other company")); }},
+        {"wizard pair", [&](Catalog& c) { return set(c.m_pairSubCategories[0], wxString("other pair")); }},
+        {"custom folder", [&](Catalog& c) { return pushBack(c.m_customFolders, ":New\tFolder"); }},
+        {"page list", [&](Catalog& c) { return pushBack(c.m_pageList, "00002:   Rings\tGold\t/p/A.jpg\t"); }},
+        {"shipping amount", [&](Catalog& c) { return set(c.m_shippingAmounts[1], wxString("2.00")); }},
+        {"shipping percent", [&](Catalog& c) { return set(c.m_shippingPercent[2], 1); }},
+        {"page colour", [&](Catalog& c) { return set(c.m_pageColors[2], 99L); }},
+        {"borders", [&](Catalog& c) { return set(c.m_bBorders, 1L); }},
+        {"section colour", [&](Catalog& c) { return set(c.m_sectionColors[1], -1L); }},
+        {"cart template", [&](Catalog& c) { return set(c.m_cartTemplate, wxString("other cart\n")); }},
+        {"header", [&](Catalog& c) { return set(c.m_htmlHeader, wxString("")); }},
+        {"footer", [&](Catalog& c) { return set(c.m_htmlFooter, c.m_htmlFooter + "more\n"); }},
+        {"scan counter", [&](Catalog& c) { return set(c.m_scanCounter, 13); }},
+        {"no scan counter", [&](Catalog& c) { return set(c.m_scanCounter, -1); }},
+        {"about us", [&](Catalog& c) { return set(c.m_aboutUsText, wxString::FromUTF8("caf\xC3\xA9\n")); }},
+        {"return policy", [&](Catalog& c) { return set(c.m_returnPolicyTitle, wxString("Refunds")); }},
+    };
+    const std::string file = WriteCatalog(RichFileData("A", 50));
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Catalog catalog;
+        OpenBytes(catalog, file);
+        catalog.MarkUnchanged();
+        EXPECT_FALSE(catalog.HasUnsavedChanges()) << "just opened";
+        const Undo undo = c.change(catalog);
+        EXPECT_TRUE(catalog.HasUnsavedChanges());
+        EXPECT_EQ(catalog.m_bCatalogModified, 1);
+        undo();
+        EXPECT_FALSE(catalog.HasUnsavedChanges());
+        EXPECT_EQ(catalog.m_bCatalogModified, 0);
+        EXPECT_EQ(catalog.FileBytes(), file);
     }
 }
 
