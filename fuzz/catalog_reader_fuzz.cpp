@@ -1,6 +1,7 @@
 // libFuzzer target for the catalog file reader: any bytes must read without
 // a crash, and what was read must write and read back to the same data;
-// the hash made while writing must be that of the bytes written.
+// the hash made while writing must be that of the bytes written, and the
+// records written from the bytes read what they give line by line.
 #include "catalog/CatalogFile.h"
 
 #include <cstdint>
@@ -24,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const catalog::CatalogLists lists{r.data.items, r.data.propertyRecords, r.data.settingsRecords,
                                       r.data.scanCounter, false};
     if (catalog::HashCatalog(r.data, lists) != catalog::ContentHash(written))
+        std::abort();
+    // Record lines written straight from the bytes read give what they give
+    // laid out line by line.
+    catalog::CatalogData byLine = r.data;
+    byLine.propertyRecords = NarrowList(r.data.propertyRecords.Strings());
+    byLine.settingsRecords = NarrowList(r.data.settingsRecords.Strings());
+    if (catalog::WriteCatalog(byLine) != written)
         std::abort();
     catalog::PublishOptions options;
     (void)catalog::WritePublishedCatalog(r.data, options);
