@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 
 using namespace itemrec;
 
@@ -59,8 +61,9 @@ TEST(ItemFileChecks, AnswersInLineOrderAsTheLookAtTheFile)
         const wxString path = wxString::Format("%s/item%03d.jpg", folder, i);
         if (i % 3 == 0)
             testenv::WriteFile(path, "x");
-        if (i % 30 == 0)
+        if (i % 30 == 0) {
             ASSERT_TRUE(testenv::DateNextYear(path));
+        }
         paths.push_back(path);
         lines.push_back(ItemLine(path));
         if (i % 50 == 0)
