@@ -523,6 +523,16 @@ TEST_F(CatalogView, CatalogNamedOnTheCommandLineOpensIntoTheTree)
 
 namespace {
 
+// A catalog file in the test's folder that holds these item lines only.
+wxString WriteItemsCatalog(const char* name, const StringList& items)
+{
+    catalog::CatalogData d;
+    d.items = items;
+    const wxString path = testenv::Root() + "/" + name;
+    testenv::WriteFile(path, catalog::WriteCatalog(d));
+    return path;
+}
+
 // Everything the item insertions leave behind: the tree with its pictures,
 // the lines, the missing and error lists, the last looked-up line and entry.
 std::vector<std::string> InsertionState(CDriveView& v)
@@ -580,16 +590,9 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
         "Shoes\tRed\t" + e + "\t\t\tRed one",
         "Rings\tGold\t" + a + "\tk\td\tRing two",
     };
-    auto write = [&](const char* name, const StringList& items) {
-        catalog::CatalogData d;
-        d.items = items;
-        const wxString path = testenv::Root() + "/" + name;
-        testenv::WriteFile(path, catalog::WriteCatalog(d));
-        return path;
-    };
-    ASSERT_EQ(view->LoadCatalogFile(write("first.mox", first)), 1);
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("first.mox", first)), 1);
     view->m_catalog.m_bMergeLoad = 1;
-    ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("second.mox", second)), 1);
 
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
     CDriveTreeDoc referenceDocument;
@@ -676,13 +679,6 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
         "Shoes\tRed\t" + c + "\tk\td\tRed one",
         "Shoes\tBlue\t" + folder + "/none.jpg\t\t\tBlue one",
     };
-    auto write = [&](const char* name, const StringList& items) {
-        catalog::CatalogData d;
-        d.items = items;
-        const wxString path = testenv::Root() + "/" + name;
-        testenv::WriteFile(path, catalog::WriteCatalog(d));
-        return path;
-    };
     auto strings = [](const StringList& texts) {
         std::vector<std::string> out;
         for (const wxString& t : texts)
@@ -739,7 +735,7 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
         "in Shoes|Blue",
         "handles 2",
     });
-    const wxString firstPath = write("known-first.mox", first), secondPath = write("known-second.mox", second);
+    const wxString firstPath = WriteItemsCatalog("known-first.mox", first), secondPath = WriteItemsCatalog("known-second.mox", second);
     ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
     EXPECT_EQ(OpenedState(*view), firstState);
     EXPECT_FALSE(view->HasUnsavedChanges());
