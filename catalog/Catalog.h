@@ -197,8 +197,9 @@ public:
     AddOutcome AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                        const wxString& label, const wxString& keywords, const wxString& description,
                        const AddItemOptions& options = {});
-    // Makes room for that many more item lines at once, moving the lines
-    // held instead of copying them as a growing list would.
+    // Makes room for that many more item lines (and their category and
+    // sub-category entries) at once, moving the lines held instead of copying
+    // them as a growing list would.
     void ReserveItemLines(std::size_t more);
     // AddItem after the per-item category lists: the line of an item of a
     // new category (knownCategory false) or of a category met before.

@@ -547,18 +547,26 @@ StringList DecodeLines(std::string_view bytes, bool* cutCharacter)
 std::array<wxString, 6> SplitItemLine(const wxString& line)
 {
     std::array<wxString, 6> fields;
+    SplitItemLine(line, fields);
+    return fields;
+}
+
+void SplitItemLine(const wxString& line, std::array<wxString, 6>& fields)
+{
+    const std::wstring& text = line.ToStdWstring();
     size_t field = 0;
     size_t start = 0;
     while (field < 6) {
-        size_t tab = line.find('\t', start);
-        if (tab == wxString::npos) {
-            fields[field] = line.Mid(start);
+        size_t tab = text.find(L'\t', start);
+        if (tab == std::wstring::npos) {
+            fields[field++].assign(line, start, text.size() - start);
             break;
         }
-        fields[field++] = line.Mid(start, tab - start);
+        fields[field++].assign(line, start, tab - start);
         start = tab + 1;
     }
-    return fields;
+    for (; field < 6; ++field)
+        fields[field].clear();
 }
 
 void SplitPairLine(const wxString& line, wxString& first, wxString& rest)

@@ -239,6 +239,9 @@ wxString DescribeReadStatus(ReadStatus status, const wxString& path);
 // Splits an item line at its TABs into category, sub-category, path,
 // keywords, description and label; missing fields are empty.
 std::array<wxString, 6> SplitItemLine(const wxString& line);
+// The same into fields kept from an earlier line: their room is used again,
+// which a long run of lines (a file read) would otherwise ask anew each time.
+void SplitItemLine(const wxString& line, std::array<wxString, 6>& fields);
 // A "CODE:12398"/custom folder line split at its first TAB: the text before
 // it (empty without a TAB) and the text after it and any TABs right after
 // (the whole line without a TAB).

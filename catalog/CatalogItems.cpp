@@ -128,7 +128,11 @@ AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategor
     return AppendItemLine(category, subcategory, path, labelText, keywords, description, known, options);
 }
 
-void Catalog::ReserveItemLines(std::size_t more) { platform::ReserveLines(m_itemRecords, more); }
+void Catalog::ReserveItemLines(std::size_t more)
+{
+    for (StringList* list : {&m_itemRecords, &m_itemCategories, &m_itemSubcategories})
+        platform::ReserveLines(*list, more);
+}
 
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,

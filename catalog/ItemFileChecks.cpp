@@ -1,5 +1,6 @@
 #include "catalog/ItemFileChecks.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace itemrec {
@@ -51,19 +52,38 @@ ItemFileChecks::~ItemFileChecks()
 
 void ItemFileChecks::Run()
 {
-    for (std::size_t i = 0; i < m_paths.size() && !m_stop.load(std::memory_order_relaxed); ++i)
-        m_states[i].store(Coded(CheckItemFile(wxString(m_paths[i].data(), m_paths[i].size()))), std::memory_order_release);
+    for (std::size_t i = 0; !m_stop.load(std::memory_order_relaxed); ++i) {
+        // A path the adding has passed was answered there already.
+        i = std::max(i, m_asked.load(std::memory_order_relaxed));
+        if (i >= m_paths.size())
+            break;
+        if (m_states[i].load(std::memory_order_relaxed) == 0)
+            m_states[i].store(Coded(CheckItemFile(wxString(m_paths[i].data(), m_paths[i].size()))),
+                              std::memory_order_release);
+    }
 }
 
 ItemFileState ItemFileChecks::Check(const wxString& path)
 {
-    auto found = m_at.find(std::wstring_view(path.ToStdWstring()));
-    if (found != m_at.end()) {
-        const std::uint8_t coded = m_states[found->second].load(std::memory_order_acquire);
-        if (coded != 0)
-            return static_cast<ItemFileState>(coded - 1);
+    const std::wstring_view wanted(path.ToStdWstring());
+    std::size_t at = m_next;
+    if (at >= m_paths.size() || m_paths[at] != wanted) {
+        auto found = m_at.find(wanted);
+        if (found == m_at.end())
+            return CheckItemFile(path);
+        at = found->second;
     }
-    return CheckItemFile(path);
+    if (at >= m_next) {
+        m_next = at + 1;
+        m_asked.store(m_next, std::memory_order_relaxed);
+    }
+    const std::uint8_t coded = m_states[at].load(std::memory_order_acquire);
+    if (coded != 0)
+        return static_cast<ItemFileState>(coded - 1);
+    // Kept for a later line of the same path, as the worker's look would be.
+    const ItemFileState state = CheckItemFile(path);
+    m_states[at].store(Coded(state), std::memory_order_release);
+    return state;
 }
 
 } // namespace itemrec

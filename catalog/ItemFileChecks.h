@@ -8,6 +8,11 @@
 // other path (or one not reached yet) is looked at there and then. The
 // worker stops and is waited for when the object goes. The paths are kept as
 // views into the lines, which stay as they are while the object lives.
+//
+// The lines are added in the order they were read, so the path asked for is
+// nearly always the one after the last: it is tried first, before the hash.
+// The worker never looks at a path the adding has passed; where the adding
+// caught up with it, the two share the rest instead of both looking at each.
 #include "catalog/ItemRecords.h"
 #include "platform/StringList.h"
 
@@ -42,6 +47,10 @@ private:
     // 0 while not looked at, else the state plus one.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
     std::atomic<bool> m_stop{false};
+    // The first path the adding has not asked for yet: its own copy, and the
+    // one the worker reads.
+    std::size_t m_next = 0;
+    std::atomic<std::size_t> m_asked{0};
     std::thread m_worker;
 };
 

@@ -4,8 +4,10 @@ namespace platform {
 
 wxString NativePath(const wxString& storedPath)
 {
+    // Wide literals: a narrow one is converted on every call, and every item
+    // file looked at asks this.
     wxString native(storedPath);
-    native.Replace("\\", "/");
+    native.Replace(L"\\", L"/");
     return native;
 }
 

@@ -716,6 +716,9 @@ private:
     // Catalog file helpers.
     void EmptyOpenCatalog();
     void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories);
+    // The fields of the line read last, kept so the next line's fields reuse
+    // their room.
+    std::array<wxString, 6> m_loadedFields;
     // Look-up aids kept only while a catalog file is read into the view:
     // the category and sub-category nodes by name (the catalog indexes its
     // record lines meanwhile).

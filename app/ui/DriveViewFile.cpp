@@ -79,7 +79,8 @@ void CDriveView::EmptyOpenCatalog()
 
 void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known)
 {
-    const auto f = catalog::SplitItemLine(line);
+    auto& f = m_loadedFields;
+    catalog::SplitItemLine(line, f);
     m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];

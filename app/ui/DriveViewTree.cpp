@@ -367,7 +367,10 @@ wxTreeItemId CDriveView::BuildNewCategoryNodes(const catalog::AddedItem& added)
 {
     wxTreeItemId categoryNode = InsertCategoryNode(added.category);
     wxTreeItemId subNode = AppendItem(categoryNode, added.subcategory, IMG_SUBCATEGORY, IMG_SUBCATEGORY);
-    wxTreeItemId item = AppendItem(subNode, added.nodeText, IMG_ITEM, IMG_ITEM);
+    // The picture comes with the node: set afterwards, each picture measures
+    // the node's text again. Nothing the selection below does looks at it.
+    const int image = FileImage(added.file);
+    wxTreeItemId item = AppendItem(subNode, added.nodeText, image, image);
 
     wxTreeItemIdValue cookie;
     if (m_bSelectFirstNode) {
@@ -383,11 +386,6 @@ wxTreeItemId CDriveView::BuildNewCategoryNodes(const catalog::AddedItem& added)
     AddInsertedItemHandle(item);
     Expand(categoryNode);
     SetItemBold(categoryNode, true);
-    // Set after the selection above, whose handler may look at the item's
-    // entry; a new category comes seldom, so the picture is set here.
-    const int image = FileImage(added.file);
-    if (image != IMG_ITEM)
-        SetItemImages(item, image);
     SetBackgroundColour(kNewCategoryBackground);
     Refresh();
     return item;

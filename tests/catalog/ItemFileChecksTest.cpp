@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 
 using namespace itemrec;
 
@@ -45,4 +47,33 @@ TEST(ItemFileChecks, GoesAtOnceWhileTheWorkerIsBusy)
     // The worker stopped with its owner; a new one starts afresh.
     ItemFileChecks again(lines);
     EXPECT_EQ(again.Check(folder + "/item04999.jpg"), ItemFileState::Missing);
+}
+
+// Asked in line order, as an open asks, the adding and the worker share the
+// looks: every answer is still the file's own, repeated paths and paths asked
+// out of turn included.
+TEST(ItemFileChecks, AnswersInLineOrderAsTheLookAtTheFile)
+{
+    const wxString folder = testenv::NewFolder("ahead-order");
+    StringList lines;
+    std::vector<wxString> paths;
+    for (int i = 0; i < 600; ++i) {
+        const wxString path = wxString::Format("%s/item%03d.jpg", folder, i);
+        if (i % 3 == 0)
+            testenv::WriteFile(path, "x");
+        if (i % 30 == 0) {
+            ASSERT_TRUE(testenv::DateNextYear(path));
+        }
+        paths.push_back(path);
+        lines.push_back(ItemLine(path));
+        if (i % 50 == 0)
+            lines.push_back(ItemLine(paths[size_t(i / 2)]));  // a path met before
+    }
+    ItemFileChecks checks(lines);
+    for (const wxString& line : lines) {
+        const wxString path = line.AfterFirst('\t').AfterFirst('\t').BeforeFirst('\t');
+        ASSERT_EQ(checks.Check(path), CheckItemFile(path)) << path;
+    }
+    for (size_t i = paths.size(); i-- > 0;)
+        ASSERT_EQ(checks.Check(paths[i]), CheckItemFile(paths[i])) << paths[i];
 }

@@ -523,6 +523,16 @@ TEST_F(CatalogView, CatalogNamedOnTheCommandLineOpensIntoTheTree)
 
 namespace {
 
+// A catalog file in the test's folder that holds these item lines only.
+wxString WriteItemsCatalog(const char* name, const StringList& items)
+{
+    catalog::CatalogData d;
+    d.items = items;
+    const wxString path = testenv::Root() + "/" + name;
+    testenv::WriteFile(path, catalog::WriteCatalog(d));
+    return path;
+}
+
 // Everything the item insertions leave behind: the tree with its pictures,
 // the lines, the missing and error lists, the last looked-up line and entry.
 std::vector<std::string> InsertionState(CDriveView& v)
@@ -580,16 +590,9 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
         "Shoes\tRed\t" + e + "\t\t\tRed one",
         "Rings\tGold\t" + a + "\tk\td\tRing two",
     };
-    auto write = [&](const char* name, const StringList& items) {
-        catalog::CatalogData d;
-        d.items = items;
-        const wxString path = testenv::Root() + "/" + name;
-        testenv::WriteFile(path, catalog::WriteCatalog(d));
-        return path;
-    };
-    ASSERT_EQ(view->LoadCatalogFile(write("first.mox", first)), 1);
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("first.mox", first)), 1);
     view->m_catalog.m_bMergeLoad = 1;
-    ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("second.mox", second)), 1);
 
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
     CDriveTreeDoc referenceDocument;
@@ -619,4 +622,127 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     EXPECT_TRUE(has("missing R\tS\t"));
     EXPECT_TRUE(has("Rings/Silver/Error File Path " + wxString::Format("%d", int(IMG_MISSING))));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), first.size() + 3);
+}
+
+namespace {
+
+// What an open shows and keeps beyond the insertions: the category nodes with
+// their pictures, the selection, the per-item category lists and the handles.
+std::vector<std::string> OpenedState(CDriveView& v)
+{
+    std::vector<std::string> out = InsertionState(v);
+    auto add = [&](const wxString& text) { out.push_back(std::string(text.utf8_str())); };
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = v.GetRootItem();
+    for (auto cat = v.GetFirstChild(root, cookie); cat.IsOk(); cat = v.GetNextChild(root, cookie))
+        add(wxString::Format("category %s %d %d", v.GetItemText(cat), v.GetItemImage(cat),
+                             v.GetItemImage(cat, wxTreeItemIcon_Selected)));
+    add("selected " + v.GetTreeItemText(v.GetSelection()));
+    for (size_t i = 0; i < v.m_catalog.m_itemCategories.size(); ++i)
+        add("in " + v.m_catalog.m_itemCategories[i] + "|" + v.m_catalog.m_itemSubcategories[i]);
+    add(wxString::Format("handles %d", v.m_itemHandleCount));
+    return out;
+}
+
+}  // namespace
+
+// An open shows a known tree and keeps known lists, whatever the catalog held
+// before it: labelled and unlabelled items, missing files, files dated next
+// year, names beyond ASCII, a line twice and several sub-categories.
+TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
+{
+    const wxString folder = testenv::NewFolder("known");
+    auto file = [&](const wxString& name) {
+        const wxString path = folder + "/" + name;
+        testenv::WriteFile(path, "picture");
+        return path;
+    };
+    const wxString summer = wxString::FromUTF8("\xc3\xa9t\xc3\xa9.jpg");             // "été.jpg"
+    const wxString photo = wxString::FromUTF8("\xe5\x86\x99\xe7\x9c\x9f");            // a label of two CJK signs
+    const wxString japan = wxString::FromUTF8("\xe6\x97\xa5\xe6\x9c\xac");            // a category name
+    const wxString tokyo = wxString::FromUTF8("\xe6\x9d\xb1\xe4\xba\xac");            // its sub-category
+    const wxString watch = wxString::FromUTF8("Une montre \xc3\xa0 l'heure");
+    const wxString a = file("a.jpg"), b = file("b.jpg"), c = file("c.jpg"), later = file("later.jpg");
+    const wxString nonAscii = file(summer);
+    ASSERT_TRUE(testenv::DateNextYear(later));
+    const wxString gone = folder + "/gone.jpg", lost = folder + "/" + photo + ".jpg";
+    const StringList first = {
+        "Rings\tGold\t" + a + "\tgold\tA gold ring\tGold Ring",
+        "Rings\tGold\t" + gone + "\t\t\t",
+        "Rings\tSilver\t" + later + "\t\t\tLater",
+        "Montres\tAcier\t" + nonAscii + "\tmontre\t" + watch + "\t" + summer,
+        "Rings\tGold\t" + a + "\tgold\tA gold ring\tGold Ring",
+        "Rings\tGold\t" + b + "\t\t\t",
+        japan + "\t" + tokyo + "\t" + lost + "\t\t\t" + photo,
+    };
+    const StringList second = {
+        "Shoes\tRed\t" + c + "\tk\td\tRed one",
+        "Shoes\tBlue\t" + folder + "/none.jpg\t\t\tBlue one",
+    };
+    auto strings = [](const StringList& texts) {
+        std::vector<std::string> out;
+        for (const wxString& t : texts)
+            out.push_back(std::string(t.utf8_str()));
+        return out;
+    };
+    const wxString item = wxString::Format(" %d", int(IMG_ITEM)), missing = wxString::Format(" %d", int(IMG_MISSING)),
+                   error = wxString::Format(" %d", int(IMG_ERROR));
+    const wxString book = wxString::Format(" %d %d", int(IMG_BOOK), int(IMG_OPEN_BOOK));
+    const std::vector<std::string> firstState = strings({
+        "Rings/Gold/Gold Ring" + item,
+        "Rings/Gold/" + gone + missing,
+        "Rings/Gold/Gold Ring" + item,
+        "Rings/Gold/" + b + item,
+        "Rings/Silver/Later" + error,
+        "Montres/Acier/" + summer + item,
+        japan + "/" + tokyo + "/" + photo + missing,
+        "line " + first[0] + "\n",
+        "line " + first[1] + "\n",
+        "line " + first[2] + "\n",
+        "line " + first[3] + "\n",
+        "line " + first[4] + "\n",
+        "line " + first[5] + "\n",
+        "line " + first[6] + "\n",
+        "missing Rings\tGold\t" + gone,
+        "missing " + japan + "\t" + tokyo + "\t" + lost,
+        "error Rings\tSilver\t" + later,
+        "entry " + japan + "|" + tokyo,
+        "node " + japan + "|" + tokyo + "|" + lost,
+        "category Rings" + book,
+        "category Montres" + book,
+        "category " + japan + book,
+        "selected Rings",
+        "in Rings|Gold",
+        "in Rings|Gold",
+        "in Rings|Silver",
+        "in Montres|Acier",
+        "in Rings|Gold",
+        "in Rings|Gold",
+        "in " + japan + "|" + tokyo,
+        "handles 7",
+    });
+    const std::vector<std::string> secondState = strings({
+        "Shoes/Red/Red one" + item,
+        "Shoes/Blue/Blue one" + missing,
+        "line " + second[0] + "\n",
+        "line " + second[1] + "\n",
+        "missing Shoes\tBlue\t" + folder + "/none.jpg",
+        "entry Shoes|Blue",
+        "node Shoes|Blue|" + folder + "/none.jpg",
+        "category Shoes" + book,
+        "selected Shoes",
+        "in Shoes|Red",
+        "in Shoes|Blue",
+        "handles 2",
+    });
+    const wxString firstPath = WriteItemsCatalog("known-first.mox", first), secondPath = WriteItemsCatalog("known-second.mox", second);
+    ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
+    EXPECT_EQ(OpenedState(*view), firstState);
+    EXPECT_FALSE(view->HasUnsavedChanges());
+    // Each open over the one before shows nothing of it.
+    ASSERT_EQ(view->LoadCatalogFile(secondPath), 1);
+    EXPECT_EQ(OpenedState(*view), secondState);
+    ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
+    EXPECT_EQ(OpenedState(*view), firstState);
+    EXPECT_FALSE(view->HasUnsavedChanges());
 }
