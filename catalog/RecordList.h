@@ -62,9 +62,32 @@ class RecordList
 public:
     using const_iterator = NarrowList::const_iterator;
 
+    // The counting pass over the grams of the lines' texts after their owner
+    // fields, the largest part of the index, made apart: for a file just
+    // read it runs on a worker while the open adds the items. Its arrays are
+    // made with it, from the lines' number, so that the count allocates
+    // nothing; the index built from it (RecordList(lines, count)) only fills.
+    class RestCount
+    {
+    public:
+        RestCount() = default;
+        // Room to count the lines.
+        explicit RestCount(const NarrowList& lines);
+        // Counts the lines it was made for.
+        void Run(const NarrowList& lines);
+
+    private:
+        friend class RecordList;
+        std::size_t m_lines = 0;
+        bool m_done = false;
+        StepLists::Counted m_counted;
+    };
+
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
     explicit RecordList(NarrowList lines);
+    // As RecordList(lines), with the count Run over these lines.
+    RecordList(NarrowList lines, RestCount count);
     explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(NarrowList lines);
@@ -124,7 +147,8 @@ private:
         std::uint64_t used = 0;
     };
 
-    void Rebuild();
+    // With a count of these lines, the rest grams are not counted again.
+    void Rebuild(RestCount* count = nullptr);
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).
