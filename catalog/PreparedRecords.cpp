@@ -8,10 +8,7 @@
 namespace catalog {
 
 PreparedRecords::PreparedRecords(CatalogData& file)
-    : m_properties(std::move(file.propertyRecords)),
-      m_settings(std::move(file.settingsRecords)),
-      m_propertyCount(m_properties),
-      m_settingsCount(m_settings)
+    : m_properties(std::move(file.propertyRecords)), m_settings(std::move(file.settingsRecords))
 {
     file.propertyRecords.clear();
     file.settingsRecords.clear();
@@ -27,8 +24,8 @@ PreparedRecords::~PreparedRecords() { Wait(); }
 void PreparedRecords::Count()
 {
     try {
-        m_propertyCount.Run(m_properties);
-        m_settingsCount.Run(m_settings);
+        m_properties.Run();
+        m_settings.Run();
     } catch (...) {
         m_failure = std::current_exception();
     }
@@ -45,11 +42,7 @@ PreparedRecords::Lists PreparedRecords::Take()
     Wait();
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
-    Lists lists{RecordList(std::move(m_properties), std::exchange(m_propertyCount, {})),
-                RecordList(std::move(m_settings), std::exchange(m_settingsCount, {}))};
-    m_properties.clear();
-    m_settings.clear();
-    return lists;
+    return Lists{RecordList(std::exchange(m_properties, {})), RecordList(std::exchange(m_settings, {}))};
 }
 
 }  // namespace catalog

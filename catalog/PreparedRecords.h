@@ -47,10 +47,8 @@ private:
     void Count();
     void Wait();
 
-    NarrowList m_properties;
-    NarrowList m_settings;
-    RecordList::RestCount m_propertyCount;
-    RecordList::RestCount m_settingsCount;
+    RecordList::RestCount m_properties;
+    RecordList::RestCount m_settings;
     std::exception_ptr m_failure;
     std::thread m_worker;
 };

@@ -144,20 +144,20 @@ RecordList::RecordList(NarrowList lines)
     Rebuild();
 }
 
-RecordList::RecordList(NarrowList lines, RestCount count)
-    : m_lines(std::move(lines))
+RecordList::RecordList(RestCount count)
+    : m_lines(std::move(count.m_lines))
 {
     Rebuild(&count);
 }
 
-RecordList::RestCount::RestCount(const NarrowList& lines)
-    : m_lines(lines.size()), m_counted(std::size_t(1) << RestBits(lines.size(), kFewestBits))
+RecordList::RestCount::RestCount(NarrowList lines)
+    : m_lines(std::move(lines)), m_counted(std::size_t(1) << RestBits(m_lines.size(), kFewestBits))
 {
 }
 
-void RecordList::RestCount::Run(const NarrowList& lines)
+void RecordList::RestCount::Run()
 {
-    StepLists::Count(m_counted, RestWalk(lines, RestBits(lines.size(), kFewestBits)));
+    StepLists::Count(m_counted, RestWalk(m_lines, RestBits(m_lines.size(), kFewestBits)));
     m_done = true;
 }
 
@@ -223,7 +223,7 @@ void RecordList::Rebuild(RestCount* count)
     });
     m_restBits = RestBits(n, kFewestBits);
     const auto restWalk = RestWalk(m_lines, m_restBits);
-    if (count && count->m_done && count->m_lines == n)
+    if (count && count->m_done && count->m_counted.Count() == std::size_t(1) << m_restBits)
         m_restLines.Build(std::move(count->m_counted), restWalk);
     else
         m_restLines.Build(std::size_t(1) << m_restBits, restWalk);

@@ -62,23 +62,23 @@ class RecordList
 public:
     using const_iterator = NarrowList::const_iterator;
 
-    // The counting pass over the grams of the lines' texts after their owner
-    // fields, the largest part of the index, made apart: for a file just
-    // read it runs on a worker while the open adds the items. Its arrays are
-    // made with it, from the lines' number, so that the count allocates
-    // nothing; the index built from it (RecordList(lines, count)) only fills.
+    // Lines with the counting pass over the grams of their texts after the
+    // owner fields, the largest part of the index, made apart: for a file
+    // just read it runs on a worker while the open adds the items. Its arrays
+    // are made with it, from the lines' number, so that Run allocates
+    // nothing; the list made from it (RecordList(count)) only fills them in.
     class RestCount
     {
     public:
         RestCount() = default;
-        // Room to count the lines.
-        explicit RestCount(const NarrowList& lines);
-        // Counts the lines it was made for.
-        void Run(const NarrowList& lines);
+        // Takes the lines and makes room to count them.
+        explicit RestCount(NarrowList lines);
+        // Counts the lines. Touches nothing but this object.
+        void Run();
 
     private:
         friend class RecordList;
-        std::size_t m_lines = 0;
+        NarrowList m_lines;
         bool m_done = false;
         StepLists::Counted m_counted;
     };
@@ -86,8 +86,9 @@ public:
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
     explicit RecordList(NarrowList lines);
-    // As RecordList(lines), with the count Run over these lines.
-    RecordList(NarrowList lines, RestCount count);
+    // As RecordList(lines) of the count's lines; a count Run is not made
+    // again.
+    explicit RecordList(RestCount count);
     explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(NarrowList lines);
