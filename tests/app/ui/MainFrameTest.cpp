@@ -514,7 +514,13 @@ TEST_F(MainFrameTest, ACutLabelShowsItsFullPathBesideItsRowNotOverTheNext)
 {
     CDriveView* view = g_pMainView;
     frame->SetSize(900, 600);
+    // The frame sets its kept tree width again once the splitter has its
+    // size; the narrow tree is set after that, or the tree would widen under
+    // the tip.
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_pSplitter->GetClientSize().x > 600; }, 5000));
+    guitest::Yield(50);
     frame->m_pSplitter->SetSashPosition(200);
+    ASSERT_TRUE(guitest::WaitFor([&] { return view->GetSize().x <= 205; }, 5000)) << view->GetSize().x;
     const wxString longPath = "/home/ann/Pictures/" + wxString(80, 'x') + "/ring.jpg";
     const wxTreeItemId cut = view->AddItem("Rings", "Gold", longPath, "", "", "");
     const wxTreeItemId next = view->AddItem("Rings", "Gold", "/p/b.jpg", "", "", "");
