@@ -4,6 +4,7 @@
 #include "catalog/ItemProperties.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ItemRecordsMove.h"
+#include "catalog/PreparedRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "platform/TextFile.h"
 
@@ -79,42 +80,56 @@ std::string Catalog::FileBytes() const
     return WriteCatalog(m_file, ListsOf(*this));
 }
 
-void Catalog::ApplyFileSections(CatalogData&& file, bool merge)
+namespace {
+// The names the property lines give, in line order. A line without the
+// marker (the category editor's "987" line) names no property.
+StringList NamedProperties(const NarrowList& propertyLines)
 {
-    StringList newPropertyNames;
-    for (const wxString& line : file.propertyRecords)
-        newPropertyNames.push_back(PropertyNameOf(line));
-    if (merge) {
-        // The other catalog's items bring their records; nothing else of it
-        // comes over.
-        NarrowList properties = m_propertyRecords.TakeLines();
-        platform::AppendLines(properties, file.propertyRecords);
-        m_propertyRecords = std::move(properties);
-        NarrowList settings = m_settingsRecords.TakeLines();
-        platform::AppendLines(settings, file.settingsRecords);
-        m_settingsRecords = std::move(settings);
-    } else {
+    StringList names;
+    for (const wxString& line : propertyLines) {
+        wxString name = PropertyNameOf(line);
+        if (!name.empty())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// The open list's lines followed by the file's. Lines indexed ahead are
+// taken as they are when the open list is empty (a plain open, into the
+// cleared catalog); else they join the open ones and are indexed again.
+void TakeRecords(RecordList& open, NarrowList& fileLines, RecordList* indexed)
+{
+    if (indexed && open.empty()) {
+        open = std::move(*indexed);
+        return;
+    }
+    if (indexed)
+        fileLines = indexed->TakeLines();
+    NarrowList lines = open.TakeLines();
+    platform::AppendLines(lines, fileLines);
+    open = std::move(lines);
+}
+}  // namespace
+
+void Catalog::ApplyFileSections(CatalogData&& file, bool merge, PreparedRecords* prepared)
+{
+    PreparedRecords::Lists indexed;
+    if (prepared)
+        indexed = prepared->Take();
+    const StringList names = NamedProperties(prepared ? indexed.properties.Lines() : file.propertyRecords);
+    // A merge takes only these of the other catalog: its items bring their
+    // records.
+    TakeRecords(m_propertyRecords, file.propertyRecords, prepared ? &indexed.properties : nullptr);
+    TakeRecords(m_settingsRecords, file.settingsRecords, prepared ? &indexed.settings : nullptr);
+    if (!merge) {
         const bool fileHasCompany = file.hasCompany;
-        m_file.propertyRecords = m_propertyRecords.TakeLines();
-        m_file.settingsRecords = m_settingsRecords.TakeLines();
         m_file.scanCounter = m_scanCounter;
         ApplyLoadedSections(m_file, std::move(file));
-        m_propertyRecords = std::move(m_file.propertyRecords);
-        m_settingsRecords = std::move(m_file.settingsRecords);
-        m_file.propertyRecords.clear();
-        m_file.settingsRecords.clear();
         m_scanCounter = int(m_file.scanCounter);
         if (fileHasCompany)
             m_companyName = m_companyInfo[0];
     }
-    // A line without the marker (the category editor's "987" line) names
-    // no property.
-    StringList named;
-    named.reserve(newPropertyNames.size());
-    for (const wxString& name : newPropertyNames)
-        if (!name.empty())
-            named.push_back(name);
-    AddPropertyNames(m_propertyNames, named);
+    AddPropertyNames(m_propertyNames, names);
 }
 
 void Catalog::RekeyItem(const ItemPlace& from, const ItemPlace& to) { RekeyItems({{from, to}}); }

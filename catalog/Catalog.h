@@ -26,6 +26,8 @@
 
 namespace catalog {
 
+class PreparedRecords;
+
 // Where an item stands: its category, sub-category and file.
 struct ItemPlace
 {
@@ -171,8 +173,9 @@ public:
     // added one by one, by whoever shows them). A plain open takes every
     // section the file holds into the cleared catalog; a merge takes only
     // the other catalog's records and property names: the open catalog
-    // keeps its own sections, company data and scan counter.
-    void ApplyFileSections(CatalogData&& file, bool merge);
+    // keeps its own sections, company data and scan counter. The file's
+    // records may come prepared (indexed while the items went in).
+    void ApplyFileSections(CatalogData&& file, bool merge, PreparedRecords* prepared = nullptr);
     // Writes the catalog file atomically: on failure the old file stays
     // whole, reason tells why and the catalog stays changed.
     bool Save(const wxString& path, wxString& reason);

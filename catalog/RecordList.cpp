@@ -110,6 +110,24 @@ unsigned BucketBits(std::size_t entries, std::size_t per, unsigned fewest)
     return bits;
 }
 
+// The walk that gives the rest grams' lists (StepLists::Build): every
+// line's grams after its owner field, at every second place.
+auto RestWalk(const NarrowList& lines, unsigned bits)
+{
+    return [&lines, bits](auto enter) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+        {
+            const std::string_view line = lines.Narrow(i);
+            const auto seq = static_cast<std::uint32_t>(i);
+            ForEachGram(line.substr(OwnerEnd(line)), kRestStride,
+                        [&](std::uint64_t g) { enter(BucketOf(g, bits), seq); });
+        }
+    };
+}
+
+// About a bucket a line: most grams of a catalog repeat from line to line.
+unsigned RestBits(std::size_t lines, unsigned fewest) { return BucketBits(lines, 1, fewest); }
+
 std::size_t OwnerHash(std::string_view owner) { return std::hash<std::string_view>()(owner); }
 
 // A walk over the list answers owner texts the grams cannot.
@@ -124,6 +142,23 @@ RecordList::RecordList(NarrowList lines)
     : m_lines(std::move(lines))
 {
     Rebuild();
+}
+
+RecordList::RecordList(RestCount count)
+    : m_lines(std::move(count.m_lines))
+{
+    Rebuild(&count);
+}
+
+RecordList::RestCount::RestCount(NarrowList lines)
+    : m_lines(std::move(lines)), m_counted(std::size_t(1) << RestBits(m_lines.size(), kFewestBits))
+{
+}
+
+void RecordList::RestCount::Run()
+{
+    StepLists::Count(m_counted, RestWalk(m_lines, RestBits(m_lines.size(), kFewestBits)));
+    m_done = true;
 }
 
 RecordList::RecordList(const StringList& lines)
@@ -153,7 +188,7 @@ RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
     return *this = NarrowList(lines);
 }
 
-void RecordList::Rebuild()
+void RecordList::Rebuild(RestCount* count)
 {
     const std::size_t n = m_lines.size();
     m_seq.resize(n);
@@ -186,18 +221,12 @@ void RecordList::Rebuild()
         for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
-    // About a bucket a line: most grams of a catalog repeat from line to line.
-    m_restBits = BucketBits(n, 1, kFewestBits);
-    const unsigned restBits = m_restBits;
-    m_restLines.Build(std::size_t(1) << restBits, [&](auto enter) {
-        for (std::size_t i = 0; i < n; ++i)
-        {
-            const std::string_view line = Line(i);
-            const auto seq = static_cast<std::uint32_t>(i);
-            ForEachGram(line.substr(OwnerEnd(line)), kRestStride,
-                        [&](std::uint64_t g) { enter(BucketOf(g, restBits), seq); });
-        }
-    });
+    m_restBits = RestBits(n, kFewestBits);
+    const auto restWalk = RestWalk(m_lines, m_restBits);
+    if (count && count->m_done && count->m_counted.Count() == std::size_t(1) << m_restBits)
+        m_restLines.Build(std::move(count->m_counted), restWalk);
+    else
+        m_restLines.Build(std::size_t(1) << m_restBits, restWalk);
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const

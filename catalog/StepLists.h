@@ -17,12 +17,39 @@
 class StepLists
 {
 public:
+    // The counting pass of a build, made on its own: it reads only what the
+    // walk reads and writes only itself, so it may run on another thread
+    // while the lists wait, and its arrays are made before it starts.
+    class Counted
+    {
+    public:
+        Counted() = default;
+        // Room to count `count` lists.
+        explicit Counted(std::size_t count) : m_sizes(count + 1, 0), m_last(count, 0) {}
+        std::size_t Count() const { return m_last.size(); }
+
+    private:
+        friend class StepLists;
+        // List l's bytes at l + 1, then (Fill) the lists' starts.
+        std::vector<std::uint32_t> m_sizes = std::vector<std::uint32_t>(1);
+        // The number (plus one) that last went into each list: a repeat is
+        // entered once, and the next number is stored as its distance from it.
+        std::vector<std::uint32_t> m_last;
+        std::size_t m_entries = 0;
+    };
+
     // Builds `count` lists from the walk, which is called twice (a counting
     // pass, then a filling pass) and must give the same both times:
     // walk(enter) calls enter(list, number) for every entry, each list's
     // numbers ascending. A number given to a list twice in a row goes in once.
     template<class Walk>
     void Build(std::size_t count, Walk walk);
+    // The counting pass of Build, into a fresh Counted.
+    template<class Walk>
+    static void Count(Counted& counted, Walk walk);
+    // The rest of Build, from that count; the walk must give what it gave.
+    template<class Walk>
+    void Build(Counted counted, Walk walk);
     void clear() { Build(0, [](auto) {}); }
 
     // Adds a number to a list (one past the built ones too); a number equal
@@ -74,47 +101,72 @@ private:
     std::size_t m_addedCount = 0;
 };
 
+namespace steplists_detail {
+// Calls enter(list, step) for each entry of the walk that is no repeat,
+// keeping each list's last number in `last`.
+template<class Walk, class Enter>
+void Steps(Walk& walk, std::uint32_t* const last, Enter enter)
+{
+    // The walks run once per entry: what they use is held in locals, which
+    // the stores into the arrays cannot change.
+    walk([&](std::uint32_t list, std::uint32_t number) {
+        const std::uint32_t mark = number + 1;
+        const std::uint32_t before = last[list];
+        if (before != mark) {
+            last[list] = mark;
+            enter(list, mark - before);
+        }
+    });
+}
+}  // namespace steplists_detail
+
 template<class Walk>
 void StepLists::Build(std::size_t count, Walk walk)
 {
+    // The lists before go first, so they and the new ones are never held
+    // together.
     m_added.clear();
     m_addedCount = 0;
     std::vector<std::uint32_t>().swap(m_start);
     std::vector<std::uint8_t>().swap(m_steps);
-    m_start.assign(count + 1, 0);
-    // The number (plus one) that last went into each list: a repeat is
-    // entered once, and the next number is stored as its distance from it.
-    std::vector<std::uint32_t> last(count, 0);
-    // The walks run once per entry: what they use is held in locals, which
-    // the stores into the arrays cannot change.
-    std::uint32_t* const lastAt = last.data();
-    auto each = [&](auto enter) {
-        walk([&](std::uint32_t list, std::uint32_t number) {
-            const std::uint32_t mark = number + 1;
-            const std::uint32_t before = lastAt[list];
-            if (before != mark) {
-                lastAt[list] = mark;
-                enter(list, mark - before);
-            }
-        });
-    };
+    Counted counted(count);
+    Count(counted, walk);
+    Build(std::move(counted), walk);
+}
+
+template<class Walk>
+void StepLists::Count(Counted& counted, Walk walk)
+{
     // Counted first, so every list's steps go straight to their place.
-    std::uint32_t* const sizes = m_start.data() + 1;
+    std::uint32_t* const sizes = counted.m_sizes.data() + 1;
     std::size_t entries = 0;
-    each([&](std::uint32_t list, std::uint32_t step) {
+    steplists_detail::Steps(walk, counted.m_last.data(), [&](std::uint32_t list, std::uint32_t step) {
         sizes[list] += StepBytes(step);
         ++entries;
     });
-    m_built = entries;
+    counted.m_entries = entries;
+}
+
+template<class Walk>
+void StepLists::Build(Counted counted, Walk walk)
+{
+    m_added.clear();
+    m_addedCount = 0;
+    std::vector<std::uint8_t>().swap(m_steps);
+    m_start.swap(counted.m_sizes);
+    std::vector<std::uint32_t>().swap(counted.m_sizes);
+    const std::size_t count = counted.m_last.size();
+    m_built = counted.m_entries;
     for (std::size_t l = 0; l < count; ++l)
         m_start[l + 1] += m_start[l];
     m_steps.resize(m_start[count]);
-    std::fill(last.begin(), last.end(), 0);
+    std::fill(counted.m_last.begin(), counted.m_last.end(), 0);
     // Each list's start serves as its writing place; once filled it is
     // where the next list starts, and the starts move up by one.
     std::uint32_t* const at = m_start.data();
     std::uint8_t* const steps = m_steps.data();
-    each([&](std::uint32_t list, std::uint32_t step) { at[list] = PutStep(steps, at[list], step); });
+    steplists_detail::Steps(walk, counted.m_last.data(),
+                            [&](std::uint32_t list, std::uint32_t step) { at[list] = PutStep(steps, at[list], step); });
     for (std::size_t l = count; l > 0; --l)
         m_start[l] = m_start[l - 1];
     m_start[0] = 0;

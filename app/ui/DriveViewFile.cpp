@@ -8,6 +8,7 @@
 #include "app/ui/MainFrm.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
+#include "catalog/PreparedRecords.h"
 #include "platform/ui/CommandBinding.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -23,6 +24,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -118,8 +120,14 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
     g_bSearchShown = 0;
     Freeze();
-    if (!merge)
+    // A plain open replaces the records: their index is begun on a worker
+    // while the items go in (after the catalog before is emptied, so the two
+    // are never held together). A merge adds them to the open ones.
+    std::optional<catalog::PreparedRecords> records;
+    if (!merge) {
         EmptyOpenCatalog();
+        records.emplace(result.data);
+    }
     // The categories met so far are kept in a set: a look-up in the per-item
     // list would cost a pass over it for every item.
     catalog::Catalog::KnownCategories knownCategories = m_catalog.CategorySet();
@@ -136,12 +144,12 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             InsertLoadedItem(line, knownCategories);
     }
     // The lines read are in the model now; freed before the record index is
-    // built, so the open never holds both.
+    // finished, so the open never holds both.
     StringList().swap(result.data.items);
     if (!merge)
         m_categoryInfo.RemoveAll();
     m_catalog.m_bMergeLoad = 0;
-    m_catalog.ApplyFileSections(std::move(result.data), merge);
+    m_catalog.ApplyFileSections(std::move(result.data), merge, records ? &*records : nullptr);
 
     if (!merge)
         m_catalog.m_loadedCatalogPath = path;

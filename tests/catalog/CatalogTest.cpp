@@ -1,4 +1,5 @@
 #include "catalog/Catalog.h"
+#include "catalog/PreparedRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/RecordList.h"
 #include "tests/support/TestEnv.h"
@@ -698,4 +699,70 @@ TEST(Catalog, ACatalogFileKeepsRecordMarkersAmongItsItemLines)
     const ReadResult read = ReadCatalog(copy, IsPublishedCopy(copy));
     EXPECT_EQ(read.data.items, (StringList{"A\tB\tData\\a.jpg\t\t\t"}));
     EXPECT_EQ(read.data.propertyRecords, (StringList{"H\tRE\tP\t1"}));
+}
+
+// Records indexed ahead (while the items go in) make the catalog the plain
+// open makes: into a cleared catalog, into one whose lists hold lines
+// already (they come first, as the plain open keeps them), and in a merge.
+TEST(Catalog, RecordsIndexedAheadAnswerAsThePlainOpen)
+{
+    CatalogData file = FileData("B");
+    file.propertyRecords.push_back("987\tno property");
+    file.propertyRecords.push_back("BHouse2\tRE\tm_name\tTwo");
+    for (int i = 0; i < 40; ++i)
+        file.settingsRecords.push_back(wxString::Format("RingsGold/p/%d.jpg\tRE\tItemPrice\t$%d", i % 7, i));
+    struct Case
+    {
+        const char* name;
+        bool merge;
+        std::function<void(Catalog&)> before;
+    };
+    const Case cases[] = {
+        {"cleared", false, [](Catalog& c) { c.Clear(); }},
+        {"holding lines", false,
+         [](Catalog& c) {
+             c.Clear();
+             c.m_propertyRecords.push_back("Rings\tRE\tExterior\t/p/x.jpg");
+         }},
+        {"merge", true, [](Catalog& c) { Open(c, FileData("A")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalog plain, ahead;
+        c.before(plain);
+        c.before(ahead);
+        plain.ApplyFileSections(CatalogData(file), c.merge);
+        CatalogData data(file);
+        PreparedRecords prepared(data);
+        EXPECT_TRUE(data.propertyRecords.empty());
+        EXPECT_TRUE(data.settingsRecords.empty());
+        ahead.ApplyFileSections(std::move(data), c.merge, &prepared);
+        ExpectSameCatalog(ahead, plain);
+        for (const wxString owner : {"RingsGold/p/3.jpg", "BHouse", "BHouse2", "Rings", "987", "Gold/p/"})
+            for (const wxString key : {"ItemPrice", "m_name", "m_price", "Exterior", ""}) {
+                EXPECT_EQ(ahead.m_settingsRecords.Find(owner, key),
+                          records::ScanRecordIndex(plain.m_settingsRecords.Lines().Strings(), owner, key))
+                    << owner << " " << key;
+                EXPECT_EQ(ahead.m_propertyRecords.Find(owner, key, records::KeyMatch::Fields),
+                          records::ScanRecordIndex(plain.m_propertyRecords.Lines().Strings(), owner, key,
+                                                   records::KeyMatch::Fields))
+                    << owner << " " << key;
+            }
+    }
+}
+
+// An open that stops before its records are taken leaves no worker behind.
+TEST(Catalog, RecordsIndexedAheadMayGoUntaken)
+{
+    for (int i = 0; i < 3; ++i) {
+        CatalogData file = FileData("A");
+        PreparedRecords prepared(file);
+        EXPECT_TRUE(file.settingsRecords.empty());
+    }
+    CatalogData file = FileData("A");
+    PreparedRecords prepared(file);
+    PreparedRecords::Lists lists = prepared.Take();
+    EXPECT_EQ(lists.settings, (StringList{"RingsGold/p/A.jpg\tRE\tItemPrice\t$A"}));
+    EXPECT_EQ(lists.settings.Find("RingsGold", "ItemPrice"), 0u);
+    EXPECT_TRUE(prepared.Take().settings.empty()) << "the lists are handed over once";
 }

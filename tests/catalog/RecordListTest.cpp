@@ -438,3 +438,40 @@ TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
     list.push_back("xB\tRE\tk\t3");
     EXPECT_EQ(list.Find("B", "k"), 0u);
 }
+
+// The rest grams counted apart (as an open does on a worker) give the index
+// the one-pass build gives; a count not run is made in the build.
+TEST(RecordList, CountedApartAgreesWithPlainWalk)
+{
+    std::mt19937 rng(4242);
+    const wxString owners[] = {"RingsGold/p/a.jpg", "RingsGold/p/b.jpg", "GENREC", "Hats", "Rings" + kE};
+    const wxString keys[] = {"ItemPrice", "ItemDesc", "Style", "b1"};
+    for (const int n : {0, 1, 50, 2500}) {
+        StringList plain;
+        for (int i = 0; i < n; ++i)
+            plain.push_back(owners[rng() % 5] + "\tRE\t" + keys[rng() % 4] + "\tvalue " +
+                            wxString::Format("%u", unsigned(rng() % 40)));
+        RecordList::RestCount count{NarrowList(plain)};
+        count.Run();
+        RecordList counted(std::move(count));
+        RecordList notRun(RecordList::RestCount{NarrowList(plain)});
+        for (RecordList* list : {&counted, &notRun}) {
+            StringList expected = plain;
+            ASSERT_EQ(*list, expected);
+            for (int round = 0; round < 2; ++round) {
+                for (int q = 0; q < 60; ++q) {
+                    const wxString owner = q % 7 == 0 ? wxString("value 1") : owners[rng() % 5].Mid(rng() % 4);
+                    const wxString key = keys[rng() % 4];
+                    ASSERT_EQ(list->Find(owner, key), records::ScanRecordIndex(expected, owner, key)) << owner << n;
+                    ASSERT_EQ(list->FindContaining(owner), OracleContaining(expected, owner)) << owner << n;
+                }
+                // Kept up to date as a list built in one pass is.
+                list->push_back("Hats\tRE\tStyle\tnew");
+                expected.push_back("Hats\tRE\tStyle\tnew");
+                list->Erase(0);
+                expected.erase(expected.begin());
+                ASSERT_EQ(*list, expected);
+            }
+        }
+    }
+}

@@ -746,3 +746,82 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
     EXPECT_EQ(OpenedState(*view), firstState);
     EXPECT_FALSE(view->HasUnsavedChanges());
 }
+
+// The records of an open answer every lookup right after it as the plain
+// walk over the file's lines does; a failed open after it leaves them so,
+// and a merge adds the other file's. The items go in while the index is
+// begun: an "Exterior" item adds its property record then, ahead of the
+// file's own.
+TEST_F(CatalogView, RecordsAnswerAsThePlainWalkRightAfterAnOpen)
+{
+    auto data = [](const char* tag, int items) {
+        catalog::CatalogData d;
+        static const char* keys[] = {"ItemDesc", "ItemPrice", "Style", "b1", "weblink"};
+        for (int i = 0; i < items; ++i) {
+            const wxString sub = i == 3 ? wxString("Exterior") : wxString::Format("Folder %d", i % 3);
+            const wxString path = wxString::Format("/pics/%s%03d.jpg", tag, i);
+            d.items.push_back(wxString::Format("Category %d\t", i % 4) + sub + "\t" + path + "\tk\td\t");
+            for (const char* key : keys)
+                d.settingsRecords.push_back(wxString::Format("Category %d", i % 4) + sub + path + "\tRE\t" + key +
+                                            "\tValue of " + key + wxString::Format(" %d", i % 9));
+        }
+        d.settingsRecords.push_back(wxString("GENREC\tRE\tSearchBK\t") + tag);
+        d.propertyRecords.push_back(wxString(tag) + "House\tRE\tm_price\t100");
+        d.propertyRecords.push_back("987\tno property");
+        return d;
+    };
+    auto write = [](const char* name, const catalog::CatalogData& d) {
+        const wxString path = testenv::Root() + "/" + name;
+        testenv::WriteFile(path, catalog::WriteCatalog(d));
+        return path;
+    };
+    const catalog::CatalogData first = data("a", 120), second = data("b", 30);
+    const wxString firstPath = write("first.mox", first);
+
+    auto& c = view->m_catalog;
+    auto expectPlainAnswers = [&](const StringList& settings, const StringList& properties) {
+        ASSERT_EQ(c.m_settingsRecords, settings);
+        ASSERT_EQ(c.m_propertyRecords, properties);
+        const StringList owners = {"Category 1Folder 1/pics/a001.jpg", "Category 3Exterior/pics/a003.jpg",
+                                   "Category 2Folder 2/pics/b014.jpg", "GENREC", "/pics/a11", "aHouse",
+                                   "bHouse", "Category 3", "987", "Value of"};
+        for (const wxString& owner : owners)
+            for (const wxString key : {"ItemPrice", "weblink", "SearchBK", "m_price", "Exterior", ""}) {
+                EXPECT_EQ(c.m_settingsRecords.Find(owner, key), records::ScanRecordIndex(settings, owner, key))
+                    << owner << " " << key;
+                EXPECT_EQ(c.m_propertyRecords.Find(owner, key, records::KeyMatch::Fields),
+                          records::ScanRecordIndex(properties, owner, key, records::KeyMatch::Fields))
+                    << owner << " " << key;
+            }
+        EXPECT_EQ(GetRecordValue(c.m_settingsRecords, "GENREC", "SearchBK"), "a");
+    };
+
+    ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
+    ASSERT_EQ(c.m_propertyRecords.size(), first.propertyRecords.size() + 1);
+    const wxString exterior = c.m_propertyRecords[0];
+    EXPECT_TRUE(exterior.StartsWith("Category 3\tRE\tExterior\t")) << exterior;
+    StringList properties = {exterior};
+    for (const wxString& line : first.propertyRecords)
+        properties.push_back(line);
+    StringList settings = first.settingsRecords.Strings();
+    expectPlainAnswers(settings, properties);
+    EXPECT_EQ(c.m_propertyNames, StringList{"aHouse"});
+    EXPECT_FALSE(c.HasUnsavedChanges());
+
+    const wxString bad = testenv::Root() + "/bad.mox";
+    testenv::WriteFile(bad, "shopping list\nmilk\n");
+    wxTEST_DIALOG(EXPECT_EQ(view->LoadCatalogFile(bad), 0),
+                  wxExpectModal<CAlertDialog>("The file " + bad + " is not an MOX item list. The open item list was kept."));
+    expectPlainAnswers(settings, properties);
+
+    c.m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(write("second.mox", second)), 1);
+    for (const wxString& line : second.settingsRecords)
+        settings.push_back(line);
+    for (const wxString& line : second.propertyRecords)
+        properties.push_back(line);
+    // The other file's "Exterior" item sets the value its category holds.
+    properties[0].Replace("/pics/a003.jpg", "/pics/b003.jpg");
+    expectPlainAnswers(settings, properties);
+    EXPECT_EQ(c.m_propertyNames, (StringList{"aHouse", "bHouse"}));
+}
