@@ -670,6 +670,9 @@ private:
     // Whatever deletes a node, the handles the view keeps of it are
     // forgotten with it, so none is left pointing at a deleted node.
     void OnNodeDeleted(wxTreeEvent& event);
+    void ForgetNode(const wxTreeItemId& node);
+    // Empties the tree, root and all, with the same handles forgotten.
+    void DeleteAllNodes();
     // True when the category or sub-category node has an item below it.
     bool HoldsItems(const wxTreeItemId& node);
     // Removes a category or sub-category node that holds no item, with the

@@ -207,16 +207,57 @@ void CDriveView::DeleteLeafNode(wxTreeItemId node)
     Delete(node);
 }
 
-void CDriveView::OnNodeDeleted(wxTreeEvent& event)
+void CDriveView::ForgetNode(const wxTreeItemId& node)
 {
-    // Sent for the node and for each node below it, before each goes.
-    const wxTreeItemId node = event.GetItem();
     wxTreeItemId* kept[] = {&m_currentItem, &m_currentCategoryNode, &m_currentSubcategoryNode,
                             &m_hFirstCategory, &m_hPreviousItem};
     for (wxTreeItemId* id : kept)
         if (*id == node)
             *id = wxTreeItemId();
+}
+
+void CDriveView::OnNodeDeleted(wxTreeEvent& event)
+{
+    // Sent for the node and for each node below it, before each goes.
+    ForgetNode(event.GetItem());
     event.Skip();
+}
+
+namespace {
+
+// While the whole tree is emptied, the delete event of each node is taken
+// first in line and only the view's own handling is done: passed along, each
+// of thousands of events would be searched for and sent up through every
+// window above the tree, and nothing there handles it.
+class NodeDeletionSink : public wxEvtHandler
+{
+public:
+    explicit NodeDeletionSink(std::function<void(const wxTreeItemId&)> deleted) : m_deleted(std::move(deleted)) {}
+
+    bool ProcessEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_TREE_DELETE_ITEM)
+            return wxEvtHandler::ProcessEvent(event);
+        m_deleted(static_cast<wxTreeEvent&>(event).GetItem());
+        return true;
+    }
+
+private:
+    std::function<void(const wxTreeItemId&)> m_deleted;
+};
+
+}  // namespace
+
+void CDriveView::DeleteAllNodes()
+{
+    NodeDeletionSink sink([this](const wxTreeItemId& node) { ForgetNode(node); });
+    PushEventHandler(&sink);
+    struct Pop
+    {
+        wxWindow& window;
+        ~Pop() { window.PopEventHandler(false); }
+    } pop{*this};
+    DeleteAllItems();
 }
 
 void CDriveView::SetItemImages(const wxTreeItemId& node, int image)
@@ -477,7 +518,7 @@ void CDriveView::ItemMoved(int from, int to)
 
 void CDriveView::CatalogReplaced()
 {
-    DeleteAllItems();
+    DeleteAllNodes();
     m_hFirstCategory = wxTreeItemId();
     m_bSelectFirstNode = 1;
     ClearItemHandles();
