@@ -98,6 +98,18 @@ bool AppendPlainAscii(std::string& out, std::wstring_view text)
     return true;
 }
 
+// Appends the text as AppendText stores it. Plain ASCII, nearly all a
+// catalog holds, goes straight in; any other text through the converter.
+void AppendWide(std::string& out, std::wstring_view text)
+{
+    if (AppendPlainAscii(out, text))
+        return;
+    if (IsAscii(text))
+        AppendAscii(out, text);
+    else
+        out += platform::ToCatalogText(wxString(text.data(), text.size()));
+}
+
 // About the bytes a list takes in the file.
 size_t FileBytes(const StringList& list)
 {
@@ -137,13 +149,7 @@ void AppendLine(std::string& out, const wxString& text)
 // every item line) goes in without a copy of the shortened text.
 void AppendLine(std::string& out, const wxString& text, size_t length)
 {
-    const std::wstring_view part = std::wstring_view(text.ToStdWstring()).substr(0, length);
-    if (!AppendPlainAscii(out, part)) {
-        if (IsAscii(part))
-            AppendAscii(out, part);
-        else
-            AppendText(out, text.Left(length));
-    }
+    AppendWide(out, std::wstring_view(text.ToStdWstring()).substr(0, length));
     out += "\r\n";
 }
 
@@ -162,6 +168,9 @@ void AppendMultiLine(std::string& out, const wxString& text)
         out += "\r\n";
 }
 
+// About the most bytes of record lines taken at once.
+constexpr size_t kRunBytes = 32 * 1024;
+
 // Where the catalog writer puts the file: all of it in `text`, or, with a
 // hasher, handed on to it each time the text outgrows a small buffer, so a
 // hash of the file never holds the whole file.
@@ -170,6 +179,9 @@ struct FileOut
     static constexpr size_t kSpillBytes = 64 * 1024;
     std::string text;
     ContentHasher* hasher = nullptr;
+    // Where record lines that lie apart are put together with their line
+    // ends; its bytes are overwritten, never cleared.
+    std::string run = std::string(kRunBytes + 4096, '\0');
 
     // Called after each line of the long lists.
     void Spill()
@@ -260,7 +272,6 @@ void AppendNarrowLine(std::string& out, std::string_view line) { AppendRewritten
 // when every line is valid UTF-8 without a LF. `bytes` gets those bytes.
 size_t HeldRun(const NarrowList& lines, size_t first, std::string_view& bytes)
 {
-    constexpr size_t kRunBytes = 32 * 1024;
     const std::string_view held = lines.HeldBytes();
     const char* const heldEnd = held.data() + held.size();
     const char* const begin = lines.Narrow(first).data();
@@ -305,17 +316,47 @@ bool IsStoredForm(std::string_view run, size_t lines)
     return lineFeeds == lines && (high < 0x80 || platform::IsValidUtf8(run));
 }
 
+// Copies the lines from `first`, each followed by CR LF, up to about
+// kRunBytes, into the run buffer. When those bytes are the lines' file form
+// (checked once over the run, not line by line) they go out and the answer
+// is true. Either way `count` is the number of lines the run took.
+bool PutCopiedRun(FileOut& out, const NarrowList& lines, size_t first, size_t& count)
+{
+    std::string& run = out.run;
+    size_t used = 0;
+    count = 0;
+    for (size_t i = first; i < lines.size() && used < kRunBytes; ++i, ++count) {
+        const std::string_view line = lines.Narrow(i);
+        if (run.size() < used + line.size() + 2)
+            run.resize(std::max(2 * run.size(), used + line.size() + 2));
+        std::memcpy(run.data() + used, line.data(), line.size());
+        used += line.size();
+        run[used++] = '\r';
+        run[used++] = '\n';
+    }
+    const std::string_view bytes(run.data(), used);
+    if (!IsStoredForm(bytes, count))
+        return false;
+    out.Put(bytes);
+    return true;
+}
+
 // The record lines, as the file stores them. The runs of lines that still
 // lie in the file read's bytes go in whole, without a line by line copy;
-// any other line goes in on its own.
+// other lines are copied a run at a time, and a run that is not its own
+// file form (a LF, bytes that are not UTF-8) goes in line by line.
 void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
 {
     AppendLine(out.text, marker);
     for (size_t i = 0; i < lines.size();) {
         std::string_view run;
-        const size_t count = HeldRun(lines, i, run);
+        size_t count = HeldRun(lines, i, run);
         if (count > 0 && IsStoredForm(run, count)) {
             out.Put(run);
+            i += count;
+            continue;
+        }
+        if (count == 0 && PutCopiedRun(out, lines, i, count)) {
             i += count;
             continue;
         }
@@ -485,17 +526,8 @@ struct LineReader
 
 void AppendText(std::string& out, const wxString& text)
 {
-    if (text.empty())
-        return;
-    // Plain ASCII, nearly all a catalog holds, goes straight in; any other
-    // text through the converter.
-    const std::wstring& w = text.ToStdWstring();
-    if (AppendPlainAscii(out, w))
-        return;
-    if (IsAscii(w))
-        AppendAscii(out, w);
-    else
-        out += platform::ToCatalogText(text);
+    if (!text.empty())
+        AppendWide(out, text.ToStdWstring());
 }
 
 wxString DecodeText(std::string_view bytes)

@@ -411,6 +411,51 @@ TEST(CatalogFile, RecordLinesWriteAsAnyOtherLines)
     EXPECT_EQ(HashCatalog(d, lists), ContentHash(bytes));
 }
 
+// Long record lists, copied out of any file's bytes, go in a run of lines
+// at a time: every run, a run with an odd line somewhere in it and a line
+// longer than a run included, is written and hashed as the same lines are
+// as a list of texts.
+TEST(CatalogFile, LongRecordListsWriteAsAnyOtherLines)
+{
+    auto plain = [](int n) {
+        StringList lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back(wxString::Format("Category %d\tRE\tItemDesc\tValue %d, some text", i % 25, i));
+        return lines;
+    };
+    auto with = [&](int n, int at, const wxString& odd) {
+        StringList lines = plain(n);
+        lines.insert(lines.begin() + at, odd);
+        return lines;
+    };
+    wxString lone;
+    lone.append(1, static_cast<wchar_t>(0xDC00));
+    const StringList cases[] = {
+        plain(5000),
+        with(5000, 2500, "a line\nwith a line feed"),
+        with(5000, 4999, "o\tRE\tk\t" + lone),
+        with(5000, 1, wxString::FromUTF8("caf\xC3\xA9 \xE2\x82\xAC")),
+        with(3000, 1500, wxString('x', 70000)),
+        {wxString('y', 40000), wxString('z', 40000) + "\n", "last"},
+    };
+    for (const StringList& lines : cases) {
+        CatalogData d;
+        d.pageList = lines;
+        d.settingsRecords = NarrowList(lines);
+        const std::string bytes = WriteCatalog(d);
+        const size_t settings = bytes.find("CODE:7300\r\n");
+        const size_t pages = bytes.find("CODE:9P77\r\n");
+        const size_t end = bytes.find("CODE:9200\r\n", pages);
+        ASSERT_NE(settings, std::string::npos);
+        ASSERT_NE(pages, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_TRUE(bytes.compare(settings + 11, pages - settings - 11, bytes, pages + 11, end - pages - 11) == 0)
+            << lines.size();
+        const CatalogLists lists{d.items, d.propertyRecords, d.settingsRecords, d.scanCounter, false};
+        EXPECT_EQ(HashCatalog(d, lists), ContentHash(bytes)) << lines.size();
+    }
+}
+
 // The record sections read each line as the line decoder of the other
 // sections does: UTF-8, else Windows-1252, a cut last character left out.
 TEST(CatalogFile, RecordLinesReadAsTheLineDecoderReadsThem)
