@@ -718,7 +718,7 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories);
+    void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories, bool merge);
     // The fields of the line read last, kept so the next line's fields reuse
     // their room.
     std::array<wxString, 6> m_loadedFields;

@@ -79,11 +79,14 @@ void CDriveView::EmptyOpenCatalog()
     m_hintText.clear();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known, bool merge)
 {
     auto& f = m_loadedFields;
     catalog::SplitItemLine(line, f);
-    m_categoryInfo.AddCategory(f[0]);
+    // A plain open forgets the category names when its items are in: only a
+    // merge keeps those it meets.
+    if (merge)
+        m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
     AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known);
@@ -141,7 +144,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         m_catalog.ReserveItemLines(result.data.items.size());
         m_catalog.CheckItemFilesAhead(result.data.items);
         for (const wxString& line : result.data.items)
-            InsertLoadedItem(line, knownCategories);
+            InsertLoadedItem(line, knownCategories, merge);
     }
     // The lines read are in the model now; freed before the record index is
     // finished, so the open never holds both.

@@ -101,7 +101,7 @@ int CDriveView::ImportItemListFile(const wxString& path)
     catalog::Catalog::KnownCategories knownCategories = m_catalog.CategorySet();
     BeginLoadIndex();
     for (const wxString& line : plan.data.items)
-        InsertLoadedItem(line, knownCategories);
+        InsertLoadedItem(line, knownCategories, merge);
     EndLoadIndex();
     if (!merge)
         m_categoryInfo.RemoveAll();
