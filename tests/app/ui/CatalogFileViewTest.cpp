@@ -747,6 +747,64 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
     EXPECT_FALSE(view->HasUnsavedChanges());
 }
 
+// An open over a catalog lets go of every node the view kept of the one
+// before (the selection, its category and sub-category, the first category,
+// the item before), whether or not the new catalog brings nodes of its own.
+TEST_F(CatalogView, AnOpenLetsGoOfEveryNodeOfTheCatalogBefore)
+{
+    const wxString folder = testenv::NewFolder("kept");
+    auto file = [&](const wxString& name) {
+        testenv::WriteFile(folder + "/" + name, "picture");
+        return folder + "/" + name;
+    };
+    const StringList items = {
+        "Rings\tGold\t" + file("r1.jpg") + "\t\t\tGold Ring",
+        "Rings\tSilver\t" + file("s1.jpg") + "\t\t\tSilver Ring",
+        "Watches\tSteel\t" + file("w1.jpg") + "\t\t\tDiver",
+    };
+    const wxString full = WriteItemsCatalog("kept-full.mox", items);
+    const wxString none = WriteItemsCatalog("kept-none.mox", {});
+    auto keptOf = [&] {
+        return std::vector<wxTreeItemId>{view->m_currentItem, view->m_currentCategoryNode,
+                                         view->m_currentSubcategoryNode, view->m_hFirstCategory,
+                                         view->m_hPreviousItem};
+    };
+    auto child = [&](const wxTreeItemId& parent, const wxString& text) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = view->GetFirstChild(parent, cookie); c.IsOk(); c = view->GetNextChild(parent, cookie))
+            if (view->GetItemText(c) == text)
+                return c;
+        return wxTreeItemId();
+    };
+    auto node = [&](const char* category, const char* subcategory, const char* label) {
+        return child(child(child(view->GetRootItem(), category), subcategory), label);
+    };
+    auto holdNodes = [&] {
+        view->SelectItem(node("Rings", "Silver", "Silver Ring"));
+        view->m_hPreviousItem = node("Watches", "Steel", "Diver");
+        for (const wxTreeItemId& id : keptOf())
+            ASSERT_TRUE(id.IsOk());
+    };
+
+    ASSERT_EQ(view->LoadCatalogFile(full), 1);
+    holdNodes();
+    ASSERT_EQ(view->LoadCatalogFile(none), 1);
+    for (const wxTreeItemId& id : keptOf())
+        EXPECT_FALSE(id.IsOk());
+
+    ASSERT_EQ(view->LoadCatalogFile(full), 1);
+    holdNodes();
+    ASSERT_EQ(view->LoadCatalogFile(full), 1);
+    // Only what the new catalog's first selection sets is held.
+    const wxTreeItemId rings = child(view->GetRootItem(), "Rings");
+    EXPECT_EQ(view->m_hFirstCategory, rings);
+    EXPECT_EQ(view->m_currentItem, rings);
+    EXPECT_EQ(view->m_currentCategoryNode, rings);
+    EXPECT_EQ(view->m_currentSubcategoryNode, child(rings, "Gold"));
+    EXPECT_FALSE(view->m_hPreviousItem.IsOk());
+    EXPECT_EQ(view->GetSelection(), rings);
+}
+
 // The records of an open answer every lookup right after it as the plain
 // walk over the file's lines does; a failed open after it leaves them so,
 // and a merge adds the other file's. The items go in while the index is
