@@ -294,8 +294,10 @@ size_t HeldRun(const NarrowList& lines, size_t first, std::string_view& bytes)
 bool IsStoredForm(std::string_view run, size_t lines)
 {
     // Blocks of a fixed size, which the compiler turns into vector code: a
-    // run is checked in about the time it takes to hash it.
-    constexpr size_t kBlock = 64;
+    // run is checked in less time than it takes to hash it. A block's count
+    // of LF fits in a byte, and the fewer blocks, the fewer times the vector
+    // sums are gathered.
+    constexpr size_t kBlock = 240;
     const auto* bytes = reinterpret_cast<const unsigned char*>(run.data());
     const size_t size = run.size();
     size_t lineFeeds = 0;
