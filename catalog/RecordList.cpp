@@ -144,23 +144,6 @@ RecordList::RecordList(NarrowList lines)
     Rebuild();
 }
 
-RecordList::RecordList(RestCount count)
-    : m_lines(std::move(count.m_lines))
-{
-    Rebuild(&count);
-}
-
-RecordList::RestCount::RestCount(NarrowList lines)
-    : m_lines(std::move(lines)), m_counted(std::size_t(1) << RestBits(m_lines.size(), kFewestBits))
-{
-}
-
-void RecordList::RestCount::Run()
-{
-    StepLists::Count(m_counted, RestWalk(m_lines, RestBits(m_lines.size(), kFewestBits)));
-    m_done = true;
-}
-
 RecordList::RecordList(const StringList& lines)
     : RecordList(NarrowList(lines))
 {
@@ -188,7 +171,7 @@ RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
     return *this = NarrowList(lines);
 }
 
-void RecordList::Rebuild(RestCount* count)
+void RecordList::Rebuild()
 {
     const std::size_t n = m_lines.size();
     m_seq.resize(n);
@@ -222,11 +205,7 @@ void RecordList::Rebuild(RestCount* count)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
     m_restBits = RestBits(n, kFewestBits);
-    const auto restWalk = RestWalk(m_lines, m_restBits);
-    if (count && count->m_done && count->m_counted.Count() == std::size_t(1) << m_restBits)
-        m_restLines.Build(std::move(count->m_counted), restWalk);
-    else
-        m_restLines.Build(std::size_t(1) << m_restBits, restWalk);
+    m_restLines.Build(std::size_t(1) << m_restBits, RestWalk(m_lines, m_restBits));
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const

@@ -62,33 +62,9 @@ class RecordList
 public:
     using const_iterator = NarrowList::const_iterator;
 
-    // Lines with the counting pass over the grams of their texts after the
-    // owner fields, the largest part of the index, made apart: for a file
-    // just read it runs on a worker while the open adds the items. Its arrays
-    // are made with it, from the lines' number, so that Run allocates
-    // nothing; the list made from it (RecordList(count)) only fills them in.
-    class RestCount
-    {
-    public:
-        RestCount() = default;
-        // Takes the lines and makes room to count them.
-        explicit RestCount(NarrowList lines);
-        // Counts the lines. Touches nothing but this object.
-        void Run();
-
-    private:
-        friend class RecordList;
-        NarrowList m_lines;
-        bool m_done = false;
-        StepLists::Counted m_counted;
-    };
-
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
     explicit RecordList(NarrowList lines);
-    // As RecordList(lines) of the count's lines; a count Run is not made
-    // again.
-    explicit RecordList(RestCount count);
     explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(NarrowList lines);
@@ -148,8 +124,7 @@ private:
         std::uint64_t used = 0;
     };
 
-    // With a count of these lines, the rest grams are not counted again.
-    void Rebuild(RestCount* count = nullptr);
+    void Rebuild();
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).

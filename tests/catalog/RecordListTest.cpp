@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <thread>
 
 namespace {
 // The plain first-match walk as the rule reads.
@@ -439,9 +440,10 @@ TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
     EXPECT_EQ(list.Find("B", "k"), 0u);
 }
 
-// The rest grams counted apart (as an open does on a worker) give the index
-// the one-pass build gives; a count not run is made in the build.
-TEST(RecordList, CountedApartAgreesWithPlainWalk)
+// A list built on another thread (as an open builds the file's records on a
+// worker) and handed over answers as the plain walk does, and is kept up to
+// date as one built here is.
+TEST(RecordList, BuiltOnAnotherThreadAgreesWithPlainWalk)
 {
     std::mt19937 rng(4242);
     const wxString owners[] = {"RingsGold/p/a.jpg", "RingsGold/p/b.jpg", "GENREC", "Hats", "Rings" + kE};
@@ -451,11 +453,12 @@ TEST(RecordList, CountedApartAgreesWithPlainWalk)
         for (int i = 0; i < n; ++i)
             plain.push_back(owners[rng() % 5] + "\tRE\t" + keys[rng() % 4] + "\tvalue " +
                             wxString::Format("%u", unsigned(rng() % 40)));
-        RecordList::RestCount count{NarrowList(plain)};
-        count.Run();
-        RecordList counted(std::move(count));
-        RecordList notRun(RecordList::RestCount{NarrowList(plain)});
-        for (RecordList* list : {&counted, &notRun}) {
+        RecordList built;
+        NarrowList lines(plain);
+        std::thread worker([&built, &lines] { built = std::move(lines); });
+        worker.join();
+        RecordList here{NarrowList(plain)};
+        for (RecordList* list : {&built, &here}) {
             StringList expected = plain;
             ASSERT_EQ(*list, expected);
             for (int round = 0; round < 2; ++round) {
