@@ -149,8 +149,15 @@ private:
     void UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine);
 
     NarrowList m_lines;
-    Seqs m_seq;               // sequence number of each line, ascending
+    // The sequence number of each line, ascending. Until a line is removed
+    // after a rebuild each line's number is its position: the numbers are
+    // not held then (Plain), and are written out (Number) at the first
+    // removal.
+    Seqs m_seq;
     std::uint32_t m_nextSeq = 0;
+    bool Plain() const { return m_seq.empty() && m_nextSeq == m_lines.size(); }
+    std::uint32_t SeqAt(std::size_t i) const { return Plain() ? static_cast<std::uint32_t>(i) : m_seq[i]; }
+    void Number();
 
     std::string_view Line(std::size_t i) const { return m_lines.Narrow(i); }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -476,5 +477,54 @@ TEST(RecordList, BuiltOnAnotherThreadAgreesWithPlainWalk)
                 ASSERT_EQ(*list, expected);
             }
         }
+    }
+}
+
+// The lines' places after every way of emptying a list, and after lines
+// come again: the first removal after a build is where the list starts to
+// keep each line's number, and an emptied list goes on numbering.
+TEST(RecordList, KeepsItsPlacesWhenEmptiedAndFilledAgain)
+{
+    const StringList start{"Hats/p/a.jpg\tRE\tStyle\twool", "Hats/p/b.jpg\tRE\tStyle\tfelt",
+                           "Rings/p/c.jpg\tRE\tItemPrice\t12"};
+    struct Way
+    {
+        const char* name;
+        std::function<void(RecordList&)> empty;
+    };
+    const Way ways[] = {
+        {"one by one", [](RecordList& l) { while (!l.empty()) l.Erase(l.size() - 1); }},
+        {"from the front", [](RecordList& l) { while (!l.empty()) l.Erase(0); }},
+        {"in one call", [](RecordList& l) { l.EraseLines({0, 1, 2}); }},
+        {"by their text", [](RecordList& l) { EXPECT_EQ(l.RemoveContaining("\tRE\t"), 3u); }},
+        {"first one, then the rest", [](RecordList& l) {
+             l.Erase(1);
+             l.push_back("Rings/p/d.jpg\tRE\tStyle\tgold");
+             l.EraseLines({0, 1, 2});
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RecordList list{NarrowList(start)};
+        EXPECT_EQ(list.Find("Rings/p/c", "ItemPrice"), 2u);
+        way.empty(list);
+        ASSERT_TRUE(list.empty());
+        EXPECT_EQ(list.Find("Rings/p/c", "ItemPrice"), records::npos);
+        EXPECT_EQ(list.FindContaining("Hats/p/"), records::npos);
+        StringList expected;
+        for (const wxString& line : {start[2], start[0], start[1], start[2]}) {
+            list.push_back(line);
+            expected.push_back(line);
+            ASSERT_EQ(list, expected);
+            for (const wxString owner : {"Rings/p/c", "Hats/p/", "Hats/p/b.jpg", "p/"})
+                for (const wxString key : {"ItemPrice", "Style"})
+                    EXPECT_EQ(list.Find(owner, key), records::ScanRecordIndex(expected, owner, key))
+                        << owner << " " << key;
+            EXPECT_EQ(list.LinesOwnedBy("Rings/p/c.jpg"), OracleOwnedBy(expected, "Rings/p/c.jpg"));
+        }
+        list.Erase(1);
+        expected.erase(expected.begin() + 1);
+        EXPECT_EQ(list.Find("Hats/p/", "Style"), records::ScanRecordIndex(expected, "Hats/p/", "Style"));
+        EXPECT_EQ(list.LinesOwnedBy("Rings/p/c.jpg"), OracleOwnedBy(expected, "Rings/p/c.jpg"));
     }
 }
