@@ -205,6 +205,49 @@ TEST(ItemRecords, NameLineIndexAmongManyLikeLines)
     }
 }
 
+// The label of the line just appended is nearly always found in that line;
+// an earlier line of the folder that holds it anywhere past place 12 (in a
+// longer label, its path, keywords or description) is the answer instead.
+TEST(ItemRecords, NameLineIndexPrefersAnEarlierLineHoldingTheLabel)
+{
+    struct Case
+    {
+        const char* earlier;  // a line added before the item, or "" for none
+        const char* label;    // the item's label
+        int expected;         // 0: the earlier line, 1: the item's own line
+    };
+    const Case cases[] = {
+        {"", "Label 00001", 1},
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 000012\n", "Label 00001", 0},       // a longer label
+        {"Cat 1\tFolder 1\t/p/Label 00001/a.jpg\tk\td\tOther\n", "Label 00001", 0},  // in the path
+        {"Cat 1\tFolder 1\t/p/a.jpg\tLabel 00001\td\tOther\n", "Label 00001", 0},    // a keyword
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\tsee Label 00001\tOther\n", "Label 00001", 0},  // the description
+        {"Cat 1\tFolder 2\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 1},        // another folder
+        {"Cat 12\tFolder 1\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 1},       // another category
+        {"XCat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 0},       // a category ending in it
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 00010\n", "Label 00001", 1},        // the same digits, moved
+        {"Cat 1\tFolder 1\t/p/00001/Label 0000.jpg\tk\td\tx\n", "Label 00001", 1},   // its pieces, not it
+    };
+    for (const Case& c : cases) {
+        StringList lines;
+        NameLineIndex index(lines);
+        // Other folders' lines before, as a catalog file has them.
+        for (int i = 0; i < 30; ++i)
+            lines.push_back(wxString::Format("Cat %d\tFolder %d\t/p/item%05d.jpg\tkeyword %d\tA description of item "
+                                             "%d\tLabel %05d\n",
+                                             i % 5 + 2, i % 3, i + 100, i + 100, i + 100, i + 100));
+        const int first = int(lines.size());
+        if (*c.earlier)
+            lines.push_back(c.earlier);
+        EXPECT_EQ(index.Find("Cat 1", "Folder 1", c.label, 12), FindLineWithName(lines, "Cat 1\tFolder 1\t", c.label, 12));
+        const int own = int(lines.size());
+        lines.push_back(wxString("Cat 1\tFolder 1\t/p/item.jpg\tkeys\tA ring\t") + c.label + "\n");
+        const int found = index.Find("Cat 1", "Folder 1", c.label, 12);
+        EXPECT_EQ(found, c.expected == 0 ? first : own) << c.earlier;
+        EXPECT_EQ(found, FindLineWithName(lines, "Cat 1\tFolder 1\t", c.label, 12)) << c.earlier;
+    }
+}
+
 TEST(ItemRecords, PathSeparatorAfterTheFirstCharacter)
 {
     EXPECT_TRUE(HasPathSeparator("C:\\a"));
