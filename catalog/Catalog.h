@@ -345,6 +345,11 @@ private:
     // The entries of m_markedItems, m_missingItems and m_errorItems by text.
     mutable itemrec::ListedKeys m_markedKeys, m_missingKeys, m_errorKeys;
     std::vector<CatalogObserver*> m_observers;
+    // The item told to the observers, filled anew for each add: its texts go
+    // into the buffers of the one before, not into new ones. An add made while
+    // the observers are told of one uses its own.
+    AddedItem m_added;
+    bool m_addedInUse = false;
 };
 
 // Adds and removes an observer for a scope.

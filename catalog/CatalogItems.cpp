@@ -140,12 +140,25 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
 {
     if (category.empty() || subcategory.empty() || path.empty())
         return AddOutcome::Refused;
-    AddedItem added;
+    AddedItem own;
+    const bool reuse = !m_addedInUse;
+    AddedItem& added = reuse ? m_added : own;
+    struct InUse
+    {
+        bool& flag;
+        const bool set;
+        ~InUse()
+        {
+            if (set)
+                flag = false;
+        }
+    } inUse{m_addedInUse, reuse};
+    m_addedInUse = true;
     added.category = category;
     added.subcategory = subcategory;
     added.path = path;
     added.knownCategory = knownCategory;
-    added.label = itemrec::CleanField(labelText);
+    itemrec::AssignCleanField(added.label, labelText);
     const wxString& label = added.label;
     if (options.exterior)
         options.exterior(category, subcategory, path);
@@ -188,13 +201,13 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         m_lineIndex->Appended();
     // Texts made here are swapped in, not copied.
     if (label.empty())
-        ItemFullPath(category, subcategory, path, options.anyLine).swap(added.nodeText);
+        added.nodeText = ItemFullPath(category, subcategory, path, options.anyLine);
     else
         added.nodeText = label;
     if (!added.knownCategory && options.exterior)
         options.exterior(category, subcategory, added.nodeText);
     if (!haveMergedPath)
-        ItemFullPath(category, subcategory, added.nodeText, options.anyLine).swap(added.fullPath);
+        added.fullPath = ItemFullPath(category, subcategory, added.nodeText, options.anyLine);
     added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:

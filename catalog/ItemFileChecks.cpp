@@ -37,29 +37,35 @@ ItemFileChecks::ItemFileChecks(const StringList& itemLines)
     for (std::size_t i = 0; i < m_paths.size(); ++i)
         m_states[i].store(0, std::memory_order_relaxed);
     try {
-        m_worker = std::thread([this] { Run(); });
+        for (int k = 0; k < kWorkers; ++k)
+            m_workers.emplace_back([this] { Run(); });
     } catch (const std::system_error&) {
-        // No thread to spare: every path is looked at when it is asked for.
+        // No thread to spare: the paths no worker takes are looked at when
+        // they are asked for.
     }
 }
 
 ItemFileChecks::~ItemFileChecks()
 {
     m_stop = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void ItemFileChecks::Run()
 {
-    for (std::size_t i = 0; !m_stop.load(std::memory_order_relaxed); ++i) {
+    std::size_t i = m_taken.load(std::memory_order_relaxed);
+    while (!m_stop.load(std::memory_order_relaxed)) {
         // A path the adding has passed was answered there already.
-        i = std::max(i, m_asked.load(std::memory_order_relaxed));
-        if (i >= m_paths.size())
+        const std::size_t wanted = std::max(i, m_asked.load(std::memory_order_relaxed));
+        if (wanted >= m_paths.size())
             break;
-        if (m_states[i].load(std::memory_order_relaxed) == 0)
-            m_states[i].store(Coded(CheckItemFile(wxString(m_paths[i].data(), m_paths[i].size()))),
-                              std::memory_order_release);
+        if (!m_taken.compare_exchange_weak(i, wanted + 1, std::memory_order_relaxed))
+            continue;  // i now holds the next one not taken
+        if (m_states[wanted].load(std::memory_order_relaxed) == 0)
+            m_states[wanted].store(Coded(CheckItemFile(wxString(m_paths[wanted].data(), m_paths[wanted].size()))),
+                                   std::memory_order_release);
+        i = wanted + 1;
     }
 }
 

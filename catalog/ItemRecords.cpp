@@ -41,6 +41,14 @@ wxString CleanField(const wxString& text)
     return out;
 }
 
+void AssignCleanField(wxString& out, const wxString& text)
+{
+    if (NeedsCleaning(text))
+        out = CleanField(text);
+    else
+        out = text;
+}
+
 wxString BuildRecordLine(const wxString& category, const wxString& subcategory,
                          const wxString& path, const wxString& label,
                          const wxString& keywords, const wxString& description)

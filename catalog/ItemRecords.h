@@ -29,6 +29,8 @@ inline const wxString kErrorFilePath = "Error File Path";
 // A label, keyword or description text as it may stand in a record line:
 // TABs and line ends would split the line, so they become blanks.
 wxString CleanField(const wxString& text);
+// out = CleanField(text), into out's own buffer where it has the room.
+void AssignCleanField(wxString& out, const wxString& text);
 
 // The record line for an item, ended by a line feed. The arguments come in
 // the builders' order (label fourth), the line is in field order (label last).
