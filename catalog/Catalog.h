@@ -225,6 +225,9 @@ public:
     // label) under the category and sub-category; "" when no line names it.
     wxString ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
                           bool anyLine = false);
+    // The same, into path's own buffer where it has the room.
+    void ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name, bool anyLine,
+                      wxString& path);
     // The six fields of line `line` (category, sub-category, path, keywords,
     // description, label); empty fields for a line that is not there.
     std::array<wxString, 6> ItemRecord(int line) const;

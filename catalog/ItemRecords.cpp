@@ -15,8 +15,14 @@
 namespace itemrec {
 
 namespace {
-// A wide literal: a narrow one is converted on every call.
-bool NeedsCleaning(const wxString& text) { return text.find_first_of(L"\t\r\n") != wxString::npos; }
+// Every field of every item added is asked: one plain pass over the text.
+bool NeedsCleaning(const wxString& text)
+{
+    for (wchar_t c : text.ToStdWstring())
+        if (c == L'\t' || c == L'\r' || c == L'\n')
+            return true;
+    return false;
+}
 
 // Appends the field as CleanField gives it, without a copy of a field that
 // needs no cleaning (nearly every one).
@@ -213,6 +219,8 @@ void NameLineIndex::CatchUp()
         m_grams.clear();
         m_indexed = 0;
     }
+    // A list reserved for the lines to come has its bits reserved with it.
+    m_grams.reserve(std::max(m_lines.capacity(), m_lines.size()));
     for (; m_indexed < m_lines.size(); ++m_indexed) {
         const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
         m_grams.push_back(GramBitsOf(line));
@@ -635,25 +643,44 @@ void ListedKeys::RemoveFirstOf(StringList& list, std::unordered_map<std::wstring
     Saw(list);
 }
 
-wxString LinePath(const wxString& line)
+void LinePath(const wxString& line, wxString& path)
 {
     // Wide literals and one cut: every item added asks this.
     size_t drive = line.find(L":\\");
     if (drive != wxString::npos) {
-        if (drive < 1)
-            return kErrorFilePath;
+        if (drive < 1) {
+            path = kErrorFilePath;
+            return;
+        }
         size_t d = drive - 1;
         size_t end = line.find(L'\t', d);
         if (end == wxString::npos)
             end = line.length();
         if (end > d && line[end - 1] == L'\n')
             --end;
-        return line.substr(d, end - d);
+        path.assign(line, d, end - d);
+        return;
     }
-    wxString field = GetRecordField(line, 2);
-    if (!field.empty() && field[0] == L'/')
-        return field;
-    return kErrorFilePath;
+    // The third field, as GetRecordField gives it, cut into the path's own buffer.
+    size_t start = 0;
+    for (int i = 0; i < 2 && start != wxString::npos; ++i) {
+        start = line.find(L'\t', start);
+        if (start != wxString::npos)
+            ++start;
+    }
+    if (start == wxString::npos || start >= line.length() || line[start] != L'/') {
+        path = kErrorFilePath;
+        return;
+    }
+    const size_t end = line.find(L'\t', start);
+    path.assign(line, start, end == wxString::npos ? wxString::npos : end - start);
+}
+
+wxString LinePath(const wxString& line)
+{
+    wxString path;
+    LinePath(line, path);
+    return path;
 }
 
 wxString LineLabel(const wxString& line)

@@ -307,6 +307,8 @@ private:
 // ":\" up to the next TAB; a line without a drive path whose path field starts
 // at the file system root gives that field; otherwise "Error File Path".
 wxString LinePath(const wxString& line);
+// The same, into path's own buffer where it has the room.
+void LinePath(const wxString& line, wxString& path);
 
 // The label of a record line (text after its last TAB, line end stripped),
 // "Error File Path" when the line holds no full path.

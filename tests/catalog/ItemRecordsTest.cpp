@@ -40,6 +40,12 @@ TEST(ItemRecords, TabsAndLineEndsInTextsCannotBreakTheLine)
     }
     EXPECT_EQ(CleanField("first line\r\nsecond"), "first line second");
     EXPECT_EQ(CleanField("plain"), "plain");
+    // Into a text's own buffer, as CleanField gives it.
+    wxString field = "an earlier, longer field text";
+    for (const char* text : {"a\tb", "plain", "", "x\r\ny\rz\n", "\t"}) {
+        AssignCleanField(field, text);
+        EXPECT_EQ(field, CleanField(text)) << text;
+    }
 }
 
 TEST(ItemRecords, FieldReader)
@@ -93,9 +99,19 @@ TEST(ItemRecords, PathOfALine)
         {"C\tS\ta.jpg\tK\tD\tL\n", "Error File Path"},
         {":\\odd\tS\ta.jpg\t\t\t\n", "Error File Path"},
         {"C\tS\tD:\\x.doc", "D:\\x.doc"},
+        {"C\tS\t/only/path", "/only/path"},
+        {"C\tS\t/p/last\n", "/p/last\n"},  // a last field keeps its line end
+        {"C\tS\t", "Error File Path"},
+        {"C\tS", "Error File Path"},
+        {"", "Error File Path"},
     };
-    for (const Case& c : cases)
+    // Into a buffer that held a longer path before, and into an empty one.
+    wxString buffer = "/a/path/longer/than/any/of/the/cases/above/by/far.jpg";
+    for (const Case& c : cases) {
         EXPECT_EQ(LinePath(c.line), c.path) << c.line;
+        LinePath(c.line, buffer);
+        EXPECT_EQ(buffer, c.path) << c.line;
+    }
 }
 
 TEST(ItemRecords, LabelOfALine)
