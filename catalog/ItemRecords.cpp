@@ -780,14 +780,20 @@ int CheckItemFileDate(const wxString& path)
     return WrittenAfterThisYear(st) ? -1 : 1;
 }
 
+ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status)
+{
+    if (!status)
+        return ItemFileState::Missing;
+    if (HasPathSeparator(path) && WrittenAfterThisYear(*status))
+        return ItemFileState::FutureDated;
+    return ItemFileState::Present;
+}
+
 ItemFileState CheckItemFile(const wxString& path)
 {
     struct stat st;
-    if (path.empty() || ::stat(platform::NativePath(path).fn_str(), &st) != 0)
-        return ItemFileState::Missing;
-    if (HasPathSeparator(path) && WrittenAfterThisYear(st))
-        return ItemFileState::FutureDated;
-    return ItemFileState::Present;
+    const bool found = !path.empty() && ::stat(platform::NativePath(path).fn_str(), &st) == 0;
+    return ItemFileStateOf(path, found ? &st : nullptr);
 }
 
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,

@@ -22,6 +22,8 @@
 #include <vector>
 #include <wx/string.h>
 
+struct stat;
+
 namespace itemrec {
 
 inline const wxString kErrorFilePath = "Error File Path";
@@ -340,6 +342,9 @@ int CheckItemFileDate(const wxString& path);
 // FileExists and CheckItemFileDate in one look at the file.
 enum class ItemFileState { Present, Missing, FutureDated };
 ItemFileState CheckItemFile(const wxString& path);
+// CheckItemFile's answer from the status ::stat gave for the path's file;
+// null when it found none.
+ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status);
 
 // Among the lines that contain key, remember the last seen that contains
 // `moving` and the last seen that contains `anchor`; at the first line where
