@@ -4,7 +4,7 @@
 // call, and the adding would wait for thousands of them in a row.
 //
 // Check answers exactly as CheckItemFile: a path that is the path field of
-// one of the lines is answered from the worker's look once it is done, any
+// one of the lines is answered from a worker's look once it is done, any
 // other path (or one not reached yet) is looked at there and then. The
 // workers stop and are waited for when the object goes. The paths are kept as
 // views into the lines, which stay as they are while the object lives.
