@@ -2,6 +2,7 @@
 // The main function of a benchmark program whose code needs wx's base set
 // up (wxString conversions), run in fresh folders of its own. Included by
 // exactly one file of the program.
+#include "platform/Heap.h"
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::KeepOneHeap();
     testenv::ProcessFolder folders("moxbench");
     wxInitializer wx;
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 // in, and the program's files made before the runs and removed after them
 // (BenchMakeFiles and BenchRemoveFiles, defined by the program). Run under a
 // display; included by exactly one file of the program.
+#include "platform/Heap.h"
 #include "tests/support/FreshFolders.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@ void BenchRemoveFiles();
 
 int main(int argc, char** argv)
 {
+    platform::KeepOneHeap();
     testenv::ProcessFolder folders("moxbench");
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);

@@ -11,6 +11,7 @@
 //                                                  and save, tree included
 #include "catalog/Catalog.h"
 #include "catalog/CatalogFile.h"
+#include "platform/Heap.h"
 #include "app/ui/DriveTree.h"
 #include "app/ui/DriveView.h"
 #include "tests/support/FreshFolders.h"
@@ -214,6 +215,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    platform::KeepOneHeap();
     testenv::ProcessFolder folders("moxbench");
     wxApp::SetInstance(new BenchApp);
     g_haveDisplay = wxGetenv("DISPLAY") && wxEntryStart(argc, argv);

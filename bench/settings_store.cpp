@@ -1,6 +1,7 @@
 // Cost of the settings store as the profile uses it: about seventy reads at
 // the first update and about sixty writes at exit, each call on the file.
 #include "catalog/Registry.h"
+#include "platform/Heap.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
 #include "tests/support/FreshFolders.h"
@@ -98,6 +99,7 @@ BENCHMARK(BM_AtomicSave1MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    platform::KeepOneHeap();
     testenv::ProcessFolder folders("moxbench");
     g_folders = &folders;
     wxInitializer init;

@@ -225,6 +225,9 @@ public:
     // label) under the category and sub-category; "" when no line names it.
     wxString ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
                           bool anyLine = false);
+    // The same, into path's own buffer where it has the room.
+    void ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name, bool anyLine,
+                      wxString& path);
     // The six fields of line `line` (category, sub-category, path, keywords,
     // description, label); empty fields for a line that is not there.
     std::array<wxString, 6> ItemRecord(int line) const;
@@ -345,6 +348,11 @@ private:
     // The entries of m_markedItems, m_missingItems and m_errorItems by text.
     mutable itemrec::ListedKeys m_markedKeys, m_missingKeys, m_errorKeys;
     std::vector<CatalogObserver*> m_observers;
+    // The item told to the observers, filled anew for each add: its texts go
+    // into the buffers of the one before, not into new ones. An add made while
+    // the observers are told of one uses its own.
+    AddedItem m_added;
+    bool m_addedInUse = false;
 };
 
 // Adds and removes an observer for a scope.

@@ -107,15 +107,28 @@ int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory
     return FindLineWithName(prefix, name, after);
 }
 
-wxString Catalog::ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
-                               bool anyLine)
+void Catalog::ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
+                           bool anyLine, wxString& path)
 {
-    if (platform::IsAbsolutePath(name))
-        return name;
+    if (platform::IsAbsolutePath(name)) {
+        path = name;
+        return;
+    }
     int index = FindNamedLine(category, subcategory, name, 12);
     if (index < 0 && anyLine)
         index = itemrec::FindLine(m_itemRecords, name);
-    return index < 0 ? wxString() : itemrec::LinePath(m_itemRecords[size_t(index)]);
+    if (index < 0)
+        path.clear();
+    else
+        itemrec::LinePath(m_itemRecords[size_t(index)], path);
+}
+
+wxString Catalog::ItemFullPath(const wxString& category, const wxString& subcategory, const wxString& name,
+                               bool anyLine)
+{
+    wxString path;
+    ItemFullPath(category, subcategory, name, anyLine, path);
+    return path;
 }
 
 AddOutcome Catalog::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
@@ -140,12 +153,25 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
 {
     if (category.empty() || subcategory.empty() || path.empty())
         return AddOutcome::Refused;
-    AddedItem added;
+    AddedItem own;
+    const bool reuse = !m_addedInUse;
+    AddedItem& added = reuse ? m_added : own;
+    struct InUse
+    {
+        bool& flag;
+        const bool set;
+        ~InUse()
+        {
+            if (set)
+                flag = false;
+        }
+    } inUse{m_addedInUse, reuse};
+    m_addedInUse = true;
     added.category = category;
     added.subcategory = subcategory;
     added.path = path;
     added.knownCategory = knownCategory;
-    added.label = itemrec::CleanField(labelText);
+    itemrec::AssignCleanField(added.label, labelText);
     const wxString& label = added.label;
     if (options.exterior)
         options.exterior(category, subcategory, path);
@@ -174,11 +200,11 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
             }
         }
         if (lookUp && found >= 0) {
-            added.fullPath = itemrec::LinePath(m_itemRecords[size_t(found)]);
+            itemrec::LinePath(m_itemRecords[size_t(found)], added.fullPath);
             haveMergedPath = true;
         } else if (lookUp && itemrec::ContainsAfter(line, label, 12)) {
             // The new line, appended last, is the first to hold the label.
-            added.fullPath = itemrec::LinePath(line);
+            itemrec::LinePath(line, added.fullPath);
             haveMergedPath = true;
         }
     }
@@ -188,13 +214,13 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
         m_lineIndex->Appended();
     // Texts made here are swapped in, not copied.
     if (label.empty())
-        ItemFullPath(category, subcategory, path, options.anyLine).swap(added.nodeText);
+        ItemFullPath(category, subcategory, path, options.anyLine, added.nodeText);
     else
         added.nodeText = label;
     if (!added.knownCategory && options.exterior)
         options.exterior(category, subcategory, added.nodeText);
     if (!haveMergedPath)
-        ItemFullPath(category, subcategory, added.nodeText, options.anyLine).swap(added.fullPath);
+        ItemFullPath(category, subcategory, added.nodeText, options.anyLine, added.fullPath);
     added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
     switch (added.file) {
     case itemrec::ItemFileState::Missing:

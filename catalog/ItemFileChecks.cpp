@@ -1,7 +1,14 @@
 #include "catalog/ItemFileChecks.h"
 
+#include "platform/PathUtil.h"
+
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace itemrec {
 
@@ -20,6 +27,56 @@ std::wstring_view PathField(std::wstring_view line)
 }
 
 std::uint8_t Coded(ItemFileState state) { return static_cast<std::uint8_t>(static_cast<int>(state) + 1); }
+
+// A worker's looks, as CheckItemFile's: the folder of the paths is opened
+// once while the paths that follow share it, and each file is looked at
+// relative to it, so the system does not walk the whole path again for each
+// file. The same rights are asked (the folder's own to look inside it) and
+// links are followed alike.
+class FolderLooks
+{
+public:
+    FolderLooks() = default;
+    FolderLooks(const FolderLooks&) = delete;
+    FolderLooks& operator=(const FolderLooks&) = delete;
+    ~FolderLooks()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    ItemFileState Check(const wxString& path)
+    {
+        if (path.empty())
+            return ItemFileState::Missing;
+        // The converted bytes belong to the string: it is kept while they are read.
+        const wxString native = platform::NativePath(path);
+        const auto converted = native.fn_str();
+        const char* bytes = converted;
+        if (!bytes || !*bytes)
+            return ItemFileState::Missing;
+        const char* slash = std::strrchr(bytes, '/');
+        struct stat st;
+        int looked;
+        if (!slash || slash == bytes || slash[1] == '\0') {
+            looked = ::stat(bytes, &st);
+        } else {
+            const std::string_view folder(bytes, std::size_t(slash - bytes));
+            if (folder != m_folder) {
+                if (m_fd >= 0)
+                    ::close(m_fd);
+                m_folder.assign(folder);
+                m_fd = ::open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            }
+            looked = m_fd >= 0 ? ::fstatat(m_fd, slash + 1, &st, 0) : ::stat(bytes, &st);
+        }
+        return ItemFileStateOf(path, looked == 0 ? &st : nullptr);
+    }
+
+private:
+    std::string m_folder;
+    int m_fd = -1;
+};
 } // namespace
 
 ItemFileChecks::ItemFileChecks(const StringList& itemLines)
@@ -37,29 +94,36 @@ ItemFileChecks::ItemFileChecks(const StringList& itemLines)
     for (std::size_t i = 0; i < m_paths.size(); ++i)
         m_states[i].store(0, std::memory_order_relaxed);
     try {
-        m_worker = std::thread([this] { Run(); });
+        for (int k = 0; k < kWorkers; ++k)
+            m_workers.emplace_back([this] { Run(); });
     } catch (const std::system_error&) {
-        // No thread to spare: every path is looked at when it is asked for.
+        // No thread to spare: the paths no worker takes are looked at when
+        // they are asked for.
     }
 }
 
 ItemFileChecks::~ItemFileChecks()
 {
     m_stop = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void ItemFileChecks::Run()
 {
-    for (std::size_t i = 0; !m_stop.load(std::memory_order_relaxed); ++i) {
+    FolderLooks looks;
+    std::size_t i = m_taken.load(std::memory_order_relaxed);
+    while (!m_stop.load(std::memory_order_relaxed)) {
         // A path the adding has passed was answered there already.
-        i = std::max(i, m_asked.load(std::memory_order_relaxed));
-        if (i >= m_paths.size())
+        const std::size_t wanted = std::max(i, m_asked.load(std::memory_order_relaxed));
+        if (wanted >= m_paths.size())
             break;
-        if (m_states[i].load(std::memory_order_relaxed) == 0)
-            m_states[i].store(Coded(CheckItemFile(wxString(m_paths[i].data(), m_paths[i].size()))),
-                              std::memory_order_release);
+        if (!m_taken.compare_exchange_weak(i, wanted + 1, std::memory_order_relaxed))
+            continue;  // i now holds the next one not taken
+        if (m_states[wanted].load(std::memory_order_relaxed) == 0)
+            m_states[wanted].store(Coded(looks.Check(wxString(m_paths[wanted].data(), m_paths[wanted].size()))),
+                                   std::memory_order_release);
+        i = wanted + 1;
     }
 }
 

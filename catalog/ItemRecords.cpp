@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <ctime>
 #include <string_view>
@@ -14,8 +15,14 @@
 namespace itemrec {
 
 namespace {
-// A wide literal: a narrow one is converted on every call.
-bool NeedsCleaning(const wxString& text) { return text.find_first_of(L"\t\r\n") != wxString::npos; }
+// Every field of every item added is asked: one plain pass over the text.
+bool NeedsCleaning(const wxString& text)
+{
+    for (wchar_t c : text.ToStdWstring())
+        if (c == L'\t' || c == L'\r' || c == L'\n')
+            return true;
+    return false;
+}
 
 // Appends the field as CleanField gives it, without a copy of a field that
 // needs no cleaning (nearly every one).
@@ -38,6 +45,14 @@ wxString CleanField(const wxString& text)
     out.Replace("\n", " ");
     out.Replace("\t", " ");
     return out;
+}
+
+void AssignCleanField(wxString& out, const wxString& text)
+{
+    if (NeedsCleaning(text))
+        out = CleanField(text);
+    else
+        out = text;
 }
 
 wxString BuildRecordLine(const wxString& category, const wxString& subcategory,
@@ -136,12 +151,26 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
 namespace {
 size_t TextHash(std::wstring_view text) { return std::hash<std::wstring_view>{}(text); }
 
-// Each pair of characters in a row sets one of 256 bits.
-std::array<std::uint64_t, 4> PairBitsOf(std::wstring_view text)
+// A hash that can be carried on over texts given in pieces: the text
+// "c TAB s" hashes alike whole or as c, TAB and s.
+constexpr std::uint64_t kKeySeed = 0xcbf29ce484222325ull;
+std::uint64_t KeyHash(std::wstring_view text, std::uint64_t hash = kKeySeed)
+{
+    for (wchar_t c : text)
+        hash = (hash ^ static_cast<std::uint32_t>(c)) * 0x100000001b3ull;
+    return hash;
+}
+
+// Each three characters in a row set one of 256 bits. Two were too few: the
+// names of many items differ only in their digits, and every pair of
+// digits stands in some other item's path or number.
+std::array<std::uint64_t, 4> GramBitsOf(std::wstring_view text)
 {
     std::array<std::uint64_t, 4> bits{};
-    for (size_t i = 1; i < text.size(); ++i) {
-        const unsigned bit = (static_cast<unsigned>(text[i - 1]) * 31u + static_cast<unsigned>(text[i])) & 255u;
+    for (size_t i = 2; i < text.size(); ++i) {
+        const std::uint64_t piece = (std::uint64_t(std::uint32_t(text[i - 2])) << 42) ^
+                                    (std::uint64_t(std::uint32_t(text[i - 1])) << 21) ^ std::uint32_t(text[i]);
+        const unsigned bit = unsigned((piece * 0x9E3779B97F4A7C15ull) >> 56);
         bits[bit / 64] |= 1ull << (bit % 64);
     }
     return bits;
@@ -170,6 +199,11 @@ bool HoldsAllBits(const std::array<std::uint64_t, 4>& line, const std::array<std
             return false;
     return true;
 }
+
+bool EndsWith(std::wstring_view text, std::wstring_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
 } // namespace
 
 void NameLineIndex::CatchUp()
@@ -177,28 +211,36 @@ void NameLineIndex::CatchUp()
     const size_t bits = m_laterFields.size() * 64;
     // The list was cut or replaced under the index: start again.
     if (m_lines.size() < m_indexed) {
+        m_groups.clear();
+        m_byKey.clear();
         m_bySecond.clear();
+        m_folders.clear();
         std::fill(m_laterFields.begin(), m_laterFields.end(), 0ull);
-        m_pairs.clear();
+        m_grams.clear();
         m_indexed = 0;
     }
+    // A list reserved for the lines to come has its bits reserved with it.
+    m_grams.reserve(std::max(m_lines.capacity(), m_lines.size()));
     for (; m_indexed < m_lines.size(); ++m_indexed) {
         const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
-        m_pairs.push_back(PairBitsOf(line));
+        m_grams.push_back(GramBitsOf(line));
         const size_t tab0 = line.find(L'\t');
         if (tab0 == std::wstring_view::npos)
             continue;
         size_t tab1 = line.find(L'\t', tab0 + 1);
         if (tab1 == std::wstring_view::npos)
             continue;  // the second field has no TAB after it
-        const std::wstring_view first = line.substr(0, tab0), second = line.substr(tab0 + 1, tab1 - tab0 - 1);
-        std::vector<Group>& groups = m_bySecond[TextHash(second)];
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const Group& g) { return g.first == first && g.second == second; });
-        if (it == groups.end())
-            groups.push_back(Group{std::wstring(first), std::wstring(second), {static_cast<int>(m_indexed)}});
-        else
-            it->lines.push_back(static_cast<int>(m_indexed));
+        const std::wstring_view key = line.substr(0, tab1);
+        std::vector<unsigned>& same = m_byKey[KeyHash(key)];
+        auto it = std::find_if(same.begin(), same.end(), [&](unsigned g) { return m_groups[g].key == key; });
+        if (it != same.end()) {
+            m_groups[*it].lines.push_back(static_cast<int>(m_indexed));
+        } else {
+            const unsigned made = static_cast<unsigned>(m_groups.size());
+            m_groups.push_back(Group{std::wstring(key), tab0, {static_cast<int>(m_indexed)}});
+            same.push_back(made);
+            m_bySecond[KeyHash(m_groups.back().Second())].push_back(made);
+        }
         for (size_t start = tab1 + 1, tab; (tab = line.find(L'\t', start)) != std::wstring_view::npos; start = tab + 1) {
             ForEachFieldBit(line.substr(start, tab - start), bits,
                             [this](size_t bit) { m_laterFields[bit / 64] |= 1ull << (bit % 64); });
@@ -219,35 +261,37 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
         prefix << category << '\t' << subcategory << '\t';
         return FindLineWithName(m_lines, prefix, name, after);
     }
-    auto groups = m_bySecond.find(TextHash(sub));
-    if (groups == m_bySecond.end())
-        return -1;
-    const std::vector<int>* only = nullptr;
-    std::vector<int> merged;
-    for (const Group& g : groups->second) {
-        if (g.second != sub || g.first.size() < cat.size() ||
-            std::wstring_view(g.first).substr(g.first.size() - cat.size()) != cat)
-            continue;
-        if (!only && merged.empty()) {
-            only = &g.lines;
-            continue;
-        }
-        if (only) {
-            merged = *only;
-            only = nullptr;
-        }
-        merged.insert(merged.end(), g.lines.begin(), g.lines.end());
+    std::vector<Folder>& folders = m_folders[KeyHash(sub, KeyHash(L"\t", KeyHash(cat)))];
+    auto folder = std::find_if(folders.begin(), folders.end(),
+                               [&](const Folder& f) { return f.category == cat && f.subcategory == sub; });
+    if (folder == folders.end())
+        folder = folders.insert(folders.end(), Folder{std::wstring(cat), std::wstring(sub), {}, 0, 0});
+    if (folder->made != m_groups.size()) {
+        // Groups made since: those of this sub-category whose first field
+        // ends with the category hold the prefix.
+        const auto made = m_bySecond.find(KeyHash(sub));
+        if (made != m_bySecond.end())
+            for (; folder->seen < made->second.size(); ++folder->seen) {
+                const Group& g = m_groups[made->second[folder->seen]];
+                if (g.Second() == sub && EndsWith(g.First(), cat))
+                    folder->groups.push_back(made->second[folder->seen]);
+            }
+        folder->made = m_groups.size();
     }
-    if (!merged.empty()) {
+    if (folder->groups.empty())
+        return -1;
+    const std::vector<int>* only = &m_groups[folder->groups.front()].lines;
+    std::vector<int> merged;
+    if (folder->groups.size() > 1) {
+        for (unsigned g : folder->groups)
+            merged.insert(merged.end(), m_groups[g].lines.begin(), m_groups[g].lines.end());
         std::sort(merged.begin(), merged.end());
         merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
         only = &merged;
     }
-    if (!only)
-        return -1;
-    const PairBits nameBits = PairBitsOf(name.ToStdWstring());
+    const GramBits nameBits = GramBitsOf(name.ToStdWstring());
     for (int i : *only)
-        if (HoldsAllBits(m_pairs[static_cast<size_t>(i)], nameBits) &&
+        if (HoldsAllBits(m_grams[static_cast<size_t>(i)], nameBits) &&
             ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
             return i;
     return -1;
@@ -421,6 +465,98 @@ int ItemLineIndex::Position(unsigned number) const
     return !m_stay || m_stay->There(at) ? static_cast<int>(at) : -1;
 }
 
+ListedKeys::ListedKeys(Hash hash) : m_hash(hash) {}
+
+std::uint64_t ListedKeys::HashOf(const wxString& text) const
+{
+    const std::wstring_view view = text.ToStdWstring();
+    return m_hash ? m_hash(view) : std::hash<std::wstring_view>{}(view);
+}
+
+ListedKeys::Slot* ListedKeys::Find(std::uint64_t hash)
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = std::size_t(hash) & mask;; i = (i + 1) & mask) {
+        Slot& slot = m_slots[i];
+        if (!slot.taken)
+            return nullptr;
+        if (slot.hash == hash)
+            return &slot;
+    }
+}
+
+ListedKeys::Slot& ListedKeys::SlotOf(std::uint64_t hash)
+{
+    if (Slot* known = Find(hash))
+        return *known;
+    // At most half full, so a probe ends soon.
+    if ((m_taken + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old(std::max<std::size_t>(16, m_slots.size() * 2));
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.taken) {
+                std::size_t i = std::size_t(slot.hash) & mask;
+                while (m_slots[i].taken)
+                    i = (i + 1) & mask;
+                m_slots[i] = slot;
+            }
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = std::size_t(hash) & mask;
+    while (m_slots[i].taken)
+        i = (i + 1) & mask;
+    m_slots[i].taken = true;
+    m_slots[i].hash = hash;
+    ++m_taken;
+    return m_slots[i];
+}
+
+bool ListedKeys::FindWitness(Slot& slot, std::size_t besides) const
+{
+    const std::size_t w = slot.witness;
+    if (w != besides && w < m_hashes.size() && m_hashes[w] == slot.hash)
+        return true;
+    for (std::size_t i = 0; i < m_hashes.size(); ++i)
+        if (i != besides && m_hashes[i] == slot.hash) {
+            slot.witness = i;
+            return true;
+        }
+    return false;
+}
+
+void ListedKeys::Count(const StringList& list, std::size_t at)
+{
+    Slot& slot = SlotOf(m_hashes[at]);
+    if (slot.count == 0) {
+        slot.witness = at;
+        slot.mixed = false;
+    } else if (!slot.mixed && (!FindWitness(slot, at) || list[slot.witness] != list[at])) {
+        slot.mixed = true;
+    }
+    ++slot.count;
+}
+
+std::size_t ListedKeys::PositionOf(const StringList& list, const wxString& key, std::uint64_t hash)
+{
+    Slot* slot = Find(hash);
+    if (!slot || slot->count <= 0)
+        return list.size();
+    if (!slot->mixed) {
+        // One text has this hash: the first entry of the hash is its first.
+        if (!FindWitness(*slot) || list[slot->witness] != key)
+            return list.size();
+        if (slot->count == 1)
+            return slot->witness;
+    }
+    for (std::size_t i = 0; i < m_hashes.size(); ++i)
+        if (m_hashes[i] == hash && list[i] == key)
+            return i;
+    return list.size();
+}
+
 void ListedKeys::Saw(const StringList& list)
 {
     m_size = list.size();
@@ -436,39 +572,52 @@ void ListedKeys::Sync(const StringList& list)
 {
     if (m_fresh && m_size == list.size() && (list.empty() ? m_back.empty() : m_back == list.back()))
         return;
-    m_counts.clear();
-    for (const wxString& entry : list)
-        ++m_counts[entry.ToStdWstring()];
+    m_slots.assign(std::max<std::size_t>(16, std::bit_ceil(list.size() * 2 + 1)), Slot());
+    m_taken = 0;
+    m_hashes.clear();
+    m_hashes.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        m_hashes.push_back(HashOf(list[i]));
+        Count(list, i);
+    }
     Saw(list);
 }
 
 bool ListedKeys::Contains(const StringList& list, const wxString& key)
 {
     Sync(list);
-    const auto found = m_counts.find(key.ToStdWstring());
-    return found != m_counts.end() && found->second > 0;
+    Slot* slot = Find(HashOf(key));
+    if (!slot || slot->count <= 0)
+        return false;
+    // One text has this hash: any entry of the hash tells whether it is key.
+    if (!slot->mixed)
+        return FindWitness(*slot) && list[slot->witness] == key;
+    return PositionOf(list, key, slot->hash) < list.size();
 }
 
 void ListedKeys::PushBack(StringList& list, wxString key)
 {
     Sync(list);
+    const std::uint64_t hash = HashOf(key);
     platform::AppendSwapped(list, key);
-    ++m_counts[list.back().ToStdWstring()];
+    m_hashes.push_back(hash);
+    Count(list, list.size() - 1);
     Saw(list);
 }
 
 bool ListedKeys::RemoveFirst(StringList& list, const wxString& key)
 {
-    if (!Contains(list, key))
-        return false;
-    auto at = std::find(list.begin(), list.end(), key);
-    if (at == list.end())
+    Sync(list);
+    const std::uint64_t hash = HashOf(key);
+    const std::size_t at = PositionOf(list, key, hash);
+    if (at >= list.size())
         return false;
     // The later entries move up by swapping: wxString has no move.
-    for (auto next = at + 1; next != list.end(); ++at, ++next)
-        at->swap(*next);
+    for (std::size_t i = at; i + 1 < list.size(); ++i)
+        list[i].swap(list[i + 1]);
     list.pop_back();
-    --m_counts[key.ToStdWstring()];
+    m_hashes.erase(m_hashes.begin() + std::ptrdiff_t(at));
+    --SlotOf(hash).count;
     Saw(list);
     return true;
 }
@@ -478,39 +627,60 @@ void ListedKeys::RemoveFirstOf(StringList& list, std::unordered_map<std::wstring
     Sync(list);
     StringList staying;
     staying.reserve(list.size());
-    for (wxString& entry : list) {
-        std::wstring key = entry.ToStdWstring();
-        auto found = counts.find(key);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto found = counts.find(list[i].ToStdWstring());
         if (found != counts.end() && found->second > 0) {
             --found->second;
-            --m_counts[key];
+            --SlotOf(m_hashes[i]).count;
         } else {
-            staying.emplace_back().swap(entry);
+            staying.emplace_back().swap(list[i]);
+            m_hashes[kept++] = m_hashes[i];
         }
     }
+    m_hashes.resize(kept);
     list.swap(staying);
     Saw(list);
 }
 
-wxString LinePath(const wxString& line)
+void LinePath(const wxString& line, wxString& path)
 {
     // Wide literals and one cut: every item added asks this.
     size_t drive = line.find(L":\\");
     if (drive != wxString::npos) {
-        if (drive < 1)
-            return kErrorFilePath;
+        if (drive < 1) {
+            path = kErrorFilePath;
+            return;
+        }
         size_t d = drive - 1;
         size_t end = line.find(L'\t', d);
         if (end == wxString::npos)
             end = line.length();
         if (end > d && line[end - 1] == L'\n')
             --end;
-        return line.substr(d, end - d);
+        path.assign(line, d, end - d);
+        return;
     }
-    wxString field = GetRecordField(line, 2);
-    if (!field.empty() && field[0] == L'/')
-        return field;
-    return kErrorFilePath;
+    // The third field, as GetRecordField gives it, cut into the path's own buffer.
+    size_t start = 0;
+    for (int i = 0; i < 2 && start != wxString::npos; ++i) {
+        start = line.find(L'\t', start);
+        if (start != wxString::npos)
+            ++start;
+    }
+    if (start == wxString::npos || start >= line.length() || line[start] != L'/') {
+        path = kErrorFilePath;
+        return;
+    }
+    const size_t end = line.find(L'\t', start);
+    path.assign(line, start, end == wxString::npos ? wxString::npos : end - start);
+}
+
+wxString LinePath(const wxString& line)
+{
+    wxString path;
+    LinePath(line, path);
+    return path;
 }
 
 wxString LineLabel(const wxString& line)
@@ -610,14 +780,20 @@ int CheckItemFileDate(const wxString& path)
     return WrittenAfterThisYear(st) ? -1 : 1;
 }
 
+ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status)
+{
+    if (!status)
+        return ItemFileState::Missing;
+    if (HasPathSeparator(path) && WrittenAfterThisYear(*status))
+        return ItemFileState::FutureDated;
+    return ItemFileState::Present;
+}
+
 ItemFileState CheckItemFile(const wxString& path)
 {
     struct stat st;
-    if (path.empty() || ::stat(platform::NativePath(path).fn_str(), &st) != 0)
-        return ItemFileState::Missing;
-    if (HasPathSeparator(path) && WrittenAfterThisYear(st))
-        return ItemFileState::FutureDated;
-    return ItemFileState::Present;
+    const bool found = !path.empty() && ::stat(platform::NativePath(path).fn_str(), &st) == 0;
+    return ItemFileStateOf(path, found ? &st : nullptr);
 }
 
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,

@@ -22,6 +22,8 @@
 #include <vector>
 #include <wx/string.h>
 
+struct stat;
+
 namespace itemrec {
 
 inline const wxString kErrorFilePath = "Error File Path";
@@ -29,6 +31,8 @@ inline const wxString kErrorFilePath = "Error File Path";
 // A label, keyword or description text as it may stand in a record line:
 // TABs and line ends would split the line, so they become blanks.
 wxString CleanField(const wxString& text);
+// out = CleanField(text), into out's own buffer where it has the room.
+void AssignCleanField(wxString& out, const wxString& text);
 
 // The record line for an item, ended by a line feed. The arguments come in
 // the builders' order (label fourth), the line is in field order (label last).
@@ -78,21 +82,37 @@ private:
     // A prefix "c TAB s TAB" (c and s without TAB) stands in a line exactly
     // where a field equal to s follows a field ending with c and is itself
     // followed by a TAB. The second field is where nearly every line holds
-    // it: those lines are kept by their first two fields. Any later field
-    // followed by a TAB is only marked in a bit table by its text (three
-    // bits each); a sub-category that may stand there is answered by the
-    // plain scan.
+    // it: those lines are kept by their first two fields ("group"). Any later
+    // field followed by a TAB is only marked in a bit table by its text
+    // (three bits each); a sub-category that may stand there is answered by
+    // the plain scan.
     struct Group
     {
-        std::wstring first, second;
+        std::wstring key;  // first field TAB second field
+        std::size_t tab = 0;
         std::vector<int> lines;
+        std::wstring_view First() const { return std::wstring_view(key).substr(0, tab); }
+        std::wstring_view Second() const { return std::wstring_view(key).substr(tab + 1); }
     };
-    std::unordered_map<size_t, std::vector<Group>> m_bySecond;
+    std::vector<Group> m_groups;
+    // Group numbers by the hash of their key, and by that of their second
+    // field in the order they were made.
+    std::unordered_map<std::uint64_t, std::vector<unsigned>> m_byKey, m_bySecond;
+    // A category and sub-category asked for, with the groups that hold its
+    // prefix; a group made later is matched against it once.
+    struct Folder
+    {
+        std::wstring category, subcategory;
+        std::vector<unsigned> groups;
+        std::size_t seen = 0;  // entries of the sub-category's m_bySecond list matched
+        std::size_t made = 0;  // m_groups.size() when it was last brought up to date
+    };
+    std::unordered_map<std::uint64_t, std::vector<Folder>> m_folders;
     std::vector<unsigned long long> m_laterFields = std::vector<unsigned long long>(1u << 14);
-    // The pairs of characters of each line, as bits of 256: a line that
-    // lacks a pair of the name cannot hold it, and is passed over unread.
-    using PairBits = std::array<std::uint64_t, 4>;
-    std::vector<PairBits> m_pairs;
+    // The three-character pieces of each line, as bits of 256: a line that
+    // lacks a piece of the name cannot hold it, and is passed over unread.
+    using GramBits = std::array<std::uint64_t, 4>;
+    std::vector<GramBits> m_grams;
 };
 
 // The lines of a list that may contain a text, through the four-character
@@ -233,9 +253,18 @@ private:
 // removing one that is not there costs no walk over the list. Other code may
 // write the list: the counts are made again whenever its size or last entry
 // differs from what they last saw.
+//
+// The counts are kept by a 64-bit hash of the text in a table of their own,
+// with the list's entries as the only copy of the texts: an entry costs no
+// node and no copy of its text. Texts of one hash are told apart by the
+// entries themselves, so the answers are exact also when two texts share one.
 class ListedKeys
 {
 public:
+    using Hash = std::uint64_t (*)(std::wstring_view text);
+    // The hash may be given (a test makes texts share one).
+    explicit ListedKeys(Hash hash = nullptr);
+
     bool Contains(const StringList& list, const wxString& key);
     // The key is taken by value and swapped into the list.
     void PushBack(StringList& list, wxString key);
@@ -246,10 +275,31 @@ public:
     void RemoveFirstOf(StringList& list, std::unordered_map<std::wstring, int> counts);
 
 private:
+    struct Slot
+    {
+        std::uint64_t hash = 0;
+        int count = 0;          // entries of this hash in the list
+        bool taken = false;
+        bool mixed = false;     // they may not all be one text
+        std::size_t witness = 0;  // where one of them stood when last seen
+    };
     void Sync(const StringList& list);
     void Saw(const StringList& list);
+    std::uint64_t HashOf(const wxString& text) const;
+    Slot& SlotOf(std::uint64_t hash);
+    Slot* Find(std::uint64_t hash);
+    // Counts the entry at `at` (its hash in m_hashes).
+    void Count(const StringList& list, std::size_t at);
+    // Points the slot at an entry of its hash other than `besides`; false
+    // when there is none.
+    bool FindWitness(Slot& slot, std::size_t besides = std::size_t(-1)) const;
+    // The first position holding key (of that hash); the list's size when none.
+    std::size_t PositionOf(const StringList& list, const wxString& key, std::uint64_t hash);
 
-    std::unordered_map<std::wstring, int> m_counts;
+    Hash m_hash;
+    std::vector<Slot> m_slots;  // open addressing, a power of two long
+    std::size_t m_taken = 0;
+    std::vector<std::uint64_t> m_hashes;  // the hash of each entry, in list order
     std::size_t m_size = 0;
     wxString m_back;
     bool m_fresh = false;
@@ -259,6 +309,8 @@ private:
 // ":\" up to the next TAB; a line without a drive path whose path field starts
 // at the file system root gives that field; otherwise "Error File Path".
 wxString LinePath(const wxString& line);
+// The same, into path's own buffer where it has the room.
+void LinePath(const wxString& line, wxString& path);
 
 // The label of a record line (text after its last TAB, line end stripped),
 // "Error File Path" when the line holds no full path.
@@ -290,6 +342,9 @@ int CheckItemFileDate(const wxString& path);
 // FileExists and CheckItemFileDate in one look at the file.
 enum class ItemFileState { Present, Missing, FutureDated };
 ItemFileState CheckItemFile(const wxString& path);
+// CheckItemFile's answer from the status ::stat gave for the path's file;
+// null when it found none.
+ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status);
 
 // Among the lines that contain key, remember the last seen that contains
 // `moving` and the last seen that contains `anchor`; at the first line where

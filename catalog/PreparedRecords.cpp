@@ -8,24 +8,24 @@
 namespace catalog {
 
 PreparedRecords::PreparedRecords(CatalogData& file)
-    : m_properties(std::move(file.propertyRecords)), m_settings(std::move(file.settingsRecords))
+    : m_propertyLines(std::move(file.propertyRecords)), m_settingsLines(std::move(file.settingsRecords))
 {
     file.propertyRecords.clear();
     file.settingsRecords.clear();
     try {
-        m_worker = std::thread([this] { Count(); });
+        m_worker = std::thread([this] { Build(); });
     } catch (const std::system_error&) {
-        Count();
+        Build();
     }
 }
 
 PreparedRecords::~PreparedRecords() { Wait(); }
 
-void PreparedRecords::Count()
+void PreparedRecords::Build()
 {
     try {
-        m_properties.Run();
-        m_settings.Run();
+        m_lists.properties = std::move(m_propertyLines);
+        m_lists.settings = std::move(m_settingsLines);
     } catch (...) {
         m_failure = std::current_exception();
     }
@@ -42,7 +42,7 @@ PreparedRecords::Lists PreparedRecords::Take()
     Wait();
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
-    return Lists{RecordList(std::exchange(m_properties, {})), RecordList(std::exchange(m_settings, {}))};
+    return std::exchange(m_lists, Lists{});
 }
 
 }  // namespace catalog

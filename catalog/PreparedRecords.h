@@ -1,18 +1,16 @@
 #pragma once
 // The property and settings records of a catalog file just read, their
-// index (RecordList) begun on a worker thread while the open puts the file's
-// items into the model and the tree: the worker counts the grams of the
-// lines (RecordList::RestCount), the largest part of the index build, and
-// Take builds the lists from that count.
+// indexes (RecordList) built whole on a worker thread while the open puts
+// the file's items into the model and the tree; Take waits for it (it has
+// mostly finished by then) and hands the lists over.
 //
-// The worker allocates nothing: the arrays it counts into are made before it
-// starts, on the caller's thread, so no memory of the catalog stays with a
-// thread that has gone (its allocator's arena would keep it from the rest of
-// the program). It reads only the lines it was given and writes only its
-// counts; nothing else touches either until Take has waited for it. The
-// object waits for the worker when it goes, so an open that stops early
-// leaves no thread behind. Without a thread to spare the count is made at
-// once, on the caller's thread.
+// The worker reads only the lines it was given and writes only the lists it
+// builds; nothing else touches either until Take has waited for it, so no
+// list is ever touched by two threads. What the worker allocates comes from
+// the program's one heap (platform/Heap.h), so what it frees goes back to
+// the rest of the program. The object waits for the worker when it goes, so
+// an open that stops early leaves no thread behind. Without a thread to
+// spare the lists are built at once, on the caller's thread.
 #include "catalog/RecordList.h"
 #include "platform/NarrowList.h"
 
@@ -33,22 +31,23 @@ public:
     };
 
     // Takes the file's property and settings lines, which it leaves empty,
-    // and starts counting them.
+    // and starts building their lists.
     explicit PreparedRecords(CatalogData& file);
     ~PreparedRecords();
     PreparedRecords(const PreparedRecords&) = delete;
     PreparedRecords& operator=(const PreparedRecords&) = delete;
 
-    // Waits for the worker and builds the lists (once: later calls get empty
-    // lists). What the worker threw is thrown here.
+    // Waits for the worker and hands the lists over (once: later calls get
+    // empty lists). What the worker threw is thrown here.
     Lists Take();
 
 private:
-    void Count();
+    void Build();
     void Wait();
 
-    RecordList::RestCount m_properties;
-    RecordList::RestCount m_settings;
+    NarrowList m_propertyLines;
+    NarrowList m_settingsLines;
+    Lists m_lists;
     std::exception_ptr m_failure;
     std::thread m_worker;
 };

@@ -144,23 +144,6 @@ RecordList::RecordList(NarrowList lines)
     Rebuild();
 }
 
-RecordList::RecordList(RestCount count)
-    : m_lines(std::move(count.m_lines))
-{
-    Rebuild(&count);
-}
-
-RecordList::RestCount::RestCount(NarrowList lines)
-    : m_lines(std::move(lines)), m_counted(std::size_t(1) << RestBits(m_lines.size(), kFewestBits))
-{
-}
-
-void RecordList::RestCount::Run()
-{
-    StepLists::Count(m_counted, RestWalk(m_lines, RestBits(m_lines.size(), kFewestBits)));
-    m_done = true;
-}
-
 RecordList::RecordList(const StringList& lines)
     : RecordList(NarrowList(lines))
 {
@@ -188,12 +171,10 @@ RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
     return *this = NarrowList(lines);
 }
 
-void RecordList::Rebuild(RestCount* count)
+void RecordList::Rebuild()
 {
     const std::size_t n = m_lines.size();
-    m_seq.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        m_seq[i] = static_cast<std::uint32_t>(i);
+    Seqs().swap(m_seq);
     m_nextSeq = static_cast<std::uint32_t>(n);
     m_kept.clear();
     m_staleEntries = 0;
@@ -222,11 +203,7 @@ void RecordList::Rebuild(RestCount* count)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
     m_restBits = RestBits(n, kFewestBits);
-    const auto restWalk = RestWalk(m_lines, m_restBits);
-    if (count && count->m_done && count->m_counted.Count() == std::size_t(1) << m_restBits)
-        m_restLines.Build(std::move(count->m_counted), restWalk);
-    else
-        m_restLines.Build(std::size_t(1) << m_restBits, restWalk);
+    m_restLines.Build(std::size_t(1) << m_restBits, RestWalk(m_lines, m_restBits));
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const
@@ -335,12 +312,19 @@ void RecordList::CleanIndex()
         Rebuild();
 }
 
+void RecordList::Number()
+{
+    if (!Plain())
+        return;
+    m_seq.resize(m_lines.size());
+    for (std::size_t i = 0; i < m_seq.size(); ++i)
+        m_seq[i] = static_cast<std::uint32_t>(i);
+}
+
 std::size_t RecordList::PositionOf(std::uint32_t seq) const
 {
-    // With no line removed since the rebuild the numbers are the positions:
-    // as many lines as numbers given, all different.
-    if (m_nextSeq == m_seq.size())
-        return seq < m_seq.size() ? seq : records::npos;
+    if (Plain())
+        return seq < m_lines.size() ? seq : records::npos;
     auto it = std::lower_bound(m_seq.begin(), m_seq.end(), seq);
     if (it == m_seq.end() || *it != seq)
         return records::npos;
@@ -354,7 +338,7 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
     {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
             if (Contains(Line(i), text))
-                out.push_back(m_seq[i]);
+                out.push_back(SeqAt(i));
         return out;
     }
 
@@ -483,9 +467,10 @@ void RecordList::push_back(const wxString& line)
 
 void RecordList::PushNarrow(std::string_view line)
 {
+    if (!Plain())
+        m_seq.push_back(m_nextSeq);
     const std::uint32_t seq = m_nextSeq++;
     m_lines.PushNarrow(line);
-    m_seq.push_back(seq);
     const std::string_view added = Line(m_lines.size() - 1);
     IndexLine(seq, added);
     // An empty old line holds only the empty text, which is never kept.
@@ -496,7 +481,8 @@ void RecordList::PushNarrow(std::string_view line)
 void RecordList::reserve(std::size_t n)
 {
     m_lines.reserve(n);
-    m_seq.reserve(n);
+    if (!Plain())
+        m_seq.reserve(n);
 }
 
 void RecordList::clear()
@@ -507,7 +493,7 @@ void RecordList::clear()
 
 void RecordList::Replace(std::size_t i, const wxString& line)
 {
-    const std::uint32_t seq = m_seq[i];
+    const std::uint32_t seq = SeqAt(i);
     const std::string old(Line(i));
     m_lines.Replace(i, platform::ToNarrow(line));
     const std::string_view now = Line(i);
@@ -529,6 +515,7 @@ void RecordList::Replace(std::size_t i, const wxString& line)
 
 void RecordList::Erase(std::size_t i)
 {
+    Number();
     const std::uint32_t seq = m_seq[i];
     UnindexLine(Line(i));
     UpdateKept(seq, Line(i), std::string_view());
@@ -556,7 +543,7 @@ void RecordList::EraseLines(const std::vector<std::size_t>& positions)
     Seqs doomed;
     doomed.reserve(positions.size());
     for (std::size_t at : positions)
-        doomed.push_back(m_seq[at]);
+        doomed.push_back(SeqAt(at));
     EraseSeqs(doomed);
 }
 
@@ -564,6 +551,7 @@ void RecordList::EraseSeqs(const Seqs& doomed)
 {
     if (doomed.empty())
         return;
+    Number();
     // One pass from the first removed line finds them all; the lines and
     // their numbers then go in one pass each.
     std::vector<std::size_t> positions;

@@ -62,33 +62,9 @@ class RecordList
 public:
     using const_iterator = NarrowList::const_iterator;
 
-    // Lines with the counting pass over the grams of their texts after the
-    // owner fields, the largest part of the index, made apart: for a file
-    // just read it runs on a worker while the open adds the items. Its arrays
-    // are made with it, from the lines' number, so that Run allocates
-    // nothing; the list made from it (RecordList(count)) only fills them in.
-    class RestCount
-    {
-    public:
-        RestCount() = default;
-        // Takes the lines and makes room to count them.
-        explicit RestCount(NarrowList lines);
-        // Counts the lines. Touches nothing but this object.
-        void Run();
-
-    private:
-        friend class RecordList;
-        NarrowList m_lines;
-        bool m_done = false;
-        StepLists::Counted m_counted;
-    };
-
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
     explicit RecordList(NarrowList lines);
-    // As RecordList(lines) of the count's lines; a count Run is not made
-    // again.
-    explicit RecordList(RestCount count);
     explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(NarrowList lines);
@@ -148,8 +124,7 @@ private:
         std::uint64_t used = 0;
     };
 
-    // With a count of these lines, the rest grams are not counted again.
-    void Rebuild(RestCount* count = nullptr);
+    void Rebuild();
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).
@@ -174,8 +149,15 @@ private:
     void UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine);
 
     NarrowList m_lines;
-    Seqs m_seq;               // sequence number of each line, ascending
+    // The sequence number of each line, ascending. Until a line is removed
+    // after a rebuild each line's number is its position: the numbers are
+    // not held then (Plain), and are written out (Number) at the first
+    // removal.
+    Seqs m_seq;
     std::uint32_t m_nextSeq = 0;
+    bool Plain() const { return m_seq.empty() && m_nextSeq == m_lines.size(); }
+    std::uint32_t SeqAt(std::size_t i) const { return Plain() ? static_cast<std::uint32_t>(i) : m_seq[i]; }
+    void Number();
 
     std::string_view Line(std::size_t i) const { return m_lines.Narrow(i); }
 

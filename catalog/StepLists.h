@@ -17,39 +17,12 @@
 class StepLists
 {
 public:
-    // The counting pass of a build, made on its own: it reads only what the
-    // walk reads and writes only itself, so it may run on another thread
-    // while the lists wait, and its arrays are made before it starts.
-    class Counted
-    {
-    public:
-        Counted() = default;
-        // Room to count `count` lists.
-        explicit Counted(std::size_t count) : m_sizes(count + 1, 0), m_last(count, 0) {}
-        std::size_t Count() const { return m_last.size(); }
-
-    private:
-        friend class StepLists;
-        // List l's bytes at l + 1, then (Fill) the lists' starts.
-        std::vector<std::uint32_t> m_sizes = std::vector<std::uint32_t>(1);
-        // The number (plus one) that last went into each list: a repeat is
-        // entered once, and the next number is stored as its distance from it.
-        std::vector<std::uint32_t> m_last;
-        std::size_t m_entries = 0;
-    };
-
     // Builds `count` lists from the walk, which is called twice (a counting
     // pass, then a filling pass) and must give the same both times:
     // walk(enter) calls enter(list, number) for every entry, each list's
     // numbers ascending. A number given to a list twice in a row goes in once.
     template<class Walk>
     void Build(std::size_t count, Walk walk);
-    // The counting pass of Build, into a fresh Counted.
-    template<class Walk>
-    static void Count(Counted& counted, Walk walk);
-    // The rest of Build, from that count; the walk must give what it gave.
-    template<class Walk>
-    void Build(Counted counted, Walk walk);
     void clear() { Build(0, [](auto) {}); }
 
     // Adds a number to a list (one past the built ones too); a number equal
@@ -68,6 +41,31 @@ public:
     std::size_t Added() const { return m_addedCount; }
 
 private:
+    // What the counting pass of a build finds, for its filling pass.
+    class Counted
+    {
+    public:
+        Counted() = default;
+        // Room to count `count` lists.
+        explicit Counted(std::size_t count) : m_sizes(count + 1, 0), m_last(count, 0) {}
+
+    private:
+        friend class StepLists;
+        // List l's bytes at l + 1, then (Fill) the lists' starts.
+        std::vector<std::uint32_t> m_sizes = std::vector<std::uint32_t>(1);
+        // The number (plus one) that last went into each list: a repeat is
+        // entered once, and the next number is stored as its distance from it.
+        std::vector<std::uint32_t> m_last;
+        std::size_t m_entries = 0;
+    };
+
+    // The counting pass of Build, into a fresh Counted.
+    template<class Walk>
+    static void Count(Counted& counted, Walk walk);
+    // The rest of Build, from that count; the walk must give what it gave.
+    template<class Walk>
+    void Build(Counted counted, Walk walk);
+
     static std::uint32_t StepBytes(std::uint32_t step)
     {
         std::uint32_t bytes = 1;

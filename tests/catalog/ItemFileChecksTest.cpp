@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <vector>
 
 
@@ -76,4 +77,36 @@ TEST(ItemFileChecks, AnswersInLineOrderAsTheLookAtTheFile)
     }
     for (size_t i = paths.size(); i-- > 0;)
         ASSERT_EQ(checks.Check(paths[i]), CheckItemFile(paths[i])) << paths[i];
+}
+
+// The workers look at the files of one folder relative to it: links to
+// files, to folders and to nothing, paths through a missing folder or a file,
+// and folders given with a closing separator answer as CheckItemFile.
+TEST(ItemFileChecks, LinksAndFoldersAnswerAsTheLookAtTheFile)
+{
+    const wxString folder = testenv::NewFolder("ahead-links");
+    const wxString file = folder + "/file.jpg";
+    const wxString later = folder + "/later.jpg";
+    testenv::WriteFile(file, "x");
+    testenv::WriteFile(later, "x");
+    ASSERT_TRUE(testenv::DateNextYear(later));
+    ASSERT_EQ(::symlink(file.fn_str(), (folder + "/to-file.jpg").fn_str()), 0);
+    ASSERT_EQ(::symlink(later.fn_str(), (folder + "/to-later.jpg").fn_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/gone.jpg").fn_str(), (folder + "/dangling.jpg").fn_str()), 0);
+    ASSERT_EQ(::symlink(folder.fn_str(), (folder + "/self").fn_str()), 0);
+    const wxString paths[] = {
+        folder + "/to-file.jpg", folder + "/to-later.jpg", folder + "/dangling.jpg", folder + "/self/file.jpg",
+        folder + "/self/later.jpg", folder + "/self", folder + "/", folder + "/missing/file.jpg",
+        file + "/inside.jpg", folder + "/self/../" + folder.AfterLast('/') + "/file.jpg", file, "/",
+        folder + "/self/gone.jpg",
+    };
+    StringList lines;
+    for (int round = 0; round < 40; ++round)  // enough lines for the workers to take some
+        for (const wxString& path : paths)
+            lines.push_back(ItemLine(path));
+    ItemFileChecks checks(lines);
+    for (const wxString& line : lines) {
+        const wxString path = line.AfterFirst('\t').AfterFirst('\t').BeforeFirst('\t');
+        ASSERT_EQ(checks.Check(path), CheckItemFile(path)) << path;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -131,4 +132,94 @@ TEST(ListedKeys, RemovingFirstEntriesByCountKeepsTheRestInOrderAndCounted)
     EXPECT_EQ(list, StringList({"c"}));
     EXPECT_FALSE(keys.Contains(list, "b"));
     EXPECT_TRUE(keys.Contains(list, "c"));
+}
+
+namespace {
+// Hashes under which different texts share one, so the entries themselves
+// must tell them apart.
+std::uint64_t OneHash(std::wstring_view) { return 7; }
+std::uint64_t LengthHash(std::wstring_view text) { return text.size(); }
+}  // namespace
+
+TEST(ListedKeys, TextsSharingAHashAreToldApart)
+{
+    for (itemrec::ListedKeys::Hash hash : {OneHash, LengthHash}) {
+        itemrec::ListedKeys keys(hash);
+        StringList list;
+        keys.PushBack(list, "ab");
+        EXPECT_TRUE(keys.Contains(list, "ab"));
+        EXPECT_FALSE(keys.Contains(list, "cd"));
+        EXPECT_FALSE(keys.RemoveFirst(list, "cd"));
+        keys.PushBack(list, "cd");
+        keys.PushBack(list, "ab");
+        EXPECT_TRUE(keys.Contains(list, "cd"));
+        EXPECT_TRUE(keys.RemoveFirst(list, "ab"));
+        EXPECT_EQ(list, StringList({"cd", "ab"}));
+        EXPECT_TRUE(keys.RemoveFirst(list, "ab"));
+        EXPECT_FALSE(keys.Contains(list, "ab"));
+        EXPECT_TRUE(keys.Contains(list, "cd"));
+        keys.RemoveFirstOf(list, {{L"cd", 1}});
+        EXPECT_FALSE(keys.Contains(list, "cd"));
+        // The one text of a hash, then another one after it went.
+        keys.PushBack(list, "xy");
+        EXPECT_FALSE(keys.Contains(list, "cd"));
+        EXPECT_TRUE(keys.Contains(list, "xy"));
+    }
+}
+
+// Random pushes, removals and writes behind its back, answered as the plain
+// list answers, under the real hash and under ones where texts collide.
+TEST(ListedKeys, AnswersAsTheListUnderAnyHash)
+{
+    for (itemrec::ListedKeys::Hash hash : {itemrec::ListedKeys::Hash(nullptr), OneHash, LengthHash}) {
+        itemrec::ListedKeys keys(hash);
+        StringList list;
+        std::mt19937 random(11);
+        auto text = [&] { return wxString::Format("k%u", unsigned(random() % 12)); };
+        for (int step = 0; step < 600; ++step) {
+            const wxString key = text();
+            switch (random() % 6) {
+            case 0:
+            case 1:
+                keys.PushBack(list, key);
+                break;
+            case 2: {
+                // Taken out behind its back.
+                auto at = std::find(list.begin(), list.end(), key);
+                if (at != list.end())
+                    list.erase(at);
+                break;
+            }
+            case 3: {
+                StringList expected = list;
+                auto at = std::find(expected.begin(), expected.end(), key);
+                const bool there = at != expected.end();
+                if (there)
+                    expected.erase(at);
+                ASSERT_EQ(keys.RemoveFirst(list, key), there) << step;
+                ASSERT_EQ(list, expected) << step;
+                break;
+            }
+            case 4:
+                if (random() % 4 == 0)
+                    list.push_back(key);  // written behind its back
+                else {
+                    std::unordered_map<std::wstring, int> counts{{key.ToStdWstring(), int(random() % 3)}};
+                    StringList expected;
+                    auto left = counts;
+                    for (const wxString& entry : list)
+                        if (left[entry.ToStdWstring()]-- <= 0)
+                            expected.push_back(entry);
+                    keys.RemoveFirstOf(list, counts);
+                    ASSERT_EQ(list, expected) << step;
+                }
+                break;
+            default:
+                break;
+            }
+            const wxString asked = text();
+            ASSERT_EQ(keys.Contains(list, asked), std::find(list.begin(), list.end(), asked) != list.end())
+                << step << " " << asked;
+        }
+    }
 }

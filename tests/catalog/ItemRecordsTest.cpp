@@ -40,6 +40,12 @@ TEST(ItemRecords, TabsAndLineEndsInTextsCannotBreakTheLine)
     }
     EXPECT_EQ(CleanField("first line\r\nsecond"), "first line second");
     EXPECT_EQ(CleanField("plain"), "plain");
+    // Into a text's own buffer, as CleanField gives it.
+    wxString field = "an earlier, longer field text";
+    for (const char* text : {"a\tb", "plain", "", "x\r\ny\rz\n", "\t"}) {
+        AssignCleanField(field, text);
+        EXPECT_EQ(field, CleanField(text)) << text;
+    }
 }
 
 TEST(ItemRecords, FieldReader)
@@ -93,9 +99,19 @@ TEST(ItemRecords, PathOfALine)
         {"C\tS\ta.jpg\tK\tD\tL\n", "Error File Path"},
         {":\\odd\tS\ta.jpg\t\t\t\n", "Error File Path"},
         {"C\tS\tD:\\x.doc", "D:\\x.doc"},
+        {"C\tS\t/only/path", "/only/path"},
+        {"C\tS\t/p/last\n", "/p/last\n"},  // a last field keeps its line end
+        {"C\tS\t", "Error File Path"},
+        {"C\tS", "Error File Path"},
+        {"", "Error File Path"},
     };
-    for (const Case& c : cases)
+    // Into a buffer that held a longer path before, and into an empty one.
+    wxString buffer = "/a/path/longer/than/any/of/the/cases/above/by/far.jpg";
+    for (const Case& c : cases) {
         EXPECT_EQ(LinePath(c.line), c.path) << c.line;
+        LinePath(c.line, buffer);
+        EXPECT_EQ(buffer, c.path) << c.line;
+    }
 }
 
 TEST(ItemRecords, LabelOfALine)
@@ -202,6 +218,49 @@ TEST(ItemRecords, NameLineIndexAmongManyLikeLines)
                           FindLineWithName(lines, category + "\t" + sub + "\t", name, after))
                     << i << " " << name << " " << after;
             }
+    }
+}
+
+// The label of the line just appended is nearly always found in that line;
+// an earlier line of the folder that holds it anywhere past place 12 (in a
+// longer label, its path, keywords or description) is the answer instead.
+TEST(ItemRecords, NameLineIndexPrefersAnEarlierLineHoldingTheLabel)
+{
+    struct Case
+    {
+        const char* earlier;  // a line added before the item, or "" for none
+        const char* label;    // the item's label
+        int expected;         // 0: the earlier line, 1: the item's own line
+    };
+    const Case cases[] = {
+        {"", "Label 00001", 1},
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 000012\n", "Label 00001", 0},       // a longer label
+        {"Cat 1\tFolder 1\t/p/Label 00001/a.jpg\tk\td\tOther\n", "Label 00001", 0},  // in the path
+        {"Cat 1\tFolder 1\t/p/a.jpg\tLabel 00001\td\tOther\n", "Label 00001", 0},    // a keyword
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\tsee Label 00001\tOther\n", "Label 00001", 0},  // the description
+        {"Cat 1\tFolder 2\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 1},        // another folder
+        {"Cat 12\tFolder 1\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 1},       // another category
+        {"XCat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 00001\n", "Label 00001", 0},       // a category ending in it
+        {"Cat 1\tFolder 1\t/p/a.jpg\tk\td\tLabel 00010\n", "Label 00001", 1},        // the same digits, moved
+        {"Cat 1\tFolder 1\t/p/00001/Label 0000.jpg\tk\td\tx\n", "Label 00001", 1},   // its pieces, not it
+    };
+    for (const Case& c : cases) {
+        StringList lines;
+        NameLineIndex index(lines);
+        // Other folders' lines before, as a catalog file has them.
+        for (int i = 0; i < 30; ++i)
+            lines.push_back(wxString::Format("Cat %d\tFolder %d\t/p/item%05d.jpg\tkeyword %d\tA description of item "
+                                             "%d\tLabel %05d\n",
+                                             i % 5 + 2, i % 3, i + 100, i + 100, i + 100, i + 100));
+        const int first = int(lines.size());
+        if (*c.earlier)
+            lines.push_back(c.earlier);
+        EXPECT_EQ(index.Find("Cat 1", "Folder 1", c.label, 12), FindLineWithName(lines, "Cat 1\tFolder 1\t", c.label, 12));
+        const int own = int(lines.size());
+        lines.push_back(wxString("Cat 1\tFolder 1\t/p/item.jpg\tkeys\tA ring\t") + c.label + "\n");
+        const int found = index.Find("Cat 1", "Folder 1", c.label, 12);
+        EXPECT_EQ(found, c.expected == 0 ? first : own) << c.earlier;
+        EXPECT_EQ(found, FindLineWithName(lines, "Cat 1\tFolder 1\t", c.label, 12)) << c.earlier;
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <thread>
 
 namespace {
 // The plain first-match walk as the rule reads.
@@ -439,9 +441,10 @@ TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
     EXPECT_EQ(list.Find("B", "k"), 0u);
 }
 
-// The rest grams counted apart (as an open does on a worker) give the index
-// the one-pass build gives; a count not run is made in the build.
-TEST(RecordList, CountedApartAgreesWithPlainWalk)
+// A list built on another thread (as an open builds the file's records on a
+// worker) and handed over answers as the plain walk does, and is kept up to
+// date as one built here is.
+TEST(RecordList, BuiltOnAnotherThreadAgreesWithPlainWalk)
 {
     std::mt19937 rng(4242);
     const wxString owners[] = {"RingsGold/p/a.jpg", "RingsGold/p/b.jpg", "GENREC", "Hats", "Rings" + kE};
@@ -451,11 +454,12 @@ TEST(RecordList, CountedApartAgreesWithPlainWalk)
         for (int i = 0; i < n; ++i)
             plain.push_back(owners[rng() % 5] + "\tRE\t" + keys[rng() % 4] + "\tvalue " +
                             wxString::Format("%u", unsigned(rng() % 40)));
-        RecordList::RestCount count{NarrowList(plain)};
-        count.Run();
-        RecordList counted(std::move(count));
-        RecordList notRun(RecordList::RestCount{NarrowList(plain)});
-        for (RecordList* list : {&counted, &notRun}) {
+        RecordList built;
+        NarrowList lines(plain);
+        std::thread worker([&built, &lines] { built = std::move(lines); });
+        worker.join();
+        RecordList here{NarrowList(plain)};
+        for (RecordList* list : {&built, &here}) {
             StringList expected = plain;
             ASSERT_EQ(*list, expected);
             for (int round = 0; round < 2; ++round) {
@@ -473,5 +477,54 @@ TEST(RecordList, CountedApartAgreesWithPlainWalk)
                 ASSERT_EQ(*list, expected);
             }
         }
+    }
+}
+
+// The lines' places after every way of emptying a list, and after lines
+// come again: the first removal after a build is where the list starts to
+// keep each line's number, and an emptied list goes on numbering.
+TEST(RecordList, KeepsItsPlacesWhenEmptiedAndFilledAgain)
+{
+    const StringList start{"Hats/p/a.jpg\tRE\tStyle\twool", "Hats/p/b.jpg\tRE\tStyle\tfelt",
+                           "Rings/p/c.jpg\tRE\tItemPrice\t12"};
+    struct Way
+    {
+        const char* name;
+        std::function<void(RecordList&)> empty;
+    };
+    const Way ways[] = {
+        {"one by one", [](RecordList& l) { while (!l.empty()) l.Erase(l.size() - 1); }},
+        {"from the front", [](RecordList& l) { while (!l.empty()) l.Erase(0); }},
+        {"in one call", [](RecordList& l) { l.EraseLines({0, 1, 2}); }},
+        {"by their text", [](RecordList& l) { EXPECT_EQ(l.RemoveContaining("\tRE\t"), 3u); }},
+        {"first one, then the rest", [](RecordList& l) {
+             l.Erase(1);
+             l.push_back("Rings/p/d.jpg\tRE\tStyle\tgold");
+             l.EraseLines({0, 1, 2});
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RecordList list{NarrowList(start)};
+        EXPECT_EQ(list.Find("Rings/p/c", "ItemPrice"), 2u);
+        way.empty(list);
+        ASSERT_TRUE(list.empty());
+        EXPECT_EQ(list.Find("Rings/p/c", "ItemPrice"), records::npos);
+        EXPECT_EQ(list.FindContaining("Hats/p/"), records::npos);
+        StringList expected;
+        for (const wxString& line : {start[2], start[0], start[1], start[2]}) {
+            list.push_back(line);
+            expected.push_back(line);
+            ASSERT_EQ(list, expected);
+            for (const wxString owner : {"Rings/p/c", "Hats/p/", "Hats/p/b.jpg", "p/"})
+                for (const wxString key : {"ItemPrice", "Style"})
+                    EXPECT_EQ(list.Find(owner, key), records::ScanRecordIndex(expected, owner, key))
+                        << owner << " " << key;
+            EXPECT_EQ(list.LinesOwnedBy("Rings/p/c.jpg"), OracleOwnedBy(expected, "Rings/p/c.jpg"));
+        }
+        list.Erase(1);
+        expected.erase(expected.begin() + 1);
+        EXPECT_EQ(list.Find("Hats/p/", "Style"), records::ScanRecordIndex(expected, "Hats/p/", "Style"));
+        EXPECT_EQ(list.LinesOwnedBy("Rings/p/c.jpg"), OracleOwnedBy(expected, "Rings/p/c.jpg"));
     }
 }

@@ -1,6 +1,7 @@
 // Test main for GUI tests: one wx application for the whole process.
 #include "tests/support/GuiTest.h"
 #include "platform/Launch.h"
+#include "platform/Heap.h"
 #include "tests/support/TestEnv.h"
 
 #include <wx/evtloop.h>
@@ -137,6 +138,7 @@ void Yield(int milliseconds)
 
 int main(int argc, char** argv)
 {
+    platform::KeepOneHeap();
     ::testing::InitGoogleTest(&argc, argv);
     testenv::Setup();
     wxApp::SetInstance(new TestApp);

@@ -1,3 +1,11 @@
+#include "platform/Heap.h"
 #include "viewer/ui/ViewerApp.h"
 
-wxIMPLEMENT_APP(CViewerApp);
+wxIMPLEMENT_WX_THEME_SUPPORT
+wxIMPLEMENT_APP_NO_MAIN(CViewerApp);
+
+int main(int argc, char** argv)
+{
+    platform::KeepOneHeap();
+    return wxEntry(argc, argv);
+}

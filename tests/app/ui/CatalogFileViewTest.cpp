@@ -219,6 +219,56 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
     }
 }
 
+namespace {
+// Every lookup of the record lists answers as the plain walk over their
+// lines does: each line's owner field and a piece of it, with each key.
+void ExpectLookupsAsWalk(const catalog::Catalog& c)
+{
+    for (const RecordList* list : {&c.m_settingsRecords, &c.m_propertyRecords}) {
+        const StringList lines = list->Lines().Strings();
+        ASSERT_FALSE(lines.empty());
+        StringList owners{"nobody here", "Rings"};
+        for (const wxString& line : lines) {
+            const wxString owner = line.BeforeFirst('\t');
+            owners.push_back(owner);
+            owners.push_back(owner.Mid(2));
+        }
+        for (const wxString& owner : owners)
+            for (const wxString key : {"ItemPrice", "Style", "m_name", "RE", ""})
+                for (const records::KeyMatch match :
+                     {records::KeyMatch::Anywhere, records::KeyMatch::Field, records::KeyMatch::Fields})
+                    EXPECT_EQ(list->Find(owner, key, match), records::ScanRecordIndex(lines, owner, key, match))
+                        << owner << " " << key;
+    }
+}
+}  // namespace
+
+// The record lists are indexed while an open puts the items in: right after
+// each open (a plain one, one over an open catalog, a merge, and one that
+// fails) every lookup answers as a walk over the lines.
+TEST_F(CatalogView, RecordLookupsAnswerRightAfterEveryOpen)
+{
+    const catalog::Catalog& c = g_pDocument->m_catalog;
+    ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
+    EXPECT_EQ(c.m_settingsRecords.size(), 5u);
+    ExpectLookupsAsWalk(c);
+    const wxString missing = testenv::NewFolder("none") + "/missing.mox";
+    wxTEST_DIALOG(view->LoadCatalogFile(missing),
+                  wxExpectModal<CAlertDialog>("The item list could not be opened. Cannot open " + missing +
+                                              ": No such file or directory."));
+    EXPECT_EQ(c.m_settingsRecords.size(), 5u);
+    ExpectLookupsAsWalk(c);
+    ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-base.mox")), 1);
+    EXPECT_EQ(c.m_settingsRecords.size(), 1u);
+    view->m_catalog.m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
+    EXPECT_GT(c.m_settingsRecords.size(), 1u);
+    ExpectLookupsAsWalk(c);
+    ASSERT_EQ(view->LoadCatalogFile(CopyFixture("rings.mox")), 1);
+    EXPECT_EQ(c.m_settingsRecords.size(), 5u);
+    ExpectLookupsAsWalk(c);
+}
+
 // A file cut off inside its sections, or inside a character, loads with a
 // warning; the rest of the file keeps its texts and the file stays as it was.
 TEST_F(CatalogView, ACutOffFileLoadsWithAWarning)
