@@ -1,9 +1,8 @@
 #pragma once
 // The property and settings records of a catalog file just read, their
 // indexes (RecordList) built whole on a worker thread while the open puts
-// the file's items into the model and the tree (a long list's text grams
-// on a second thread beside it); Take waits for it (it has mostly finished
-// by then) and hands the lists over.
+// the file's items into the model and the tree; Take waits for it (it has
+// mostly finished by then) and hands the lists over.
 //
 // The worker reads only the lines it was given and writes only the lists it
 // builds; nothing else touches either until Take has waited for it, so no
