@@ -24,8 +24,8 @@ PreparedRecords::~PreparedRecords() { Wait(); }
 void PreparedRecords::Build()
 {
     try {
-        m_lists.properties = RecordList(std::move(m_propertyLines), RecordList::TwoThreads{});
-        m_lists.settings = RecordList(std::move(m_settingsLines), RecordList::TwoThreads{});
+        m_lists.properties = std::move(m_propertyLines);
+        m_lists.settings = std::move(m_settingsLines);
     } catch (...) {
         m_failure = std::current_exception();
     }

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <functional>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -147,12 +144,6 @@ RecordList::RecordList(NarrowList lines)
     Rebuild();
 }
 
-RecordList::RecordList(NarrowList lines, TwoThreads)
-    : m_lines(std::move(lines))
-{
-    Rebuild(true);
-}
-
 RecordList::RecordList(const StringList& lines)
     : RecordList(NarrowList(lines))
 {
@@ -180,38 +171,9 @@ RecordList& RecordList::operator=(std::initializer_list<wxString> lines)
     return *this = NarrowList(lines);
 }
 
-void RecordList::Rebuild(bool twoThreads)
+void RecordList::Rebuild()
 {
     const std::size_t n = m_lines.size();
-    // The rest grams' lists read only the lines and write only themselves;
-    // the owners' part below touches neither.
-    m_restBits = RestBits(n, kFewestBits);
-    std::exception_ptr restFailure;
-    const auto buildRest = [this, &restFailure] {
-        try {
-            m_restLines.Build(std::size_t(1) << m_restBits, RestWalk(m_lines, m_restBits));
-        } catch (...) {
-            restFailure = std::current_exception();
-        }
-    };
-    std::thread rest;
-    // A thread is worth its start only for a long list.
-    if (twoThreads && n >= 4096) {
-        try {
-            rest = std::thread(buildRest);
-        } catch (const std::system_error&) {
-        }
-    }
-    // Waited for however this ends: the thread writes this object.
-    struct Join
-    {
-        std::thread& thread;
-        ~Join()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } join{rest};
     Seqs().swap(m_seq);
     m_nextSeq = static_cast<std::uint32_t>(n);
     m_kept.clear();
@@ -240,12 +202,8 @@ void RecordList::Rebuild(bool twoThreads)
         for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
-    if (rest.joinable())
-        rest.join();
-    else
-        buildRest();
-    if (restFailure)
-        std::rethrow_exception(restFailure);
+    m_restBits = RestBits(n, kFewestBits);
+    m_restLines.Build(std::size_t(1) << m_restBits, RestWalk(m_lines, m_restBits));
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const

@@ -65,12 +65,6 @@ public:
     RecordList() = default;
     // Takes the lines and builds the index in one pass.
     explicit RecordList(NarrowList lines);
-    // As RecordList(lines), the grams of the lines' texts after their owners
-    // (the larger part) counted and filled on a second thread while the
-    // owners are indexed on this one; all on this one without a thread to
-    // spare. For a large list just read.
-    struct TwoThreads {};
-    RecordList(NarrowList lines, TwoThreads);
     explicit RecordList(const StringList& lines);
     RecordList(std::initializer_list<wxString> lines);
     RecordList& operator=(NarrowList lines);
@@ -130,7 +124,7 @@ private:
         std::uint64_t used = 0;
     };
 
-    void Rebuild(bool twoThreads = false);
+    void Rebuild();
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).

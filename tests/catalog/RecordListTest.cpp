@@ -449,7 +449,7 @@ TEST(RecordList, BuiltOnAnotherThreadAgreesWithPlainWalk)
     std::mt19937 rng(4242);
     const wxString owners[] = {"RingsGold/p/a.jpg", "RingsGold/p/b.jpg", "GENREC", "Hats", "Rings" + kE};
     const wxString keys[] = {"ItemPrice", "ItemDesc", "Style", "b1"};
-    for (const int n : {0, 1, 50, 2500, 4096, 9000}) {
+    for (const int n : {0, 1, 50, 2500}) {
         StringList plain;
         for (int i = 0; i < n; ++i)
             plain.push_back(owners[rng() % 5] + "\tRE\t" + keys[rng() % 4] + "\tvalue " +
@@ -459,9 +459,7 @@ TEST(RecordList, BuiltOnAnotherThreadAgreesWithPlainWalk)
         std::thread worker([&built, &lines] { built = std::move(lines); });
         worker.join();
         RecordList here{NarrowList(plain)};
-        // Its text grams' lists made on a thread of their own beside the owners'.
-        RecordList split(NarrowList(plain), RecordList::TwoThreads{});
-        for (RecordList* list : {&built, &here, &split}) {
+        for (RecordList* list : {&built, &here}) {
             StringList expected = plain;
             ASSERT_EQ(*list, expected);
             for (int round = 0; round < 2; ++round) {
