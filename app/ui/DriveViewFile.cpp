@@ -146,8 +146,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         for (const wxString& line : result.data.items)
             InsertLoadedItem(line, knownCategories, merge);
     }
-    // The lines read are in the model now; freed before the record index is
-    // finished, so the open never holds both.
+    // The lines read are in the model now: freed at once.
     StringList().swap(result.data.items);
     if (!merge)
         m_categoryInfo.RemoveAll();
