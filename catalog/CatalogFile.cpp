@@ -24,8 +24,12 @@ constexpr size_t kFileStartSize = 6;
 
 const wxString kMarker = "CODE:";
 
-bool IsItemSectionEnd(const wxString& line, ReadVariant variant)
+// Told on a line's narrow form, where the ASCII markers are their own bytes:
+// nothing is converted for the thousands of item lines that are no marker.
+bool IsItemSectionEnd(std::string_view line, ReadVariant variant)
 {
+    if (line.size() < 7 || line[0] != 'C')
+        return false;
     const bool import = variant == ReadVariant::Import;
     for (const char* m : kItemSectionEndMarkers)
         if (line == m)
@@ -430,6 +434,35 @@ wxString FromLastBackslash(const wxString& text)
     return slash == wxNOT_FOUND ? text : "\\" + text.Mid(size_t(slash) + 1);
 }
 
+// Whether the line holds "CODE:". Record lines are full of 'C' (every
+// "Category", "Comments"), so a search that stops at each one is slow: the
+// first and last characters are looked for together over blocks of a fixed
+// size, which the compiler turns into vector code, and only a block with
+// such a pair is looked at closely.
+bool HoldsMarker(std::string_view line)
+{
+    constexpr std::string_view kNarrowMarker = "CODE:";
+    constexpr size_t kSpan = kNarrowMarker.size() - 1;
+    constexpr size_t kBlock = 32;
+    const char* p = line.data();
+    const size_t n = line.size();
+    const auto at = [&](size_t i) { return p[i] == 'C' && line.compare(i, kNarrowMarker.size(), kNarrowMarker) == 0; };
+    size_t i = 0;
+    for (; i + kBlock + kSpan <= n; i += kBlock) {
+        unsigned char pairs = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            pairs |= static_cast<unsigned char>((p[i + k] == 'C') & (p[i + k + kSpan] == ':'));
+        if (pairs)
+            for (size_t k = 0; k < kBlock; ++k)
+                if (at(i + k))
+                    return true;
+    }
+    for (; i + kSpan < n; ++i)
+        if (at(i))
+            return true;
+    return false;
+}
+
 // Reads the lines, held in narrow form: each is widened as it becomes the
 // current line, and the record sections are moved on as they are, so their
 // lines are never wide.
@@ -488,9 +521,8 @@ struct LineReader
     // holds a marker, else the end.
     size_t ListEnd() const
     {
-        const std::string marker = kMarker.ToStdString();
         size_t end = next;
-        while (end < lines.size() && lines.Narrow(end).find(marker) == std::string_view::npos)
+        while (end < lines.size() && !HoldsMarker(lines.Narrow(end)))
             ++end;
         return end;
     }
@@ -1242,18 +1274,23 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant)
     CatalogData& d = result.data;
     LineReader in(lines);
 
+    // The item section is found on the narrow lines first, so the list of
+    // items is made at its size.
+    size_t itemsEnd = 0;
+    while (itemsEnd < lines.size() && !IsItemSectionEnd(lines.Narrow(itemsEnd), variant))
+        ++itemsEnd;
     bool anyItem = false;
-    d.items.reserve(lines.size());
-    for (in.Advance(); in.valid && !IsItemSectionEnd(in.current, variant); in.Advance()) {
+    d.items.reserve(itemsEnd);
+    for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
         if (in.current.empty())
             continue;
-        const auto f = SplitItemLine(in.current);
-        if (!f[0].empty() && !f[1].empty() && !f[2].empty())
-            anyItem = true;
+        if (!anyItem) {
+            const auto f = SplitItemLine(in.current);
+            anyItem = !f[0].empty() && !f[1].empty() && !f[2].empty();
+        }
         d.items.emplace_back();
         d.items.back().swap(in.current);
     }
-    d.items.shrink_to_fit();
 
     bool anySection = false;
     auto at = [&](const char* marker) {

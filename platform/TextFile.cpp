@@ -221,7 +221,18 @@ LineDecoding DecodeLinesWith(std::string_view bytes, Sink& sink)
 
 size_t LineCountHint(std::string_view bytes)
 {
-    return size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    // Blocks of a fixed size, which the compiler turns into vector code (a
+    // plain count goes a byte at a time); a block's count fits in a byte.
+    constexpr size_t kBlock = 128;
+    size_t count = 1;
+    size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        unsigned char inBlock = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            inBlock = static_cast<unsigned char>(inBlock + (bytes[i + k] == '\n'));
+        count += inBlock;
+    }
+    return count + size_t(std::count(bytes.begin() + i, bytes.end(), '\n'));
 }
 
 }  // namespace

@@ -290,6 +290,27 @@ TEST(CatalogFile, ReaderRules)
     EXPECT_EQ(ParseDecimal(""), 0);
 }
 
+// Lines full of near misses ('C' four places before ':', "CODE" without its
+// colon) stay in the list; "CODE:" anywhere in a line ends it, wherever it
+// falls against the reader's blocks of bytes.
+TEST(CatalogFile, AListEndsAtTheMarkerWhereverItStands)
+{
+    const std::string filler = "C:\\Cats\\CCCC:x CODE;CODe:CODE CxxE:\tRE\tComments\tCategory C   :";
+    for (size_t length = 0; length <= 90; length += 7) {
+        std::string plain;
+        while (plain.size() < length)
+            plain += filler;
+        plain.resize(length);
+        for (size_t at = 0; at <= length; ++at) {
+            SCOPED_TRACE(testing::Message() << "length " << length << " at " << at);
+            const std::string marked = plain.substr(0, at) + "CODE:" + plain.substr(at);
+            ReadResult r = ReadCatalog(File({"CODE:52", "CODE:7300", plain.c_str(), marked.c_str(), "o\tRE\tk\tv"}));
+            ASSERT_EQ(r.data.settingsRecords.size(), 1u);
+            EXPECT_EQ(r.data.settingsRecords[0], wxString::FromUTF8(plain));
+        }
+    }
+}
+
 TEST(CatalogFile, CutOffFilesAreReadAsFarAsTheyGoAndFlagged)
 {
     // Inside the company lines.
