@@ -124,12 +124,13 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     g_bSearchShown = 0;
     Freeze();
     // A plain open replaces the records: their index is begun on a worker
-    // while the items go in (after the catalog before is emptied, so the two
-    // are never held together). A merge adds them to the open ones.
+    // at once, while the catalog before is emptied and the items go in (the
+    // index only starts to grow as the catalog before goes). A merge adds
+    // them to the open ones.
     std::optional<catalog::PreparedRecords> records;
     if (!merge) {
-        EmptyOpenCatalog();
         records.emplace(result.data);
+        EmptyOpenCatalog();
     }
     // The categories met so far are kept in a set: a look-up in the per-item
     // list would cost a pass over it for every item.
