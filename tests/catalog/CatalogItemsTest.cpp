@@ -87,6 +87,19 @@ void SetFileYear(const wxString& path, int yearsAhead)
     ASSERT_EQ(utimes(path.fn_str(), times), 0);
 }
 
+// A picture whose file is there and one whose file is dated years ahead.
+struct DatedPictures
+{
+    wxString present, future;
+};
+
+DatedPictures MakeDatedPictures(const wxString& prefix)
+{
+    DatedPictures pictures{MakePicture(prefix + "present.jpg"), MakePicture(prefix + "future.jpg")};
+    SetFileYear(pictures.future, 2);
+    return pictures;
+}
+
 }  // namespace
 
 TEST(CatalogItems, AnItemWithoutCategorySubcategoryOrPathIsRefusedWhole)
@@ -110,9 +123,7 @@ TEST(CatalogItems, AnItemWithoutCategorySubcategoryOrPathIsRefusedWhole)
 
 TEST(CatalogItems, AddedItemsGetTheirLineListsAndFileCheck)
 {
-    const wxString present = MakePicture("present.jpg");
-    const wxString future = MakePicture("future.jpg");
-    SetFileYear(future, 2);
+    const auto [present, future] = MakeDatedPictures("");
     const wxString missing = testenv::Root() + "/missing.jpg";
     const struct
     {
@@ -218,9 +229,7 @@ TEST(CatalogItems, MissingAndErrorEntriesAddedInBulkAreFoundAsAddedOneByOne)
     // and ending alike, added plainly or in bulk: removing items finds the
     // same entries either way, and a catalog whose entries only change
     // their order too.
-    const wxString present = MakePicture("bulkpresent.jpg");
-    const wxString future = MakePicture("bulkfuture.jpg");
-    SetFileYear(future, 2);
+    const auto [present, future] = MakeDatedPictures("bulk");
     const wxString gone = testenv::Root() + "/bulkgone";
     struct Item
     {
