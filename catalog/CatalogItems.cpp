@@ -12,6 +12,7 @@
 #include "platform/PathUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +45,25 @@ struct Catalog::BulkIndex
 };
 
 namespace {
+// Notify's telling of an add: the observers copied first (one may remove
+// itself while it is told), onto the stack while they are few, since a file
+// read tells thousands of adds in a row.
+void TellAdded(const std::vector<CatalogObserver*>& observers, int index, const AddedItem& added)
+{
+    constexpr std::size_t kFew = 4;
+    if (observers.size() > kFew) {
+        const std::vector<CatalogObserver*> copy = observers;
+        for (CatalogObserver* observer : copy)
+            observer->ItemAdded(index, added);
+        return;
+    }
+    std::array<CatalogObserver*, kFew> copy{};
+    const std::size_t count = observers.size();
+    std::copy(observers.begin(), observers.end(), copy.begin());
+    for (std::size_t i = 0; i < count; ++i)
+        copy[i]->ItemAdded(index, added);
+}
+
 // True when the item line's first two fields (its line end left out) are the
 // category and the sub-category, as SplitItemLine would give them.
 bool InFolder(const wxString& line, const wxString& category, const wxString& subcategory)
@@ -88,7 +108,15 @@ void Catalog::SetModifiedFlag(int modified)
 
 void Catalog::MarkModified() { SetModifiedFlag(1); }
 
-void Catalog::BeginBulkAdd() { m_bulk = std::make_unique<BulkIndex>(m_itemRecords); }
+void Catalog::BeginBulkAdd()
+{
+    m_bulk = std::make_unique<BulkIndex>(m_itemRecords);
+    // The missing and error entries of the items added in bulk go straight
+    // onto their lists: the counts, brought up to the lists here, see them
+    // grown when next asked and are made again then, once.
+    m_missingKeys.Contains(m_missingItems, wxString());
+    m_errorKeys.Contains(m_errorItems, wxString());
+}
 
 void Catalog::EndBulkAdd() { m_bulk.reset(); }
 
@@ -153,9 +181,9 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
 {
     if (category.empty() || subcategory.empty() || path.empty())
         return AddOutcome::Refused;
-    AddedItem own;
+    std::optional<AddedItem> own;
     const bool reuse = !m_addedInUse;
-    AddedItem& added = reuse ? m_added : own;
+    AddedItem& added = reuse ? m_added : own.emplace();
     struct InUse
     {
         bool& flag;
@@ -222,19 +250,27 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     if (!haveMergedPath)
         ItemFullPath(category, subcategory, added.nodeText, options.anyLine, added.fullPath);
     added.file = m_bulk && m_bulk->files ? m_bulk->files->Check(added.fullPath) : itemrec::CheckItemFile(added.fullPath);
+    const auto list = [&](itemrec::ListedKeys& keys, StringList& entries) {
+        if (!m_bulk) {
+            keys.PushBack(entries, itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+            return;
+        }
+        wxString key = itemrec::MakeTreeKey(category, subcategory, added.fullPath);
+        platform::AppendSwapped(entries, key);
+    };
     switch (added.file) {
     case itemrec::ItemFileState::Missing:
-        m_missingKeys.PushBack(m_missingItems, itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        list(m_missingKeys, m_missingItems);
         break;
     case itemrec::ItemFileState::FutureDated:
-        m_errorKeys.PushBack(m_errorItems, itemrec::MakeTreeKey(category, subcategory, added.fullPath));
+        list(m_errorKeys, m_errorItems);
         break;
     case itemrec::ItemFileState::Present:
         break;
     }
     MarkModified();
     const int index = AppendedLineNumber();
-    Notify([&](CatalogObserver& o) { o.ItemAdded(index, added); });
+    TellAdded(m_observers, index, added);
     return AddOutcome::Added;
 }
 

@@ -335,9 +335,12 @@ wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subca
                                  const wxString& label, const wxString& keywords, const wxString& description,
                                  catalog::Catalog::KnownCategories* known)
 {
-    return AddedNodeOf([&] {
+    // Passed by reference: the add's own closure is too large for the
+    // function's inline room, and a file read adds thousands of items.
+    const auto add = [&] {
         return m_catalog.AddItem(category, subcategory, path, label, keywords, description, ItemOptions(known));
-    });
+    };
+    return AddedNodeOf(std::cref(add));
 }
 
 wxTreeItemId CDriveView::InsertItemNewCategory(const wxString& category, const wxString& subcategory,

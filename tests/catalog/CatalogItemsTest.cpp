@@ -87,6 +87,19 @@ void SetFileYear(const wxString& path, int yearsAhead)
     ASSERT_EQ(utimes(path.fn_str(), times), 0);
 }
 
+// A picture whose file is there and one whose file is dated years ahead.
+struct DatedPictures
+{
+    wxString present, future;
+};
+
+DatedPictures MakeDatedPictures(const wxString& prefix)
+{
+    DatedPictures pictures{MakePicture(prefix + "present.jpg"), MakePicture(prefix + "future.jpg")};
+    SetFileYear(pictures.future, 2);
+    return pictures;
+}
+
 }  // namespace
 
 TEST(CatalogItems, AnItemWithoutCategorySubcategoryOrPathIsRefusedWhole)
@@ -110,9 +123,7 @@ TEST(CatalogItems, AnItemWithoutCategorySubcategoryOrPathIsRefusedWhole)
 
 TEST(CatalogItems, AddedItemsGetTheirLineListsAndFileCheck)
 {
-    const wxString present = MakePicture("present.jpg");
-    const wxString future = MakePicture("future.jpg");
-    SetFileYear(future, 2);
+    const auto [present, future] = MakeDatedPictures("");
     const wxString missing = testenv::Root() + "/missing.jpg";
     const struct
     {
@@ -210,6 +221,100 @@ TEST(CatalogItems, BulkAddingGivesWhatAddingOneByOneGives)
     EXPECT_EQ(plain.m_itemRecords, bulk.m_itemRecords);
     EXPECT_EQ(plain.m_missingItems, bulk.m_missingItems);
     EXPECT_EQ(plain.m_itemCategories, bulk.m_itemCategories);
+}
+
+TEST(CatalogItems, MissingAndErrorEntriesAddedInBulkAreFoundAsAddedOneByOne)
+{
+    // A catalog before (its lists counted), then another of lists as long
+    // and ending alike, added plainly or in bulk: removing items finds the
+    // same entries either way, and a catalog whose entries only change
+    // their order too.
+    const auto [present, future] = MakeDatedPictures("bulk");
+    const wxString gone = testenv::Root() + "/bulkgone";
+    struct Item
+    {
+        const char *category, *subcategory;
+        wxString path;
+    };
+    const std::vector<Item> before = {{"Rings", "Gold", gone + "1.jpg"},
+                                      {"Rings", "Gold", future},
+                                      {"Chains", "Gold", gone + "2.jpg"}};
+    const std::vector<std::vector<Item>> nexts = {
+        {{"Pearls", "White", gone + "3.jpg"}, {"Rings", "Gold", future}, {"Chains", "Gold", gone + "2.jpg"}},
+        {{"Chains", "Gold", gone + "2.jpg"}, {"Rings", "Gold", future}, {"Rings", "Gold", gone + "1.jpg"}},
+        {{"Rings", "Gold", gone + "1.jpg"}, {"Rings", "Gold", gone + "1.jpg"}, {"Rings", "Gold", future}},
+    };
+    for (size_t n = 0; n < nexts.size(); ++n) {
+        std::vector<StringList> lists;
+        for (const bool bulk : {false, true}) {
+            Catalog catalog;
+            for (const Item& item : before)
+                catalog.AddItem(item.category, item.subcategory, item.path, "", "", "");
+            // A removal asks the lists: their counts are made for the catalog before.
+            catalog.AddItem("Rings", "Gold", present, "", "", "");
+            ASSERT_TRUE(catalog.RemoveItem(int(before.size())));
+            catalog.ClearItems();
+            if (bulk)
+                catalog.BeginBulkAdd();
+            for (const Item& item : nexts[n])
+                catalog.AddItem(item.category, item.subcategory, item.path, "", "", "");
+            if (bulk)
+                catalog.EndBulkAdd();
+            StringList seen = catalog.m_missingItems;
+            seen.push_back("|");
+            seen.insert(seen.end(), catalog.m_errorItems.begin(), catalog.m_errorItems.end());
+            for (int line = int(nexts[n].size()); line-- > 0;) {
+                EXPECT_TRUE(catalog.RemoveItem(0)) << n << " " << bulk;
+                seen.push_back("after " + std::to_string(line));
+                seen.insert(seen.end(), catalog.m_missingItems.begin(), catalog.m_missingItems.end());
+                seen.push_back("|");
+                seen.insert(seen.end(), catalog.m_errorItems.begin(), catalog.m_errorItems.end());
+            }
+            EXPECT_TRUE(catalog.m_missingItems.empty()) << n << " " << bulk;
+            EXPECT_TRUE(catalog.m_errorItems.empty()) << n << " " << bulk;
+            lists.push_back(seen);
+        }
+        EXPECT_EQ(lists[0], lists[1]) << n;
+    }
+}
+
+TEST(CatalogItems, EveryObserverHearsAnAddAlsoWhenOneLeavesWhileTold)
+{
+    // Few observers and many: those there when the add began are all told,
+    // also the ones an observer removes meanwhile; the next add is told to
+    // those still there.
+    struct Leaver : CatalogObserver
+    {
+        Catalog* catalog = nullptr;
+        std::vector<CatalogObserver*> leaving;
+        std::vector<wxString> heard;
+        void ItemAdded(int line, const AddedItem& item) override
+        {
+            heard.push_back(wxString::Format("%d ", line) + item.nodeText);
+            for (CatalogObserver* observer : leaving)
+                catalog->RemoveObserver(observer);
+            leaving.clear();
+        }
+    };
+    for (const size_t count : {1u, 2u, 3u, 4u, 5u, 6u, 9u}) {
+        Catalog catalog;
+        std::vector<Leaver> observers(count);
+        for (Leaver& observer : observers) {
+            observer.catalog = &catalog;
+            catalog.AddObserver(&observer);
+        }
+        // The first removes itself and the last one.
+        observers.front().leaving = {&observers.front(), &observers.back()};
+        ASSERT_EQ(catalog.AddItem("Rings", "Gold", "/p/a.jpg", "A", "k", "d"), AddOutcome::Added);
+        ASSERT_EQ(catalog.AddItem("Rings", "Gold", "/p/b.jpg", "B", "k", "d"), AddOutcome::Added);
+        for (size_t i = 0; i < count; ++i) {
+            const bool stays = i != 0 && i + 1 != count;
+            EXPECT_EQ(observers[i].heard, stays ? (std::vector<wxString>{"0 A", "1 B"}) : (std::vector<wxString>{"0 A"}))
+                << count << " observers, observer " << i;
+        }
+        for (Leaver& observer : observers)
+            catalog.RemoveObserver(&observer);
+    }
 }
 
 TEST(CatalogItems, RecordsAreReadAndRewrittenByLine)
