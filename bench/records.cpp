@@ -208,6 +208,42 @@ void BM_RemoveItems(benchmark::State& state)
     }
 }
 
+// The records of a catalog file as an open hands them to the index: the
+// same twenty keys and values under every item (as bench/catalog_file.cpp
+// writes them).
+NarrowList OpenedLines(int items)
+{
+    static const char* const keys[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader",
+                                       "Comments", "Style", "b1", "b2", "b3", "b4", "b5", "b6", "b7",
+                                       "b8", "b9", "bx10", "bx11", "bx12", "weblink"};
+    NarrowList lines;
+    for (int i = 0; i < items; ++i)
+    {
+        const wxString owner = wxString::Format("Category %dFolder %d/tmp/moxbench/item%05d.jpg", i % 25, i % 7, i);
+        for (const char* k : keys)
+            lines.push_back(owner + "\tRE\t" + k + "\tValue of " + k + " for this item, some text");
+    }
+    return lines;
+}
+
+// The index built whole from lines already held, as an open's worker builds
+// it: arg 0 the records of MakeLines (values mostly per item), arg 1 those of
+// OpenedLines (values shared by every item).
+void BM_BuildIndex(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const NarrowList lines = state.range(1) == 0 ? NarrowList(MakeLines(items)) : OpenedLines(items);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        NarrowList copy = lines;
+        state.ResumeTiming();
+        const RecordList list(std::move(copy));
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 // One record changed in place, then appended and removed again.
 void BM_SetReplaceAppendRemove(benchmark::State& state)
 {
@@ -259,6 +295,7 @@ BENCHMARK(BM_GroupingBaseline)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_EveryItemLookups)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemLookupsBuilt)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemByPathAndDefaults)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildIndex)->ArgsProduct({{5000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCatalog)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveItems)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetReplaceAppendRemove)->Arg(2500)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -110,25 +110,93 @@ unsigned BucketBits(std::size_t entries, std::size_t per, unsigned fewest)
     return bits;
 }
 
-// The walk that gives the rest grams' lists (StepLists::Build): every
-// line's grams after its owner field, at every second place.
-auto RestWalk(const NarrowList& lines, unsigned bits)
+// About a bucket a rest: most grams of a catalog repeat from rest to rest.
+unsigned RestBits(std::size_t rests, unsigned fewest) { return BucketBits(rests, 1, fewest); }
+
+std::size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// The lines' rests (the text from the first TAB on), each numbered in the
+// order of the first line that has it. A rest is found again through a small
+// table of those seen last, which stays in the caches: the rests that many
+// lines share come back every few lines, and one found no more only gets
+// two numbers, each indexed (both answer the same).
+class DistinctRests
 {
-    return [&lines, bits](auto enter) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
+public:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    explicit DistinctRests(std::size_t lines) : m_restOf(lines, kNone), m_slots(kSlots) {}
+
+    // Line i's rest, which starts at `from`: rests too short for a gram are
+    // never looked for, and get no number.
+    void Add(const NarrowList& lines, std::uint32_t i, std::size_t from)
+    {
+        const std::string_view rest = lines.Narrow(i).substr(from);
+        if (rest.size() < kGram)
+            return;
+        // Each slot holds a rest's hash beside its number, so that another
+        // line is read only when the hashes agree.
+        const std::size_t hash = TextHash(rest);
+        const auto tag = static_cast<std::uint32_t>(hash ^ (hash >> 32));
+        Slot& slot = m_slots[tag % kSlots];
+        if (slot.id != 0 && slot.tag == tag && Rest(lines, slot.id - 1) == rest)
         {
-            const std::string_view line = lines.Narrow(i);
-            const auto seq = static_cast<std::uint32_t>(i);
-            ForEachGram(line.substr(OwnerEnd(line)), kRestStride,
-                        [&](std::uint64_t g) { enter(BucketOf(g, bits), seq); });
+            m_restOf[i] = slot.id - 1;
+            m_rests[slot.id - 1].shared = 1;
+            return;
         }
+        const auto id = static_cast<std::uint32_t>(m_rests.size());
+        slot = Slot{tag, id + 1};
+        m_rests.push_back(Distinct{i, static_cast<std::uint32_t>(from), 0});
+        m_restOf[i] = id;
+    }
+
+    std::size_t Count() const { return m_rests.size(); }
+    std::uint32_t First(std::uint32_t id) const { return m_rests[id].first; }
+    std::string_view Rest(const NarrowList& lines, std::uint32_t id) const
+    {
+        return lines.Narrow(m_rests[id].first).substr(m_rests[id].from);
+    }
+    std::uint32_t RestOf(std::size_t line) const { return m_restOf[line]; }
+
+    // Numbers the rests that several lines share, in the order of their
+    // first lines, and hands out those first lines; SharedOf then gives a
+    // rest's number among them (kNone for a rest of one line).
+    std::vector<std::uint32_t> NumberShared()
+    {
+        std::vector<std::uint32_t> firsts;
+        for (Distinct& rest : m_rests)
+        {
+            if (rest.shared == 0)
+                rest.shared = kNone;
+            else
+            {
+                rest.shared = static_cast<std::uint32_t>(firsts.size());
+                firsts.push_back(rest.first);
+            }
+        }
+        return firsts;
+    }
+    std::uint32_t SharedOf(std::uint32_t id) const { return m_rests[id].shared; }
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    struct Slot
+    {
+        std::uint32_t tag = 0;
+        std::uint32_t id = 0;   // the rest's number plus one, 0: free
     };
-}
+    struct Distinct
+    {
+        std::uint32_t first;    // the first line that has it
+        std::uint32_t from;     // where it starts in that line
+        std::uint32_t shared;   // seen again (then its number among those shared)
+    };
 
-// About a bucket a line: most grams of a catalog repeat from line to line.
-unsigned RestBits(std::size_t lines, unsigned fewest) { return BucketBits(lines, 1, fewest); }
-
-std::size_t OwnerHash(std::string_view owner) { return std::hash<std::string_view>()(owner); }
+    std::vector<std::uint32_t> m_restOf;   // line -> rest, kNone for none
+    std::vector<Distinct> m_rests;
+    std::vector<Slot> m_slots;             // the rests seen last, by hash
+};
 
 // A walk over the list answers owner texts the grams cannot.
 bool NeedsWalk(std::string_view owner)
@@ -183,13 +251,21 @@ void RecordList::Rebuild()
     std::vector<std::uint32_t>().swap(m_ownerSlots);
     m_lastOwner = kNoOwner;
 
-    // One pass gives every line its owner; the lists are made from those.
+    m_restsAsBuilt = true;
+    m_builtEntries = n;
+
+    // One pass gives every line its owner and its rest; the lists are made
+    // from those.
+    DistinctRests rests(n);
     {
         std::vector<std::uint32_t> ownerOf(n);
         for (std::size_t i = 0; i < n; ++i)
         {
             const std::string_view line = Line(i);
-            ownerOf[i] = OwnerId(line.substr(0, OwnerEnd(line)), false);
+            const std::size_t end = OwnerEnd(line);
+            ownerOf[i] = OwnerId(line.substr(0, end), false);
+            rests.Add(m_lines, static_cast<std::uint32_t>(i), end);
+            m_builtEntries += UnindexedRest(line);
         }
         m_ownerLines.Build(m_ownerEnd.size(), [&](auto enter) {
             for (std::size_t i = 0; i < n; ++i)
@@ -202,8 +278,29 @@ void RecordList::Rebuild()
         for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
-    m_restBits = RestBits(n, kFewestBits);
-    m_restLines.Build(std::size_t(1) << m_restBits, RestWalk(m_lines, m_restBits));
+
+    // Each distinct rest's grams once, on its first line.
+    const unsigned restBits = m_restBits = RestBits(rests.Count(), kFewestBits);
+    m_restLines.Build(std::size_t(1) << restBits, [&](auto enter) {
+        for (std::uint32_t id = 0; id < rests.Count(); ++id)
+        {
+            const std::uint32_t first = rests.First(id);
+            ForEachGram(rests.Rest(m_lines, id), kRestStride,
+                        [&](std::uint64_t g) { enter(BucketOf(g, restBits), first); });
+        }
+    });
+    m_sharedFirst = rests.NumberShared();
+    m_sharedLines.Build(m_sharedFirst.size(), [&](auto enter) {
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const std::uint32_t id = rests.RestOf(i);
+            if (id == DistinctRests::kNone || rests.First(id) == i)
+                continue;
+            const std::uint32_t shared = rests.SharedOf(id);
+            if (shared != DistinctRests::kNone)
+                enter(shared, static_cast<std::uint32_t>(i));
+        }
+    });
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const
@@ -217,7 +314,7 @@ std::uint32_t RecordList::FindOwner(std::string_view owner) const
     if (m_ownerSlots.empty())
         return kNoOwner;
     const std::size_t mask = m_ownerSlots.size() - 1;
-    for (std::size_t slot = OwnerHash(owner) & mask; m_ownerSlots[slot] != 0; slot = (slot + 1) & mask)
+    for (std::size_t slot = TextHash(owner) & mask; m_ownerSlots[slot] != 0; slot = (slot + 1) & mask)
     {
         const std::uint32_t id = m_ownerSlots[slot] - 1;
         if (OwnerText(id) == owner)
@@ -245,7 +342,7 @@ std::uint32_t RecordList::OwnerId(std::string_view owner, bool grams)
             const std::size_t mask = slots.size() - 1;
             for (std::uint32_t k = 0; k < m_ownerEnd.size(); ++k)
             {
-                std::size_t slot = OwnerHash(OwnerText(k)) & mask;
+                std::size_t slot = TextHash(OwnerText(k)) & mask;
                 while (slots[slot] != 0)
                     slot = (slot + 1) & mask;
                 slots[slot] = k + 1;
@@ -255,7 +352,7 @@ std::uint32_t RecordList::OwnerId(std::string_view owner, bool grams)
         else
         {
             const std::size_t mask = m_ownerSlots.size() - 1;
-            std::size_t slot = OwnerHash(owner) & mask;
+            std::size_t slot = TextHash(owner) & mask;
             while (m_ownerSlots[slot] != 0)
                 slot = (slot + 1) & mask;
             m_ownerSlots[slot] = id + 1;
@@ -307,8 +404,7 @@ void RecordList::UnindexLine(std::string_view line)
 
 void RecordList::CleanIndex()
 {
-    const std::size_t built = m_restLines.Built() + m_ownerLines.Built();
-    if (m_staleEntries + m_restLines.Added() + m_ownerLines.Added() > built / 2 + 4096)
+    if (m_staleEntries + m_restLines.Added() + m_ownerLines.Added() > m_builtEntries / 2 + 4096)
         Rebuild();
 }
 
@@ -399,14 +495,7 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
     }
     if (fewest != 0)
     {
-        auto check = [&](std::uint32_t seq) {
-            const std::size_t at = PositionOf(seq);
-            if (at == records::npos)
-                return;
-            const std::string_view line = Line(at);
-            if (Contains(line.substr(OwnerEnd(line)), text))
-                out.push_back(seq);
-        };
+        auto check = [&](std::uint32_t seq) { RestsHolding(seq, text, [&](std::uint32_t s) { out.push_back(s); }); };
         for (std::size_t k = best; k < best + kRestStride; ++k)
             if (std::find(buckets.begin() + static_cast<std::ptrdiff_t>(best),
                           buckets.begin() + static_cast<std::ptrdiff_t>(k), buckets[k]) ==
@@ -415,6 +504,36 @@ RecordList::Seqs RecordList::Containing(std::string_view text) const
     }
     SortUnique(out);
     return out;
+}
+
+template<class Out>
+void RecordList::RestsHolding(std::uint32_t seq, std::string_view text, Out out) const
+{
+    auto holds = [&](std::uint32_t s) {
+        const std::size_t at = PositionOf(s);
+        if (at == records::npos)
+            return false;
+        const std::string_view line = Line(at);
+        return Contains(line.substr(OwnerEnd(line)), text);
+    };
+    const bool first = holds(seq);
+    if (first)
+        out(seq);
+    const auto shared = std::lower_bound(m_sharedFirst.begin(), m_sharedFirst.end(), seq);
+    if (shared == m_sharedFirst.end() || *shared != seq)
+        return;
+    const auto list = static_cast<std::uint32_t>(shared - m_sharedFirst.begin());
+    if (m_restsAsBuilt)
+    {
+        // The others' rests are the first line's, as it still is.
+        if (first)
+            m_sharedLines.ForEach(list, out);
+        return;
+    }
+    m_sharedLines.ForEach(list, [&](std::uint32_t s) {
+        if (holds(s))
+            out(s);
+    });
 }
 
 const RecordList::Seqs& RecordList::KeptLines(std::string_view text) const
@@ -495,6 +614,7 @@ void RecordList::Replace(std::size_t i, const wxString& line)
 {
     const std::uint32_t seq = SeqAt(i);
     const std::string old(Line(i));
+    m_restsAsBuilt = false;
     m_lines.Replace(i, platform::ToNarrow(line));
     const std::string_view now = Line(i);
     const std::size_t end = OwnerEnd(now);
@@ -516,6 +636,7 @@ void RecordList::Replace(std::size_t i, const wxString& line)
 void RecordList::Erase(std::size_t i)
 {
     Number();
+    m_restsAsBuilt = false;
     const std::uint32_t seq = m_seq[i];
     UnindexLine(Line(i));
     UpdateKept(seq, Line(i), std::string_view());
@@ -552,6 +673,7 @@ void RecordList::EraseSeqs(const Seqs& doomed)
     if (doomed.empty())
         return;
     Number();
+    m_restsAsBuilt = false;
     // One pass from the first removed line finds them all; the lines and
     // their numbers then go in one pass each.
     std::vector<std::size_t> positions;

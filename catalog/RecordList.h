@@ -20,6 +20,12 @@
 //     holds one of them (an owner text without TAB cannot straddle the
 //     first TAB).
 // Gram hits are candidates only: each one is checked against the line itself.
+// The text from the first TAB on (the rest) repeats from item to item (the
+// same key and value): a build indexes the grams of each distinct rest once,
+// on the first line that has it, and keeps the other lines of a rest that
+// several share as a list beside it. Until a line is removed or replaced,
+// what the first line's rest holds, all of them hold; after that each of
+// them is checked itself.
 // The grams go into hash buckets; the owners of each owner gram bucket, the
 // lines of each owner and the lines of each rest gram bucket are lists of
 // numbers (StepLists.h): flat arrays made at a rebuild, in a counting pass
@@ -145,6 +151,10 @@ private:
     std::size_t PositionOf(std::uint32_t seq) const;
     // Every line that contains the text (no TAB, long enough for the grams).
     Seqs Containing(std::string_view text) const;
+    // Gives out the line and those that shared its rest at the build, each
+    // that holds the text after its owner field.
+    template<class Out>
+    void RestsHolding(std::uint32_t seq, std::string_view text, Out out) const;
     const Seqs& KeptLines(std::string_view text) const;
     void UpdateKept(std::uint32_t seq, std::string_view oldLine, std::string_view newLine);
 
@@ -173,6 +183,16 @@ private:
     StepLists m_ownerLines;   // owner id -> lines
     unsigned m_restBits = kFewestBits;
     StepLists m_restLines;    // rest gram bucket -> lines
+    // The first line of each rest that lines of the last build share,
+    // ascending, and (by its place here) the others of that rest.
+    Seqs m_sharedFirst;
+    StepLists m_sharedLines;
+    // No line was removed or replaced since the build.
+    bool m_restsAsBuilt = true;
+    // The rest gram entries the lines would have made had each its own, and
+    // the owner entries: the measure of the index that CleanIndex weighs
+    // the stale and later entries against.
+    std::size_t m_builtEntries = 0;
     std::size_t m_staleEntries = 0;
 
     mutable std::vector<Kept> m_kept;

@@ -425,6 +425,116 @@ TEST(RecordList, FindsTextsCutFromItsLinesAtEveryLengthAndPlace)
     }
 }
 
+// Many owners' lines with the same text after the owner field (the same key
+// and value), which names other owners and parts of them, before and after
+// each way of changing the lines that share it: the first line that has the
+// text, another one, every one of them, a line appended with it, a rebuild.
+TEST(RecordList, AgreesWithPlainWalkWhereLinesShareTheirRest)
+{
+    auto owner = [](int i) { return wxString::Format("Cat%dSub/p/%d.jpg", i % 3, i); };
+    const StringList rests = {"\tRE\tItemDesc\tsee Cat1Sub/p/7.jpg and Cat2Sub", "\tRE\tStyle\tDefault Style",
+                              "\tRE\tb1\tCat0Sub/p/3.jpg", "\tRE\tweblink\tsee Cat1Sub/p/7.jpg and Cat2Sub"};
+    StringList start;
+    for (int i = 0; i < 30; ++i)
+        for (std::size_t r = 0; r < rests.size(); ++r)
+            if ((i + static_cast<int>(r)) % 4 != 0)
+                start.push_back(owner(i) + rests[r]);
+    start.insert(start.begin() + 5, "Cat1Sub/p/7.jpg\tRE");   // a rest too short for a gram
+
+    // The place of the n-th line (from 0) with the rest.
+    auto nth = [](const StringList& lines, const wxString& rest, int n) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].EndsWith(rest) && lines[i].Find('\t') == static_cast<int>(lines[i].length() - rest.length()) &&
+                n-- == 0)
+                return i;
+        return lines.size();
+    };
+    struct Change
+    {
+        const char* name;
+        std::function<void(RecordList&, StringList&)> apply;
+    };
+    auto replace = [](RecordList& l, StringList& p, std::size_t at, const wxString& line) {
+        l.Replace(at, line);
+        p[at] = line;
+    };
+    auto erase = [](RecordList& l, StringList& p, std::size_t at) {
+        l.Erase(at);
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    const Change changes[] = {
+        {"none", [](RecordList&, StringList&) {}},
+        {"first line's value changed",
+         [&](RecordList& l, StringList& p) {
+             const std::size_t at = nth(p, rests[0], 0);
+             replace(l, p, at, p[at].BeforeFirst('\t') + "\tRE\tItemDesc\tplain");
+         }},
+        {"first line's owner changed",
+         [&](RecordList& l, StringList& p) { replace(l, p, nth(p, rests[2], 0), owner(40) + rests[2]); }},
+        {"first line removed", [&](RecordList& l, StringList& p) { erase(l, p, nth(p, rests[0], 0)); }},
+        {"another line's value changed",
+         [&](RecordList& l, StringList& p) {
+             const std::size_t at = nth(p, rests[3], 4);
+             replace(l, p, at, p[at].BeforeFirst('\t') + "\tRE\tweblink\tCat2Sub/p/11.jpg");
+         }},
+        {"another line removed", [&](RecordList& l, StringList& p) { erase(l, p, nth(p, rests[2], 3)); }},
+        {"a line that had another rest given this one",
+         [&](RecordList& l, StringList& p) {
+             const std::size_t at = nth(p, rests[1], 2);
+             replace(l, p, at, p[at].BeforeFirst('\t') + rests[0]);
+         }},
+        {"every line of it removed",
+         [&](RecordList& l, StringList& p) {
+             std::vector<std::size_t> at;
+             for (int n = 0; nth(p, rests[3], n) < p.size(); ++n)
+                 at.push_back(nth(p, rests[3], n));
+             l.EraseLines(at);
+             for (auto i = at.rbegin(); i != at.rend(); ++i)
+                 p.erase(p.begin() + static_cast<std::ptrdiff_t>(*i));
+         }},
+        {"removed by its text", [&](RecordList& l, StringList& p) {
+             EXPECT_EQ(l.RemoveContaining("Default Style"), PlainRemove(p, "Default Style"));
+         }},
+        {"appended",
+         [&](RecordList& l, StringList& p) {
+             for (const wxString& rest : rests) {
+                 l.push_back(owner(50) + rest);
+                 p.push_back(owner(50) + rest);
+             }
+         }},
+        {"appended, then rebuilt",
+         [&](RecordList& l, StringList& p) {
+             l.push_back(owner(51) + rests[2]);
+             p.push_back(owner(51) + rests[2]);
+             l = NarrowList(p);
+         }},
+    };
+    StringList texts = {"Cat1Sub/p/7.jpg", "Cat1Sub/p/7", "Cat2Sub", "Cat0Sub/p/3.jpg", "Sub/p/3.jpg", "Default Style",
+                        "efault St", "see Cat1", "ItemDesc", "Cat2Sub/p/11.jpg", "plain", "Cat0Sub/p/40.jpg", "p/50.jpg"};
+    for (int i = 0; i < 52; ++i)
+        texts.push_back(owner(i));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        RecordList list{NarrowList(start)};
+        StringList plain = start;
+        // Asked before the change too, so that kept line sets are updated.
+        EXPECT_EQ(list.FindContaining("Cat1Sub/p/7.jpg"), OracleContaining(plain, "Cat1Sub/p/7.jpg"));
+        change.apply(list, plain);
+        ASSERT_EQ(list, plain);
+        for (const wxString& text : texts) {
+            EXPECT_EQ(list.FindContaining(text), OracleContaining(plain, text)) << text;
+            for (const wxString key : {"ItemDesc", "b1", "weblink", "Style"})
+                EXPECT_EQ(list.Find(text, key), Oracle(plain, text, key)) << text << " " << key;
+            EXPECT_EQ(list.LinesOwnedBy(text), OracleOwnedBy(plain, text)) << text;
+        }
+        // Every line that holds the text goes, as the plain walk finds them.
+        const std::size_t lines = plain.size();
+        EXPECT_EQ(RemoveItemRecords(list, "Cat1Sub/p/7.jpg"), PlainRemove(plain, "Cat1Sub/p/7.jpg"));
+        EXPECT_LT(plain.size(), lines);
+        ASSERT_EQ(list, plain);
+    }
+}
+
 TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
 {
     RecordList list = {"A\tRE\tk\t1", "B\tRE\tk\t2"};
