@@ -300,10 +300,12 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
 
 std::size_t LineGrams::Bucket(std::wstring_view gram)
 {
+    // Every bit of every character counts: shifted together into one word,
+    // the first character kept only its lowest bit, and grams such as
+    // "1006" and "3006" shared a bucket.
     std::uint64_t h = 0;
     for (wchar_t c : gram)
-        h = (h << 21) ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(c));
-    h *= 0x9E3779B97F4A7C15ull;
+        h = (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(c))) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h >> (64 - kBucketBits));
 }
 

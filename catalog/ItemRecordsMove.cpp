@@ -180,10 +180,11 @@ void MoveItemsRecords(RecordList& records, const std::vector<std::pair<wxString,
         gone.insert(gone.end(), plans.back().gone.begin(), plans.back().gone.end());
     }
     std::sort(gone.begin(), gone.end());
-    records.EraseLines(gone);
+    std::vector<std::string> added;
     for (MovePlan& plan : plans)
         for (std::string& line : plan.added)
-            records.PushNarrow(std::move(line));
+            added.push_back(std::move(line));
+    records.EraseLinesAndAppend(gone, added);
 }
 
 }  // namespace itemmove

@@ -668,6 +668,25 @@ void RecordList::EraseLines(const std::vector<std::size_t>& positions)
     EraseSeqs(doomed);
 }
 
+void RecordList::EraseLinesAndAppend(const std::vector<std::size_t>& positions, const std::vector<std::string>& lines)
+{
+    // A change to a good part of the list is indexed anew once: line by
+    // line, its removals and additions would first be entered one by one and
+    // then, as they outweigh the rest, rebuilt more than once on the way.
+    if (2 * (positions.size() + lines.size()) < m_lines.size()) {
+        EraseLines(positions);
+        for (const std::string& line : lines)
+            PushNarrow(line);
+        return;
+    }
+    if (!positions.empty())
+        m_lines.EraseLines(positions);
+    m_lines.reserve(m_lines.size() + lines.size());
+    for (const std::string& line : lines)
+        m_lines.PushNarrow(line);
+    Rebuild();
+}
+
 void RecordList::EraseSeqs(const Seqs& doomed)
 {
     if (doomed.empty())

@@ -106,6 +106,8 @@ public:
     // Removes the lines at the positions given (ascending, each once) in one
     // pass over the lines after the first of them.
     void EraseLines(const std::vector<std::size_t>& positions);
+    // EraseLines, then the lines (narrow form) appended in order.
+    void EraseLinesAndAppend(const std::vector<std::size_t>& positions, const std::vector<std::string>& lines);
 
     // Positions of the lines whose owner field (the text before the first
     // TAB, which the line must have) is exactly the text, ascending.

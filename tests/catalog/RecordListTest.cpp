@@ -4,6 +4,7 @@
 #include "catalog/RecordList.h"
 
 #include "catalog/SettingsRecords.h"
+#include "platform/NarrowText.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,29 @@ void RunAgainstPlainWalk(const Vocabulary& v, unsigned seed, int rounds, int ste
                 list.EraseLines(at);
                 for (auto i = at.rbegin(); i != at.rend(); ++i)
                     plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(*i));
+                break;
+            }
+            case 6:
+            {
+                // Every first, second or third line from a random one on
+                // goes and new lines come: a few (indexed line by line) or
+                // as many as the list holds (indexed anew).
+                std::vector<std::size_t> at;
+                const std::size_t stride = 1 + rng() % 3;
+                for (std::size_t i = plain.empty() ? 0 : rng() % plain.size(); i < plain.size(); i += stride)
+                    at.push_back(i);
+                std::vector<std::string> added;
+                const std::size_t count = rng() % 2 ? rng() % 3 : rng() % (plain.size() + 2);
+                for (std::size_t i = 0; i < count; ++i)
+                    added.push_back(platform::ToNarrow(
+                        rng() % 6 == 0 ? Pick(rng, v.values)
+                                       : records::MakeRecordLine(Pick(rng, v.owners), Pick(rng, v.keys),
+                                                                 Pick(rng, v.values))));
+                list.EraseLinesAndAppend(at, added);
+                for (auto i = at.rbegin(); i != at.rend(); ++i)
+                    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(*i));
+                for (const std::string& line : added)
+                    plain.push_back(platform::FromNarrow(line));
                 break;
             }
             default:
