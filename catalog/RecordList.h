@@ -21,11 +21,11 @@
 //     first TAB).
 // Gram hits are candidates only: each one is checked against the line itself.
 // The text from the first TAB on (the rest) repeats from item to item (the
-// same key and value): a build indexes the grams of each distinct rest once,
-// on the first line that has it, and keeps the other lines of a rest that
-// several share as a list beside it. Until a line is removed or replaced,
-// what the first line's rest holds, all of them hold; after that each of
-// them is checked itself.
+// same key and value): a build indexes a rest's grams once, on the first
+// line that has it, and keeps the lines after it that have it too (those a
+// small table of the rests seen last finds) as a list beside it. Until a
+// line is removed or replaced, what the first line's rest holds, all of
+// them hold; after that each of them is checked itself.
 // The grams go into hash buckets; the owners of each owner gram bucket, the
 // lines of each owner and the lines of each rest gram bucket are lists of
 // numbers (StepLists.h): flat arrays made at a rebuild, in a counting pass
