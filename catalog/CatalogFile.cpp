@@ -22,7 +22,9 @@ namespace {
 const char kFileStart[] = "\xE1\x10\x00\x00\r\n";
 constexpr size_t kFileStartSize = 6;
 
-const wxString kMarker = "CODE:";
+// What starts every section marker; a list section ends at any line that holds it.
+constexpr std::string_view kNarrowMarker = "CODE:";
+const wxString kMarker = wxString::FromAscii(kNarrowMarker.data(), kNarrowMarker.size());
 
 // Told on a line's narrow form, where the ASCII markers are their own bytes:
 // nothing is converted for the thousands of item lines that are no marker.
@@ -441,17 +443,17 @@ wxString FromLastBackslash(const wxString& text)
 // such a pair is looked at closely.
 bool HoldsMarker(std::string_view line)
 {
-    constexpr std::string_view kNarrowMarker = "CODE:";
     constexpr size_t kSpan = kNarrowMarker.size() - 1;
     constexpr size_t kBlock = 32;
     const char* p = line.data();
     const size_t n = line.size();
-    const auto at = [&](size_t i) { return p[i] == 'C' && line.compare(i, kNarrowMarker.size(), kNarrowMarker) == 0; };
+    const char first = kNarrowMarker.front(), last = kNarrowMarker.back();
+    const auto at = [&](size_t i) { return p[i] == first && line.compare(i, kNarrowMarker.size(), kNarrowMarker) == 0; };
     size_t i = 0;
     for (; i + kBlock + kSpan <= n; i += kBlock) {
         unsigned char pairs = 0;
         for (size_t k = 0; k < kBlock; ++k)
-            pairs |= static_cast<unsigned char>((p[i + k] == 'C') & (p[i + k + kSpan] == ':'));
+            pairs |= static_cast<unsigned char>((p[i + k] == first) & (p[i + k + kSpan] == last));
         if (pairs)
             for (size_t k = 0; k < kBlock; ++k)
                 if (at(i + k))
