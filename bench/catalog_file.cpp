@@ -138,6 +138,19 @@ void BM_CoreSave(benchmark::State& state)
 }
 BENCHMARK(BM_CoreSave)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The hash the unsaved-changes state compares (the catalog as a save would
+// write it), of a catalog as a read leaves it: the open's last step.
+void BM_CatalogHash(benchmark::State& state)
+{
+    wxString reason;
+    const catalog::ReadResult r = catalog::ReadCatalogFile(CatalogPath(int(state.range(0))), reason);
+    const catalog::CatalogLists lists{r.data.items, r.data.propertyRecords, r.data.settingsRecords,
+                                      r.data.scanCounter, false};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog::HashCatalog(r.data, lists));
+}
+BENCHMARK(BM_CatalogHash)->Arg(2500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // The main view's load and save, tree included; needs a display.
 bool g_haveDisplay = false;
 
