@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -177,6 +178,8 @@ void AppendMultiLine(std::string& out, const wxString& text)
 // About the most bytes of record lines taken at once.
 constexpr size_t kRunBytes = 32 * 1024;
 
+struct WholeList;
+
 // Where the catalog writer puts the file: all of it in `text`, or, with a
 // hasher, handed on to it each time the text outgrows a small buffer, so a
 // hash of the file never holds the whole file.
@@ -188,6 +191,9 @@ struct FileOut
     // Where record lines that lie apart are put together with their line
     // ends; its bytes are overwritten, never cleared.
     std::string run = std::string(kRunBytes + 4096, '\0');
+    // With a hasher: where the record lists taken whole (PutWholeList) are
+    // noted, none when they go run by run.
+    std::deque<WholeList>* wholeLists = nullptr;
 
     // Called after each line of the long lists.
     void Spill()
@@ -198,13 +204,17 @@ struct FileOut
         }
     }
     // Bytes of the file that are already in their stored form: a hasher
-    // takes them where they are.
-    void Put(std::string_view bytes)
+    // takes them where they are. Held bytes stay there until the hash is
+    // taken, so the hasher may read them later, on other threads.
+    void Put(std::string_view bytes, bool held = false)
     {
         if (hasher) {
             hasher->Add(text);
             text.clear();
-            hasher->Add(bytes);
+            if (held)
+                hasher->AddHeld(bytes);
+            else
+                hasher->Add(bytes);
         } else {
             text.append(bytes.data(), bytes.size());
         }
@@ -349,6 +359,66 @@ bool PutCopiedRun(FileOut& out, const NarrowList& lines, size_t first, size_t& c
     return true;
 }
 
+// A record list whose lines lie one after another in the bytes read, each
+// followed by CR LF, its first line to its last, as a file read leaves them:
+// those bytes are the list's file form when they hold no other LF and are
+// valid UTF-8. A hash takes them whole while its workers check the lines,
+// kCheckLines a part; should a check fail, the hash starts again run by run.
+struct WholeList
+{
+    const NarrowList* lines;
+    std::string_view bytes;
+};
+
+constexpr size_t kCheckLines = 4096;
+// A list shorter than this goes run by run: not worth the workers.
+constexpr size_t kWholeListBytes = 4 * ContentHasher::kBlock;
+
+bool CheckWholeList(const void* context, size_t part)
+{
+    const WholeList& list = *static_cast<const WholeList*>(context);
+    const NarrowList& lines = *list.lines;
+    const size_t first = part * kCheckLines;
+    const size_t last = std::min(lines.size(), first + kCheckLines);
+    const char* const bytesEnd = list.bytes.data() + list.bytes.size();
+    const char* const begin = lines.Narrow(first).data();
+    // The part before this one checks that this one starts where it ends.
+    if (begin < list.bytes.data() || begin >= bytesEnd)
+        return false;
+    const char* end = begin;
+    for (size_t i = first; i < last; ++i) {
+        const std::string_view line = lines.Narrow(i);
+        if (line.data() != end || size_t(bytesEnd - end) < line.size() + 2)
+            return false;
+        end += line.size();
+        if (end[0] != '\r' || end[1] != '\n')
+            return false;
+        end += 2;
+    }
+    if (end != (last == lines.size() ? bytesEnd : lines.Narrow(last).data()))
+        return false;
+    return IsStoredForm(std::string_view(begin, size_t(end - begin)), last - first);
+}
+
+// With a hasher that takes lists whole: the list's bytes from its first line
+// to its last, as they lie, checked on the side. False when they cannot be
+// the list's file form or the list is small.
+bool PutWholeList(FileOut& out, const NarrowList& lines)
+{
+    if (!out.wholeLists || lines.empty())
+        return false;
+    const std::string_view held = lines.HeldBytes();
+    const size_t begin = size_t(lines.Narrow(0).data() - held.data());
+    const std::string_view lastLine = lines.Narrow(lines.size() - 1);
+    const size_t end = size_t(lastLine.data() - held.data()) + lastLine.size() + 2;
+    if (end > held.size() || end < begin + kWholeListBytes)
+        return false;
+    const WholeList& list = out.wholeLists->emplace_back(WholeList{&lines, held.substr(begin, end - begin)});
+    out.Put(list.bytes, true);
+    out.hasher->AddCheck(CheckWholeList, &list, (lines.size() + kCheckLines - 1) / kCheckLines);
+    return true;
+}
+
 // The record lines, as the file stores them. The runs of lines that still
 // lie in the file read's bytes go in whole, without a line by line copy;
 // other lines are copied a run at a time, and a run that is not its own
@@ -356,11 +426,13 @@ bool PutCopiedRun(FileOut& out, const NarrowList& lines, size_t first, size_t& c
 void AppendList(FileOut& out, const char* marker, const NarrowList& lines)
 {
     AppendLine(out.text, marker);
+    if (PutWholeList(out, lines))
+        return;
     for (size_t i = 0; i < lines.size();) {
         std::string_view run;
         size_t count = HeldRun(lines, i, run);
         if (count > 0 && IsStoredForm(run, count)) {
-            out.Put(run);
+            out.Put(run, true);
             i += count;
             continue;
         }
@@ -737,111 +809,24 @@ std::string WriteCatalog(const CatalogData& data, const CatalogLists& lists)
 
 std::size_t HashCatalog(const CatalogData& sections, const CatalogLists& lists)
 {
-    ContentHasher hasher;
-    FileOut out;
-    out.hasher = &hasher;
-    out.text.reserve(2 * FileOut::kSpillBytes);
-    out.text.append(kFileStart, kFileStartSize);
-    WriteCatalogTo(out, sections, lists);
-    hasher.Add(out.text);
-    return hasher.Value();
-}
-
-// ---- Hash of file bytes
-
-namespace {
-
-// Spreads every bit of the value over all bits of the result.
-std::uint64_t Mix(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-}  // namespace
-
-namespace {
-
-constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15ull;
-constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Full;
-
-std::uint64_t Word(const unsigned char* bytes)
-{
-    std::uint64_t w;
-    std::memcpy(&w, bytes, sizeof w);
-    return w;
-}
-
-// One step of a lane: for a given word it maps lanes one to one, and for a
-// given lane words one to one, so no two inputs of a step meet.
-std::uint64_t Step(std::uint64_t lane, std::uint64_t word)
-{
-    lane += word * kOdd2;
-    lane = (lane << 31) | (lane >> 33);
-    return lane * kOdd1;
-}
-
-}  // namespace
-
-void ContentHasher::AddSteps(const unsigned char* bytes, size_t size)
-{
-    std::uint64_t a = m_lanes[0], b = m_lanes[1], c = m_lanes[2], d = m_lanes[3];
-    for (const unsigned char* end = bytes + size; bytes != end; bytes += kStep) {
-        a = Step(a, Word(bytes));
-        b = Step(b, Word(bytes + 8));
-        c = Step(c, Word(bytes + 16));
-        d = Step(d, Word(bytes + 24));
+    // First with the record lists that lie whole where a read left them
+    // taken as they lie; should a check of them fail, again run by run.
+    for (bool whole = true;; whole = false) {
+        std::deque<WholeList> wholeLists;
+        FileOut out;
+        // After what its workers read, so that it goes (waiting for them)
+        // first.
+        ContentHasher hasher;
+        out.hasher = &hasher;
+        out.wholeLists = whole ? &wholeLists : nullptr;
+        out.text.reserve(2 * FileOut::kSpillBytes);
+        out.text.append(kFileStart, kFileStartSize);
+        WriteCatalogTo(out, sections, lists);
+        hasher.Add(out.text);
+        const std::size_t value = hasher.Value();
+        if (hasher.ChecksHeld())
+            return value;
     }
-    m_lanes = {a, b, c, d};
-}
-
-void ContentHasher::Add(std::string_view text)
-{
-    if (text.empty())
-        return;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    size_t size = text.size();
-    m_length += size;
-    if (m_pendingSize > 0) {
-        const size_t take = std::min(size, kStep - m_pendingSize);
-        std::memcpy(m_pending.data() + m_pendingSize, bytes, take);
-        m_pendingSize += take;
-        bytes += take;
-        size -= take;
-        if (m_pendingSize < kStep)
-            return;
-        AddSteps(m_pending.data(), kStep);
-        m_pendingSize = 0;
-    }
-    // Whole steps straight from the bytes; the rest waits for more.
-    const size_t whole = size - size % kStep;
-    AddSteps(bytes, whole);
-    std::memcpy(m_pending.data(), bytes + whole, size - whole);
-    m_pendingSize = size - whole;
-}
-
-std::size_t ContentHasher::Value() const
-{
-    std::uint64_t h = Mix(m_length + kOdd1);
-    for (const std::uint64_t lane : m_lanes)
-        h = Mix(h ^ Mix(lane)) * kOdd1;
-    // The bytes after the last whole step, zero-filled to a step; their
-    // count is in the length.
-    std::array<unsigned char, kStep> last{};
-    std::memcpy(last.data(), m_pending.data(), m_pendingSize);
-    for (size_t at = 0; at < kStep; at += 8)
-        h = Step(h, Word(last.data() + at));
-    return std::size_t(Mix(h));
-}
-
-std::size_t ContentHash(std::string_view bytes)
-{
-    ContentHasher hasher;
-    hasher.Add(bytes);
-    return hasher.Value();
 }
 
 // ---- The published copy

@@ -8,6 +8,7 @@
 // with CR LF; a text whose own line breaks are CR LF is stored CR CR LF and
 // reads back CR LF (the line rules of the Windows text mode, kept so that
 // files move freely between the programs).
+#include "catalog/ContentHasher.h"
 #include "platform/NarrowList.h"
 #include "platform/StringList.h"
 
@@ -144,33 +145,6 @@ bool PublishedSettingsRecord(const wxString& line, wxString& out, const RootPath
 // The distinct item paths of this system ("/...") of item lines, longest first.
 StringList RootItemPaths(const StringList& items);
 wxString PublishedPageLine(const wxString& line);
-
-// ---- Hash of file bytes
-
-// Hashes bytes handed in pieces: the same bytes give the same value however
-// they are cut, so a writer can hash what it writes as it goes. The value
-// lives only in memory (it tells whether a catalog changed since it was
-// opened or saved), so it is this program's own: four independent 64-bit
-// lanes take 32 bytes a step, and the lanes, the bytes left over and the
-// length are mixed together at the end.
-class ContentHasher
-{
-public:
-    void Add(std::string_view bytes);
-    std::size_t Value() const;
-
-private:
-    static constexpr size_t kStep = 32;
-    // Runs the lanes over whole steps of bytes (size a multiple of kStep).
-    void AddSteps(const unsigned char* bytes, size_t size);
-    std::array<std::uint64_t, 4> m_lanes{0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                                         0x082EFA98EC4E6C89ull};
-    std::array<unsigned char, kStep> m_pending{};   // the bytes after the last whole step
-    size_t m_pendingSize = 0;
-    std::uint64_t m_length = 0;
-};
-// The hash of bytes held whole.
-std::size_t ContentHash(std::string_view bytes);
 
 // ---- Reading
 

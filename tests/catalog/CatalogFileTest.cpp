@@ -880,6 +880,77 @@ TEST(ContentHash, TheSameBytesHashAlikeHoweverCut)
         EXPECT_NE(ContentHash(other), whole) << other.size();
 }
 
+namespace {
+
+// The hash of bytes handed in as held pieces of `piece` bytes, every
+// `plainEvery`-th of them (from the second on) as plain bytes instead.
+std::size_t HeldHash(std::string_view bytes, size_t piece, size_t plainEvery = 0)
+{
+    ContentHasher hasher;
+    for (size_t at = 0, i = 0; at < bytes.size(); at += piece, ++i) {
+        const std::string_view part = bytes.substr(at, piece);
+        if (plainEvery > 0 && i % plainEvery == 1)
+            hasher.Add(part);
+        else
+            hasher.AddHeld(part);
+    }
+    return hasher.Value();
+}
+
+}  // namespace
+
+// Bytes of many blocks hash alike however they are handed in: whole, in
+// plain pieces, in held pieces side by side in memory (their whole blocks
+// hashed on other threads), held pieces with plain ones between them, held
+// pieces from buffers of their own. Any byte of any block changed, two
+// blocks exchanged, or a block left out gives another value.
+TEST(ContentHash, ManyBlocksHashAlikeHeldOrNotAndEveryBlockCounts)
+{
+    constexpr size_t kBlock = ContentHasher::kBlock;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 40 * kBlock + 321; ++i)
+        bytes += "record " + std::to_string(i * 7919 % 100003) + "\tRE\tkey\tvalue\r\n";
+    const std::string_view all(bytes);
+    const std::size_t whole = ContentHash(bytes);
+    for (size_t piece : {size_t(1000), kBlock - 1, kBlock, kBlock + 1, 3 * kBlock + 5, 20 * kBlock, bytes.size()}) {
+        for (size_t plainEvery : {0, 2, 3}) {
+            SCOPED_TRACE(std::to_string(piece) + " every " + std::to_string(plainEvery));
+            EXPECT_EQ(HeldHash(all, piece, plainEvery), whole);
+            ContentHasher plain;
+            for (size_t at = 0; at < bytes.size(); at += piece)
+                plain.Add(all.substr(at, piece));
+            EXPECT_EQ(plain.Value(), whole);
+        }
+    }
+    // Held pieces that do not follow each other in memory.
+    std::vector<std::string> copies;
+    for (size_t at = 0; at < bytes.size(); at += 5 * kBlock + 77)
+        copies.push_back(bytes.substr(at, 5 * kBlock + 77));
+    ContentHasher apart;
+    for (const std::string& copy : copies)
+        apart.AddHeld(copy);
+    EXPECT_EQ(apart.Value(), whole);
+
+    std::vector<std::string> others;
+    for (size_t block = 0; block <= bytes.size() / kBlock; ++block)
+        for (size_t at : {block * kBlock, block * kBlock + kBlock / 2 + 3, block * kBlock + kBlock - 1})
+            if (at < bytes.size()) {
+                others.push_back(bytes);
+                others.back()[at] ^= 4;
+            }
+    std::string exchanged = bytes;
+    std::copy_n(bytes.data() + 3 * kBlock, kBlock, exchanged.data() + 7 * kBlock);
+    std::copy_n(bytes.data() + 7 * kBlock, kBlock, exchanged.data() + 3 * kBlock);
+    others.push_back(exchanged);
+    others.push_back(bytes.substr(0, 5 * kBlock) + bytes.substr(6 * kBlock));
+    others.push_back(bytes.substr(0, 40 * kBlock));
+    for (const std::string& other : others) {
+        ASSERT_NE(other, bytes);
+        EXPECT_NE(HeldHash(other, 6 * kBlock + 9), whole) << other.size();
+        EXPECT_NE(ContentHash(other), whole) << other.size();
+    }
+}
+
 // Texts that differ in one bit anywhere, or only in how many zero bytes they
 // hold (the bytes after the last whole step are padded with zeros), all
 // hash apart.

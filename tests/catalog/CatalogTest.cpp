@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -517,6 +519,230 @@ TEST(Catalog, EveryKindOfChangeIsSeenAndItsUndoingToo)
         EXPECT_FALSE(catalog.HasUnsavedChanges());
         EXPECT_EQ(catalog.m_bCatalogModified, 0);
         EXPECT_EQ(catalog.FileBytes(), file);
+    }
+}
+
+namespace {
+
+// Where a long list of the catalog holds the file's byte `at`: the list's
+// line and the character of that line.
+struct ListPlace
+{
+    enum List { None, Items, Properties, Settings, Pages } list = None;
+    size_t line = 0;
+    size_t character = 0;
+};
+
+// The places of a catalog's file bytes, from the lines of its long lists.
+class ListPlaces
+{
+public:
+    ListPlaces(const Catalog& catalog, const std::string& file) : m_file(file)
+    {
+        for (size_t i = 0; i < catalog.m_itemRecords.size(); ++i)
+            m_lines[{"", catalog.m_itemRecords[i].BeforeLast('\n').utf8_string()}] = i;
+        for (size_t i = 0; i < catalog.m_propertyRecords.size(); ++i)
+            m_lines[{"CODE:7200", std::string(catalog.m_propertyRecords.Narrow(i))}] = i;
+        for (size_t i = 0; i < catalog.m_settingsRecords.size(); ++i)
+            m_lines[{"CODE:7300", std::string(catalog.m_settingsRecords.Narrow(i))}] = i;
+        for (size_t i = 0; i < catalog.m_pageList.size(); ++i)
+            m_lines[{"CODE:9P77", catalog.m_pageList[i].utf8_string()}] = i;
+    }
+
+    // None for a byte of a line end, a marker, another section, or a byte
+    // of a character of several.
+    ListPlace At(size_t at) const
+    {
+        const size_t start = m_file.rfind("\r\n", at - 1) + 2;
+        const size_t end = m_file.find("\r\n", start);
+        if (at < start || at >= end || static_cast<unsigned char>(m_file[at]) >= 0x80)
+            return {};
+        const size_t marker = m_file.rfind("\r\nCODE:", start);
+        const std::string section =
+            marker == std::string::npos ? "" : m_file.substr(marker + 2, m_file.find("\r\n", marker + 2) - marker - 2);
+        const auto line = m_lines.find({section, m_file.substr(start, end - start)});
+        if (line == m_lines.end())
+            return {};
+        static const std::map<std::string, ListPlace::List> lists = {{"", ListPlace::Items},
+                                                                     {"CODE:7200", ListPlace::Properties},
+                                                                     {"CODE:7300", ListPlace::Settings},
+                                                                     {"CODE:9P77", ListPlace::Pages}};
+        return {lists.at(section), line->second, wxString::FromUTF8(m_file.data() + start, at - start).length()};
+    }
+
+private:
+    const std::string& m_file;
+    std::map<std::pair<std::string, std::string>, size_t> m_lines;
+};
+
+// The list's line.
+wxString LineAt(const Catalog& catalog, const ListPlace& place)
+{
+    switch (place.list) {
+    case ListPlace::Items: return catalog.m_itemRecords[place.line];
+    case ListPlace::Properties: return catalog.m_propertyRecords[place.line];
+    case ListPlace::Settings: return catalog.m_settingsRecords[place.line];
+    case ListPlace::Pages: return catalog.m_pageList[place.line];
+    case ListPlace::None: break;
+    }
+    return {};
+}
+
+// Puts `line` in place of the list's line; gives the line it replaced.
+wxString ReplaceLine(Catalog& catalog, ListPlace::List list, size_t i, const wxString& line)
+{
+    wxString old;
+    switch (list) {
+    case ListPlace::Items:
+        old = catalog.m_itemRecords[i];
+        catalog.m_itemRecords[i] = line;
+        break;
+    case ListPlace::Properties:
+        old = catalog.m_propertyRecords[i];
+        catalog.m_propertyRecords.Replace(i, line);
+        break;
+    case ListPlace::Settings:
+        old = catalog.m_settingsRecords[i];
+        catalog.m_settingsRecords.Replace(i, line);
+        break;
+    case ListPlace::Pages:
+        old = catalog.m_pageList[i];
+        catalog.m_pageList[i] = line;
+        break;
+    case ListPlace::None:
+        break;
+    }
+    return old;
+}
+
+}  // namespace
+
+// A catalog large enough for its lines read to be hashed in many blocks, on
+// other threads: a byte changed on either side of every block border, in
+// whichever list holds it, is a change to save, and so is each change of
+// the table (lines exchanged across a border, a line moved to the next
+// section, a section emptied); put back, the catalog is unchanged again.
+TEST(Catalog, ChangesAcrossTheBlocksOfALargeCatalogAreSeen)
+{
+    CatalogData data = RichFileData("A", 3000);
+    for (int i = 0; i < 1500; ++i)
+        data.pageList.push_back(wxString::Format("%05d:   Rings\tGold\t/p/%04d.jpg\t", i + 2, i));
+    const std::string file = WriteCatalog(data);
+    constexpr size_t kBlock = ContentHasher::kBlock;
+    ASSERT_GT(file.size(), 25 * kBlock);
+
+    std::set<ListPlace::List> listsSeen;
+    size_t bordersSeen = 0;
+    Catalog catalog;
+    OpenBytes(catalog, file);
+    catalog.MarkUnchanged();
+    const ListPlaces places(catalog, file);
+    for (size_t border = kBlock; border < file.size(); border += kBlock) {
+        for (size_t at : {border - 1, border, border + kBlock / 2}) {
+            const ListPlace place = places.At(at);
+            if (place.list == ListPlace::None)
+                continue;
+            SCOPED_TRACE(at);
+            listsSeen.insert(place.list);
+            bordersSeen += at != border + kBlock / 2;
+            const wxString old = LineAt(catalog, place);
+            wxString changed = old;
+            changed[place.character] = changed[place.character] == 'x' ? 'y' : 'x';
+            ReplaceLine(catalog, place.list, place.line, changed);
+            const std::string bytes = catalog.FileBytes();
+            ASSERT_EQ(bytes.size(), file.size());
+            ASSERT_NE(bytes[at], file[at]) << "the change lands on the byte meant";
+            EXPECT_TRUE(catalog.HasUnsavedChanges());
+            ReplaceLine(catalog, place.list, place.line, old);
+            EXPECT_FALSE(catalog.HasUnsavedChanges());
+        }
+    }
+    EXPECT_EQ(listsSeen.size(), 4u);
+    EXPECT_GT(bordersSeen, 40u);
+    EXPECT_EQ(catalog.FileBytes(), file);
+
+    using Undo = std::function<void()>;
+    struct Change
+    {
+        const char* what;
+        std::function<Undo(Catalog&)> change;
+        bool changes = true;
+    };
+    const auto setLists = [](RecordList& list, const StringList& lines) -> Undo {
+        const StringList old = list.Lines().Strings();
+        list = lines;
+        return [&list, old] { list = old; };
+    };
+    const Change changes[] = {
+        {"settings lines exchanged across a border",
+         [&](Catalog& c) -> Undo {
+             for (size_t border = kBlock; border < file.size(); border += kBlock) {
+                 const ListPlace p = places.At(border);
+                 if (p.list != ListPlace::Settings || p.line + 1 >= c.m_settingsRecords.size())
+                     continue;
+                 const wxString a = c.m_settingsRecords[p.line], b = c.m_settingsRecords[p.line + 1];
+                 c.m_settingsRecords.Replace(p.line, b);
+                 c.m_settingsRecords.Replace(p.line + 1, a);
+                 return [&c, p, a, b] {
+                     c.m_settingsRecords.Replace(p.line, a);
+                     c.m_settingsRecords.Replace(p.line + 1, b);
+                 };
+             }
+             ADD_FAILURE() << "no border inside a settings line";
+             return [] {};
+         }},
+        {"item lines exchanged",
+         [](Catalog& c) -> Undo {
+             std::swap(c.m_itemRecords[100], c.m_itemRecords[101]);
+             return [&c] { std::swap(c.m_itemRecords[100], c.m_itemRecords[101]); };
+         }},
+        {"last property line moved to the settings",
+         [&](Catalog& c) -> Undo {
+             StringList properties = c.m_propertyRecords.Lines().Strings();
+             StringList settings = c.m_settingsRecords.Lines().Strings();
+             settings.insert(settings.begin(), properties.back());
+             properties.pop_back();
+             const Undo undoProperties = setLists(c.m_propertyRecords, properties);
+             const Undo undoSettings = setLists(c.m_settingsRecords, settings);
+             return [undoProperties, undoSettings] {
+                 undoProperties();
+                 undoSettings();
+             };
+         }},
+        {"last settings line moved to the page list",
+         [&](Catalog& c) -> Undo {
+             StringList settings = c.m_settingsRecords.Lines().Strings();
+             c.m_pageList.insert(c.m_pageList.begin(), settings.back());
+             settings.pop_back();
+             const Undo undoSettings = setLists(c.m_settingsRecords, settings);
+             return [&c, undoSettings] {
+                 undoSettings();
+                 c.m_pageList.erase(c.m_pageList.begin());
+             };
+         }},
+        {"property section emptied", [&](Catalog& c) { return setLists(c.m_propertyRecords, {}); }},
+        {"settings section emptied", [&](Catalog& c) { return setLists(c.m_settingsRecords, {}); }},
+        {"items emptied",
+         [](Catalog& c) -> Undo {
+             auto old = c.m_itemRecords;
+             c.m_itemRecords.clear();
+             return [&c, old] { c.m_itemRecords = old; };
+         }},
+        {"settings laid out afresh, unchanged",
+         [&](Catalog& c) -> Undo { return setLists(c.m_settingsRecords, c.m_settingsRecords.Lines().Strings()); },
+         false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Catalog open;
+        OpenBytes(open, file);
+        open.MarkUnchanged();
+        const Undo undo = c.change(open);
+        EXPECT_EQ(open.FileBytes() != file, c.changes);
+        EXPECT_EQ(open.HasUnsavedChanges(), c.changes);
+        undo();
+        EXPECT_FALSE(open.HasUnsavedChanges());
+        EXPECT_EQ(open.FileBytes(), file);
     }
 }
 
