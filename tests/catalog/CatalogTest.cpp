@@ -405,6 +405,7 @@ TEST(Catalog, WrittenFromTheBytesReadAsLineByLine)
         {"LF line ends", Replaced(rich, "\r\n", "\n")},
         {"records at the end", cutAfterRecords},
         {"many records", WriteCatalog(RichFileData("A", 3000))},
+        {"many records, Windows-1252", Replaced(WriteCatalog(RichFileData("A", 3000)), "caf\xC3\xA9", "caf\xE9")},
     };
     auto replaceLine = [](RecordList& list, const wxString& owner, const wxString& line) {
         const size_t i = list.Find(owner, "RE");
