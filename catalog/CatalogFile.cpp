@@ -400,23 +400,35 @@ bool CheckWholeList(const void* context, size_t part)
     return IsStoredForm(std::string_view(begin, size_t(end - begin)), last - first);
 }
 
-// With a hasher that takes lists whole: the list's bytes from its first line
-// to its last, as they lie, checked on the side. False when they cannot be
-// the list's file form or the list is small.
-bool PutWholeList(FileOut& out, const NarrowList& lines)
+// With a hasher that takes lists whole: notes the list when its bytes from
+// its first line to its last may be its file form, and has them checked at
+// once, while the writer is still busy with what comes before them.
+void NoteWholeList(FileOut& out, const NarrowList& lines)
 {
     if (!out.wholeLists || lines.empty())
-        return false;
+        return;
     const std::string_view held = lines.HeldBytes();
     const size_t begin = size_t(lines.Narrow(0).data() - held.data());
     const std::string_view lastLine = lines.Narrow(lines.size() - 1);
     const size_t end = size_t(lastLine.data() - held.data()) + lastLine.size() + 2;
     if (end > held.size() || end < begin + kWholeListBytes)
-        return false;
+        return;
     const WholeList& list = out.wholeLists->emplace_back(WholeList{&lines, held.substr(begin, end - begin)});
-    out.Put(list.bytes, true);
     out.hasher->AddCheck(CheckWholeList, &list, (lines.size() + kCheckLines - 1) / kCheckLines);
-    return true;
+}
+
+// The list's bytes as they lie, when it was noted.
+bool PutWholeList(FileOut& out, const NarrowList& lines)
+{
+    if (!out.wholeLists)
+        return false;
+    for (const WholeList& list : *out.wholeLists) {
+        if (list.lines == &lines) {
+            out.Put(list.bytes, true);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The record lines, as the file stores them. The runs of lines that still
@@ -819,6 +831,8 @@ std::size_t HashCatalog(const CatalogData& sections, const CatalogLists& lists)
         ContentHasher hasher;
         out.hasher = &hasher;
         out.wholeLists = whole ? &wholeLists : nullptr;
+        NoteWholeList(out, lists.propertyRecords);
+        NoteWholeList(out, lists.settingsRecords);
         out.text.reserve(2 * FileOut::kSpillBytes);
         out.text.append(kFileStart, kFileStartSize);
         WriteCatalogTo(out, sections, lists);
