@@ -6,6 +6,7 @@
 #include "platform/ui/CommandBinding.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
+#include "pages/PageText.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <wx/filename.h>
 #include <wx/frame.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -795,6 +798,49 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
     ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
     EXPECT_EQ(OpenedState(*view), firstState);
     EXPECT_FALSE(view->HasUnsavedChanges());
+}
+
+// Every open shows the introduction page as its first selection. The page's
+// file is written when its bytes change and left as it is while they stay
+// the same, whichever catalog is opened.
+TEST_F(CatalogView, EveryOpenShowsTheIntroductionPageWrittenWhenItChanges)
+{
+    const wxString folder = testenv::NewFolder("intro");
+    testenv::WriteFile(folder + "/a.jpg", "picture");
+    testenv::WriteFile(folder + "/b.jpg", "picture");
+    const wxString first = WriteItemsCatalog("intro-first.mox", {"Rings\tGold\t" + folder + "/a.jpg\t\t\tRing"});
+    const wxString second = WriteItemsCatalog("intro-second.mox", {"Shoes\tRed\t" + folder + "/b.jpg\t\t\tShoe"});
+    const wxString pageFile = view->GetPreviewFolder() + "/htmView.html";
+    auto inode = [&] {
+        struct stat st;
+        return ::stat(pageFile.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+
+    ASSERT_EQ(view->LoadCatalogFile(first), 1);
+    const wxString intro = mainview::ShownPreviewPage(view);
+    EXPECT_TRUE(intro.Contains("CustomCompany/MoxIntro.jpg"));
+    EXPECT_TRUE(intro.Contains("bgcolor=\"#FFFFFF\""));
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+
+    ASSERT_EQ(view->LoadCatalogFile(second), 1);
+    EXPECT_EQ(mainview::ShownPreviewPage(view), intro);
+    EXPECT_EQ(inode(), written);
+
+    // Another page shown in between (an item's) is replaced.
+    testenv::WriteFile(pageFile, "<html><body>item page</body></html>");
+    const ino_t item = inode();
+    ASSERT_EQ(view->LoadCatalogFile(first), 1);
+    EXPECT_EQ(mainview::ShownPreviewPage(view), intro);
+    EXPECT_NE(inode(), item);
+
+    // A new page colour changes the page's bytes: written again.
+    const ino_t before = inode();
+    view->m_catalog.m_pageColors[0] = 0x123456;
+    view->ShowCatalogStartPage();
+    const wxString coloured = mainview::ShownPreviewPage(view);
+    EXPECT_TRUE(coloured.Contains("bgcolor=\"" + pages::ColorToHtml(0x123456) + "\"")) << coloured;
+    EXPECT_NE(inode(), before);
 }
 
 // An open over a catalog lets go of every node the view kept of the one
