@@ -677,6 +677,63 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), first.size() + 3);
 }
 
+// The nodes a load finds by name, among many categories and many
+// sub-categories of one category (names that differ in their last letter,
+// that begin others, that are empty of ASCII or repeat), are those the item
+// by item insertion finds; a merge finds them in the tree it was given.
+TEST_F(CatalogView, LoadFindsTheNodesOfManyNamesAsTheBuilders)
+{
+    const wxString folder = testenv::NewFolder("names");
+    const wxString picture = folder + "/p.jpg";
+    testenv::WriteFile(picture, "picture");
+    const wxString accent = wxString::FromUTF8("\xc3\xa9");
+    StringList names;
+    for (int i = 0; i < 30; ++i)
+        names.push_back(wxString::Format("Name %d", i));
+    names.push_back("Name");
+    names.push_back("Name 1 ");
+    names.push_back(accent);
+    names.push_back(accent + accent);
+    auto line = [&](const wxString& category, const wxString& subcategory, int n) {
+        return category + "\t" + subcategory + "\t" + picture + wxString::Format("\t\t\tItem %d", n);
+    };
+    StringList first, second;
+    int n = 0;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < names.size(); ++i) {
+            first.push_back(line(names[i], names[(i * 7) % names.size()], n++));
+            first.push_back(line("Many", names[(i * 11 + size_t(round)) % names.size()], n++));
+        }
+    for (size_t i = 0; i < names.size(); i += 3) {
+        second.push_back(line("Many", names[i], n++));
+        second.push_back(line(names[names.size() - 1 - i], "Fresh " + names[i], n++));
+    }
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("names-first.mox", first)), 1);
+    view->m_catalog.m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("names-second.mox", second)), 1);
+
+    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
+    CDriveTreeDoc referenceDocument;
+    auto* reference = new CDriveView(otherFrame, referenceDocument);
+    for (const StringList* items : {&first, &second})
+        for (const wxString& text : *items) {
+            const auto f = catalog::SplitItemLine(text);
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
+        }
+    const std::vector<std::string> loaded = InsertionState(*view);
+    EXPECT_EQ(loaded, InsertionState(*reference));
+    otherFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    // One node per name: "Many" holds every name once.
+    wxTreeItemIdValue cookie;
+    size_t many = 0;
+    for (auto cat = view->GetFirstChild(view->GetRootItem(), cookie); cat.IsOk();
+         cat = view->GetNextChild(view->GetRootItem(), cookie))
+        if (view->GetItemText(cat) == "Many")
+            many = view->GetChildrenCount(cat, false);
+    EXPECT_EQ(many, names.size());
+}
+
 namespace {
 
 // What an open shows and keeps beyond the insertions: the category nodes with
