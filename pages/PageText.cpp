@@ -3,6 +3,8 @@
 #include "items/RecFX.h"
 #include "platform/TextFile.h"
 
+#include <sys/stat.h>
+
 wxString g_previewItemFile;
 
 namespace pages {
@@ -37,6 +39,25 @@ bool SavePageFile(const wxString& path, const wxString& page, wxString* reason)
 {
     g_previewItemFile.clear();
     return platform::SaveFileAtomic(path, EncodeHtmlLatin1(page), reason);
+}
+
+namespace {
+// A file of exactly these bytes; through a link, as the write would go.
+bool FileHolds(const wxString& path, const std::string& bytes)
+{
+    struct stat st;
+    if (::stat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(bytes.size()))
+        return false;
+    std::string held;
+    return platform::ReadFileBytes(path, held) && held == bytes;
+}
+}  // namespace
+
+bool SaveChangedPageFile(const wxString& path, const wxString& page, wxString* reason)
+{
+    g_previewItemFile.clear();
+    const std::string bytes = EncodeHtmlLatin1(page);
+    return FileHolds(path, bytes) || platform::SaveFileAtomic(path, bytes, reason);
 }
 
 namespace {

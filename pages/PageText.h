@@ -31,6 +31,10 @@ std::string EncodeHtmlLatin1(const wxString& page);
 // Every page writer writes through here, so it also forgets
 // g_previewItemFile: only the single-item page sets it again afterwards.
 bool SavePageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
+// As SavePageFile, but a file that holds the page's bytes already is left as
+// it is: a page written again unchanged (the start page, at every category
+// selected) costs a read instead of a write that waits for the disk.
+bool SaveChangedPageFile(const wxString& path, const wxString& page, wxString* reason = nullptr);
 
 }  // namespace pages
 

@@ -44,7 +44,7 @@ bool IsUsableItemPath(const wxString& path)
 void WritePreviewFile(const wxString& path, const wxString& page)
 {
     wxString reason;
-    if (!pages::SavePageFile(path, page, &reason))
+    if (!pages::SaveChangedPageFile(path, page, &reason))
         CAlertDialog::ShowFileError(path, reason);
 }
 

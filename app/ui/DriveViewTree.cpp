@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,13 +64,29 @@ const wxColour kNewCategoryBackground(249, 211, 134);
 // load. The catalog keeps the same kind of index over its record lines.
 struct CDriveView::LoadIndex
 {
+    // Names to nodes, looked up by a node's text where it is. An own hash:
+    // the standard one for strings makes a map of up to twenty names compare
+    // the name with every key rather than hash it, and an item looks up two.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>()(name); }
+    };
+    using Names = std::unordered_map<std::wstring, wxTreeItemId, NameHash, std::equal_to<>>;
+    static std::wstring_view View(const wxString& text) { return std::wstring_view(text.wx_str(), text.length()); }
+    static wxTreeItemId Find(const Names& names, const wxString& text)
+    {
+        const auto found = names.find(View(text));
+        return found == names.end() ? wxTreeItemId() : found->second;
+    }
+
     // Category nodes from the first category node on, first of each name;
     // read again when the first category node changes.
-    std::unordered_map<std::wstring, wxTreeItemId> categories;
+    Names categories;
     wxTreeItemId categoriesFrom;
     bool categoriesRead = false;
     // Sub-category nodes of each category node read so far, first of each name.
-    std::unordered_map<void*, std::unordered_map<std::wstring, wxTreeItemId>> subcategories;
+    std::unordered_map<void*, Names> subcategories;
 
     wxTreeItemId Subcategory(CDriveView& tree, const wxTreeItemId& parent, const wxString& text)
     {
@@ -80,8 +97,7 @@ struct CDriveView::LoadIndex
                  child = tree.GetNextChild(parent, cookie))
                 it->second.emplace(tree.GetItemText(child).ToStdWstring(), child);
         }
-        auto found = it->second.find(text.ToStdWstring());
-        return found == it->second.end() ? wxTreeItemId() : found->second;
+        return Find(it->second, text);
     }
     void AddSubcategory(const wxTreeItemId& parent, const wxString& text, const wxTreeItemId& node)
     {
@@ -170,10 +186,8 @@ wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
     wxTreeItemId root = GetRootItem();
     if (!root.IsOk())
         return wxTreeItemId();
-    if (m_pLoadIndex && m_pLoadIndex->categoriesRead && m_pLoadIndex->categoriesFrom == m_hFirstCategory) {
-        auto it = m_pLoadIndex->categories.find(category.ToStdWstring());
-        return it == m_pLoadIndex->categories.end() ? wxTreeItemId() : it->second;
-    }
+    if (m_pLoadIndex && m_pLoadIndex->categoriesRead && m_pLoadIndex->categoriesFrom == m_hFirstCategory)
+        return LoadIndex::Find(m_pLoadIndex->categories, category);
     wxTreeItemIdValue cookie;
     wxTreeItemId node = GetFirstChild(root, cookie);
     if (m_hFirstCategory.IsOk()) {
@@ -191,8 +205,7 @@ wxTreeItemId CDriveView::FindCategoryNode(const wxString& category)
             index.categories.emplace(GetItemText(node).ToStdWstring(), node);
         index.categoriesFrom = m_hFirstCategory;
         index.categoriesRead = true;
-        auto it = index.categories.find(category.ToStdWstring());
-        return it == index.categories.end() ? wxTreeItemId() : it->second;
+        return LoadIndex::Find(index.categories, category);
     }
     for (; node.IsOk(); node = GetNextChild(root, cookie))
         if (GetItemText(node) == category)

@@ -17,5 +17,6 @@ private:
 };
 
 // Writes a preview page file of the private preview folder (replaced whole,
-// never changed in place); a failure is told with the file error's text.
+// never changed in place; left as it is when it holds the page already); a
+// failure is told with the file error's text.
 void WritePreviewFile(const wxString& path, const wxString& page);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(PageNames, ExtractFileNameTakesTheTextAfterTheLastSeparator)
 {
     struct Case { const char* path; const char* name; };
@@ -120,5 +125,67 @@ TEST(PageText, PagesAreLatin1WithReferencesForOtherCharacters)
     EXPECT_EQ(testenv::ReadFile(path), "<p>caf\xE9 &#8364; 5 &#128512; &#20013;</p>");
 
     EXPECT_FALSE(pages::SavePageFile(testenv::Root() + "/no/such/folder/p.htm", page, &reason));
+    EXPECT_FALSE(reason.empty());
+}
+
+// A page the file holds already is not written again; any other content or
+// a missing file gets the page written. A link is written through, as every
+// page write does, and stays a link.
+TEST(PageText, ChangedPagesAreWrittenAndTheSamePageIsLeftAlone)
+{
+    const wxString folder = testenv::NewFolder("changed");
+    const wxString path = folder + "/htmView.html";
+    const wxString linked = folder + "/linked.html";
+    const wxString page = wxString::FromUTF8("<p>caf\xC3\xA9 \xE2\x82\xAC</p>");
+    const std::string bytes = "<p>caf\xE9 &#8364;</p>";
+    // The file the path leads to, through a link.
+    auto inode = [&] {
+        struct stat st;
+        return ::stat(path.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    auto isLink = [&] {
+        struct stat st;
+        return ::lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    };
+    auto plain = [&](const std::string& held) {
+        ::unlink(path.fn_str());
+        testenv::WriteFile(path, held);
+    };
+    auto link = [&](const std::string& held) {
+        ::unlink(path.fn_str());
+        testenv::WriteFile(linked, held);
+        ASSERT_EQ(::symlink(linked.fn_str(), path.fn_str()), 0);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> before;  // what the path holds before the write
+        bool written;                  // a new file stands where the path leads after it
+        bool linkAfter;
+    };
+    const Case cases[] = {
+        {"no file", [&] { ::unlink(path.fn_str()); }, true, false},
+        {"the same bytes", [&] { plain(bytes); }, false, false},
+        {"other bytes of the same length", [&] { plain(std::string(bytes.size(), 'x')); }, true, false},
+        {"a longer file that starts with the page", [&] { plain(bytes + "more"); }, true, false},
+        {"an empty file", [&] { plain(""); }, true, false},
+        {"a link to the same bytes", [&] { link(bytes); }, false, true},
+        {"a link to other bytes", [&] { link(std::string(bytes.size(), 'y')); }, true, true},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        const ino_t was = inode();
+        g_previewItemFile = "/pics/shown.jpg";
+        wxString reason;
+        ASSERT_TRUE(pages::SaveChangedPageFile(path, page, &reason)) << c.name << ": " << reason;
+        EXPECT_EQ(testenv::ReadFile(path), bytes) << c.name;
+        EXPECT_EQ(inode() != was, c.written) << c.name;
+        EXPECT_EQ(isLink(), c.linkAfter) << c.name;
+        // Every page writer forgets the item page's file, written or not.
+        EXPECT_TRUE(g_previewItemFile.empty()) << c.name;
+    }
+
+    wxString reason;
+    EXPECT_FALSE(pages::SaveChangedPageFile(testenv::Root() + "/no/such/folder/p.htm", page, &reason));
     EXPECT_FALSE(reason.empty());
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/CommandBinding.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/SettingsRecords.h"
+#include "pages/PageText.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/PathUtil.h"
 #include "tests/app/ui/MainViewFixture.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <wx/filename.h>
 #include <wx/frame.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -674,6 +677,63 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), first.size() + 3);
 }
 
+// The nodes a load finds by name, among many categories and many
+// sub-categories of one category (names that differ in their last letter,
+// that begin others, that are empty of ASCII or repeat), are those the item
+// by item insertion finds; a merge finds them in the tree it was given.
+TEST_F(CatalogView, LoadFindsTheNodesOfManyNamesAsTheBuilders)
+{
+    const wxString folder = testenv::NewFolder("names");
+    const wxString picture = folder + "/p.jpg";
+    testenv::WriteFile(picture, "picture");
+    const wxString accent = wxString::FromUTF8("\xc3\xa9");
+    StringList names;
+    for (int i = 0; i < 30; ++i)
+        names.push_back(wxString::Format("Name %d", i));
+    names.push_back("Name");
+    names.push_back("Name 1 ");
+    names.push_back(accent);
+    names.push_back(accent + accent);
+    auto line = [&](const wxString& category, const wxString& subcategory, int n) {
+        return category + "\t" + subcategory + "\t" + picture + wxString::Format("\t\t\tItem %d", n);
+    };
+    StringList first, second;
+    int n = 0;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < names.size(); ++i) {
+            first.push_back(line(names[i], names[(i * 7) % names.size()], n++));
+            first.push_back(line("Many", names[(i * 11 + size_t(round)) % names.size()], n++));
+        }
+    for (size_t i = 0; i < names.size(); i += 3) {
+        second.push_back(line("Many", names[i], n++));
+        second.push_back(line(names[names.size() - 1 - i], "Fresh " + names[i], n++));
+    }
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("names-first.mox", first)), 1);
+    view->m_catalog.m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("names-second.mox", second)), 1);
+
+    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
+    CDriveTreeDoc referenceDocument;
+    auto* reference = new CDriveView(otherFrame, referenceDocument);
+    for (const StringList* items : {&first, &second})
+        for (const wxString& text : *items) {
+            const auto f = catalog::SplitItemLine(text);
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
+        }
+    const std::vector<std::string> loaded = InsertionState(*view);
+    EXPECT_EQ(loaded, InsertionState(*reference));
+    otherFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    // One node per name: "Many" holds every name once.
+    wxTreeItemIdValue cookie;
+    size_t many = 0;
+    for (auto cat = view->GetFirstChild(view->GetRootItem(), cookie); cat.IsOk();
+         cat = view->GetNextChild(view->GetRootItem(), cookie))
+        if (view->GetItemText(cat) == "Many")
+            many = view->GetChildrenCount(cat, false);
+    EXPECT_EQ(many, names.size());
+}
+
 namespace {
 
 // What an open shows and keeps beyond the insertions: the category nodes with
@@ -795,6 +855,49 @@ TEST_F(CatalogView, OpensOneAfterAnotherShowTheirKnownTree)
     ASSERT_EQ(view->LoadCatalogFile(firstPath), 1);
     EXPECT_EQ(OpenedState(*view), firstState);
     EXPECT_FALSE(view->HasUnsavedChanges());
+}
+
+// Every open shows the introduction page as its first selection. The page's
+// file is written when its bytes change and left as it is while they stay
+// the same, whichever catalog is opened.
+TEST_F(CatalogView, EveryOpenShowsTheIntroductionPageWrittenWhenItChanges)
+{
+    const wxString folder = testenv::NewFolder("intro");
+    testenv::WriteFile(folder + "/a.jpg", "picture");
+    testenv::WriteFile(folder + "/b.jpg", "picture");
+    const wxString first = WriteItemsCatalog("intro-first.mox", {"Rings\tGold\t" + folder + "/a.jpg\t\t\tRing"});
+    const wxString second = WriteItemsCatalog("intro-second.mox", {"Shoes\tRed\t" + folder + "/b.jpg\t\t\tShoe"});
+    const wxString pageFile = view->GetPreviewFolder() + "/htmView.html";
+    auto inode = [&] {
+        struct stat st;
+        return ::stat(pageFile.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+
+    ASSERT_EQ(view->LoadCatalogFile(first), 1);
+    const wxString intro = mainview::ShownPreviewPage(view);
+    EXPECT_TRUE(intro.Contains("CustomCompany/MoxIntro.jpg"));
+    EXPECT_TRUE(intro.Contains("bgcolor=\"#FFFFFF\""));
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+
+    ASSERT_EQ(view->LoadCatalogFile(second), 1);
+    EXPECT_EQ(mainview::ShownPreviewPage(view), intro);
+    EXPECT_EQ(inode(), written);
+
+    // Another page shown in between (an item's) is replaced.
+    testenv::WriteFile(pageFile, "<html><body>item page</body></html>");
+    const ino_t item = inode();
+    ASSERT_EQ(view->LoadCatalogFile(first), 1);
+    EXPECT_EQ(mainview::ShownPreviewPage(view), intro);
+    EXPECT_NE(inode(), item);
+
+    // A new page colour changes the page's bytes: written again.
+    const ino_t before = inode();
+    view->m_catalog.m_pageColors[0] = 0x123456;
+    view->ShowCatalogStartPage();
+    const wxString coloured = mainview::ShownPreviewPage(view);
+    EXPECT_TRUE(coloured.Contains("bgcolor=\"" + pages::ColorToHtml(0x123456) + "\"")) << coloured;
+    EXPECT_NE(inode(), before);
 }
 
 // An open over a catalog lets go of every node the view kept of the one
