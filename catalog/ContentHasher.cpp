@@ -144,11 +144,7 @@ public:
                 m_done.wait(lock);
                 continue;
             }
-            const BlockJob job = Next();
-            lock.unlock();
-            const bool held = job.Run();
-            lock.lock();
-            Done(job, held);
+            RunNext(lock);
         }
     }
 
@@ -171,12 +167,18 @@ private:
             m_work.wait(lock, [this] { return m_stop || m_next < m_queue.size(); });
             if (m_stop)
                 return;
-            const BlockJob job = Next();
-            lock.unlock();
-            const bool held = job.Run();
-            lock.lock();
-            Done(job, held);
+            RunNext(lock);
         }
+    }
+
+    // Under the lock, which is let go while the job runs.
+    void RunNext(std::unique_lock<std::mutex>& lock)
+    {
+        const BlockJob job = Next();
+        lock.unlock();
+        const bool held = job.Run();
+        lock.lock();
+        Done(job, held);
     }
 
     // Under the lock. The queue's room is kept for the next hash, so that

@@ -610,6 +610,29 @@ std::vector<std::string> InsertionState(CDriveView& v)
     return out;
 }
 
+// The state of a view of its own after the items of `first` were added one
+// by one, then those of `second` as a merge adds them.
+std::vector<std::string> ItemByItemState(const StringList& first, const StringList& second)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "reference");
+    CDriveTreeDoc document;
+    auto* reference = new CDriveView(frame, document);
+    auto insert = [&](const StringList& items) {
+        for (const wxString& line : items) {
+            const auto f = catalog::SplitItemLine(line);
+            // Without the reader's category set: the plain look-up in the list.
+            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
+        }
+    };
+    insert(first);
+    reference->m_catalog.m_bMergeLoad = 1;
+    insert(second);
+    std::vector<std::string> state = InsertionState(*reference);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    return state;
+}
+
 }  // namespace
 
 // A load (and a merge) leaves the view as the record builders called item by
@@ -647,24 +670,8 @@ TEST_F(CatalogView, LoadAnswersAsTheBuildersItemByItem)
     view->m_catalog.m_bMergeLoad = 1;
     ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("second.mox", second)), 1);
 
-    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
-    CDriveTreeDoc referenceDocument;
-    auto* reference = new CDriveView(otherFrame, referenceDocument);
-    auto insert = [&](const StringList& items) {
-        for (const wxString& line : items) {
-            const auto f = catalog::SplitItemLine(line);
-            // Without the reader's category set: the plain look-up in the list.
-            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
-        }
-    };
-    insert(first);
-    reference->m_catalog.m_bMergeLoad = 1;
-    insert(second);
-
     const std::vector<std::string> loaded = InsertionState(*view);
-    EXPECT_EQ(loaded, InsertionState(*reference));
-    otherFrame->Destroy();
-    wxTheApp->ProcessIdle();
+    EXPECT_EQ(loaded, ItemByItemState(first, second));
 
     const auto has = [&](const wxString& text) {
         return std::find(loaded.begin(), loaded.end(), std::string(text.utf8_str())) != loaded.end();
@@ -712,18 +719,7 @@ TEST_F(CatalogView, LoadFindsTheNodesOfManyNamesAsTheBuilders)
     view->m_catalog.m_bMergeLoad = 1;
     ASSERT_EQ(view->LoadCatalogFile(WriteItemsCatalog("names-second.mox", second)), 1);
 
-    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "reference");
-    CDriveTreeDoc referenceDocument;
-    auto* reference = new CDriveView(otherFrame, referenceDocument);
-    for (const StringList* items : {&first, &second})
-        for (const wxString& text : *items) {
-            const auto f = catalog::SplitItemLine(text);
-            reference->AddItem(f[0], f[1], f[2], f[5], f[3], f[4]);
-        }
-    const std::vector<std::string> loaded = InsertionState(*view);
-    EXPECT_EQ(loaded, InsertionState(*reference));
-    otherFrame->Destroy();
-    wxTheApp->ProcessIdle();
+    EXPECT_EQ(InsertionState(*view), ItemByItemState(first, second));
     // One node per name: "Many" holds every name once.
     wxTreeItemIdValue cookie;
     size_t many = 0;
