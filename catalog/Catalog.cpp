@@ -190,14 +190,14 @@ ReadStatus ReadInputFile(const wxString& nativePath, std::string& bytes, wxStrin
     return ReadStatus::Ok;
 }
 
-ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason)
+ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const ItemLinesRead& itemsRead)
 {
     std::string bytes;
     ReadResult result;
     result.status = ReadInputFile(nativePath, bytes, reason);
     if (result.status == ReadStatus::Ok && reason.empty()) {
         const ReadVariant variant = IsPublishedCopy(bytes) ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile;
-        result = ReadCatalog(std::move(bytes), variant);
+        result = ReadCatalog(std::move(bytes), variant, itemsRead);
     }
     return result;
 }

@@ -1252,7 +1252,7 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
     return ReadCatalog(std::string(bytes), variant);
 }
 
-ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant)
+ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLinesRead& itemsRead)
 {
     const bool import = variant == ReadVariant::Import;
     ReadResult result;
@@ -1270,27 +1270,56 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant)
         result.status = ReadStatus::Binary;
         return result;
     }
+    CatalogData& d = result.data;
+    // The item lines, from the first line up to the one that ends them
+    // (found on the narrow lines first, so the list is made at its size).
+    bool anyItem = false;
+    const auto readItems = [&](NarrowList& itemLines, LineReader& in) {
+        size_t itemsEnd = 0;
+        while (itemsEnd < itemLines.size() && !IsItemSectionEnd(itemLines.Narrow(itemsEnd), variant))
+            ++itemsEnd;
+        d.items.reserve(itemsEnd);
+        for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
+            if (in.current.empty())
+                continue;
+            if (!anyItem) {
+                const auto f = SplitItemLine(in.current);
+                anyItem = !f[0].empty() && !f[1].empty() && !f[2].empty();
+            }
+            d.items.emplace_back();
+            d.items.back().swap(in.current);
+        }
+        return itemsEnd;
+    };
+    // Told early, the item lines are read from the bytes up to the line that
+    // ends them before the rest is decoded: the whole file is then decoded
+    // as always and read on from that line. A raw line is that line exactly
+    // when its decoded form is (the markers are ASCII), except for a last
+    // line cut inside a character, where no early part is made.
+    size_t itemBytes = std::string_view::npos;
+    if (itemsRead)
+        itemBytes = platform::FindLineEnd(bytes, from, [variant](std::string_view line) {
+            return IsItemSectionEnd(line, variant);
+        });
+    size_t skipTo = 0;
+    if (itemBytes != std::string_view::npos) {
+        NarrowList head;
+        platform::DecodeTextLinesNarrow(bytes.substr(0, itemBytes), from, head);
+        LineReader headIn(head);
+        skipTo = readItems(head, headIn);
+        itemsRead(d.items, anyItem);
+    }
     NarrowList lines;
     const bool cutCharacter = platform::DecodeTextLinesNarrow(std::move(bytes), from, lines).cutCharacter;
-    CatalogData& d = result.data;
     LineReader in(lines);
-
-    // The item section is found on the narrow lines first, so the list of
-    // items is made at its size.
-    size_t itemsEnd = 0;
-    while (itemsEnd < lines.size() && !IsItemSectionEnd(lines.Narrow(itemsEnd), variant))
-        ++itemsEnd;
-    bool anyItem = false;
-    d.items.reserve(itemsEnd);
-    for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
-        if (in.current.empty())
-            continue;
-        if (!anyItem) {
-            const auto f = SplitItemLine(in.current);
-            anyItem = !f[0].empty() && !f[1].empty() && !f[2].empty();
-        }
-        d.items.emplace_back();
-        d.items.back().swap(in.current);
+    if (itemBytes != std::string_view::npos) {
+        // Where the items' own read left its reader: on the line ending them.
+        in.next = skipTo;
+        in.Advance();
+    } else {
+        readItems(lines, in);
+        if (itemsRead)
+            itemsRead(d.items, anyItem);
     }
 
     bool anySection = false;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -186,9 +187,13 @@ enum class ReadVariant
     Import,
 };
 ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant);
+// Told as soon as the item lines are read, before the sections after them:
+// the lines (which it may take) and whether one of them names an item, in
+// which case the read ends with ReadStatus::Ok whatever follows.
+using ItemLinesRead = std::function<void(StringList& items, bool anyItem)>;
 // As above, taking the bytes: the record lists keep them as their buffer, so
 // a large file is held once, not twice.
-ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant);
+ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLinesRead& itemsRead = {});
 // True for the bytes of a published copy: it holds the payment section
 // "CODE:9CCH", which a catalog file never does.
 bool IsPublishedCopy(std::string_view bytes);

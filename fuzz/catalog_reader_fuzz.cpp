@@ -1,7 +1,9 @@
 // libFuzzer target for the catalog file reader: any bytes must read without
 // a crash, and what was read must write and read back to the same data;
 // the hash made while writing must be that of the bytes written, and the
-// records written from the bytes read what they give line by line.
+// records written from the bytes read what they give line by line; the item
+// lines told before the rest is read are those of the whole read, and with
+// them told the read ends as it does without.
 #include "catalog/CatalogFile.h"
 
 #include <cstdint>
@@ -12,8 +14,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     catalog::ReadResult r = catalog::ReadCatalog(bytes);
+    StringList told;
+    bool toldItem = false;
+    catalog::ReadResult early = catalog::ReadCatalog(std::string(bytes), catalog::ReadVariant::CatalogFile,
+                                                     [&](StringList& items, bool anyItem) {
+                                                         told.swap(items);
+                                                         toldItem = anyItem;
+                                                     });
+    if (early.status != r.status || early.incomplete != r.incomplete || (toldItem && r.status != catalog::ReadStatus::Ok))
+        std::abort();
     if (r.status != catalog::ReadStatus::Ok)
         return 0;
+    if (told != r.data.items || !early.data.items.empty())
+        std::abort();
+    early.data.items = r.data.items;
+    if (!(early.data == r.data))
+        std::abort();
     const std::string written = catalog::WriteCatalog(r.data);
     catalog::ReadResult again = catalog::ReadCatalog(written);
     if (again.status != catalog::ReadStatus::Ok)

@@ -152,9 +152,11 @@ std::string EncodeUtf8(const wxString& text)
 
 namespace {
 
-// Calls f(begin, length) for each line of the bytes (see DecodeTextLines).
+// Calls f(begin, length, last) for each line of the bytes (see
+// DecodeTextLines) while it returns true; gives where the line after the
+// last one it was given starts. LF ends a line, or CR in bytes without LF.
 template<class F>
-void ForEachByteLine(std::string_view bytes, F f)
+size_t ForEachByteLineWhile(std::string_view bytes, F f)
 {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
@@ -166,9 +168,22 @@ void ForEachByteLine(std::string_view bytes, F f)
         const char* cut = mark ? mark : end;
         if (breaker == '\n' && mark && cut != start && cut[-1] == '\r')
             --cut;
-        f(start, size_t(cut - start), mark == nullptr);
+        const bool more = f(start, size_t(cut - start), mark == nullptr);
         start = mark ? mark + 1 : end;
+        if (!more)
+            break;
     }
+    return size_t(start - begin);
+}
+
+// Calls f(begin, length, last) for each line of the bytes.
+template<class F>
+void ForEachByteLine(std::string_view bytes, F f)
+{
+    ForEachByteLineWhile(bytes, [&f](const char* p, size_t n, bool last) {
+        f(p, n, last);
+        return true;
+    });
 }
 
 // Length of the valid UTF-8 text before a character cut off by the end of
@@ -334,6 +349,17 @@ LineDecoding DecodeTextLinesNarrow(std::string bytes, std::size_t from, NarrowLi
         start = end;
     }
     return result;
+}
+
+size_t FindLineEnd(std::string_view bytes, size_t from, const std::function<bool(std::string_view)>& stop)
+{
+    const std::string_view text = bytes.substr(std::min(from, bytes.size()));
+    bool found = false;
+    const size_t end = ForEachByteLineWhile(text, [&](const char* p, size_t n, bool) {
+        found = stop(std::string_view(p, n));
+        return !found;
+    });
+    return found ? from + end : std::string_view::npos;
 }
 
 // ---- Catalog text mode

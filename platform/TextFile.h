@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ LineDecoding DecodeTextLinesNarrow(std::string_view bytes, std::vector<std::stri
 // bytes as its buffer: a UTF-8 line stays where it is, only the other lines
 // take room of their own. The list's lines before are gone.
 LineDecoding DecodeTextLinesNarrow(std::string bytes, std::size_t from, NarrowList& lines);
+// Where the bytes from `from` on end just after the first line (split as
+// DecodeTextLines splits them, before any decoding) for which stop holds;
+// npos when none does.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t from, const std::function<bool(std::string_view)>& stop);
 
 // ---- Catalog text mode
 // UTF-8 bytes with each LF written as CR LF.

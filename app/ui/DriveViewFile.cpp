@@ -8,7 +8,7 @@
 #include "app/ui/MainFrm.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemLists.h"
-#include "catalog/PreparedRecords.h"
+#include "catalog/CatalogReadAhead.h"
 #include "platform/ui/CommandBinding.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/ui/Alert1Dia1.h"
@@ -98,23 +98,33 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 {
     ClosePageDesigner();
 
-    // The whole file is read and checked before anything of the open catalog
-    // changes, so a file that cannot be read leaves it (and its names) whole.
+    // The file is read on a worker. Nothing of the open catalog changes
+    // before the file is sure to be read as a catalog: a file that cannot be
+    // read leaves it (and its names) whole. Once its item lines are read and
+    // one names an item, they go into the model and the tree while the rest
+    // of the file is read.
+    const bool merge = m_catalog.m_bMergeLoad != 0;
+    catalog::CatalogReadAhead reading(platform::NativePath(path), !merge);
+    StringList* items = reading.ItemLines();
+    const bool early = items != nullptr;
     wxString reason;
-    catalog::ReadResult result = catalog::ReadCatalogFile(platform::NativePath(path), reason);
-    const catalog::ReadStatus status = result.status;
-    if (!reason.empty() || status != catalog::ReadStatus::Ok) {
-        m_catalog.m_bMergeLoad = 0;
-        if (!reason.empty())
-            CAlertDialog::Show("The item list could not be opened. " + reason + ".");
-        else
-            CAlertDialog::Show(catalog::DescribeReadStatus(status, path));
-        ApplyTreeColor();
-        return 0;
+    catalog::ReadResult result;
+    if (!early) {
+        result = reading.Finish(reason);
+        const catalog::ReadStatus status = result.status;
+        if (!reason.empty() || status != catalog::ReadStatus::Ok) {
+            m_catalog.m_bMergeLoad = 0;
+            if (!reason.empty())
+                CAlertDialog::Show("The item list could not be opened. " + reason + ".");
+            else
+                CAlertDialog::Show(catalog::DescribeReadStatus(status, path));
+            ApplyTreeColor();
+            return 0;
+        }
+        items = &result.data.items;
     }
 
     // A merge adds to the open catalog, which keeps its name.
-    const bool merge = m_catalog.m_bMergeLoad != 0;
     if (!path.empty() && !merge) {
         m_catalog.m_catalogPath = path;
         m_profile.m_projectName = path;
@@ -123,15 +133,11 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
     g_bSearchShown = 0;
     Freeze();
-    // A plain open replaces the records: their index is begun on a worker
-    // at once, while the catalog before is emptied and the items go in (the
-    // index only starts to grow as the catalog before goes). A merge adds
-    // them to the open ones.
-    std::optional<catalog::PreparedRecords> records;
-    if (!merge) {
-        records.emplace(result.data);
+    // A plain open replaces the records: the worker builds their indexes
+    // once the file is read, while the catalog before is emptied and the
+    // items go in. A merge adds them to the open ones.
+    if (!merge)
         EmptyOpenCatalog();
-    }
     // The categories met so far are kept in a set: a look-up in the per-item
     // list would cost a pass over it for every item.
     catalog::Catalog::KnownCategories knownCategories = m_catalog.CategorySet();
@@ -142,17 +148,19 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             explicit IndexScope(CDriveView& v) : view(v) { view.BeginLoadIndex(); }
             ~IndexScope() { view.EndLoadIndex(); }
         } scope(*this);
-        m_catalog.ReserveItemLines(result.data.items.size());
-        m_catalog.CheckItemFilesAhead(result.data.items);
-        for (const wxString& line : result.data.items)
+        m_catalog.ReserveItemLines(items->size());
+        m_catalog.CheckItemFilesAhead(*items);
+        for (const wxString& line : *items)
             InsertLoadedItem(line, knownCategories, merge);
     }
     // The lines read are in the model now: freed at once.
-    StringList().swap(result.data.items);
+    StringList().swap(*items);
+    if (early)
+        result = reading.Finish(reason);
     if (!merge)
         m_categoryInfo.RemoveAll();
     m_catalog.m_bMergeLoad = 0;
-    m_catalog.ApplyFileSections(std::move(result.data), merge, records ? &*records : nullptr);
+    m_catalog.ApplyFileSections(std::move(result.data), merge, reading.Records());
 
     if (!merge)
         m_catalog.m_loadedCatalogPath = path;

@@ -971,3 +971,74 @@ TEST(ContentHash, NearTextsHashApart)
         seen.insert(ContentHash(std::string(zeros, '\0')));
     EXPECT_EQ(seen.size(), texts);
 }
+
+// The item lines told early, before the rest of the file is decoded: the read
+// ends as the plain read does, the lines told are its item lines, and a file
+// whose lines told name an item is always read as a catalog.
+TEST(CatalogFile, ItemLinesToldEarlyReadAsThePlainRead)
+{
+    const std::string item = "A\tB\t/p/a.jpg\tkw\tdesc\tlabel";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        ReadVariant variant;
+    };
+    std::vector<Case> cases = {
+        {"whole catalog", Fixture("empty.mox"), ReadVariant::CatalogFile},
+        {"items and sections", File({item.c_str(), "A\tC\t/p/b.jpg\t\t\t", "CODE:12399", "Shop", "Street", "Town",
+                                     "CODE:7300", "x\tRE\ty", "CODE:9201", "1", "2", "3"}),
+         ReadVariant::CatalogFile},
+        {"items only", File({item.c_str(), "A\tC\t/p/b.jpg\t\t\t"}), ReadVariant::CatalogFile},
+        {"no item", File({"CODE:12399", "Shop"}), ReadVariant::CatalogFile},
+        {"first line names no item", File({"\t\t\t", item.c_str(), "CODE:12399", "Shop"}), ReadVariant::CatalogFile},
+        {"no lines", kStart, ReadVariant::CatalogFile},
+        {"marker last, no line end", kStart + item + "\r\nCODE:12399", ReadVariant::CatalogFile},
+        {"line ends CR only", "\xE1\x10\r" + item + "\rCODE:12399\rShop\rCODE:9201\r1\r", ReadVariant::CatalogFile},
+        {"line ends LF only", kStart + item + "\nCODE:12399\nShop\n", ReadVariant::CatalogFile},
+        {"Windows-1252 item", File({"Caf\xE9\tB\t/p/\x80.jpg\t\t\t", "CODE:12399", "Shop"}), ReadVariant::CatalogFile},
+        {"cut character after the marker", File({item.c_str(), "CODE:12399", "Shop"}) + "Caf\xC3",
+         ReadVariant::CatalogFile},
+        {"marker cut inside a character", File({item.c_str()}) + "CODE:12399\xE2\x82", ReadVariant::CatalogFile},
+        {"published copy", File({item.c_str(), "CODE:7200", "p\tq", "CODE:7300", "r\tRE\ts", "CODE:9CCH", "x"}),
+         ReadVariant::PublishedCopy},
+        {"record marker in a catalog file", File({item.c_str(), "CODE:7300", "CODE:12399", "Shop"}),
+         ReadVariant::CatalogFile},
+        {"binary", kStart + std::string("A\tB\tC\0", 6), ReadVariant::CatalogFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult plain = ReadCatalog(std::string(c.bytes), c.variant);
+        // Told and left in place: the same result.
+        int told = 0;
+        StringList toldLines;
+        bool toldItem = false;
+        const ReadResult kept = ReadCatalog(std::string(c.bytes), c.variant, [&](StringList& items, bool anyItem) {
+            ++told;
+            toldLines = items;
+            toldItem = anyItem;
+        });
+        EXPECT_EQ(kept.status, plain.status);
+        EXPECT_EQ(kept.incomplete, plain.incomplete);
+        EXPECT_TRUE(kept.data == plain.data);
+        if (plain.status == ReadStatus::Binary) {
+            EXPECT_EQ(told, 0);
+            continue;
+        }
+        ASSERT_EQ(told, 1);
+        if (plain.status == ReadStatus::Ok) {
+            EXPECT_EQ(toldLines, plain.data.items);
+        }
+        if (toldItem) {
+            EXPECT_EQ(plain.status, ReadStatus::Ok);
+        }
+        // Taken when told: the rest of the result is the plain read's.
+        StringList taken;
+        ReadResult rest = ReadCatalog(std::string(c.bytes), c.variant, [&](StringList& items, bool) {
+            taken.swap(items);
+        });
+        EXPECT_EQ(taken, toldLines);
+        rest.data.items = plain.data.items;
+        EXPECT_TRUE(rest.data == plain.data);
+    }
+}
