@@ -1,4 +1,5 @@
 #include "catalog/Catalog.h"
+#include "catalog/CatalogReadAhead.h"
 #include "catalog/PreparedRecords.h"
 #include "catalog/SettingsRecords.h"
 #include "catalog/RecordList.h"
@@ -829,6 +830,72 @@ TEST(Catalog, ReadingRefusesWhatIsNoCatalogFile)
     wxString reason;
     ReadCatalogFile(folder + "/missing.mox", reason);
     EXPECT_FALSE(reason.empty()) << "a file that cannot be read says why";
+}
+
+// A file read ahead gives what the plain read gives: its item lines early
+// only for a file sure to open (one of them names an item), the rest and the
+// reason when the read ends; a plain open's records come with their indexes.
+TEST(Catalog, AFileReadAheadGivesThePlainRead)
+{
+    const wxString folder = testenv::NewFolder("ahead");
+    const std::string start("\xE1\x10\x00\x00\r\n", 6);
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool early;
+    };
+    const Case cases[] = {
+        {"catalog", start + "A\tB\t/p/a.jpg\tk\td\tl\r\nCODE:12399\r\nShop\r\nCODE:7300\r\nA\tRE\tx\r\nCODE:9201\r\n",
+         true},
+        {"no item", start + "CODE:12399\r\nShop\r\nCODE:7300\r\nA\tRE\tx\r\n", false},
+        {"items to the end", start + "A\tB\t/p/a.jpg\t\t\t\r\n", true},
+        {"text", "hello\r\n", false},
+        {"empty", "", false},
+        {"binary", start + std::string("A\tB\tC\0\r\nCODE:12399\r\n", 19), false},
+    };
+    for (const Case& c : cases) {
+        for (const bool prepare : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (prepare ? ", plain open" : ", merge"));
+            const wxString path = folder + "/" + c.what + ".mox";
+            testenv::WriteFile(path, c.bytes);
+            wxString plainReason;
+            const ReadResult plain = ReadCatalogFile(path, plainReason);
+            CatalogReadAhead ahead(path, prepare);
+            StringList* items = ahead.ItemLines();
+            EXPECT_EQ(items != nullptr, c.early);
+            StringList early;
+            if (items)
+                early.swap(*items);
+            wxString reason;
+            ReadResult read = ahead.Finish(reason);
+            EXPECT_EQ(reason, plainReason);
+            EXPECT_EQ(read.status, plain.status);
+            EXPECT_EQ(read.incomplete, plain.incomplete);
+            if (items) {
+                EXPECT_TRUE(read.data.items.empty());
+                read.data.items = early;
+            }
+            EXPECT_EQ(read.data.items, plain.data.items);
+            PreparedRecords* records = ahead.Records();
+            ASSERT_EQ(records != nullptr, prepare && plain.status == ReadStatus::Ok);
+            if (records) {
+                EXPECT_TRUE(read.data.settingsRecords.empty());
+                const PreparedRecords::Lists lists = records->Take();
+                EXPECT_EQ(lists.settings.Lines().Strings(), plain.data.settingsRecords.Strings());
+                read.data.settingsRecords = plain.data.settingsRecords;
+                read.data.propertyRecords = plain.data.propertyRecords;
+            }
+            EXPECT_TRUE(read.data == plain.data);
+        }
+    }
+    // A file that cannot be read says why, as the plain read does.
+    CatalogReadAhead missing(folder + "/missing.mox", true);
+    EXPECT_EQ(missing.ItemLines(), nullptr);
+    wxString reason;
+    missing.Finish(reason);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(missing.Records(), nullptr);
 }
 
 // A move (new category or sub-category) and a file rename (new path) carry

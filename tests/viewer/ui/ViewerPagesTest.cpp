@@ -139,7 +139,8 @@ TEST_F(ViewerPagesTest, PictureItemsWriteConsecutiveRingFiles)
     const wxString full = Page("htmView2.html");
     EXPECT_TRUE(full.Contains("<table COLS=1 BGCOLOR=\"#FFFFFF\" WIDTH=70 ><tr><td><font color=\"#0000FF\">"
                               "<font size=-1>Gold ring</font></font></td></tr> </table>"));
-    EXPECT_TRUE(full.Contains("<font color=#000000>Solid gold<br><FONT FACE=\"Arial\" SIZE=1><LI>round</LI></FONT>"));
+    EXPECT_TRUE(full.Contains("<font color=#000000>Solid gold<br><FONT FACE=\"Arial\" SIZE=1><LI>round</LI></FONT>"))
+        << full;
     EXPECT_TRUE(full.Contains("<td VALIGN=bottom><font color=\"#FF0000\"><B>9.99</B></font></td></tr></table>"));
     EXPECT_TRUE(full.Contains("<a href=\"addcart\"><img SRC=\"" + data + "addcart1.jpg\" height=17 width=67></td>"
                               "<td VALIGN=bottom><font color=\"#FF0000\">R-7</font></td></tr></table>"))
