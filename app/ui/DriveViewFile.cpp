@@ -133,9 +133,9 @@ int CDriveView::LoadCatalogFile(const wxString& path)
 
     g_bSearchShown = 0;
     Freeze();
-    // A plain open replaces the records: the worker builds their indexes
-    // once the file is read, while the catalog before is emptied and the
-    // items go in. A merge adds them to the open ones.
+    // A plain open replaces the records: the worker begins their indexes
+    // once the file is read, while the items go in. A merge adds them to the
+    // open ones.
     if (!merge)
         EmptyOpenCatalog();
     // The categories met so far are kept in a set: a look-up in the per-item
