@@ -9,10 +9,9 @@ namespace catalog {
 
 CatalogReadAhead::CatalogReadAhead(const wxString& nativePath, bool prepareRecords)
 {
-    // The path is copied for the worker: the caller's text may change.
-    wxString path(nativePath.wc_str(), nativePath.length());
     try {
-        m_worker = std::thread([this, path = std::move(path), prepareRecords] { Read(path, prepareRecords); });
+        // The worker reads its own copy of the path: the caller's may change.
+        m_worker = std::thread([this, path = nativePath, prepareRecords] { Read(path, prepareRecords); });
     } catch (const std::system_error&) {
         Read(nativePath, prepareRecords);
     }
