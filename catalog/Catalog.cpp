@@ -196,8 +196,7 @@ ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const I
     ReadResult result;
     result.status = ReadInputFile(nativePath, bytes, reason);
     if (result.status == ReadStatus::Ok && reason.empty()) {
-        const ReadVariant variant = IsPublishedCopy(bytes) ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile;
-        result = ReadCatalog(std::move(bytes), variant, itemsRead);
+        result = ReadCatalogOrCopy(std::move(bytes), itemsRead);
     }
     return result;
 }

@@ -213,10 +213,10 @@ public:
     // name look-ups go through an index instead of a pass over all lines.
     void BeginBulkAdd();
     void EndBulkAdd();
-    // During a bulk add: the files of these item lines are looked at ahead,
-    // on a worker thread, for the items about to be added. The lines stay
-    // as they are until the bulk add ends.
-    void CheckItemFilesAhead(const StringList& itemLines);
+    // During a bulk add of these item lines (a file read): their files are
+    // looked at, and into an empty catalog their name look-ups made, ahead
+    // on worker threads. The lines stay as they are until the bulk add ends.
+    void PrepareItemLines(const StringList& itemLines);
 
     // First record line holding "category TAB subcategory TAB" and the name
     // past position `after`; -1 when none.
@@ -337,6 +337,8 @@ private:
             call(*observer);
     }
     void SetModifiedFlag(int modified);
+    // An item's label or path names it past this place of its line.
+    static constexpr int kNameAfter = 12;
     // The record lines by name while items are added in bulk.
     struct BulkIndex;
     std::unique_ptr<BulkIndex> m_bulk;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 #include <climits>
@@ -1252,9 +1253,12 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
     return ReadCatalog(std::string(bytes), variant);
 }
 
-ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLinesRead& itemsRead)
+namespace {
+// The read of a catalog's bytes; with no variant given, a catalog file or a
+// published copy as IsPublishedCopy tells.
+ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> given, const ItemLinesRead& itemsRead)
 {
-    const bool import = variant == ReadVariant::Import;
+    const bool import = given == ReadVariant::Import;
     ReadResult result;
     if (bytes.empty()) {
         result.status = ReadStatus::Empty;
@@ -1270,6 +1274,19 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
         result.status = ReadStatus::Binary;
         return result;
     }
+    // The payment section is looked for in all of the file. A catalog file's
+    // items and a published copy's end at the same line unless a record
+    // list's marker comes first: with the lines told early, the look is
+    // made once they are told, if it can wait till then.
+    ReadVariant variant = given.value_or(ReadVariant::CatalogFile);
+    bool decided = given.has_value();
+    const auto decide = [&] {
+        if (!decided)
+            variant = IsPublishedCopy(bytes) ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile;
+        decided = true;
+    };
+    if (!itemsRead)
+        decide();
     CatalogData& d = result.data;
     // The item lines, from the first line up to the one that ends them
     // (found on the narrow lines first, so the list is made at its size).
@@ -1297,10 +1314,22 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
     // when its decoded form is (the markers are ASCII), except for a last
     // line cut inside a character, where no early part is made.
     size_t itemBytes = std::string_view::npos;
-    if (itemsRead)
-        itemBytes = platform::FindLineEnd(bytes, from, [variant](std::string_view line) {
-            return IsItemSectionEnd(line, variant);
+    if (itemsRead) {
+        bool recordMarker = false;
+        itemBytes = platform::FindLineEnd(bytes, from, [&](std::string_view line) {
+            if (IsItemSectionEnd(line, variant))
+                return true;
+            recordMarker = !decided && IsItemSectionEnd(line, ReadVariant::PublishedCopy);
+            return recordMarker;
         });
+        if (recordMarker) {
+            decide();
+            if (variant != ReadVariant::PublishedCopy)
+                itemBytes = platform::FindLineEnd(bytes, from, [variant](std::string_view line) {
+                    return IsItemSectionEnd(line, variant);
+                });
+        }
+    }
     size_t skipTo = 0;
     if (itemBytes != std::string_view::npos) {
         NarrowList head;
@@ -1309,6 +1338,7 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
         skipTo = readItems(head, headIn);
         itemsRead(d.items, anyItem);
     }
+    decide();
     NarrowList lines;
     const bool cutCharacter = platform::DecodeTextLinesNarrow(std::move(bytes), from, lines).cutCharacter;
     LineReader in(lines);
@@ -1418,6 +1448,17 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
     result.incomplete = in.truncated || cutCharacter ||
                         (import ? !d.hasPageColors : !in.valid && !d.hasSectionColors);
     return result;
+}
+}  // namespace
+
+ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLinesRead& itemsRead)
+{
+    return ReadCatalogBytes(std::move(bytes), variant, itemsRead);
+}
+
+ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead)
+{
+    return ReadCatalogBytes(std::move(bytes), std::nullopt, itemsRead);
 }
 
 namespace {

@@ -197,6 +197,9 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
 // True for the bytes of a published copy: it holds the payment section
 // "CODE:9CCH", which a catalog file never does.
 bool IsPublishedCopy(std::string_view bytes);
+// The bytes of a file opened as a catalog: a catalog file, or a published
+// copy when IsPublishedCopy says so.
+ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead = {});
 
 // Moves the lines of `from` that `to` does not hold yet (and are not ":") to
 // the end of `to`, in order: the custom folders of a section or a file.

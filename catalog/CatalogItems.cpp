@@ -9,6 +9,7 @@
 #include "catalog/ItemProperties.h"
 #include "catalog/ItemRecords.h"
 #include "catalog/ItemRecordsMove.h"
+#include "catalog/NameLookupsAhead.h"
 #include "platform/PathUtil.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ struct Catalog::BulkIndex
     std::unordered_set<std::wstring> lines;
     size_t linesRead = 0;
     std::unique_ptr<itemrec::ItemFileChecks> files;
+    std::unique_ptr<itemrec::NameLookupsAhead> namesAhead;
 
     bool HasLine(const StringList& all, const wxString& line)
     {
@@ -120,16 +122,26 @@ void Catalog::BeginBulkAdd()
 
 void Catalog::EndBulkAdd() { m_bulk.reset(); }
 
-void Catalog::CheckItemFilesAhead(const StringList& itemLines)
+void Catalog::PrepareItemLines(const StringList& itemLines)
 {
-    if (m_bulk)
-        m_bulk->files = std::make_unique<itemrec::ItemFileChecks>(itemLines);
+    if (!m_bulk)
+        return;
+    m_bulk->files = std::make_unique<itemrec::ItemFileChecks>(itemLines);
+    // Into an empty catalog the lines go as they were read (when they go
+    // unchanged), so their look-ups can be made before they are added.
+    if (m_itemRecords.empty())
+        m_bulk->namesAhead = std::make_unique<itemrec::NameLookupsAhead>(itemLines, kNameAfter);
 }
 
 int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
 {
-    if (m_bulk)
+    if (m_bulk) {
+        if (m_bulk->namesAhead)
+            if (const std::optional<int> found =
+                    m_bulk->namesAhead->Find(m_itemRecords, category, subcategory, name, after))
+                return *found;
         return m_bulk->names.Find(category, subcategory, name, after);
+    }
     wxString prefix;
     prefix << category << '\t' << subcategory << '\t';
     return FindLineWithName(prefix, name, after);
@@ -142,7 +154,7 @@ void Catalog::ItemFullPath(const wxString& category, const wxString& subcategory
         path = name;
         return;
     }
-    int index = FindNamedLine(category, subcategory, name, 12);
+    int index = FindNamedLine(category, subcategory, name, kNameAfter);
     if (index < 0 && anyLine)
         index = itemrec::FindLine(m_itemRecords, name);
     if (index < 0)

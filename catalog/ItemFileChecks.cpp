@@ -45,15 +45,23 @@ public:
             ::close(m_fd);
     }
 
-    ItemFileState Check(const wxString& path)
+    ItemFileState Check(std::wstring_view path)
     {
         if (path.empty())
             return ItemFileState::Missing;
-        // The converted bytes belong to the string: it is kept while they are read.
-        const wxString native = platform::NativePath(path);
-        const auto converted = native.fn_str();
-        const char* bytes = converted;
-        if (!bytes || !*bytes)
+        // The path as the system names it (NativePath, then fn_str's
+        // conversion), made in buffers kept from one look to the next: the
+        // adding allocates on the same heap meanwhile.
+        m_wide.assign(path);
+        std::replace(m_wide.begin(), m_wide.end(), L'\\', L'/');
+        const size_t size = wxConvFile.FromWChar(nullptr, 0, m_wide.c_str(), m_wide.size() + 1);
+        if (size == wxCONV_FAILED || size <= 1)
+            return ItemFileState::Missing;
+        m_bytes.resize(size);
+        if (wxConvFile.FromWChar(m_bytes.data(), size, m_wide.c_str(), m_wide.size() + 1) == wxCONV_FAILED)
+            return ItemFileState::Missing;
+        const char* bytes = m_bytes.c_str();
+        if (!*bytes)
             return ItemFileState::Missing;
         const char* slash = std::strrchr(bytes, '/');
         struct stat st;
@@ -74,6 +82,8 @@ public:
     }
 
 private:
+    std::wstring m_wide;
+    std::string m_bytes;
     std::string m_folder;
     int m_fd = -1;
 };
@@ -121,7 +131,7 @@ void ItemFileChecks::Run()
         if (!m_taken.compare_exchange_weak(i, wanted + 1, std::memory_order_relaxed))
             continue;  // i now holds the next one not taken
         if (m_states[wanted].load(std::memory_order_relaxed) == 0)
-            m_states[wanted].store(Coded(looks.Check(wxString(m_paths[wanted].data(), m_paths[wanted].size()))),
+            m_states[wanted].store(Coded(looks.Check(m_paths[wanted])),
                                    std::memory_order_release);
         i = wanted + 1;
     }

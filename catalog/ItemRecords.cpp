@@ -206,7 +206,7 @@ bool EndsWith(std::wstring_view text, std::wstring_view end)
 }
 } // namespace
 
-void NameLineIndex::CatchUp()
+void NameLineIndex::CatchUp(std::size_t count)
 {
     const size_t bits = m_laterFields.size() * 64;
     // The list was cut or replaced under the index: start again.
@@ -221,7 +221,7 @@ void NameLineIndex::CatchUp()
     }
     // A list reserved for the lines to come has its bits reserved with it.
     m_grams.reserve(std::max(m_lines.capacity(), m_lines.size()));
-    for (; m_indexed < m_lines.size(); ++m_indexed) {
+    for (const size_t end = std::min(count, m_lines.size()); m_indexed < end; ++m_indexed) {
         const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
         m_grams.push_back(GramBitsOf(line));
         const size_t tab0 = line.find(L'\t');
@@ -248,18 +248,26 @@ void NameLineIndex::CatchUp()
     }
 }
 
-int NameLineIndex::Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+int NameLineIndex::Find(std::wstring_view cat, std::wstring_view sub, std::wstring_view name, int after,
+                        std::size_t count)
 {
-    CatchUp();
-    const std::wstring_view cat = category.ToStdWstring();
-    const std::wstring_view sub = subcategory.ToStdWstring();
+    CatchUp(count);
+    count = std::min(count, m_lines.size());
     bool laterField = true;
     ForEachFieldBit(sub, m_laterFields.size() * 64,
                     [&](size_t bit) { laterField = laterField && ((m_laterFields[bit / 64] >> (bit % 64)) & 1ull); });
+    const size_t from = after < 0 ? 0 : static_cast<size_t>(after) + 1;
+    const auto holdsName = [&](size_t i) {
+        const std::wstring_view line = m_lines[i].ToStdWstring();
+        return from <= line.size() && line.find(name, from) != std::wstring_view::npos;
+    };
     if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos || laterField) {
-        wxString prefix;
-        prefix << category << '\t' << subcategory << '\t';
-        return FindLineWithName(m_lines, prefix, name, after);
+        std::wstring prefix;
+        prefix.append(cat).append(1, L'\t').append(sub).append(1, L'\t');
+        for (size_t i = 0; i < count; ++i)
+            if (std::wstring_view(m_lines[i].ToStdWstring()).find(prefix) != std::wstring_view::npos && holdsName(i))
+                return static_cast<int>(i);
+        return -1;
     }
     std::vector<Folder>& folders = m_folders[KeyHash(sub, KeyHash(L"\t", KeyHash(cat)))];
     auto folder = std::find_if(folders.begin(), folders.end(),
@@ -289,11 +297,13 @@ int NameLineIndex::Find(const wxString& category, const wxString& subcategory, c
         merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
         only = &merged;
     }
-    const GramBits nameBits = GramBitsOf(name.ToStdWstring());
-    for (int i : *only)
-        if (HoldsAllBits(m_grams[static_cast<size_t>(i)], nameBits) &&
-            ContainsAfter(m_lines[static_cast<size_t>(i)], name, after))
+    const GramBits nameBits = GramBitsOf(name);
+    for (int i : *only) {
+        if (static_cast<size_t>(i) >= count)
+            break;
+        if (HoldsAllBits(m_grams[static_cast<size_t>(i)], nameBits) && holdsName(static_cast<size_t>(i)))
             return i;
+    }
     return -1;
 }
 
@@ -719,9 +729,9 @@ wxString FindItemField(const StringList& lines, const wxString& category,
     return wxString();
 }
 
-bool HasPathSeparator(const wxString& path)
+bool HasPathSeparator(std::wstring_view path)
 {
-    return path.length() > 1 && path.find_first_of("\\/", 1) != wxString::npos;
+    return path.size() > 1 && path.find_first_of(L"\\/", 1) != std::wstring_view::npos;
 }
 
 bool FileExists(const wxString& path)
@@ -782,7 +792,7 @@ int CheckItemFileDate(const wxString& path)
     return WrittenAfterThisYear(st) ? -1 : 1;
 }
 
-ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status)
+ItemFileState ItemFileStateOf(std::wstring_view path, const struct stat* status)
 {
     if (!status)
         return ItemFileState::Missing;
@@ -795,7 +805,7 @@ ItemFileState CheckItemFile(const wxString& path)
 {
     struct stat st;
     const bool found = !path.empty() && ::stat(platform::NativePath(path).fn_str(), &st) == 0;
-    return ItemFileStateOf(path, found ? &st : nullptr);
+    return ItemFileStateOf(std::wstring_view(path.ToStdWstring()), found ? &st : nullptr);
 }
 
 bool MoveLineAfter(StringList& lines, const wxString& key, const wxString& moving,

@@ -72,10 +72,17 @@ class NameLineIndex
 {
 public:
     explicit NameLineIndex(const StringList& lines) : m_lines(lines) {}
-    int Find(const wxString& category, const wxString& subcategory, const wxString& name, int after);
+    int Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
+    {
+        return Find(category.ToStdWstring(), subcategory.ToStdWstring(), name.ToStdWstring(), after, SIZE_MAX);
+    }
+    // The same among the first `count` lines only, as if the list ended
+    // there (its later lines are not looked at).
+    int Find(std::wstring_view category, std::wstring_view subcategory, std::wstring_view name, int after,
+             std::size_t count);
 
 private:
-    void CatchUp();
+    void CatchUp(std::size_t count);
 
     const StringList& m_lines;
     size_t m_indexed = 0;
@@ -327,7 +334,8 @@ wxString ItemFieldOf(const wxString& line, int field);
 
 // True when the path has a separator ("\" or "/") after its first character:
 // the test that tells a file item from a folder node's name.
-bool HasPathSeparator(const wxString& path);
+bool HasPathSeparator(std::wstring_view path);
+inline bool HasPathSeparator(const wxString& path) { return HasPathSeparator(std::wstring_view(path.ToStdWstring())); }
 
 bool FileExists(const wxString& path);
 // Size in bytes (low 32 bits) of the first file that matches the path; -1 when none.
@@ -344,7 +352,7 @@ enum class ItemFileState { Present, Missing, FutureDated };
 ItemFileState CheckItemFile(const wxString& path);
 // CheckItemFile's answer from the status ::stat gave for the path's file;
 // null when it found none.
-ItemFileState ItemFileStateOf(const wxString& path, const struct stat* status);
+ItemFileState ItemFileStateOf(std::wstring_view path, const struct stat* status);
 
 // Among the lines that contain key, remember the last seen that contains
 // `moving` and the last seen that contains `anchor`; at the first line where

@@ -3,7 +3,8 @@
 // the hash made while writing must be that of the bytes written, and the
 // records written from the bytes read what they give line by line; the item
 // lines told before the rest is read are those of the whole read, and with
-// them told the read ends as it does without.
+// them told the read ends as it does without, also where the bytes tell
+// whether they are a catalog file or a published copy.
 #include "catalog/CatalogFile.h"
 
 #include <cstdint>
@@ -23,6 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                      });
     if (early.status != r.status || early.incomplete != r.incomplete || (toldItem && r.status != catalog::ReadStatus::Ok))
         std::abort();
+    // Opened as a catalog (a file or a published copy, as the bytes tell),
+    // with the lines told early: as the read of the variant told.
+    {
+        const catalog::ReadResult plain = catalog::ReadCatalog(bytes, catalog::IsPublishedCopy(bytes));
+        StringList taken;
+        catalog::ReadResult opened =
+            catalog::ReadCatalogOrCopy(std::string(bytes), [&](StringList& items, bool) { taken.swap(items); });
+        if (opened.status != plain.status || opened.incomplete != plain.incomplete)
+            std::abort();
+        if (plain.status == catalog::ReadStatus::Ok) {
+            opened.data.items = taken;
+            if (!(opened.data == plain.data))
+                std::abort();
+        }
+    }
     if (r.status != catalog::ReadStatus::Ok)
         return 0;
     if (told != r.data.items || !early.data.items.empty())

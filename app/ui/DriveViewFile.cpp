@@ -149,7 +149,7 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             ~IndexScope() { view.EndLoadIndex(); }
         } scope(*this);
         m_catalog.ReserveItemLines(items->size());
-        m_catalog.CheckItemFilesAhead(*items);
+        m_catalog.PrepareItemLines(*items);
         for (const wxString& line : *items)
             InsertLoadedItem(line, knownCategories, merge);
     }

@@ -1004,6 +1004,10 @@ TEST(CatalogFile, ItemLinesToldEarlyReadAsThePlainRead)
          ReadVariant::PublishedCopy},
         {"record marker in a catalog file", File({item.c_str(), "CODE:7300", "CODE:12399", "Shop"}),
          ReadVariant::CatalogFile},
+        {"published copy, records after a catalog marker",
+         File({item.c_str(), "CODE:12399", "Shop", "Street", "Town", "CODE:7300", "r\tRE\ts", "CODE:9CCH", "x"}),
+         ReadVariant::PublishedCopy},
+        {"published copy without items", File({"CODE:7200", "p\tq", "CODE:9CCH", "x"}), ReadVariant::PublishedCopy},
         {"binary", kStart + std::string("A\tB\tC\0", 6), ReadVariant::CatalogFile},
     };
     for (const Case& c : cases) {
@@ -1040,5 +1044,25 @@ TEST(CatalogFile, ItemLinesToldEarlyReadAsThePlainRead)
         EXPECT_EQ(taken, toldLines);
         rest.data.items = plain.data.items;
         EXPECT_TRUE(rest.data == plain.data);
+    }
+    // Opened as a catalog, the file tells which it is; the lines told early
+    // change nothing of the read either.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadVariant told = IsPublishedCopy(c.bytes) ? ReadVariant::PublishedCopy : ReadVariant::CatalogFile;
+        EXPECT_EQ(told, c.variant);
+        const ReadResult plain = ReadCatalog(std::string(c.bytes), told);
+        for (const bool early : {false, true}) {
+            StringList taken;
+            const ReadResult opened =
+                early ? ReadCatalogOrCopy(std::string(c.bytes), [&](StringList& items, bool) { taken.swap(items); })
+                      : ReadCatalogOrCopy(std::string(c.bytes));
+            EXPECT_EQ(opened.status, plain.status) << early;
+            EXPECT_EQ(opened.incomplete, plain.incomplete) << early;
+            CatalogData data = opened.data;
+            if (early)
+                data.items = taken;
+            EXPECT_TRUE(data == plain.data) << early;
+        }
     }
 }

@@ -605,3 +605,59 @@ TEST(CatalogItems, ClearingTellsTheObserversTheCatalogWasReplaced)
     EXPECT_TRUE(catalog.m_itemRecords.empty());
     catalog.RemoveObserver(&recorder);
 }
+
+// An open adds the lines it read into an empty catalog with their look-ups
+// made ahead: every item is told and listed as when added one by one, also
+// where a line goes in changed or not at all, after which the look-ups made
+// ahead no longer hold.
+TEST(CatalogItems, LinesPreparedAheadAddAsAddingOneByOne)
+{
+    struct Told : CatalogObserver
+    {
+        std::vector<wxString> told;
+        void ItemAdded(int line, const AddedItem& item) override
+        {
+            told.push_back(wxString::Format("%d|%s|%s", line, item.nodeText, item.fullPath));
+        }
+    };
+    const StringList common = {
+        "Rings\tGold\t/p/a.jpg\tk\td\tRing A",
+        "Rings\tGold\t/p/b.jpg\tk\td\tRing",       // its label held by the line before
+        "XRings\tGold\t/p/c.jpg\tk\td\tRing C",
+        "Rings\tGold\t/p/d.jpg\tk\td\tRing C",     // found in the XRings line
+        "Rings\tSilver\t/p/e.jpg\tk\td\tRing A",
+        "Rings\tGold\trel.jpg\t\t\t",              // no label, a relative path
+        "Rings\tGold\tC:\\p\\win.jpg\tk\td\t",     // a stored Windows path
+        "Rings\tGold\t/p/g.jpg",
+        "Rings\tGold\t/p/h.jpg\tRing H\td\tx",
+        "Rings\tGold\t/p/i.jpg\tk\td\tRing H",     // its label an earlier keyword
+    };
+    const std::vector<StringList> odd = {
+        {},
+        {"\tGold\t/p/x.jpg\tk\td\tRing A"},        // refused: no category
+        {"Rings\tGold\t/p/t.jpg\tk\td\tRing\tA"},  // a field after the label, left out
+        {"Rings\tGold"},                           // refused: no path
+        {"Rings\tGold\t/p/s.jpg\tk\td\tRing\rA"},  // a label cleaned: it holds "Ring A" then
+    };
+    for (size_t n = 0; n < odd.size(); ++n) {
+        StringList read = odd[n];
+        read.insert(read.end(), common.begin(), common.end());
+        Catalog plain, ahead;
+        Told toldPlain, toldAhead;
+        plain.AddObserver(&toldPlain);
+        ahead.AddObserver(&toldAhead);
+        ahead.BeginBulkAdd();
+        ahead.PrepareItemLines(read);
+        for (const wxString& line : read) {
+            const auto f = SplitItemLine(line);
+            EXPECT_EQ(plain.AddItem(f[0], f[1], f[2], f[5], f[3], f[4]), ahead.AddItem(f[0], f[1], f[2], f[5], f[3], f[4]))
+                << line;
+        }
+        ahead.EndBulkAdd();
+        EXPECT_EQ(toldAhead.told, toldPlain.told) << n;
+        EXPECT_EQ(ahead.m_itemRecords, plain.m_itemRecords) << n;
+        EXPECT_EQ(ahead.m_missingItems, plain.m_missingItems) << n;
+        plain.RemoveObserver(&toldPlain);
+        ahead.RemoveObserver(&toldAhead);
+    }
+}

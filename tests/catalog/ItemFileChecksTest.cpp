@@ -22,17 +22,24 @@ TEST(ItemFileChecks, AnswerAsTheLookAtTheFile)
     testenv::WriteFile(later, "x");
     ASSERT_TRUE(testenv::DateNextYear(later));
 
+    // A name beyond ASCII, and a path stored with Windows separators.
+    const wxString accented = folder + wxString::FromUTF8("/caf\xC3\xA9.jpg");
+    testenv::WriteFile(accented, "x");
+    wxString stored = now;
+    stored.Replace("/", "\\");
     const StringList lines = {ItemLine(now), ItemLine(later), ItemLine(folder + "/none.jpg"), ItemLine(now),
                               ItemLine("relative.jpg"), ItemLine(""), "Cat\tSub", "Cat\tSub\t" + now,
-                              ItemLine(folder)};
+                              ItemLine(folder), ItemLine(accented), ItemLine(stored)};
     ItemFileChecks checks(lines);
     // Paths of the lines, and paths no line names; asked twice, so that
     // answers from the worker and from a look there and then both count.
     const wxString asked[] = {now, later, folder + "/none.jpg", "relative.jpg", "", folder,
-                              folder + "/other.jpg", "Error File Path", now + "\n"};
+                              folder + "/other.jpg", "Error File Path", now + "\n", accented, stored};
     for (int round = 0; round < 2; ++round)
         for (const wxString& path : asked)
             EXPECT_EQ(checks.Check(path), CheckItemFile(path)) << path << " round " << round;
+    EXPECT_EQ(CheckItemFile(accented), ItemFileState::Present);
+    EXPECT_EQ(CheckItemFile(stored), ItemFileState::Present);
 }
 
 TEST(ItemFileChecks, GoesAtOnceWhileTheWorkerIsBusy)

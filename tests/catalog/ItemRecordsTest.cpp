@@ -184,6 +184,22 @@ TEST(ItemRecords, NameLineIndexGivesTheScansFirstLine)
                 << lines.size() << " lines: " << q.category << "|" << q.subcategory << "|" << q.name;
         }
     }
+    // Among the first lines only, asked of the full list or as it grows.
+    for (const bool growing : {false, true}) {
+        NameLineIndex limited(lines);
+        for (size_t count = 0; count <= lines.size(); ++count)
+            for (const Query& q : queries) {
+                const StringList first(lines.begin(), lines.begin() + std::ptrdiff_t(count));
+                const wxString category(q.category), sub(q.subcategory), name(q.name);
+                EXPECT_EQ(limited.Find(category.ToStdWstring(), sub.ToStdWstring(), name.ToStdWstring(), q.after,
+                                       growing ? count : lines.size() - count),
+                          FindLineWithName(growing ? first
+                                                   : StringList(lines.begin(),
+                                                                lines.begin() + std::ptrdiff_t(lines.size() - count)),
+                                           category + "\t" + sub + "\t", name, q.after))
+                    << count << " lines: " << q.category << "|" << q.subcategory << "|" << q.name;
+            }
+    }
     // A list cut under the index is read again.
     lines.erase(lines.begin(), lines.begin() + 3);
     lines.resize(2);
