@@ -337,8 +337,6 @@ private:
             call(*observer);
     }
     void SetModifiedFlag(int modified);
-    // An item's label or path names it past this place of its line.
-    static constexpr int kNameAfter = 12;
     // The record lines by name while items are added in bulk.
     struct BulkIndex;
     std::unique_ptr<BulkIndex> m_bulk;

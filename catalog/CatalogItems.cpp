@@ -130,7 +130,7 @@ void Catalog::PrepareItemLines(const StringList& itemLines)
     // Into an empty catalog the lines go as they were read (when they go
     // unchanged), so their look-ups can be made before they are added.
     if (m_itemRecords.empty())
-        m_bulk->namesAhead = std::make_unique<itemrec::NameLookupsAhead>(itemLines, kNameAfter);
+        m_bulk->namesAhead = std::make_unique<itemrec::NameLookupsAhead>(itemLines, itemrec::kNameAfter);
 }
 
 int Catalog::FindNamedLine(const wxString& category, const wxString& subcategory, const wxString& name, int after)
@@ -154,7 +154,7 @@ void Catalog::ItemFullPath(const wxString& category, const wxString& subcategory
         path = name;
         return;
     }
-    int index = FindNamedLine(category, subcategory, name, kNameAfter);
+    int index = FindNamedLine(category, subcategory, name, itemrec::kNameAfter);
     if (index < 0 && anyLine)
         index = itemrec::FindLine(m_itemRecords, name);
     if (index < 0)
@@ -227,7 +227,7 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
             if (m_bulk->HasLine(m_itemRecords, line))
                 return AddOutcome::Duplicate;
             if (lookUp)
-                found = FindNamedLine(category, subcategory, label, 12);
+                found = FindNamedLine(category, subcategory, label, itemrec::kNameAfter);
         } else {
             const wxString prefix = category + "\t" + subcategory + "\t";
             for (size_t i = 0; i < m_itemRecords.size(); ++i) {
@@ -235,14 +235,14 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
                 if (held == line)
                     return AddOutcome::Duplicate;
                 if (lookUp && found < 0 && held.find(prefix) != wxString::npos &&
-                    itemrec::ContainsAfter(held, label, 12))
+                    itemrec::ContainsAfter(held, label, itemrec::kNameAfter))
                     found = int(i);
             }
         }
         if (lookUp && found >= 0) {
             itemrec::LinePath(m_itemRecords[size_t(found)], added.fullPath);
             haveMergedPath = true;
-        } else if (lookUp && itemrec::ContainsAfter(line, label, 12)) {
+        } else if (lookUp && itemrec::ContainsAfter(line, label, itemrec::kNameAfter)) {
             // The new line, appended last, is the first to hold the label.
             itemrec::LinePath(line, added.fullPath);
             haveMergedPath = true;
@@ -558,7 +558,7 @@ private:
         // Lines only go: the first line naming it now lies past the one gone.
         const size_t from = known == m_named.end() ? 0 : size_t(known->second.line) + 1;
         const int line = First({prefix.ToStdWstring(), name.ToStdWstring()}, from, [&](const wxString& held) {
-            return held.find(prefix) != wxString::npos && itemrec::ContainsAfter(held, name, 12);
+            return held.find(prefix) != wxString::npos && itemrec::ContainsAfter(held, name, itemrec::kNameAfter);
         });
         m_named[key].line = line;
         return line;

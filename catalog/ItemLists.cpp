@@ -38,7 +38,7 @@ int FindRemovedItemLine(const StringList& records, const FirstLine& first, const
     if (!platform::IsAbsolutePath(text)) {
         const wxString prefix = category + "\t" + subcategory + "\t";
         int at = first({prefix.ToStdWstring(), text.ToStdWstring()}, [&](const wxString& line) {
-            return line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, 12);
+            return line.find(prefix) != wxString::npos && itemrec::ContainsAfter(line, text, itemrec::kNameAfter);
         });
         if (at < 0 && anyLine)
             at = first({text.ToStdWstring()}, [&](const wxString& line) { return line.find(text) != wxString::npos; });

@@ -54,6 +54,9 @@ struct KeyParts
 };
 KeyParts SplitItemKey(const wxString& key);
 
+// An item's label or path names it past this place of its record line.
+constexpr int kNameAfter = 12;
+
 // True when text occurs in line at a position greater than `after`.
 bool ContainsAfter(const wxString& line, const wxString& text, int after);
 

@@ -96,7 +96,7 @@ wxString CDriveView::GetItemFullPath(const wxString& category, const wxString& s
         m_entryCategory = category;
         m_entrySubcategory = subcategory;
     }
-    int index = FindNamedLine(m_entryCategory, m_entrySubcategory, name, 12);
+    int index = FindNamedLine(m_entryCategory, m_entrySubcategory, name, itemrec::kNameAfter);
     if (index < 0 && m_displayKind == "CATALOGPAGE")
         index = itemrec::FindLine(m_catalog.m_itemRecords, name);
     if (index < 0)
