@@ -9,7 +9,10 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 
 namespace catalog {
@@ -161,6 +164,40 @@ std::size_t Catalog::FileHash() const
 void Catalog::MarkUnchanged()
 {
     m_savedContentHash = FileHash();
+    SetModifiedFlag(0);
+}
+
+void Catalog::MarkUnchangedWhile(const std::function<void()>& meanwhile)
+{
+    std::size_t hash = 0;
+    std::exception_ptr failure;
+    std::thread worker;
+    try {
+        worker = std::thread([this, &hash, &failure] {
+            try {
+                hash = FileHash();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        meanwhile();
+        MarkUnchanged();
+        return;
+    }
+    {
+        // The worker reads the catalog: it is waited for however `meanwhile`
+        // ends.
+        struct Join
+        {
+            std::thread& worker;
+            ~Join() { worker.join(); }
+        } join{worker};
+        meanwhile();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    m_savedContentHash = hash;
     SetModifiedFlag(0);
 }
 

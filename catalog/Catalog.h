@@ -322,6 +322,10 @@ public:
     void MarkModified();
     // The catalog now matches its file: the modified flag is cleared.
     void MarkUnchanged();
+    // As MarkUnchanged, its hash made on a worker while `meanwhile` runs on
+    // this thread (the tree's layout after an open); `meanwhile` must leave
+    // the catalog as it is.
+    void MarkUnchangedWhile(const std::function<void()>& meanwhile);
     // Sets the modified flag by comparing what the catalog would write with
     // what was last opened or saved, and returns it; so changes made anywhere
     // count, and nothing else does.

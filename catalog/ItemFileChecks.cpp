@@ -91,13 +91,14 @@ private:
 
 ItemFileChecks::ItemFileChecks(const StringList& itemLines)
 {
+    // One path per line, in line order, a path met twice included: the
+    // adding asks for them in that order, and a table of the distinct ones
+    // (an allocation per path, on the adding's thread) is made only if it
+    // asks out of turn.
     m_paths.reserve(itemLines.size());
-    m_at.reserve(itemLines.size());
     for (const wxString& line : itemLines) {
         const std::wstring_view path = PathField(line.ToStdWstring());
-        if (path.empty())
-            continue;
-        if (m_at.emplace(path, m_paths.size()).second)
+        if (!path.empty())
             m_paths.push_back(path);
     }
     m_states = std::make_unique<std::atomic<std::uint8_t>[]>(m_paths.size());
@@ -142,6 +143,12 @@ ItemFileState ItemFileChecks::Check(const wxString& path)
     const std::wstring_view wanted(path.ToStdWstring());
     std::size_t at = m_next;
     if (at >= m_paths.size() || m_paths[at] != wanted) {
+        if (m_at.empty()) {
+            // The first of equal paths answers for all of them.
+            m_at.reserve(m_paths.size());
+            for (std::size_t i = 0; i < m_paths.size(); ++i)
+                m_at.emplace(m_paths[i], i);
+        }
         auto found = m_at.find(wanted);
         if (found == m_at.end())
             return CheckItemFile(path);

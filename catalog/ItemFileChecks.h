@@ -43,10 +43,10 @@ public:
 private:
     void Run();
 
-    // Each distinct path field once, and where it stands in line order; the
-    // workers walk them in that order.
-    std::unordered_map<std::wstring_view, std::size_t> m_at;
+    // The lines' path fields in line order, which the workers walk; where
+    // each distinct one first stands, made when first asked out of turn.
     std::vector<std::wstring_view> m_paths;
+    std::unordered_map<std::wstring_view, std::size_t> m_at;
     // 0 while not looked at, else the state plus one.
     std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
     std::atomic<bool> m_stop{false};

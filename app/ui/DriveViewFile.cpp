@@ -165,13 +165,15 @@ int CDriveView::LoadCatalogFile(const wxString& path)
     if (!merge)
         m_catalog.m_loadedCatalogPath = path;
     ApplyTreeColor();
-    Thaw();
-    // A catalog just read has nothing to save; a merge has changed the open
-    // one when it brought anything new.
-    if (merge)
+    // A catalog just read has nothing to save (its hash made while the tree
+    // lays itself out); a merge has changed the open one when it brought
+    // anything new.
+    if (merge) {
+        Thaw();
         HasUnsavedChanges();
-    else
-        MarkCatalogUnchanged();
+    } else {
+        m_catalog.MarkUnchangedWhile([this] { Thaw(); });
+    }
     if (result.incomplete)
         CAlertDialog::Show("The item list " + path +
                            " ends early; some of its parts may be missing. Please check it before you save it.");

@@ -3,6 +3,7 @@
 #include "catalog/Catalog.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/ItemRecords.h"
+#include "catalog/SettingsRecords.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <wx/filename.h>
 
 #include <random>
+#include <stdexcept>
 #include <sys/time.h>
 #include <utility>
 #include <vector>
@@ -591,6 +593,39 @@ TEST(CatalogItems, TheUnsavedStateIsToldOnlyWhenItChanges)
     catalog.RemoveObserver(&recorder);
     catalog.MarkUnchanged();
     EXPECT_EQ(recorder.told.size(), 3u);
+}
+
+// Marked unchanged while other work runs (the tree's layout after an open),
+// the catalog compares with what it held then, and the work always ran once
+// and was waited beside, also when it throws.
+TEST(CatalogItems, MarkedUnchangedWhileOtherWorkRuns)
+{
+    Catalog catalog;
+    Recorder recorder;
+    catalog.AddObserver(&recorder);
+    for (int i = 0; i < 300; ++i)
+        catalog.AddItem("Rings", "Gold", wxString::Format("/p/a%03d.jpg", i), "", "", "");
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/a001.jpg", "ItemPrice", "$1");
+    int ran = 0;
+    catalog.MarkUnchangedWhile([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(catalog.m_bCatalogModified, 0);
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    EXPECT_EQ(recorder.told.back(), "saved");
+
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/a001.jpg", "ItemPrice", "$2");
+    EXPECT_TRUE(catalog.HasUnsavedChanges());
+    SetRecordValue(catalog.m_settingsRecords, "RingsGold/p/a001.jpg", "ItemPrice", "$1");
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    catalog.m_itemRecords.back() = catalog.m_itemRecords.front();
+    EXPECT_TRUE(catalog.HasUnsavedChanges());
+
+    // Work that throws leaves the catalog marked as it was.
+    EXPECT_THROW(catalog.MarkUnchangedWhile([] { throw std::runtime_error("layout"); }), std::runtime_error);
+    EXPECT_EQ(catalog.m_bCatalogModified, 1);
+    catalog.MarkUnchangedWhile([] {});
+    EXPECT_FALSE(catalog.HasUnsavedChanges());
+    catalog.RemoveObserver(&recorder);
 }
 
 TEST(CatalogItems, ClearingTellsTheObserversTheCatalogWasReplaced)
