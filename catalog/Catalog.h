@@ -59,6 +59,11 @@ struct AddItemOptions
     // A name not found under its own category and sub-category is looked up
     // in any line (the page a catalog page shows names items so).
     bool anyLine = false;
+    // The item line read that split into these very fields (category TAB
+    // sub-category TAB path TAB keywords TAB description TAB label): when
+    // they go in unchanged, its text becomes the record line instead of a
+    // copy, and it is left empty.
+    wxString* readLine = nullptr;
 };
 
 enum class AddOutcome

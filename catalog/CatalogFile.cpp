@@ -560,13 +560,17 @@ struct LineReader
     wxString current;
     bool valid = false;
     bool truncated = false;
+    // Room kept in each line read for characters more.
+    std::size_t room = 0;
 
     explicit LineReader(NarrowList& l) : lines(l) {}
 
     void Advance()
     {
         if (next < lines.size()) {
-            current = lines[next++];
+            // Swapped in: a text assigned is copied (it has no move).
+            wxString read = room ? platform::FromNarrow(lines.Narrow(next++), room) : lines[next++];
+            current.swap(read);
             valid = true;
         } else {
             current.clear();
@@ -1296,6 +1300,8 @@ ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> give
         while (itemsEnd < itemLines.size() && !IsItemSectionEnd(itemLines.Narrow(itemsEnd), variant))
             ++itemsEnd;
         d.items.reserve(itemsEnd);
+        // An open makes each item line its record line with a line end.
+        in.room = 1;
         for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
             if (in.current.empty())
                 continue;
@@ -1306,6 +1312,7 @@ ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> give
             d.items.emplace_back();
             d.items.back().swap(in.current);
         }
+        in.room = 0;
         return itemsEnd;
     };
     // Told early, the item lines are read from the bytes up to the line that

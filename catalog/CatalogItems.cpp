@@ -187,6 +187,19 @@ void Catalog::ReserveItemLines(std::size_t more)
         platform::ReserveLines(*list, more);
 }
 
+namespace {
+// The record line of these fields is the line read with its line end (the
+// line is the fields joined, as its length tells, and none is cleaned).
+bool TakesReadLine(const wxString& read, const wxString& category, const wxString& subcategory,
+                   const wxString& path, const wxString& label, const wxString& keywords,
+                   const wxString& description)
+{
+    return read.length() == category.length() + subcategory.length() + path.length() + keywords.length() +
+                                description.length() + label.length() + 5 &&
+           itemrec::IsCleanField(keywords) && itemrec::IsCleanField(description) && itemrec::IsCleanField(label);
+}
+}  // namespace
+
 AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& subcategory, const wxString& path,
                                    const wxString& labelText, const wxString& keywords,
                                    const wxString& description, bool knownCategory, const AddItemOptions& options)
@@ -215,7 +228,14 @@ AddOutcome Catalog::AppendItemLine(const wxString& category, const wxString& sub
     const wxString& label = added.label;
     if (options.exterior)
         options.exterior(category, subcategory, path);
-    wxString line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    wxString line;
+    if (options.readLine && !m_bMergeLoad && TakesReadLine(*options.readLine, category, subcategory, path,
+                                                           labelText, keywords, description)) {
+        line.swap(*options.readLine);
+        line += L'\n';
+    } else {
+        line = itemrec::BuildRecordLine(category, subcategory, path, label, keywords, description);
+    }
 
     // During a merge a line held already is left out; a label's full path
     // is looked up in the same walk.

@@ -7,7 +7,8 @@
 // one of the lines is answered from a worker's look once it is done, any
 // other path (or one not reached yet) is looked at there and then. The
 // workers stop and are waited for when the object goes. The paths are kept as
-// views into the lines, which stay as they are while the object lives.
+// views into the lines, whose texts stay where and as they are while the
+// object lives (a text taken over and given a line end past them included).
 //
 // The lines are added in the order they were read, so the path asked for is
 // nearly always the one after the last: it is tried first, before the hash.

@@ -35,6 +35,8 @@ void AppendCleanField(wxString& out, const wxString& text)
 }
 } // namespace
 
+bool IsCleanField(const wxString& text) { return !NeedsCleaning(text); }
+
 wxString CleanField(const wxString& text)
 {
     if (!NeedsCleaning(text))
@@ -210,7 +212,7 @@ void NameLineIndex::CatchUp(std::size_t count)
 {
     const size_t bits = m_laterFields.size() * 64;
     // The list was cut or replaced under the index: start again.
-    if (m_lines.size() < m_indexed) {
+    if (LineCount() < m_indexed) {
         m_groups.clear();
         m_byKey.clear();
         m_bySecond.clear();
@@ -220,9 +222,9 @@ void NameLineIndex::CatchUp(std::size_t count)
         m_indexed = 0;
     }
     // A list reserved for the lines to come has its bits reserved with it.
-    m_grams.reserve(std::max(m_lines.capacity(), m_lines.size()));
-    for (const size_t end = std::min(count, m_lines.size()); m_indexed < end; ++m_indexed) {
-        const std::wstring_view line = m_lines[m_indexed].ToStdWstring();
+    m_grams.reserve(std::max(m_lines ? m_lines->capacity() : 0, LineCount()));
+    for (const size_t end = std::min(count, LineCount()); m_indexed < end; ++m_indexed) {
+        const std::wstring_view line = Line(m_indexed);
         m_grams.push_back(GramBitsOf(line));
         const size_t tab0 = line.find(L'\t');
         if (tab0 == std::wstring_view::npos)
@@ -252,20 +254,20 @@ int NameLineIndex::Find(std::wstring_view cat, std::wstring_view sub, std::wstri
                         std::size_t count)
 {
     CatchUp(count);
-    count = std::min(count, m_lines.size());
+    count = std::min(count, LineCount());
     bool laterField = true;
     ForEachFieldBit(sub, m_laterFields.size() * 64,
                     [&](size_t bit) { laterField = laterField && ((m_laterFields[bit / 64] >> (bit % 64)) & 1ull); });
     const size_t from = after < 0 ? 0 : static_cast<size_t>(after) + 1;
     const auto holdsName = [&](size_t i) {
-        const std::wstring_view line = m_lines[i].ToStdWstring();
+        const std::wstring_view line = Line(i);
         return from <= line.size() && line.find(name, from) != std::wstring_view::npos;
     };
     if (cat.find(L'\t') != std::wstring_view::npos || sub.find(L'\t') != std::wstring_view::npos || laterField) {
         std::wstring prefix;
         prefix.append(cat).append(1, L'\t').append(sub).append(1, L'\t');
         for (size_t i = 0; i < count; ++i)
-            if (std::wstring_view(m_lines[i].ToStdWstring()).find(prefix) != std::wstring_view::npos && holdsName(i))
+            if (Line(i).find(prefix) != std::wstring_view::npos && holdsName(i))
                 return static_cast<int>(i);
         return -1;
     }

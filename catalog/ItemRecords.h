@@ -31,6 +31,8 @@ inline const wxString kErrorFilePath = "Error File Path";
 // A label, keyword or description text as it may stand in a record line:
 // TABs and line ends would split the line, so they become blanks.
 wxString CleanField(const wxString& text);
+// CleanField(text) == text.
+bool IsCleanField(const wxString& text);
 // out = CleanField(text), into out's own buffer where it has the room.
 void AssignCleanField(wxString& out, const wxString& text);
 
@@ -74,7 +76,9 @@ int FindLineWithName(const StringList& lines, const wxString& prefix, const wxSt
 class NameLineIndex
 {
 public:
-    explicit NameLineIndex(const StringList& lines) : m_lines(lines) {}
+    explicit NameLineIndex(const StringList& lines) : m_lines(&lines) {}
+    // Over the texts of lines, which stay where they are.
+    explicit NameLineIndex(const std::vector<std::wstring_view>& lines) : m_views(&lines) {}
     int Find(const wxString& category, const wxString& subcategory, const wxString& name, int after)
     {
         return Find(category.ToStdWstring(), subcategory.ToStdWstring(), name.ToStdWstring(), after, SIZE_MAX);
@@ -86,8 +90,14 @@ public:
 
 private:
     void CatchUp(std::size_t count);
+    std::size_t LineCount() const { return m_lines ? m_lines->size() : m_views->size(); }
+    std::wstring_view Line(std::size_t i) const
+    {
+        return m_lines ? std::wstring_view((*m_lines)[i].ToStdWstring()) : (*m_views)[i];
+    }
 
-    const StringList& m_lines;
+    const StringList* m_lines = nullptr;
+    const std::vector<std::wstring_view>* m_views = nullptr;
     size_t m_indexed = 0;
     // A prefix "c TAB s TAB" (c and s without TAB) stands in a line exactly
     // where a field equal to s follows a field ending with c and is itself

@@ -8,12 +8,15 @@
 
 namespace itemrec {
 
-NameLookupsAhead::NameLookupsAhead(const StringList& linesRead, int after) : m_lines(linesRead), m_after(after)
+NameLookupsAhead::NameLookupsAhead(const StringList& linesRead, int after) : m_after(after)
 {
-    if (m_lines.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    if (linesRead.size() >= std::numeric_limits<std::uint32_t>::max()) {
         m_off = true;
         return;
     }
+    m_lines.reserve(linesRead.size());
+    for (const wxString& line : linesRead)
+        m_lines.emplace_back(line.ToStdWstring());
     m_answers.resize(m_lines.size());
     try {
         m_worker = std::thread([this] { Run(); });
@@ -38,7 +41,7 @@ void NameLookupsAhead::Run()
         for (; i < count && !m_stop.load(std::memory_order_relaxed); ++i) {
             // The fields as SplitItemLine gives them: the label between the
             // fifth TAB and the sixth, the path between the second and third.
-            const std::wstring_view line = m_lines[i].ToStdWstring();
+            const std::wstring_view line = m_lines[i];
             size_t tabs[6];
             size_t found = 0;
             for (size_t from = 0; found < 6; ++found) {
@@ -89,7 +92,7 @@ std::optional<int> NameLookupsAhead::Find(const StringList& added, const wxStrin
     }
     for (; m_matched < count; ++m_matched) {
         const std::wstring& have = added[m_matched].ToStdWstring();
-        const std::wstring& read = m_lines[m_matched].ToStdWstring();
+        const std::wstring_view read = m_lines[m_matched];
         if (have.size() != read.size() + 1 || have.back() != L'\n' || have.compare(0, read.size(), read) != 0) {
             m_off = true;
             return std::nullopt;
@@ -101,7 +104,7 @@ std::optional<int> NameLookupsAhead::Find(const StringList& added, const wxStrin
     const Answer& answer = m_answers[last];
     if (!answer.asked)
         return std::nullopt;
-    const std::wstring_view line = m_lines[last].ToStdWstring();
+    const std::wstring_view line = m_lines[last];
     if (line.substr(0, answer.categoryEnd) != category.ToStdWstring() ||
         line.substr(answer.categoryEnd + 1, answer.subcategoryEnd - answer.categoryEnd - 1) !=
             subcategory.ToStdWstring() ||

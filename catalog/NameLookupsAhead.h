@@ -8,13 +8,15 @@
 // answers: Find gives the worker's answer then, and only to the question
 // the worker asked. Anything else is left to the caller's own index.
 //
-// The lines read stay as they are while the object lives; it stops and
-// waits for its worker when it goes.
+// The texts of the lines read stay where and as they are while the object
+// lives (the list added to may take a text over, and end it with the line
+// end, past what was read); it stops and waits for its worker when it goes.
 #include "platform/StringList.h"
 
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,7 +47,8 @@ private:
         int line = -1;
         bool asked = false;
     };
-    const StringList& m_lines;
+    // The texts of the lines read.
+    std::vector<std::wstring_view> m_lines;
     const int m_after;
     std::vector<Answer> m_answers;
     // Lines whose answers are written; all of them once the worker ends.

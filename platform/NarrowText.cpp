@@ -111,4 +111,14 @@ wxString FromNarrow(std::string_view bytes)
     return wxString(buffer.data(), buffer.size());
 }
 
+wxString FromNarrow(std::string_view bytes, std::size_t room)
+{
+    static thread_local std::wstring buffer;
+    FromNarrow(bytes, buffer);
+    wxString text;
+    text.reserve(buffer.size() + room);
+    text.append(buffer.data(), buffer.size());
+    return text;
+}
+
 }  // namespace platform

@@ -23,5 +23,7 @@ std::string ToNarrow(const wxString& text);
 // The text back from its narrow form; out is cleared first.
 void FromNarrow(std::string_view bytes, std::wstring& out);
 wxString FromNarrow(std::string_view bytes);
+// The same with room for `room` characters more in the text's own buffer.
+wxString FromNarrow(std::string_view bytes, std::size_t room);
 
 }  // namespace platform

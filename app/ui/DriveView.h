@@ -266,7 +266,7 @@ public:
     // first category node for a merge's duplicate. known: see CategorySet.
     wxTreeItemId AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                          const wxString& label, const wxString& keywords, const wxString& description,
-                         catalog::Catalog::KnownCategories* known = nullptr);
+                         catalog::Catalog::KnownCategories* known = nullptr, wxString* readLine = nullptr);
     void ReplaceItemRecord(const wxString& category, const wxString& subcategory,
                            const wxString& path, const wxString& label,
                            const wxString& keywords, const wxString& description);
@@ -718,7 +718,10 @@ private:
     void InitTree();
     // Catalog file helpers.
     void EmptyOpenCatalog();
-    void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories, bool merge);
+    // An item line read; with `take`, the line itself, whose text the
+    // catalog may take over as its record line.
+    void InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& knownCategories, bool merge,
+                          wxString* take = nullptr);
     // The fields of the line read last, kept so the next line's fields reuse
     // their room.
     std::array<wxString, 6> m_loadedFields;

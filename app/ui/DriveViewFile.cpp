@@ -79,7 +79,8 @@ void CDriveView::EmptyOpenCatalog()
     m_hintText.clear();
 }
 
-void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known, bool merge)
+void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownCategories& known, bool merge,
+                                  wxString* take)
 {
     auto& f = m_loadedFields;
     catalog::SplitItemLine(line, f);
@@ -89,7 +90,7 @@ void CDriveView::InsertLoadedItem(const wxString& line, catalog::Catalog::KnownC
         m_categoryInfo.AddCategory(f[0]);
     m_currentKeywords = f[3];
     m_currentDescription = f[4];
-    AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known);
+    AddItem(f[0], f[1], f[2], f[5], f[3], f[4], &known, take);
 }
 
 // ---- Reader and writers
@@ -150,8 +151,10 @@ int CDriveView::LoadCatalogFile(const wxString& path)
         } scope(*this);
         m_catalog.ReserveItemLines(items->size());
         m_catalog.PrepareItemLines(*items);
-        for (const wxString& line : *items)
-            InsertLoadedItem(line, knownCategories, merge);
+        // A plain open's lines are freed once in: the catalog may take
+        // their texts over rather than copy them.
+        for (wxString& line : *items)
+            InsertLoadedItem(line, knownCategories, merge, merge ? nullptr : &line);
     }
     // The lines read are in the model now: freed at once.
     StringList().swap(*items);

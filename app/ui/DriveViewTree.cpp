@@ -346,12 +346,14 @@ wxTreeItemId CDriveView::AddedNodeOf(const std::function<catalog::AddOutcome()>&
 
 wxTreeItemId CDriveView::AddItem(const wxString& category, const wxString& subcategory, const wxString& path,
                                  const wxString& label, const wxString& keywords, const wxString& description,
-                                 catalog::Catalog::KnownCategories* known)
+                                 catalog::Catalog::KnownCategories* known, wxString* readLine)
 {
     // Passed by reference: the add's own closure is too large for the
     // function's inline room, and a file read adds thousands of items.
     const auto add = [&] {
-        return m_catalog.AddItem(category, subcategory, path, label, keywords, description, ItemOptions(known));
+        catalog::AddItemOptions options = ItemOptions(known);
+        options.readLine = readLine;
+        return m_catalog.AddItem(category, subcategory, path, label, keywords, description, options);
     };
     return AddedNodeOf(std::cref(add));
 }

@@ -696,3 +696,88 @@ TEST(CatalogItems, LinesPreparedAheadAddAsAddingOneByOne)
         ahead.RemoveObserver(&toldAhead);
     }
 }
+
+// An open's item lines, as the file read gives them, become the record lines
+// themselves (their texts taken, with room for the line end) when their
+// fields go in unchanged; any other line is copied as before and left as
+// it was read, and the catalog ends as when adding one by one.
+TEST(CatalogItems, ReadLinesAreTakenOverWhenTheirFieldsGoInUnchanged)
+{
+    CatalogData file;
+    file.items = {
+        "Rings\tGold\t/p/a.jpg\tk\td\tRing A",
+        "Rings\tGold\t/p/b.jpg\tk\td\tRing",
+        "Rings\tGold\t/p/t.jpg\tk\td\tRing\tA",   // a field after the label, left out
+        "\tGold\t/p/x.jpg\tk\td\tRing A",          // refused: no category
+        "Rings\tGold\t/p/s.jpg\tk\td\tRing\rA",   // a label cleaned
+        "Rings\tGold\t/p/u.jpg\tk\rk\td\t",        // keywords cleaned
+        "Rings\tGold\t/p/v.jpg",                     // three fields: the line end is added
+        "Rings\tSilver\trel.jpg\t\t\t",
+        "Rings\tGold\t/p/w.jpg\tk\td\tRing A",
+    };
+    const std::vector<bool> taken = {true, true, false, false, false, false, false, true, true};
+    // Each round has lines of its own read (a copy would not keep the room).
+    const std::string bytes = WriteCatalog(file);
+    const ReadResult read = ReadCatalog(bytes, ReadVariant::CatalogFile);
+    ASSERT_EQ(read.data.items.size(), file.items.size());
+    StringList lines = ReadCatalog(bytes, ReadVariant::CatalogFile).data.items;
+    StringList again = ReadCatalog(bytes, ReadVariant::CatalogFile).data.items;
+    for (size_t round = 0; round < 2; ++round) {
+        Catalog plain, taking;
+        if (round == 1) {
+            taking.BeginBulkAdd();
+            taking.PrepareItemLines(again);
+        }
+        StringList& from = round == 0 ? lines : again;
+        std::vector<const wchar_t*> texts;
+        for (size_t i = 0; i < from.size(); ++i) {
+            const StringList before = from;
+            texts.push_back(from[i].wx_str());
+            const auto f = SplitItemLine(from[i]);
+            AddItemOptions options;
+            options.readLine = &from[i];
+            const AddOutcome outcome = taking.AddItem(f[0], f[1], f[2], f[5], f[3], f[4], options);
+            EXPECT_EQ(plain.AddItem(f[0], f[1], f[2], f[5], f[3], f[4]), outcome) << i;
+            EXPECT_EQ(from[i].empty(), bool(taken[i])) << i;
+            if (taken[i])
+                EXPECT_EQ(taking.m_itemRecords.back().wx_str(), texts[i]) << "copied, not taken: " << i;
+            else
+                EXPECT_EQ(from[i], before[i]) << i;
+        }
+        if (round == 1)
+            taking.EndBulkAdd();
+        EXPECT_EQ(taking.m_itemRecords, plain.m_itemRecords) << round;
+        EXPECT_EQ(taking.m_missingItems, plain.m_missingItems) << round;
+    }
+    // Many lines, their look-ups made ahead on workers while the adding
+    // takes the lines over.
+    CatalogData many;
+    for (int i = 0; i < 3000; ++i)
+        many.items.push_back(wxString::Format("Cat %d\tSub %d\t/p/%d.jpg\tk\td\t%s", i % 9, i % 4, i,
+                                              i % 5 ? wxString::Format("Label %d", i / 2) : wxString()));
+    StringList manyLines = ReadCatalog(WriteCatalog(many), ReadVariant::CatalogFile).data.items;
+    Catalog plain, taking;
+    taking.BeginBulkAdd();
+    taking.PrepareItemLines(manyLines);
+    for (wxString& line : manyLines) {
+        const auto fields = SplitItemLine(line);
+        AddItemOptions options;
+        options.readLine = &line;
+        plain.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4]);
+        taking.AddItem(fields[0], fields[1], fields[2], fields[5], fields[3], fields[4], options);
+        EXPECT_TRUE(line.empty());
+    }
+    taking.EndBulkAdd();
+    EXPECT_EQ(taking.m_itemRecords, plain.m_itemRecords);
+    EXPECT_EQ(taking.m_missingItems, plain.m_missingItems);
+
+    // A merge compares each line with those held: nothing is taken.
+    Catalog merging;
+    merging.m_bMergeLoad = 1;
+    StringList more = read.data.items;
+    const auto f = SplitItemLine(more[0]);
+    AddItemOptions options;
+    options.readLine = &more[0];
+    EXPECT_EQ(merging.AddItem(f[0], f[1], f[2], f[5], f[3], f[4], options), AddOutcome::Added);
+    EXPECT_EQ(more[0], read.data.items[0]);
+}
