@@ -218,9 +218,11 @@ public:
     // name look-ups go through an index instead of a pass over all lines.
     void BeginBulkAdd();
     void EndBulkAdd();
-    // During a bulk add of these item lines (a file read): their files are
-    // looked at, and into an empty catalog their name look-ups made, ahead
-    // on worker threads. The lines stay as they are until the bulk add ends.
+    // Room is made for these item lines, and during a bulk add of them (a
+    // file read) their files are looked at, and into an empty catalog their
+    // name look-ups made, ahead on worker threads. The lines' texts stay
+    // where and as they are until the bulk add ends (AddItemOptions::readLine
+    // may hand one to the catalog).
     void PrepareItemLines(const StringList& itemLines);
 
     // First record line holding "category TAB subcategory TAB" and the name

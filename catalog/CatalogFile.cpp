@@ -569,7 +569,7 @@ struct LineReader
     {
         if (next < lines.size()) {
             // Swapped in: a text assigned is copied (it has no move).
-            wxString read = room ? platform::FromNarrow(lines.Narrow(next++), room) : lines[next++];
+            wxString read = platform::FromNarrow(lines.Narrow(next++), room);
             current.swap(read);
             valid = true;
         } else {

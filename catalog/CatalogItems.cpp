@@ -124,12 +124,12 @@ void Catalog::EndBulkAdd() { m_bulk.reset(); }
 
 void Catalog::PrepareItemLines(const StringList& itemLines)
 {
-    if (!m_bulk)
-        return;
     // The workers look at the lines' texts, which the list may take over:
     // room for all of them is made first, so that the list is not moved
     // while they look.
     ReserveItemLines(itemLines.size());
+    if (!m_bulk)
+        return;
     m_bulk->files = std::make_unique<itemrec::ItemFileChecks>(itemLines);
     // Into an empty catalog the lines go as they were read (when they go
     // unchanged), so their look-ups can be made before they are added.

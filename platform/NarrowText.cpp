@@ -103,16 +103,11 @@ void FromNarrow(std::string_view bytes, std::wstring& out)
     out.resize(static_cast<std::size_t>(d - first));
 }
 
-wxString FromNarrow(std::string_view bytes)
-{
-    // Decoded through one reused buffer: a line costs one text, not two.
-    static thread_local std::wstring buffer;
-    FromNarrow(bytes, buffer);
-    return wxString(buffer.data(), buffer.size());
-}
+wxString FromNarrow(std::string_view bytes) { return FromNarrow(bytes, 0); }
 
 wxString FromNarrow(std::string_view bytes, std::size_t room)
 {
+    // Decoded through one reused buffer: a line costs one text, not two.
     static thread_local std::wstring buffer;
     FromNarrow(bytes, buffer);
     wxString text;

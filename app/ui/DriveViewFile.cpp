@@ -149,7 +149,6 @@ int CDriveView::LoadCatalogFile(const wxString& path)
             explicit IndexScope(CDriveView& v) : view(v) { view.BeginLoadIndex(); }
             ~IndexScope() { view.EndLoadIndex(); }
         } scope(*this);
-        m_catalog.ReserveItemLines(items->size());
         m_catalog.PrepareItemLines(*items);
         // A plain open's lines are freed once in: the catalog may take
         // their texts over rather than copy them.
