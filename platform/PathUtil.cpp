@@ -15,7 +15,7 @@ bool IsAbsolutePath(const wxString& path)
 {
     // Wide literals: a narrow one is converted on every call, and every item
     // added asks this.
-    return path.find(L":\\") != wxString::npos || (!path.empty() && path[0] == L'/');
+    return (!path.empty() && path[0] == L'/') || path.find(L":\\") != wxString::npos;
 }
 
 bool IsPathSeparator(wxUniChar c)

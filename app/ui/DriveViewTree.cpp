@@ -87,6 +87,9 @@ struct CDriveView::LoadIndex
     bool categoriesRead = false;
     // Sub-category nodes of each category node read so far, first of each name.
     std::unordered_map<void*, Names> subcategories;
+    // An item was added: the line buffer takes the last line when the load
+    // ends rather than a copy of every line on the way.
+    bool lineAdded = false;
 
     wxTreeItemId Subcategory(CDriveView& tree, const wxTreeItemId& parent, const wxString& text)
     {
@@ -116,8 +119,11 @@ void CDriveView::BeginLoadIndex()
 
 void CDriveView::EndLoadIndex()
 {
-    if (m_pLoadIndex)
+    if (m_pLoadIndex) {
         m_catalog.EndBulkAdd();
+        if (m_pLoadIndex->lineAdded && !m_catalog.m_itemRecords.empty())
+            m_lineBuffer = m_catalog.m_itemRecords.back();
+    }
     delete m_pLoadIndex;
     m_pLoadIndex = nullptr;
 }
@@ -382,7 +388,10 @@ void CDriveView::ItemAdded(int /*line*/, const catalog::AddedItem& item)
 {
     // The line appended last; while the lines of moved items stay, gone,
     // its number is not its position.
-    m_lineBuffer = m_catalog.m_itemRecords.back();
+    if (m_pLoadIndex)
+        m_pLoadIndex->lineAdded = true;
+    else
+        m_lineBuffer = m_catalog.m_itemRecords.back();
     wxTreeItemId categoryNode = item.knownCategory ? FindCategoryNode(item.category) : wxTreeItemId();
     const bool selects = !categoryNode.IsOk() && m_bSelectFirstNode;
     if (categoryNode.IsOk()) {

@@ -44,6 +44,8 @@ TEST_F(CatalogView, LoadFillsTheTreeAndEveryPart)
     EXPECT_EQ(view->m_catalog.m_itemRecords[0],
               "Rings\tGold\tC:\\Pictures\\Rings\\r1.jpg\tgold ring\tA gold ring\tGold Ring\n");
     EXPECT_EQ(view->m_catalog.m_itemCategories, (StringList{"Rings", "Rings", "Rings", "Watches"}));
+    // The line buffer holds the line added last, as after any add.
+    EXPECT_EQ(view->m_lineBuffer, view->m_catalog.m_itemRecords.back());
     EXPECT_EQ(view->m_itemHandleCount, 4);
     EXPECT_EQ(view->m_catalog.m_companyInfo[0], "Tamberline Jewels");
     EXPECT_EQ(g_pDocument->m_catalog.m_companyName, "Tamberline Jewels");
@@ -170,6 +172,7 @@ TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
     // The ring both lists hold is there once.
     EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Rings/Gold/Gold Ring", "Hats/Wool/C:\\Pictures\\Hats\\h1.jpg"}));
     EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_lineBuffer, view->m_catalog.m_itemRecords.back());
     // The other catalog's items bring their records; the open catalog keeps
     // its own sections: folders, page list, company, colours and texts.
     EXPECT_EQ(g_pDocument->m_catalog.m_settingsRecords.size(), 2u);
@@ -182,6 +185,12 @@ TEST_F(CatalogView, MergeKeepsTheOpenCatalogAndAppends)
     EXPECT_EQ(view->m_catalog.m_aboutUsTitle, "");
     // A merge keeps the category names it met.
     EXPECT_EQ(view->m_categoryInfo.GetCategories(), (StringList{"Rings", "Hats"}));
+    // A merge that adds nothing leaves the line buffer as it was.
+    view->m_lineBuffer = "before";
+    view->m_catalog.m_bMergeLoad = 1;
+    ASSERT_EQ(view->LoadCatalogFile(CopyFixture("merge-other.mox")), 1);
+    EXPECT_EQ(view->m_catalog.m_itemRecords.size(), 2u);
+    EXPECT_EQ(view->m_lineBuffer, "before");
 }
 
 TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
