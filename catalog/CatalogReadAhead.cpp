@@ -44,8 +44,10 @@ void CatalogReadAhead::Read(const wxString& nativePath, bool prepareRecords)
             m_items.swap(items);
             Tell(true);
         });
+        // Built here: the read is done, and the open waits for the lists
+        // only after it has put the items in.
         if (prepareRecords && m_reason.empty() && m_result.status == ReadStatus::Ok)
-            m_records.emplace(m_result.data);
+            m_records.emplace(m_result.data, true);
     } catch (...) {
         m_failure = std::current_exception();
     }

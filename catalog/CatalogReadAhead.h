@@ -10,7 +10,7 @@
 // The worker touches only its own result until Finish has waited for it;
 // the item lines it hands over it never touches again. For a plain open the
 // property and settings records have their indexes built next
-// (PreparedRecords), started by the worker as soon as the read ends. The
+// (PreparedRecords), by the worker itself as soon as the read ends. The
 // object waits for the worker when it goes, so an open that stops early
 // leaves no thread behind. Without a thread to spare the file is read at
 // once, on the caller's thread.

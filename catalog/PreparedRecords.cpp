@@ -7,11 +7,15 @@
 
 namespace catalog {
 
-PreparedRecords::PreparedRecords(CatalogData& file)
+PreparedRecords::PreparedRecords(CatalogData& file, bool here)
     : m_propertyLines(std::move(file.propertyRecords)), m_settingsLines(std::move(file.settingsRecords))
 {
     file.propertyRecords.clear();
     file.settingsRecords.clear();
+    if (here) {
+        Build();
+        return;
+    }
     try {
         m_worker = std::thread([this] { Build(); });
     } catch (const std::system_error&) {

@@ -31,8 +31,10 @@ public:
     };
 
     // Takes the file's property and settings lines, which it leaves empty,
-    // and starts building their lists.
-    explicit PreparedRecords(CatalogData& file);
+    // and starts building their lists; here: builds them at once on the
+    // caller's thread (a worker with nothing else to do: a thread of its own
+    // would only be waited for).
+    explicit PreparedRecords(CatalogData& file, bool here = false);
     ~PreparedRecords();
     PreparedRecords(const PreparedRecords&) = delete;
     PreparedRecords& operator=(const PreparedRecords&) = delete;
