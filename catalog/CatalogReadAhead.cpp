@@ -47,7 +47,7 @@ void CatalogReadAhead::Read(const wxString& nativePath, bool prepareRecords)
         // Built here: the read is done, and the open waits for the lists
         // only after it has put the items in.
         if (prepareRecords && m_reason.empty() && m_result.status == ReadStatus::Ok)
-            m_records.emplace(m_result.data, true);
+            m_records.emplace(m_result.data);
     } catch (...) {
         m_failure = std::current_exception();
     }

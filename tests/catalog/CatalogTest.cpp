@@ -1045,7 +1045,8 @@ TEST(Catalog, RecordsIndexedAheadAnswerAsThePlainOpen)
     }
 }
 
-// An open that stops before its records are taken leaves no worker behind.
+// An open that stops before its records are taken leaves them untaken; they
+// are handed over once.
 TEST(Catalog, RecordsIndexedAheadMayGoUntaken)
 {
     for (int i = 0; i < 3; ++i) {
