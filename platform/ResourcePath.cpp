@@ -5,8 +5,10 @@
 
 wxString MoxResourcePath(const wxString& relative)
 {
-    const wxString besideProgram =
-        wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/resources/" + relative;
+    // The program's folder stays the same while it runs: asked of the
+    // system once, not for every page shown.
+    static const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const wxString besideProgram = programFolder + "/resources/" + relative;
     if (wxFileName::Exists(besideProgram))
         return besideProgram;
     return wxString(MOX_SOURCE_DIR) + "/resources/" + relative;

@@ -359,11 +359,15 @@ void ReportDamage(const wxString& filePath, const std::string& bytes, const wxSt
 // Loads the file; a missing file is an empty store, an unreadable one a
 // failure. A damaged file reads as what can be read of it (its damaged lines
 // left out) once an exact copy of it is kept; when no copy can be kept,
-// `writable` turns false so nothing replaces it.
-std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bool* writable = nullptr)
+// `writable` turns false so nothing replaces it; `clean` tells whether the
+// file read whole.
+std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bool* writable = nullptr,
+                                   bool* clean = nullptr)
 {
     if (writable)
         *writable = true;
+    if (clean)
+        *clean = true;
     if (!wxFileName::FileExists(filePath))
         return NewConfig(wxString());
     std::string bytes;
@@ -372,6 +376,8 @@ std::unique_ptr<wxFileConfig> Load(const wxString& filePath, wxString& error, bo
     wxString text, problem;
     if (CheckSettingsText(bytes, text, problem))
         return NewConfig(text);
+    if (clean)
+        *clean = false;
     const wxString copy = KeepDamagedCopy(filePath, bytes);
     auto config = NewConfig(text);
     ReportDamage(filePath, bytes, problem, copy, config->GetNumberOfEntries(true) > 0);
@@ -442,6 +448,7 @@ struct SettingsStore::Snapshot
     off_t size = 0;
     struct timespec mtime = {};
     std::unique_ptr<wxFileConfig> config;
+    bool clean = true;   // read whole, not what was left of a damaged file
 
     bool Matches(const Snapshot& other) const
     {
@@ -476,7 +483,7 @@ const wxFileConfig* SettingsStore::Current() const
         m_lastError = "Cannot read " + m_filePath + ": it is a folder";
         return nullptr;
     }
-    now->config = Load(m_filePath, m_lastError);
+    now->config = Load(m_filePath, m_lastError, nullptr, &now->clean);
     if (!now->config) {
         m_snapshot.reset();
         return nullptr;
@@ -520,6 +527,13 @@ bool SettingsStore::CreateKey(const wxString& keyPath)
     if (!GroupPath(keyPath, group)) {
         m_lastError = "Bad key path";
         return false;
+    }
+    // A key the file holds already is only opened: the view opens its key
+    // before each read of the profile (every category shown), and the
+    // file read last answers that without reading it again under the lock.
+    if (const wxFileConfig* config = Current(); config && m_snapshot->clean && config->HasGroup(group)) {
+        m_lastError.clear();
+        return true;
     }
     return Modify(m_filePath, m_lastError, [&](wxFileConfig& config) {
         if (config.HasGroup(group))

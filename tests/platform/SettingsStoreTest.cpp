@@ -351,6 +351,9 @@ TEST(SettingsStore, ADamagedFileWithoutRoomForACopyIsLeftAlone)
     EXPECT_EQ(testenv::ReadFile(path), bytes);
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_TRUE(messages.seen[0].Contains("No copy")) << messages.seen[0];
+    // Its key, though readable, is not opened as if the file were sound.
+    EXPECT_FALSE(store.CreateKey(kProfile));
+    EXPECT_EQ(testenv::ReadFile(path), bytes);
 }
 
 // What a sound file may hold, each line read in its own encoding, with any
@@ -418,6 +421,16 @@ TEST(SettingsStore, ReaderSeesChangesOfAnotherWriter)
     ASSERT_TRUE(writer.WriteText(kProfile, "V", "bbbb"));
     ASSERT_TRUE(reader.ReadText(kProfile, "V", v));
     EXPECT_EQ(v, "bbbb");
+    // A key another store deleted is made again, settled file or not.
+    for (const bool settle : {false, true}) {
+        ASSERT_TRUE(reader.CreateKey(kProfile));
+        ASSERT_TRUE(writer.DeleteKey(kProfile));
+        if (settle) {
+            ASSERT_EQ(utimes(reader.GetFilePath().fn_str(), old), 0);
+        }
+        ASSERT_TRUE(reader.CreateKey(kProfile));
+        EXPECT_TRUE(SettingsStore().KeyExists(kProfile)) << settle;
+    }
     // The file removed: the store is empty again.
     ASSERT_TRUE(wxRemoveFile(reader.GetFilePath()));
     EXPECT_FALSE(reader.ReadText(kProfile, "V", v));
