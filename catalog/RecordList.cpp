@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -32,19 +31,16 @@ template<class F>
 void ForEachGram(std::string_view text, std::size_t stride, F f)
 {
     const char* const first = text.data();
-    const char* const end = first + text.size();
-    const char* p = first;
-    while (end - p >= static_cast<std::ptrdiff_t>(kGram))
+    const std::size_t size = text.size();
+    for (std::size_t at = 0; at + kGram <= size; at += stride)
     {
-        const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(end - p));
-        const char* const runEnd = tab ? static_cast<const char*>(tab) : end;
-        const std::size_t skew = static_cast<std::size_t>(p - first) % stride;
-        for (const char* q = skew ? p + (stride - skew) : p; runEnd - q >= static_cast<std::ptrdiff_t>(kGram);
-             q += stride)
-            f(GramAt(q));
-        if (runEnd == end)
-            return;
-        p = runEnd + 1;
+        const std::uint64_t gram = GramAt(first + at);
+        // A byte of the gram is a TAB exactly when the gram xor four TABs has
+        // a zero byte; no search for the TABs, which cost more than the
+        // grams of the short runs between them.
+        const auto x = static_cast<std::uint32_t>(gram) ^ 0x09090909u;
+        if (((x - 0x01010101u) & ~x & 0x80808080u) == 0)
+            f(gram);
     }
 }
 
@@ -52,6 +48,12 @@ std::size_t OwnerEnd(std::string_view line)
 {
     const std::size_t tab = line.find('\t');
     return tab == std::string_view::npos ? line.size() : tab;
+}
+
+// The rest grams a rest of `size` bytes makes.
+std::size_t RestGrams(std::size_t size)
+{
+    return size >= kGram ? (size - kGram) / kRestStride + 1 : 0;
 }
 
 bool Contains(std::string_view line, std::string_view text)
@@ -113,45 +115,101 @@ unsigned BucketBits(std::size_t entries, std::size_t per, unsigned fewest)
 // About a bucket a rest: most grams of a catalog repeat from rest to rest.
 unsigned RestBits(std::size_t rests, unsigned fewest) { return BucketBits(rests, 1, fewest); }
 
-std::size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+std::uint64_t Load64(const char* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+std::uint32_t Load32(const char* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// A quick hash for the owner table and the table of rests seen last, eight
+// bytes at a time in two lanes, the last bytes read by loads that overlap
+// the ones before. Its quality only spreads the tables' slots: a text is
+// always compared whole with the one its slot holds.
+std::size_t TextHash(std::string_view text)
+{
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const std::size_t size = text.size();
+    const char* p = text.data();
+    const char* const end = p + size;
+    std::uint64_t a = size;
+    std::uint64_t b = kMul;
+    if (size >= 16)
+    {
+        // Each step is one to one in the lane, so texts that differ in one
+        // place end in lanes that differ.
+        for (; end - p > 16; p += 16)
+        {
+            a = (a ^ Load64(p)) * kMul;
+            b = (b ^ Load64(p + 8)) * kMul;
+        }
+        a ^= Load64(end - 16);
+        b ^= Load64(end - 8);
+    }
+    else if (size >= 8)
+    {
+        a ^= Load64(p);
+        b ^= Load64(end - 8);
+    }
+    else if (size >= 4)
+    {
+        a ^= Load32(p);
+        b ^= Load32(end - 4);
+    }
+    else
+    {
+        for (; p < end; ++p)
+            b = b << 8 | static_cast<unsigned char>(*p);
+    }
+    // The high bits mixed into the low ones, which pick the slots.
+    std::uint64_t h = a * kMul ^ (b * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h);
+}
+
+} // namespace
 
 // The lines' rests (the text from the first TAB on), each numbered in the
-// order of the first line that has it. A rest is found again through a small
+// order of the first line that has it. A rest is found again as the one that
+// followed the previous line's rest the last time (the records of one item
+// come in the same order as those of the item before), else through a small
 // table of those seen last, which stays in the caches: the rests that many
 // lines share come back every few lines, and one found no more only gets
 // two numbers, each indexed (both answer the same).
-class DistinctRests
+class RecordList::DistinctRests
 {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     explicit DistinctRests(std::size_t lines) : m_restOf(lines, kNone), m_slots(kSlots) {}
 
-    // Line i's rest, which starts at `from`: rests too short for a gram are
-    // never looked for, and get no number.
+    // Line i's rest, which starts at `from`, given in the order of the lines:
+    // rests too short for a gram are never looked for, and get no number.
     void Add(const NarrowList& lines, std::uint32_t i, std::size_t from)
     {
         const std::string_view rest = lines.Narrow(i).substr(from);
         if (rest.size() < kGram)
             return;
-        // Each slot holds a rest's hash beside its number, so that another
-        // line is read only when the hashes agree.
-        const std::size_t hash = TextHash(rest);
-        const auto tag = static_cast<std::uint32_t>(hash ^ (hash >> 32));
-        Slot& slot = m_slots[tag % kSlots];
-        if (slot.id != 0 && slot.tag == tag && Rest(lines, slot.id - 1) == rest)
-        {
-            m_restOf[i] = slot.id - 1;
-            m_rests[slot.id - 1].shared = 1;
-            return;
-        }
-        const auto id = static_cast<std::uint32_t>(m_rests.size());
-        slot = Slot{tag, id + 1};
-        m_rests.push_back(Distinct{i, static_cast<std::uint32_t>(from), 0});
+        m_entries += RestGrams(rest.size());
+        const std::uint32_t id = Find(lines, rest, i, from);
         m_restOf[i] = id;
+        if (m_previous != kNone)
+            m_rests[m_previous].next = id;
+        m_previous = id;
     }
 
     std::size_t Count() const { return m_rests.size(); }
+    // The rest gram entries the lines would make had each its own rest.
+    std::size_t Entries() const { return m_entries; }
     std::uint32_t First(std::uint32_t id) const { return m_rests[id].first; }
     std::string_view Rest(const NarrowList& lines, std::uint32_t id) const
     {
@@ -191,12 +249,45 @@ private:
         std::uint32_t first;    // the first line that has it
         std::uint32_t from;     // where it starts in that line
         std::uint32_t shared;   // seen again (then its number among those shared)
+        std::uint32_t next;     // the rest of the line after its last line, kNone for none
     };
+
+    // The rest's number: one it had before, found by its text, or a new one.
+    std::uint32_t Find(const NarrowList& lines, std::string_view rest, std::uint32_t i, std::size_t from)
+    {
+        if (m_previous != kNone)
+        {
+            const std::uint32_t guess = m_rests[m_previous].next;
+            if (guess != kNone && Rest(lines, guess) == rest)
+            {
+                m_rests[guess].shared = 1;
+                return guess;
+            }
+        }
+        // Each slot holds a rest's hash beside its number, so that another
+        // line is read only when the hashes agree.
+        const std::size_t hash = TextHash(rest);
+        const auto tag = static_cast<std::uint32_t>(hash ^ (hash >> 32));
+        Slot& slot = m_slots[tag % kSlots];
+        if (slot.id != 0 && slot.tag == tag && Rest(lines, slot.id - 1) == rest)
+        {
+            m_rests[slot.id - 1].shared = 1;
+            return slot.id - 1;
+        }
+        const auto id = static_cast<std::uint32_t>(m_rests.size());
+        slot = Slot{tag, id + 1};
+        m_rests.push_back(Distinct{i, static_cast<std::uint32_t>(from), 0, kNone});
+        return id;
+    }
 
     std::vector<std::uint32_t> m_restOf;   // line -> rest, kNone for none
     std::vector<Distinct> m_rests;
     std::vector<Slot> m_slots;             // the rests seen last, by hash
+    std::uint32_t m_previous = kNone;      // the rest of the last line added that has one
+    std::size_t m_entries = 0;
 };
+
+namespace {
 
 // A walk over the list answers owner texts the grams cannot.
 bool NeedsWalk(std::string_view owner)
@@ -246,26 +337,43 @@ void RecordList::Rebuild()
     m_nextSeq = static_cast<std::uint32_t>(n);
     m_kept.clear();
     m_staleEntries = 0;
-    m_ownerBytes.clear();
-    m_ownerEnd.clear();
-    std::vector<std::uint32_t>().swap(m_ownerSlots);
-    m_lastOwner = kNoOwner;
-
     m_restsAsBuilt = true;
-    m_builtEntries = n;
 
     // One pass gives every line its owner and its rest; the lists are made
     // from those.
     DistinctRests rests(n);
+    BuildOwners([&](std::uint32_t i, std::size_t ownerEnd) { rests.Add(m_lines, i, ownerEnd); });
+    BuildRests(rests);
+}
+
+template<class EachLine>
+void RecordList::BuildOwners(EachLine eachLine)
+{
+    const std::size_t n = m_lines.size();
+    m_ownerBytes.clear();
+    m_ownerEnd.clear();
+    std::vector<std::uint32_t>().swap(m_ownerSlots);
+    m_lastOwner = kNoOwner;
     {
         std::vector<std::uint32_t> ownerOf(n);
+        // The owner of the line before, while it is m_lastOwner.
+        std::string_view last;
         for (std::size_t i = 0; i < n; ++i)
         {
             const std::string_view line = Line(i);
-            const std::size_t end = OwnerEnd(line);
-            ownerOf[i] = OwnerId(line.substr(0, end), false);
-            rests.Add(m_lines, static_cast<std::uint32_t>(i), end);
-            m_builtEntries += UnindexedRest(line);
+            // Owner fields repeat for every record of an item, on lines in a
+            // row: a line that starts with the owner before, followed by a
+            // TAB or by nothing, has it (an owner field holds no TAB).
+            std::size_t end = last.size();
+            if (m_lastOwner != kNoOwner && OwnedBy(line, last))
+                ownerOf[i] = m_lastOwner;
+            else
+            {
+                end = OwnerEnd(line);
+                ownerOf[i] = OwnerId(line.substr(0, end), false);
+                last = OwnerText(ownerOf[i]);
+            }
+            eachLine(static_cast<std::uint32_t>(i), end);
         }
         m_ownerLines.Build(m_ownerEnd.size(), [&](auto enter) {
             for (std::size_t i = 0; i < n; ++i)
@@ -278,7 +386,11 @@ void RecordList::Rebuild()
         for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
+}
 
+void RecordList::BuildRests(DistinctRests& rests)
+{
+    const std::size_t n = m_lines.size();
     // Each distinct rest's grams once, on its first line.
     const unsigned restBits = m_restBits = RestBits(rests.Count(), kFewestBits);
     m_restLines.Build(std::size_t(1) << restBits, [&](auto enter) {
@@ -301,6 +413,8 @@ void RecordList::Rebuild()
                 enter(shared, static_cast<std::uint32_t>(i));
         }
     });
+    // A line's owner entry and the rest gram entries it would make alone.
+    m_builtEntries = n + rests.Entries();
 }
 
 std::string_view RecordList::OwnerText(std::uint32_t id) const
@@ -311,10 +425,15 @@ std::string_view RecordList::OwnerText(std::uint32_t id) const
 
 std::uint32_t RecordList::FindOwner(std::string_view owner) const
 {
+    return FindOwner(owner, TextHash(owner));
+}
+
+std::uint32_t RecordList::FindOwner(std::string_view owner, std::size_t hash) const
+{
     if (m_ownerSlots.empty())
         return kNoOwner;
     const std::size_t mask = m_ownerSlots.size() - 1;
-    for (std::size_t slot = TextHash(owner) & mask; m_ownerSlots[slot] != 0; slot = (slot + 1) & mask)
+    for (std::size_t slot = hash & mask; m_ownerSlots[slot] != 0; slot = (slot + 1) & mask)
     {
         const std::uint32_t id = m_ownerSlots[slot] - 1;
         if (OwnerText(id) == owner)
@@ -329,7 +448,8 @@ std::uint32_t RecordList::OwnerId(std::string_view owner, bool grams)
     // row: the owner of the line before is tried before the table.
     if (m_lastOwner != kNoOwner && OwnerText(m_lastOwner) == owner)
         return m_lastOwner;
-    std::uint32_t id = FindOwner(owner);
+    const std::size_t hash = TextHash(owner);
+    std::uint32_t id = FindOwner(owner, hash);
     if (id == kNoOwner)
     {
         id = static_cast<std::uint32_t>(m_ownerEnd.size());
@@ -352,7 +472,7 @@ std::uint32_t RecordList::OwnerId(std::string_view owner, bool grams)
         else
         {
             const std::size_t mask = m_ownerSlots.size() - 1;
-            std::size_t slot = TextHash(owner) & mask;
+            std::size_t slot = hash & mask;
             while (m_ownerSlots[slot] != 0)
                 slot = (slot + 1) & mask;
             m_ownerSlots[slot] = id + 1;
@@ -392,8 +512,7 @@ void RecordList::IndexRest(std::uint32_t seq, std::string_view line)
 std::size_t RecordList::UnindexedRest(std::string_view line)
 {
     // About the rest grams the line had indexed.
-    const std::size_t rest = line.size() - OwnerEnd(line);
-    return rest >= kGram ? (rest - kGram) / kRestStride + 1 : 0;
+    return RestGrams(line.size() - OwnerEnd(line));
 }
 
 void RecordList::UnindexLine(std::string_view line)

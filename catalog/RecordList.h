@@ -132,7 +132,17 @@ private:
         std::uint64_t used = 0;
     };
 
+    class DistinctRests;
+
     void Rebuild();
+    // The two halves of a build. The owners, their lines and their grams;
+    // eachLine(i, ownerEnd) is called for every line in order, with where
+    // its owner field ends.
+    template<class EachLine>
+    void BuildOwners(EachLine eachLine);
+    // The rest grams, the lines that share a rest and m_builtEntries, from
+    // every line's rest.
+    void BuildRests(DistinctRests& rests);
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).
@@ -144,6 +154,7 @@ private:
     static std::size_t UnindexedRest(std::string_view line);
     // The owner's id, kNoOwner for an owner not seen.
     std::uint32_t FindOwner(std::string_view owner) const;
+    std::uint32_t FindOwner(std::string_view owner, std::size_t hash) const;
     // The owner's id, a new one for an owner not seen before; a new owner's
     // grams are indexed when `grams` says so (else by the caller's rebuild).
     std::uint32_t OwnerId(std::string_view owner, bool grams);

@@ -559,6 +559,138 @@ TEST(RecordList, AgreesWithPlainWalkWhereLinesShareTheirRest)
     }
 }
 
+// Rests that differ from one another in a single byte, at every place, or in
+// their length alone, under items whose records come in nearly the same
+// order item after item: a build finds a rest again by the one that followed
+// the line before's and by a hash, and must never take one of them for
+// another. Every line that holds a text cut around the differing byte goes.
+TEST(RecordList, TellsApartRestsThatDifferInOnePlace)
+{
+    const wxString base = "\tRE\tItemDesc\tA fine piece with a long description" + kE + " of it";
+    StringList rests = {base};
+    std::vector<std::size_t> changed = {base.length() - 1};
+    for (std::size_t at = 1; at < base.length(); ++at)
+    {
+        wxString rest = base;
+        rest[at] = rest[at] == 'Z' ? 'Y' : 'Z';
+        rests.push_back(rest);
+        changed.push_back(at);
+    }
+    // Longer and shorter by a byte, around each length the hash steps by.
+    for (const std::size_t length : {4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33})
+    {
+        rests.push_back(base.Left(length));
+        changed.push_back(length - 1);
+        rests.push_back(base.Left(length) + "s");
+        changed.push_back(length);
+    }
+    std::mt19937 rng(2718);
+    std::vector<std::size_t> order(rests.size());
+    for (std::size_t r = 0; r < order.size(); ++r)
+        order[r] = r;
+    StringList plain;
+    for (int item = 0; item < 40; ++item)
+    {
+        // Now and then two records change places or one is left out.
+        if (rng() % 3 == 0)
+            std::swap(order[rng() % order.size()], order[rng() % order.size()]);
+        const wxString owner = wxString::Format("Cat%dSub/p/%d.jpg", item % 3, item);
+        for (const std::size_t r : order)
+            if (rng() % 10 != 0)
+                plain.push_back(owner + rests[r]);
+        if (item % 7 == 0)
+            plain.push_back("a line without a TAB " + base.Mid(4));
+    }
+    for (std::size_t r = 0; r < rests.size(); ++r)
+    {
+        const wxString& rest = rests[r];
+        for (std::size_t length = 5; length <= 7; ++length)
+            for (std::size_t from = changed[r] + 1 >= length ? changed[r] + 1 - length : 0;
+                 from <= changed[r] && from + length <= rest.length(); ++from)
+            {
+                const wxString text = rest.Mid(from, length);
+                if (text.Contains("\t"))
+                    continue;
+                RecordList list{NarrowList(plain)};
+                ASSERT_EQ(list.FindContaining(text), OracleContaining(plain, text)) << "[" << text << "]";
+                StringList expected = plain;
+                ASSERT_EQ(list.RemoveContaining(text), PlainRemove(expected, text)) << "[" << text << "]";
+                ASSERT_EQ(list, expected) << "[" << text << "]";
+            }
+    }
+}
+
+// Lists of a catalog's size and shape: items of twenty records, most of
+// their rests shared, some naming other items, and owners inside other
+// owners. Asked before and after changes that leave the built entries stale,
+// and after a rebuild by assignment.
+TEST(RecordList, LongListsAgreeWithPlainWalk)
+{
+    auto owner = [](int i) { return wxString::Format("Cat%dSub/p/%d.jpg", i % 4, i); };
+    const char* const keys[] = {"ItemDesc", "ItemHeading", "ItemNumber", "ItemPrice", "subHeader", "Comments",
+                                "Style", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "bx10", "bx11",
+                                "bx12", "weblink"};
+    for (const int lines : {20000, 24001})
+    {
+        SCOPED_TRACE(lines);
+        std::mt19937 rng(static_cast<unsigned>(lines));
+        StringList plain;
+        for (int i = 0; static_cast<int>(plain.size()) < lines; ++i)
+            for (const char* key : keys)
+            {
+                if (static_cast<int>(plain.size()) == lines)
+                    break;
+                wxString value = "Value of " + wxString(key) + " for this item";
+                if (rng() % 5 == 0)
+                    value = wxString::Format("see %s, item %d", owner(static_cast<int>(rng() % 1600)), i);
+                plain.push_back(owner(i) + "\tRE\t" + key + "\t" + value);
+            }
+        RecordList list{NarrowList(plain)};
+        const int items = lines / 20 + 1;
+        auto check = [&](int round) {
+            ASSERT_EQ(list, plain);
+            for (int q = 0; q < 16; ++q)
+            {
+                const int i = static_cast<int>(rng() % static_cast<unsigned>(items + 5));
+                const wxString o = q % 4 == 0 ? owner(i).Mid(rng() % 6) : owner(i);
+                const wxString key = keys[rng() % 20];
+                ASSERT_EQ(list.Find(o, key), records::ScanRecordIndex(plain, o, key)) << round << " " << o << " " << key;
+                ASSERT_EQ(list.Find(o, key, records::KeyMatch::Fields),
+                          records::ScanRecordIndex(plain, o, key, records::KeyMatch::Fields))
+                    << round << " " << o << " " << key;
+                ASSERT_EQ(list.FindContaining(o), OracleContaining(plain, o)) << round << " " << o;
+                ASSERT_EQ(list.LinesOwnedBy(o), OracleOwnedBy(plain, o)) << round << " " << o;
+            }
+            const wxString text = wxString::Format("item %u", unsigned(rng() % static_cast<unsigned>(items)));
+            ASSERT_EQ(list.FindContaining(text), OracleContaining(plain, text)) << round << " " << text;
+        };
+        check(0);
+        for (int round = 1; round <= 3; ++round)
+        {
+            for (int c = 0; c < 30; ++c)
+            {
+                const std::size_t at = rng() % plain.size();
+                if (c % 3 == 0)
+                {
+                    list.Erase(at);
+                    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+                else
+                {
+                    const wxString line = plain[at].BeforeFirst('\t') + "\tRE\tItemDesc\tValue of b1 for this item";
+                    list.Replace(at, line);
+                    plain[at] = line;
+                }
+            }
+            const wxString gone = owner(static_cast<int>(rng() % static_cast<unsigned>(items)));
+            ASSERT_EQ(RemoveItemRecords(list, gone), PlainRemove(plain, gone)) << gone;
+            check(round);
+        }
+        list = NarrowList(plain);
+        check(4);
+    }
+}
+
 TEST(RecordList, TakingAndAssigningLinesRebuildsTheIndex)
 {
     RecordList list = {"A\tRE\tk\t1", "B\tRE\tk\t2"};
