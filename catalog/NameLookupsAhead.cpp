@@ -8,6 +8,10 @@
 
 namespace itemrec {
 
+namespace {
+constexpr std::uint32_t kWakeEvery = 8;
+}  // namespace
+
 NameLookupsAhead::NameLookupsAhead(const StringList& linesRead, int after) : m_after(after)
 {
     if (linesRead.size() >= std::numeric_limits<std::uint32_t>::max()) {
@@ -69,7 +73,11 @@ void NameLookupsAhead::Run()
                 answer.asked = true;
             }
             m_done.store(i + 1, std::memory_order_release);
-            m_done.notify_one();
+            // The adding is woken every few answers: once woken it has
+            // several to take, and a wake-up for each answer cost both
+            // threads a system call whenever the adding had caught up.
+            if ((i + 1) % kWakeEvery == 0)
+                m_done.notify_one();
         }
     } catch (...) {
         // Out of memory: the lines not answered are left to the caller.
