@@ -356,23 +356,16 @@ void RecordList::BuildOwners(EachLine eachLine)
     m_lastOwner = kNoOwner;
     {
         std::vector<std::uint32_t> ownerOf(n);
-        // The owner of the line before, while it is m_lastOwner.
-        std::string_view last;
         for (std::size_t i = 0; i < n; ++i)
         {
             const std::string_view line = Line(i);
             // Owner fields repeat for every record of an item, on lines in a
-            // row: a line that starts with the owner before, followed by a
-            // TAB or by nothing, has it (an owner field holds no TAB).
-            std::size_t end = last.size();
-            if (m_lastOwner != kNoOwner && OwnedBy(line, last))
-                ownerOf[i] = m_lastOwner;
-            else
-            {
-                end = OwnerEnd(line);
-                ownerOf[i] = OwnerId(line.substr(0, end), false);
-                last = OwnerText(ownerOf[i]);
-            }
+            // row: a line that starts with the owner of the line before,
+            // followed by a TAB or by nothing, has it (an owner field holds
+            // no TAB), and its TAB need not be searched for.
+            const bool same = m_lastOwner != kNoOwner && OwnedBy(line, OwnerText(m_lastOwner));
+            const std::size_t end = same ? OwnerText(m_lastOwner).size() : OwnerEnd(line);
+            ownerOf[i] = same ? m_lastOwner : OwnerId(line.substr(0, end), false);
             eachLine(static_cast<std::uint32_t>(i), end);
         }
         m_ownerLines.Build(m_ownerEnd.size(), [&](auto enter) {
