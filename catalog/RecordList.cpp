@@ -176,8 +176,6 @@ std::size_t TextHash(std::string_view text)
     return static_cast<std::size_t>(h);
 }
 
-} // namespace
-
 // The lines' rests (the text from the first TAB on), each numbered in the
 // order of the first line that has it. A rest is found again as the one that
 // followed the previous line's rest the last time (the records of one item
@@ -185,7 +183,7 @@ std::size_t TextHash(std::string_view text)
 // table of those seen last, which stays in the caches: the rests that many
 // lines share come back every few lines, and one found no more only gets
 // two numbers, each indexed (both answer the same).
-class RecordList::DistinctRests
+class DistinctRests
 {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -287,8 +285,6 @@ private:
     std::size_t m_entries = 0;
 };
 
-namespace {
-
 // A walk over the list answers owner texts the grams cannot.
 bool NeedsWalk(std::string_view owner)
 {
@@ -337,23 +333,15 @@ void RecordList::Rebuild()
     m_nextSeq = static_cast<std::uint32_t>(n);
     m_kept.clear();
     m_staleEntries = 0;
+    m_ownerBytes.clear();
+    m_ownerEnd.clear();
+    std::vector<std::uint32_t>().swap(m_ownerSlots);
+    m_lastOwner = kNoOwner;
     m_restsAsBuilt = true;
 
     // One pass gives every line its owner and its rest; the lists are made
     // from those.
     DistinctRests rests(n);
-    BuildOwners([&](std::uint32_t i, std::size_t ownerEnd) { rests.Add(m_lines, i, ownerEnd); });
-    BuildRests(rests);
-}
-
-template<class EachLine>
-void RecordList::BuildOwners(EachLine eachLine)
-{
-    const std::size_t n = m_lines.size();
-    m_ownerBytes.clear();
-    m_ownerEnd.clear();
-    std::vector<std::uint32_t>().swap(m_ownerSlots);
-    m_lastOwner = kNoOwner;
     {
         std::vector<std::uint32_t> ownerOf(n);
         for (std::size_t i = 0; i < n; ++i)
@@ -366,7 +354,7 @@ void RecordList::BuildOwners(EachLine eachLine)
             const bool same = m_lastOwner != kNoOwner && OwnedBy(line, OwnerText(m_lastOwner));
             const std::size_t end = same ? OwnerText(m_lastOwner).size() : OwnerEnd(line);
             ownerOf[i] = same ? m_lastOwner : OwnerId(line.substr(0, end), false);
-            eachLine(static_cast<std::uint32_t>(i), end);
+            rests.Add(m_lines, static_cast<std::uint32_t>(i), end);
         }
         m_ownerLines.Build(m_ownerEnd.size(), [&](auto enter) {
             for (std::size_t i = 0; i < n; ++i)
@@ -379,11 +367,7 @@ void RecordList::BuildOwners(EachLine eachLine)
         for (std::uint32_t id = 0; id < m_ownerEnd.size(); ++id)
             ForEachGram(OwnerText(id), 1, [&](std::uint64_t g) { enter(BucketOf(g, ownerBits), id); });
     });
-}
 
-void RecordList::BuildRests(DistinctRests& rests)
-{
-    const std::size_t n = m_lines.size();
     // Each distinct rest's grams once, on its first line.
     const unsigned restBits = m_restBits = RestBits(rests.Count(), kFewestBits);
     m_restLines.Build(std::size_t(1) << restBits, [&](auto enter) {

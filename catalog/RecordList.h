@@ -132,17 +132,7 @@ private:
         std::uint64_t used = 0;
     };
 
-    class DistinctRests;
-
     void Rebuild();
-    // The two halves of a build. The owners, their lines and their grams;
-    // eachLine(i, ownerEnd) is called for every line in order, with where
-    // its owner field ends.
-    template<class EachLine>
-    void BuildOwners(EachLine eachLine);
-    // The rest grams, the lines that share a rest and m_builtEntries, from
-    // every line's rest.
-    void BuildRests(DistinctRests& rests);
     // Rebuilds once the stale and later entries outweigh the flat ones.
     void CleanIndex();
     // Removes the lines of the sequence numbers (ascending, all present).
