@@ -23,19 +23,6 @@ bool Clean(const wxString& text)
     return text.find_first_of(L"\t\r\n") == wxString::npos;
 }
 
-// A line as the import's reader gives it: a CR before the LF dropped, a zero
-// byte read as a blank.
-std::string ReaderLine(std::string_view raw)
-{
-    if (!raw.empty() && raw.back() == '\r')
-        raw.remove_suffix(1);
-    std::string line(raw);
-    for (char& c : line)
-        if (c == '\0')
-            c = ' ';
-    return line;
-}
-
 const wxString kFolder = "/pictures";
 
 }  // namespace
@@ -50,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (rest.empty())
             return false;
         const size_t end = rest.find('\n');
-        line = ReaderLine(rest.substr(0, end));
+        // As the import's reader gives it.
+        line.assign(rest.substr(0, end));
+        csvimport::TidyReadLine(line);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         return true;
     };

@@ -243,16 +243,21 @@ bool LineReader::Open(const wxString& path, wxString& reason)
     return true;
 }
 
-bool LineReader::ReadLine(std::string& line)
+void TidyReadLine(std::string& line)
 {
-    if (!std::getline(m_in, line))
-        return false;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     for (char& c : line) {
         if (c == '\0')
             c = ' ';
     }
+}
+
+bool LineReader::ReadLine(std::string& line)
+{
+    if (!std::getline(m_in, line))
+        return false;
+    TidyReadLine(line);
     return true;
 }
 

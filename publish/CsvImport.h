@@ -87,8 +87,12 @@ wxString CleanCsvField(const wxString& text);
 
 // ---- Reading the file
 
-// Reads a file line by line: a line ends at LF, a CR before it is dropped,
-// and a zero byte reads as a blank (it would end the line for the parser).
+// A line as read (without its LF) made ready for the parser: a CR at its end
+// is dropped, and a zero byte reads as a blank (it would end the line for the
+// parser).
+void TidyReadLine(std::string& line);
+
+// Reads a file line by line: a line ends at LF and is tidied as above.
 class LineReader
 {
 public:
