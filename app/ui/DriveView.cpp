@@ -24,7 +24,7 @@ int g_bAddFilesAgain = 0;
 int g_bRepeatBulkEntry = 0;
 
 CDriveView::CDriveView(wxWindow* parent, CDriveTreeDoc& document, wxWindowID id)
-    : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+    : TreeControl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_HIDE_ROOT),
       m_document(document), m_catalog(document.m_catalog), m_profile(document.m_profile)
 {

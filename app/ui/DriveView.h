@@ -21,6 +21,7 @@
 #include "catalog/Registry.h"
 #include "publish/CsvImport.h"
 
+#include "platform/ui/TreeControl.h"
 #include <wx/treectrl.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -45,7 +46,7 @@ class CProjectDia;
 class CWizContinue;
 namespace catalog { struct CatalogData; }
 
-class CDriveView : public wxTreeCtrl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
+class CDriveView : public TreeControl, public IPaneHost, public IItemSheetHost, public ITitleScreenHost,
                    public IPageDesignHost, public csvimport::ImportTarget, public catalog::CatalogObserver
 {
 public:

@@ -188,7 +188,7 @@ int CDriveView::AddUnplacedPageItem(const wxString& category, const wxString& su
 namespace {
 // Expands the node's grandparent, parent and the node itself, in that order
 // (the hidden root is never expanded).
-void ExpandChain(wxTreeCtrl& tree, const wxTreeItemId& node)
+void ExpandChain(wxTreeCtrlBase& tree, const wxTreeItemId& node)
 {
     const wxTreeItemId parent = tree.GetItemParent(node);
     const wxTreeItemId grandparent = parent.IsOk() ? tree.GetItemParent(parent) : wxTreeItemId();

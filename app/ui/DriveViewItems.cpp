@@ -427,7 +427,7 @@ void CDriveView::OnRemoveSelectedCategory()
 namespace {
 // Every sub-category node that holds items, from the first category node on.
 template<class Apply>
-void ForEachFilledSubcategory(wxTreeCtrl& tree, const wxTreeItemId& firstCategory, Apply apply)
+void ForEachFilledSubcategory(wxTreeCtrlBase& tree, const wxTreeItemId& firstCategory, Apply apply)
 {
     if (!firstCategory.IsOk())
         return;

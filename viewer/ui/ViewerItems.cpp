@@ -15,7 +15,7 @@
 
 namespace {
 
-viewer::StepTree StepTreeOf(wxTreeCtrl* tree)
+viewer::StepTree StepTreeOf(wxTreeCtrlBase* tree)
 {
     auto id = [](const wxTreeItemId& node) -> void* { return node.IsOk() ? node.GetID() : nullptr; };
     viewer::StepTree steps;

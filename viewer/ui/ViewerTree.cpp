@@ -3,7 +3,7 @@
 #include "viewer/CategoryIcons.h"
 
 CViewerTree::CViewerTree(wxWindow* parent, catalog::Catalog& catalog, Host host)
-    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : TreeControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT),
       m_catalog(catalog), m_host(std::move(host))
 {

@@ -5,12 +5,12 @@
 #include "catalog/Catalog.h"
 #include "viewer/ItemLookup.h"
 
-#include <wx/treectrl.h>
+#include "platform/ui/TreeControl.h"
 
 #include <functional>
 #include <vector>
 
-class CViewerTree : public wxTreeCtrl, public catalog::CatalogObserver
+class CViewerTree : public TreeControl, public catalog::CatalogObserver
 {
 public:
     // The handle table holds at most this many item nodes; later items

@@ -119,7 +119,7 @@ TEST_F(ViewerFrameTest, TreePicturesAndColours)
     shop.lines = {"General Documents and Papers\tLetters\t@a.jpg\t\t\t", "Jewelry\tRings\t@b.jpg\t\t\t",
                   "general documents and papers\tX\t@c.jpg\t\t\t", "Jewelry\tPins\t@d.jpg\t\t\t"};
     Start(shop.Publish("icons"));
-    wxTreeCtrl* tree = frame->Tree();
+    wxTreeCtrlBase* tree = frame->Tree();
     const wxTreeItemId root = tree->GetRootItem();
     struct Case
     {
@@ -379,7 +379,7 @@ TEST_F(ViewerFrameTest, ExpandAndCollapseTheSubcategories)
 {
     Start(PublishFolder("shop", "Shop",
                         {"Rings\tGold\t@a.jpg\t\t\t", "Rings\tSilver\t@b.jpg\t\t\t", "Tools\tSaws\t@c.jpg\t\t\t"}));
-    wxTreeCtrl* tree = frame->Tree();
+    wxTreeCtrlBase* tree = frame->Tree();
     const wxTreeItemId rings = Child(tree, tree->GetRootItem(), "Rings");
     const wxTreeItemId tools = Child(tree, tree->GetRootItem(), "Tools");
     const wxTreeItemId subs[] = {Child(tree, rings, "Gold"), Child(tree, rings, "Silver"), Child(tree, tools, "Saws")};
@@ -595,7 +595,7 @@ wxString WriteOldCopy(const wxString& name)
     return folder;
 }
 
-wxTreeItemId ItemNode(wxTreeCtrl* tree, const wxString& category, const wxString& subcategory,
+wxTreeItemId ItemNode(wxTreeCtrlBase* tree, const wxString& category, const wxString& subcategory,
                       const wxString& text)
 {
     return Child(tree, Child(tree, Child(tree, tree->GetRootItem(), category), subcategory), text);

@@ -126,7 +126,7 @@ struct Shop
 };
 
 // The first node of the tree with this text, depth first.
-inline wxTreeItemId FindNode(wxTreeCtrl* tree, const wxString& text)
+inline wxTreeItemId FindNode(wxTreeCtrlBase* tree, const wxString& text)
 {
     std::function<wxTreeItemId(wxTreeItemId)> walk = [&](wxTreeItemId parent) -> wxTreeItemId {
         wxTreeItemIdValue cookie;
@@ -141,7 +141,7 @@ inline wxTreeItemId FindNode(wxTreeCtrl* tree, const wxString& text)
     return walk(tree->GetRootItem());
 }
 
-inline wxTreeItemId Child(wxTreeCtrl* tree, wxTreeItemId parent, const wxString& text)
+inline wxTreeItemId Child(wxTreeCtrlBase* tree, wxTreeItemId parent, const wxString& text)
 {
     wxTreeItemIdValue cookie;
     for (auto child = tree->GetFirstChild(parent, cookie); child.IsOk(); child = tree->GetNextChild(parent, cookie))
@@ -151,7 +151,7 @@ inline wxTreeItemId Child(wxTreeCtrl* tree, wxTreeItemId parent, const wxString&
 }
 
 // The texts of the tree, depth first, indented by level.
-inline StringList TreeTexts(wxTreeCtrl* tree)
+inline StringList TreeTexts(wxTreeCtrlBase* tree)
 {
     StringList out;
     std::function<void(wxTreeItemId, int)> walk = [&](wxTreeItemId parent, int level) {
