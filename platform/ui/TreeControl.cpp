@@ -83,14 +83,21 @@ TreeControl::TreeControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 TreeControl::~TreeControl()
 {
     // Nodes go without telling: the window is going.
-    if (m_root) {
-        std::vector<Node*> pending{m_root};
-        while (!pending.empty()) {
-            Node* node = pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), node->children.begin(), node->children.end());
-            delete node;
-        }
+    ForEachNode(m_root, [](Node* node) { delete node; });
+}
+
+template<class Visit>
+void TreeControl::ForEachNode(Node* from, Visit visit)
+{
+    if (!from)
+        return;
+    // A node's children are taken before it is visited: the visit may delete it.
+    std::vector<Node*> pending{from};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+        visit(node);
     }
 }
 
@@ -110,20 +117,12 @@ void TreeControl::UpdateMetrics()
     m_rowHeight = std::max(m_textHeight, imageHeight) + 4;
 }
 
-void TreeControl::ForgetWidths(Node* node)
-{
-    node->width = -1;
-    for (Node* child : node->children)
-        ForgetWidths(child);
-}
-
 bool TreeControl::SetFont(const wxFont& font)
 {
     if (!wxTreeCtrlBase::SetFont(font))
         return false;
     UpdateMetrics();
-    if (m_root)
-        ForgetWidths(m_root);
+    ForEachNode(m_root, [](Node* node) { node->width = -1; });
     m_virtualWidth = 0;
     Invalidate();
     return true;
@@ -687,13 +686,18 @@ void TreeControl::DeleteChildNodes(Node* node)
     for (Node* child : children) {
         SendDeleteEvent(child);
         DeleteChildNodes(child);
-        if (child == m_selectMe)
-            m_selectMe = nullptr;
-        if (child == m_underMouse)
-            m_underMouse = nullptr;
-        --m_count;
-        delete child;
+        Free(child);
     }
+}
+
+void TreeControl::Free(Node* node)
+{
+    if (node == m_selectMe)
+        m_selectMe = nullptr;
+    if (node == m_underMouse)
+        m_underMouse = nullptr;
+    --m_count;
+    delete node;
 }
 
 void TreeControl::ChildrenClosing(Node* node)
@@ -731,12 +735,7 @@ void TreeControl::Delete(const wxTreeItemId& item)
     }
     DeleteChildNodes(node);
     SendDeleteEvent(node);
-    if (node == m_selectMe)
-        m_selectMe = nullptr;
-    if (node == m_underMouse)
-        m_underMouse = nullptr;
-    --m_count;
-    delete node;
+    Free(node);
     Invalidate();
 }
 
@@ -825,15 +824,7 @@ void TreeControl::Unselect()
 
 void TreeControl::UnselectAll()
 {
-    if (!m_root)
-        return;
-    std::vector<Node*> pending{m_root};
-    while (!pending.empty()) {
-        Node* node = pending.back();
-        pending.pop_back();
-        node->selected = false;
-        pending.insert(pending.end(), node->children.begin(), node->children.end());
-    }
+    ForEachNode(m_root, [](Node* node) { node->selected = false; });
     Refresh();
 }
 

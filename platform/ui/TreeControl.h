@@ -132,7 +132,9 @@ private:
     int TextLeft(const Node* node) const;
     bool Shown(const Node* node) const;
     void UpdateMetrics();
-    void ForgetWidths(Node* node);
+    // Every node from `from` down, each once, parents first.
+    template<class Visit>
+    static void ForEachNode(Node* from, Visit visit);
 
     // The handlers are asked first (the event ending in -ING), and told
     // once the change is made, unless one refused it.
@@ -141,6 +143,8 @@ private:
                      const wxTreeItemId& old = wxTreeItemId());
     void SendDeleteEvent(Node* node);
     void DeleteChildNodes(Node* node);
+    // The node goes (told before): nothing keeps pointing at it.
+    void Free(Node* node);
     void ChildrenClosing(Node* node);
     void DoSelect(Node* node);
     void SelectRow(int row);
