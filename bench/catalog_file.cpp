@@ -4,7 +4,9 @@
 //   BM_ViewLoad/5000 start_peak_mb <= 200 (the process at its largest while
 //   it opens the catalog into an empty view, as at start-up); base_mb is what
 //   the process held before that open (most of it the toolkit), peak_mb the
-//   largest over the opens that follow, each holding the catalog before it
+//   largest over the opens that follow, each holding the catalog before it;
+//   all_threads_cpu_ms is the processor time of all threads per load (the
+//   view's load reads, indexes, looks up names and looks at files on workers)
 //
 //   build/bench/bench_catalog_file                 core reader and writer
 //   xvfb-run -a build/bench/bench_catalog_file     adds the main view's load
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <malloc.h>
 #include <fstream>
 #include <map>
@@ -114,16 +117,34 @@ BENCHMARK(BM_PlainReadLinesIntoTexts)->Arg(2500)->Arg(5000)->Unit(benchmark::kMi
 // round that freed all of its result first would let the allocator give the
 // memory back to the system and fault it in again on the next round, a cost
 // the view's load does not pay, and the pair would not compare like with like.
+// The processor time of all the process's threads, in ms: the view's load
+// runs workers beside the main thread, whose own time the CPU column gives.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// all_threads_cpu_ms: that time per load.
+void CountAllThreadsCpu(benchmark::State& state, double since)
+{
+    state.counters["all_threads_cpu_ms"] =
+        benchmark::Counter(ProcessCpuMs() - since, benchmark::Counter::kAvgIterations);
+}
+
 void BM_CoreLoad(benchmark::State& state)
 {
     const wxString path = CatalogPath(int(state.range(0)));
     catalog::ReadResult previous;
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         wxString reason;
         catalog::ReadResult r = catalog::ReadCatalogFile(path, reason);
         benchmark::DoNotOptimize(r.data.items.size());
         previous = std::move(r);
     }
+    CountAllThreadsCpu(state, cpu);
 }
 BENCHMARK(BM_CoreLoad)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -192,8 +213,10 @@ void BM_ViewLoad(benchmark::State& state)
     view->LoadCatalogFile(path);
     state.counters["start_peak_mb"] = PeakMemoryMb();
     // Every later open holds the catalog before it until its read ends.
+    const double cpu = ProcessCpuMs();
     for (auto _ : state)
         benchmark::DoNotOptimize(view->LoadCatalogFile(path));
+    CountAllThreadsCpu(state, cpu);
     state.counters["peak_mb"] = PeakMemoryMb();
     frame->Destroy();
     wxTheApp->ProcessIdle();
