@@ -111,12 +111,6 @@ void BM_PlainReadLinesIntoTexts(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadLinesIntoTexts)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The core read the main view's load starts with (the file read whole and
-// parsed). Each round keeps the catalog read before it until its own read
-// ends, as the view keeps its open catalog while it reads the next one: a
-// round that freed all of its result first would let the allocator give the
-// memory back to the system and fault it in again on the next round, a cost
-// the view's load does not pay, and the pair would not compare like with like.
 // The processor time of all the process's threads, in ms: the view's load
 // runs workers beside the main thread, whose own time the CPU column gives.
 double ProcessCpuMs()
@@ -133,6 +127,12 @@ void CountAllThreadsCpu(benchmark::State& state, double since)
         benchmark::Counter(ProcessCpuMs() - since, benchmark::Counter::kAvgIterations);
 }
 
+// The core read the main view's load starts with (the file read whole and
+// parsed). Each round keeps the catalog read before it until its own read
+// ends, as the view keeps its open catalog while it reads the next one: a
+// round that freed all of its result first would let the allocator give the
+// memory back to the system and fault it in again on the next round, a cost
+// the view's load does not pay, and the pair would not compare like with like.
 void BM_CoreLoad(benchmark::State& state)
 {
     const wxString path = CatalogPath(int(state.range(0)));
