@@ -227,13 +227,14 @@ ReadStatus ReadInputFile(const wxString& nativePath, std::string& bytes, wxStrin
     return ReadStatus::Ok;
 }
 
-ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const ItemLinesRead& itemsRead)
+ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const ItemLinesRead& itemsRead,
+                           const ItemsReadAhead& ahead)
 {
     std::string bytes;
     ReadResult result;
     result.status = ReadInputFile(nativePath, bytes, reason);
     if (result.status == ReadStatus::Ok && reason.empty()) {
-        result = ReadCatalogOrCopy(std::move(bytes), itemsRead);
+        result = ReadCatalogOrCopy(std::move(bytes), itemsRead, ahead);
     }
     return result;
 }

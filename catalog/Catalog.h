@@ -389,6 +389,7 @@ private:
 ReadStatus ReadInputFile(const wxString& nativePath, std::string& bytes, wxString& reason);
 // Reads a catalog file whole and checks it; nothing of any open catalog
 // changes. reason as for ReadInputFile.
-ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const ItemLinesRead& itemsRead = {});
+ReadResult ReadCatalogFile(const wxString& nativePath, wxString& reason, const ItemLinesRead& itemsRead = {},
+                           const ItemsReadAhead& ahead = {});
 
 }  // namespace catalog

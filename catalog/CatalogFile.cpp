@@ -9,8 +9,13 @@
 #include <optional>
 #include <unordered_set>
 #include <vector>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace catalog {
 
@@ -1258,9 +1263,49 @@ ReadResult ReadCatalog(std::string_view bytes, ReadVariant variant)
 }
 
 namespace {
+// Where the line ending a catalog's items ends (npos when none does).
+// recordMarker: that line is a record list's marker, which ends a published
+// copy's items but not a catalog file's (only asked when undecided).
+size_t FindItemsEnd(std::string_view bytes, size_t from, ReadVariant variant, bool decided, bool& recordMarker)
+{
+    recordMarker = false;
+    return platform::FindLineEnd(bytes, from, [&](std::string_view line) {
+        if (IsItemSectionEnd(line, variant))
+            return true;
+        recordMarker = !decided && IsItemSectionEnd(line, ReadVariant::PublishedCopy);
+        return recordMarker;
+    });
+}
+
+// The item lines, from the reader's next line up to the one that ends them
+// (found on the narrow lines first, so the list is made at its size); the
+// number of that line.
+size_t ReadItemLines(NarrowList& lines, LineReader& in, ReadVariant variant, StringList& items, bool& anyItem)
+{
+    size_t itemsEnd = 0;
+    while (itemsEnd < lines.size() && !IsItemSectionEnd(lines.Narrow(itemsEnd), variant))
+        ++itemsEnd;
+    items.reserve(itemsEnd);
+    // An open makes each item line its record line with a line end.
+    in.room = 1;
+    for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
+        if (in.current.empty())
+            continue;
+        if (!anyItem) {
+            const auto f = SplitItemLine(in.current);
+            anyItem = !f[0].empty() && !f[1].empty() && !f[2].empty();
+        }
+        items.emplace_back();
+        items.back().swap(in.current);
+    }
+    in.room = 0;
+    return itemsEnd;
+}
+
 // The read of a catalog's bytes; with no variant given, a catalog file or a
 // published copy as IsPublishedCopy tells.
-ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> given, const ItemLinesRead& itemsRead)
+ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> given, const ItemLinesRead& itemsRead,
+                            const ItemsReadAhead& ahead = {})
 {
     const bool import = given == ReadVariant::Import;
     ReadResult result;
@@ -1292,58 +1337,38 @@ ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> give
     if (!itemsRead)
         decide();
     CatalogData& d = result.data;
-    // The item lines, from the first line up to the one that ends them
-    // (found on the narrow lines first, so the list is made at its size).
     bool anyItem = false;
-    const auto readItems = [&](NarrowList& itemLines, LineReader& in) {
-        size_t itemsEnd = 0;
-        while (itemsEnd < itemLines.size() && !IsItemSectionEnd(itemLines.Narrow(itemsEnd), variant))
-            ++itemsEnd;
-        d.items.reserve(itemsEnd);
-        // An open makes each item line its record line with a line end.
-        in.room = 1;
-        for (in.Advance(); in.valid && in.next <= itemsEnd; in.Advance()) {
-            if (in.current.empty())
-                continue;
-            if (!anyItem) {
-                const auto f = SplitItemLine(in.current);
-                anyItem = !f[0].empty() && !f[1].empty() && !f[2].empty();
-            }
-            d.items.emplace_back();
-            d.items.back().swap(in.current);
-        }
-        in.room = 0;
-        return itemsEnd;
-    };
     // Told early, the item lines are read from the bytes up to the line that
     // ends them before the rest is decoded: the whole file is then decoded
     // as always and read on from that line. A raw line is that line exactly
     // when its decoded form is (the markers are ASCII), except for a last
-    // line cut inside a character, where no early part is made.
+    // line cut inside a character, where no early part is made. Items read
+    // ahead from the same first bytes are taken as they are.
     size_t itemBytes = std::string_view::npos;
-    if (itemsRead) {
+    size_t skipTo = 0;
+    ItemSectionAhead* early = itemsRead && ahead && !decided ? ahead() : nullptr;
+    if (early && early->head.size() <= bytes.size() &&
+        std::memcmp(bytes.data(), early->head.data(), early->head.size()) == 0) {
+        itemBytes = early->head.size();
+        skipTo = early->skipTo;
+        anyItem = early->anyItem;
+        d.items.swap(early->items);
+        itemsRead(d.items, anyItem);
+    } else if (itemsRead) {
         bool recordMarker = false;
-        itemBytes = platform::FindLineEnd(bytes, from, [&](std::string_view line) {
-            if (IsItemSectionEnd(line, variant))
-                return true;
-            recordMarker = !decided && IsItemSectionEnd(line, ReadVariant::PublishedCopy);
-            return recordMarker;
-        });
+        itemBytes = FindItemsEnd(bytes, from, variant, decided, recordMarker);
         if (recordMarker) {
             decide();
             if (variant != ReadVariant::PublishedCopy)
-                itemBytes = platform::FindLineEnd(bytes, from, [variant](std::string_view line) {
-                    return IsItemSectionEnd(line, variant);
-                });
+                itemBytes = FindItemsEnd(bytes, from, variant, decided, recordMarker);
         }
-    }
-    size_t skipTo = 0;
-    if (itemBytes != std::string_view::npos) {
-        NarrowList head;
-        platform::DecodeTextLinesNarrow(bytes.substr(0, itemBytes), from, head);
-        LineReader headIn(head);
-        skipTo = readItems(head, headIn);
-        itemsRead(d.items, anyItem);
+        if (itemBytes != std::string_view::npos) {
+            NarrowList head;
+            platform::DecodeTextLinesNarrow(bytes.substr(0, itemBytes), from, head);
+            LineReader headIn(head);
+            skipTo = ReadItemLines(head, headIn, variant, d.items, anyItem);
+            itemsRead(d.items, anyItem);
+        }
     }
     decide();
     NarrowList lines;
@@ -1354,7 +1379,7 @@ ReadResult ReadCatalogBytes(std::string&& bytes, std::optional<ReadVariant> give
         in.next = skipTo;
         in.Advance();
     } else {
-        readItems(lines, in);
+        ReadItemLines(lines, in, variant, d.items, anyItem);
         if (itemsRead)
             itemsRead(d.items, anyItem);
     }
@@ -1463,9 +1488,66 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
     return ReadCatalogBytes(std::move(bytes), variant, itemsRead);
 }
 
-ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead)
+ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead, const ItemsReadAhead& ahead)
 {
-    return ReadCatalogBytes(std::move(bytes), std::nullopt, itemsRead);
+    return ReadCatalogBytes(std::move(bytes), std::nullopt, itemsRead, ahead);
+}
+
+bool ReadItemSectionAhead(const wxString& nativePath, ItemSectionAhead& ahead, const std::function<bool(bool)>& carryOn)
+{
+    const int fd = ::open(nativePath.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // Read a piece at a time until a whole line ends the items; only lines
+    // whose line end is read are looked at.
+    constexpr size_t kPiece = 256 * 1024;
+    std::string bytes;
+    size_t from = std::string_view::npos;
+    size_t looked = 0;
+    size_t itemBytes = std::string_view::npos;
+    while (itemBytes == std::string_view::npos) {
+        const size_t had = bytes.size();
+        if (had >= kMaxCatalogBytes || !carryOn(false))
+            return false;
+        bytes.resize(had + kPiece);
+        ssize_t n;
+        do
+            n = ::read(fd, bytes.data() + had, kPiece);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return false;
+        bytes.resize(had + size_t(n));
+        const size_t lastEnd = bytes.rfind('\n');
+        if (lastEnd == std::string::npos || lastEnd < had)
+            continue;
+        const std::string_view whole(bytes.data(), lastEnd + 1);
+        if (from == std::string_view::npos)
+            from = looked = FirstLineEnd(whole);
+        bool recordMarker = false;
+        itemBytes = FindItemsEnd(whole, looked, ReadVariant::CatalogFile, false, recordMarker);
+        if (recordMarker)
+            return false;
+        looked = whole.size();
+    }
+    if (!carryOn(true))
+        return false;
+    bytes.resize(itemBytes);
+    NarrowList lines;
+    platform::DecodeTextLinesNarrow(bytes, from, lines);
+    LineReader in(lines);
+    ahead.items.clear();
+    ahead.anyItem = false;
+    ahead.skipTo = ReadItemLines(lines, in, ReadVariant::CatalogFile, ahead.items, ahead.anyItem);
+    ahead.head = std::move(bytes);
+    return true;
 }
 
 namespace {

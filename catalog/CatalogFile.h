@@ -197,9 +197,33 @@ ReadResult ReadCatalog(std::string&& bytes, ReadVariant variant, const ItemLines
 // True for the bytes of a published copy: it holds the payment section
 // "CODE:9CCH", which a catalog file never does.
 bool IsPublishedCopy(std::string_view bytes);
+
+// The item lines of a catalog file read from its first bytes alone, while
+// its whole read is still going on elsewhere.
+struct ItemSectionAhead
+{
+    std::string head;       // the bytes read from, up to the line ending the items, that line included
+    StringList items;
+    bool anyItem = false;   // one of them names an item
+    std::size_t skipTo = 0; // that line's number among the decoded lines
+};
+// Reads the file's first bytes up to the line that ends its items, and the
+// item lines from them. False when the items cannot be told apart that way
+// (they end where only all the bytes tell whether the file is a published
+// copy, or no line ends them), or when carryOn says the work is no longer
+// wanted: it is asked before each read (false) and once more when the line
+// ending the items is found (true), before the items are decoded.
+bool ReadItemSectionAhead(const wxString& nativePath, ItemSectionAhead& ahead,
+                          const std::function<bool(bool found)>& carryOn);
+// Asked once by a read told early (ItemLinesRead) before it reads the item
+// lines itself: the item section read ahead, or null. A read whose bytes
+// begin with its head takes its items and goes on after them.
+using ItemsReadAhead = std::function<ItemSectionAhead*()>;
+
 // The bytes of a file opened as a catalog: a catalog file, or a published
 // copy when IsPublishedCopy says so.
-ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead = {});
+ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead = {},
+                             const ItemsReadAhead& ahead = {});
 
 // Moves the lines of `from` that `to` does not hold yet (and are not ":") to
 // the end of `to`, in order: the custom folders of a section or a file.

@@ -14,6 +14,12 @@
 // object waits for the worker when it goes, so an open that stops early
 // leaves no thread behind. Without a thread to spare the file is read at
 // once, on the caller's thread.
+//
+// While the worker reads the whole file, the caller, waiting for the item
+// lines anyway, reads them itself from the file's first bytes
+// (ReadItemSectionAhead); the worker takes them when the file's bytes begin
+// as those did, and reads them itself otherwise (or when the caller is not
+// done with them when the worker needs them, unless it is only decoding).
 #include "catalog/CatalogFile.h"
 #include "catalog/PreparedRecords.h"
 
@@ -51,6 +57,21 @@ public:
 private:
     void Read(const wxString& nativePath, bool prepareRecords);
     void Tell(bool early);
+    // The caller's read of the item lines.
+    void ReadItemsAhead();
+    // Where that read is: open to the worker, decoding the lines it read
+    // (the worker waits for it), done, or refused by the worker.
+    enum class Ahead
+    {
+        Reading,
+        Decoding,
+        Ready,
+        Refused,
+    };
+
+    wxString m_path;
+    Ahead m_ahead = Ahead::Reading;
+    ItemSectionAhead m_aheadItems;
 
     std::mutex m_mutex;
     std::condition_variable m_told;

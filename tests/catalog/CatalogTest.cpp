@@ -898,6 +898,104 @@ TEST(Catalog, AFileReadAheadGivesThePlainRead)
     EXPECT_EQ(missing.Records(), nullptr);
 }
 
+// The item lines read from a file's first bytes, while its whole read goes
+// on elsewhere, are what the whole read gives, and the whole read takes them
+// only when its bytes begin as those did.
+TEST(Catalog, ItemLinesReadAheadAreThoseOfTheWholeRead)
+{
+    const wxString folder = testenv::NewFolder("itemsahead");
+    const std::string start("\xE1\x10\x00\x00\r\n", 6);
+    // Enough items that their lines take several of the pieces read.
+    std::string many;
+    for (int i = 0; i < 6000; ++i)
+        many += "Cat " + std::to_string(i % 9) + "\tSub\t/p/item" + std::to_string(i) + ".jpg\tkey\tsome words\tL" +
+                std::to_string(i) + "\r\n";
+    const std::string rest = "CODE:12399\r\nShop\r\nCODE:7300\r\nA\tRE\tx\r\nCODE:9201\r\n";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool ahead;   // the items can be read from the first bytes alone
+    };
+    const Case cases[] = {
+        {"catalog", start + "A\tB\t/p/a.jpg\tk\td\tl\r\n" + rest, true},
+        {"many items", start + many + rest, true},
+        {"LF line ends", "x\nA\tB\t/p/a.jpg\tk\td\tl\nCODE:12399\nShop\nCODE:9201\n", true},
+        {"no item", start + "CODE:12399\r\nShop\r\nCODE:7300\r\nA\tRE\tx\r\n", true},
+        {"published copy", start + "A\tB\t/p/a.jpg\tk\td\tl\r\nCODE:9CCH\r\nCODE:9201\r\n", true},
+        // Only all the bytes tell whether the record list ends the items.
+        {"record list first", start + "A\tB\t/p/a.jpg\tk\td\tl\r\nCODE:7300\r\nA\tRE\tx\r\nCODE:9201\r\n", false},
+        {"items to the end", start + "A\tB\t/p/a.jpg\t\t\t\r\n", false},
+        {"marker without line end", start + "A\tB\t/p/a.jpg\t\t\t\r\nCODE:9201", false},
+        {"CR line ends", start.substr(0, 5) + "A\tB\t/p/a.jpg\t\t\t\rCODE:9201\r", false},
+    };
+    const auto itemsOf = [](ReadResult r, const StringList& early) {
+        if (r.data.items.empty())
+            r.data.items = early;
+        return r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = folder + "/" + c.what + ".mox";
+        testenv::WriteFile(path, c.bytes);
+        wxString reason;
+        const ReadResult plain = ReadCatalogFile(path, reason);
+        ItemSectionAhead ahead;
+        ASSERT_EQ(ReadItemSectionAhead(path, ahead, [](bool) { return true; }), c.ahead);
+        if (!c.ahead)
+            continue;
+        // The same bytes: the whole read takes the items read ahead.
+        StringList early;
+        bool told = false, asked = false;
+        const ReadResult read = ReadCatalogOrCopy(
+            std::string(c.bytes),
+            [&](StringList& items, bool anyItem) {
+                told = true;
+                if (anyItem)
+                    early.swap(items);
+            },
+            [&] {
+                asked = true;
+                return &ahead;
+            });
+        EXPECT_TRUE(told && asked);
+        EXPECT_TRUE(ahead.items.empty()) << "the items read ahead are taken";
+        EXPECT_TRUE(itemsOf(read, early).data == plain.data);
+        EXPECT_EQ(read.status, plain.status);
+        EXPECT_EQ(read.incomplete, plain.incomplete);
+    }
+
+    // Bytes that begin otherwise (the file changed between the reads, or a
+    // NUL after the items) give what they hold, not what was read ahead.
+    const wxString path = folder + "/changing.mox";
+    testenv::WriteFile(path, start + "A\tB\t/p/a.jpg\tk\td\tl\r\n" + rest);
+    for (const std::string& bytes : {start + "A\tB\t/p/b.jpg\tk\td\tl\r\n" + rest,
+                                     start + "A\tB\t/p/a.jpg\tk\td\tl\r\n" + rest + std::string(1, '\0')}) {
+        ItemSectionAhead ahead;
+        ASSERT_TRUE(ReadItemSectionAhead(path, ahead, [](bool) { return true; }));
+        StringList early;
+        const ReadResult read = ReadCatalogOrCopy(
+            std::string(bytes), [&](StringList& items, bool anyItem) {
+                if (anyItem)
+                    early.swap(items);
+            },
+            [&] { return &ahead; });
+        const ReadResult plain = ReadCatalogOrCopy(std::string(bytes));
+        EXPECT_EQ(read.status, plain.status);
+        EXPECT_TRUE(itemsOf(read, early).data == plain.data);
+    }
+
+    // The read ahead stops when told to, before a read or before decoding.
+    for (const bool found : {false, true}) {
+        ItemSectionAhead ahead;
+        EXPECT_FALSE(ReadItemSectionAhead(path, ahead, [found](bool at) { return at != found; }));
+        EXPECT_TRUE(ahead.items.empty());
+    }
+    ItemSectionAhead none;
+    EXPECT_FALSE(ReadItemSectionAhead(folder + "/missing.mox", none, [](bool) { return true; }));
+    EXPECT_FALSE(ReadItemSectionAhead(folder, none, [](bool) { return true; })) << "a folder";
+}
+
 // A move (new category or sub-category) and a file rename (new path) carry
 // the item's page place and its records; other items keep theirs, also one
 // whose key holds the moved item's key.
