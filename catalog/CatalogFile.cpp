@@ -1495,7 +1495,8 @@ ReadResult ReadCatalogOrCopy(std::string&& bytes, const ItemLinesRead& itemsRead
 
 bool ReadItemSectionAhead(const wxString& nativePath, ItemSectionAhead& ahead, const std::function<bool(bool)>& carryOn)
 {
-    const int fd = ::open(nativePath.fn_str(), O_RDONLY | O_CLOEXEC);
+    // Not held up by a pipe with no writer: only a plain file is read.
+    const int fd = ::open(nativePath.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct Closer

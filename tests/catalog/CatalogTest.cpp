@@ -994,6 +994,9 @@ TEST(Catalog, ItemLinesReadAheadAreThoseOfTheWholeRead)
     ItemSectionAhead none;
     EXPECT_FALSE(ReadItemSectionAhead(folder + "/missing.mox", none, [](bool) { return true; }));
     EXPECT_FALSE(ReadItemSectionAhead(folder, none, [](bool) { return true; })) << "a folder";
+    const wxString pipe = folder + "/pipe.mox";
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    EXPECT_FALSE(ReadItemSectionAhead(pipe, none, [](bool) { return true; })) << "a pipe with no writer";
 }
 
 // A move (new category or sub-category) and a file rename (new path) carry

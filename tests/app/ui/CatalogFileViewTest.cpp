@@ -202,6 +202,11 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
     testenv::WriteFile(folder + "/empty.mox", "");
     testenv::WriteFile(folder + "/picture.mox", std::string("\xE1\x10\x00\x00\r\n\x89PNG\x00\x1A\x00", 13));
     testenv::WriteFile(folder + "/notes.mox", "shopping list\nmilk\n");
+    // Its items read well; a NUL comes only in a record list after them.
+    testenv::WriteFile(folder + "/late.mox", std::string("\xE1\x10\x00\x00\r\nA\tB\t/p/a.jpg\tk\td\tl\r\n"
+                                                         "CODE:12399\r\nShop\r\nCODE:7300\r\nA\tRE\t\0x\r\n",
+                                                         64));
+    ASSERT_EQ(mkfifo((folder + "/pipe.mox").fn_str(), 0600), 0);
     struct Case { wxString path; wxString message; };
     const std::vector<Case> cases = {
         {folder + "/missing.mox",
@@ -214,6 +219,10 @@ TEST_F(CatalogView, AFileThatCannotBeReadKeepsTheOpenCatalog)
         {folder + "/notes.mox",
          "The file " + folder + "/notes.mox is not an MOX item list. The open item list was kept."},
         {"/dev/zero", "The item list could not be opened. Cannot read /dev/zero: it is not a file."},
+        {folder + "/late.mox", "The file " + folder +
+                                   "/late.mox is not an MOX item list (it holds binary data). The open item list was kept."},
+        {folder + "/pipe.mox",
+         "The item list could not be opened. Cannot read " + folder + "/pipe.mox: it is not a file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path.utf8_str()));
