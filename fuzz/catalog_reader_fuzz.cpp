@@ -4,12 +4,47 @@
 // records written from the bytes read what they give line by line; the item
 // lines told before the rest is read are those of the whole read, and with
 // them told the read ends as it does without, also where the bytes tell
-// whether they are a catalog file or a published copy.
+// whether they are a catalog file or a published copy; the item lines read
+// ahead from the bytes' file, when they can be, are taken by the read of the
+// same bytes and change nothing of what it gives.
 #include "catalog/CatalogFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
+
+namespace {
+// The file the bytes are written to for the read ahead, in a folder of the
+// process's own, removed at exit.
+const std::string& AheadFile()
+{
+    static std::string path;
+    if (path.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/moxfuzzXXXXXX";
+        if (!mkdtemp(folder.data()))
+            std::abort();
+        path = folder + "/ahead.mox";
+        static const std::string kept = folder;
+        std::atexit([] {
+            std::remove(path.c_str());
+            rmdir(kept.c_str());
+        });
+    }
+    return path;
+}
+
+void WriteAheadFile(std::string_view bytes)
+{
+    FILE* f = std::fopen(AheadFile().c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+        std::abort();
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -37,6 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             opened.data.items = taken;
             if (!(opened.data == plain.data))
                 std::abort();
+        }
+        WriteAheadFile(bytes);
+        catalog::ItemSectionAhead ahead;
+        if (catalog::ReadItemSectionAhead(wxString::FromUTF8(AheadFile()), ahead, [](bool) { return true; })) {
+            StringList fromAhead;
+            catalog::ReadResult read = catalog::ReadCatalogOrCopy(
+                std::string(bytes), [&](StringList& items, bool) { fromAhead.swap(items); },
+                [&] { return &ahead; });
+            if (read.status != plain.status || read.incomplete != plain.incomplete)
+                std::abort();
+            if (plain.status == catalog::ReadStatus::Ok) {
+                read.data.items = fromAhead;
+                if (!(read.data == plain.data))
+                    std::abort();
+            }
         }
     }
     if (r.status != catalog::ReadStatus::Ok)
