@@ -19,6 +19,7 @@ for seeds in "$root"/fuzz/corpus/*/; do
   target="$(basename "$seeds")"
   echo "== $target, ${seconds}s"
   mkdir -p "$found/$target"
-  (cd "$build" && "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+  # A target's own files go under the folder removed at the end, also when it crashes.
+  (cd "$build" && TMPDIR="$found" "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
      "$found/$target" "$seeds")
 done
