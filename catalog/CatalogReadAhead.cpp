@@ -10,10 +10,10 @@ namespace catalog {
 CatalogReadAhead::CatalogReadAhead(const wxString& nativePath, bool prepareRecords) : m_path(nativePath)
 {
     try {
-        // The worker reads its own copy of the path: the caller's may change.
-        m_worker = std::thread([this, path = nativePath, prepareRecords] { Read(path, prepareRecords); });
+        // The worker reads the object's own copy of the path: the caller's may change.
+        m_worker = std::thread([this, prepareRecords] { Read(m_path, prepareRecords); });
     } catch (const std::system_error&) {
-        Read(nativePath, prepareRecords);
+        Read(m_path, prepareRecords);
     }
 }
 

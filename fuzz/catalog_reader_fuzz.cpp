@@ -63,31 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // with the lines told early: as the read of the variant told.
     {
         const catalog::ReadResult plain = catalog::ReadCatalog(bytes, catalog::IsPublishedCopy(bytes));
-        StringList taken;
-        catalog::ReadResult opened =
-            catalog::ReadCatalogOrCopy(std::string(bytes), [&](StringList& items, bool) { taken.swap(items); });
-        if (opened.status != plain.status || opened.incomplete != plain.incomplete)
-            std::abort();
-        if (plain.status == catalog::ReadStatus::Ok) {
-            opened.data.items = taken;
-            if (!(opened.data == plain.data))
-                std::abort();
-        }
-        WriteAheadFile(bytes);
-        catalog::ItemSectionAhead ahead;
-        if (catalog::ReadItemSectionAhead(wxString::FromUTF8(AheadFile()), ahead, [](bool) { return true; })) {
-            StringList fromAhead;
-            catalog::ReadResult read = catalog::ReadCatalogOrCopy(
-                std::string(bytes), [&](StringList& items, bool) { fromAhead.swap(items); },
-                [&] { return &ahead; });
-            if (read.status != plain.status || read.incomplete != plain.incomplete)
+        // An open of the bytes, its item lines taken as told: as the plain read.
+        const auto openAsPlain = [&](const catalog::ItemsReadAhead& ahead) {
+            StringList taken;
+            catalog::ReadResult opened = catalog::ReadCatalogOrCopy(
+                std::string(bytes), [&](StringList& items, bool) { taken.swap(items); }, ahead);
+            if (opened.status != plain.status || opened.incomplete != plain.incomplete)
                 std::abort();
             if (plain.status == catalog::ReadStatus::Ok) {
-                read.data.items = fromAhead;
-                if (!(read.data == plain.data))
+                opened.data.items = taken;
+                if (!(opened.data == plain.data))
                     std::abort();
             }
-        }
+        };
+        openAsPlain({});
+        WriteAheadFile(bytes);
+        catalog::ItemSectionAhead ahead;
+        if (catalog::ReadItemSectionAhead(wxString::FromUTF8(AheadFile()), ahead, [](bool) { return true; }))
+            openAsPlain([&] { return &ahead; });
     }
     if (r.status != catalog::ReadStatus::Ok)
         return 0;
