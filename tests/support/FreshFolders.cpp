@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -72,8 +74,12 @@ void EnterFolder(const wxString& root)
 
 void RemoveFolder(const wxString& path)
 {
-    if (!NonEmptyVar("MOX_KEEP_TEST_FILES") && wxFileName::DirExists(path))
-        wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
+    // Removed by bytes: a test may leave a name that is not UTF-8 (a file
+    // named in Latin-1), which the toolkit's folder walk cannot name.
+    if (NonEmptyVar("MOX_KEEP_TEST_FILES") || path.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(std::string(path.fn_str())), ignored);
 }
 
 }
