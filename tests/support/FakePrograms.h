@@ -1,7 +1,8 @@
 #pragma once
 // A folder put first on PATH holding fake programs; each one writes the
 // number of its arguments and then its arguments, one a line, into
-// <program>.args beside itself.
+// <program>.args beside itself, and adds a line to <program>.runs at each
+// start.
 #include "tests/support/TestEnv.h"
 
 #include <wx/filename.h>
@@ -31,6 +32,7 @@ public:
         const wxString file = m_bin + "/" + name;
         testenv::WriteFile(file,
                            "#!/bin/sh\n"
+                           "echo started >> \"$0.runs\"\n"
                            "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.part\"\n"
                            "/bin/mv \"$0.args.part\" \"$0.args\"\n" +
                                std::string(exitCode ? "exit " + std::to_string(exitCode) + "\n" : ""));

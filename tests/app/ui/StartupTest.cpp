@@ -359,13 +359,8 @@ TEST(Startup, RecentFileListOfFourIsRead)
 TEST(ShellCommands, CtrlBStartsTheCompanionProgramOnce)
 {
     FakePrograms fake;
-    // The program appends one line per start, so a second start shows; its
-    // arguments file appears whole (written aside, then moved), as the
-    // test's wait for it expects.
-    testenv::WriteFile(fake.Folder() + "/DosView",
-                       "#!/bin/sh\necho started >> \"$0.runs\"\nprintf '%s\\n' \"$#\" > \"$0.args.part\"\n"
-                       "/bin/mv \"$0.args.part\" \"$0.args\"\n");
-    chmod((fake.Folder() + "/DosView").fn_str(), 0700);
+    // Its runs file gets a line per start, so a second start shows.
+    fake.Add("DosView");
     {
         WithCreatorApp app;
         int commandsSeen = 0;
