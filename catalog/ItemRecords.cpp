@@ -219,13 +219,16 @@ void NameLineIndex::CatchUp(std::size_t count)
         m_folders.clear();
         std::fill(m_laterFields.begin(), m_laterFields.end(), 0ull);
         m_grams.clear();
+        m_nextInGroup.clear();
         m_indexed = 0;
     }
     // A list reserved for the lines to come has its bits reserved with it.
     m_grams.reserve(std::max(m_lines ? m_lines->capacity() : 0, LineCount()));
+    m_nextInGroup.reserve(m_grams.capacity());
     for (const size_t end = std::min(count, LineCount()); m_indexed < end; ++m_indexed) {
         const std::wstring_view line = Line(m_indexed);
         m_grams.push_back(GramBitsOf(line));
+        m_nextInGroup.push_back(-1);
         const size_t tab0 = line.find(L'\t');
         if (tab0 == std::wstring_view::npos)
             continue;
@@ -235,11 +238,14 @@ void NameLineIndex::CatchUp(std::size_t count)
         const std::wstring_view key = line.substr(0, tab1);
         std::vector<unsigned>& same = m_byKey[KeyHash(key)];
         auto it = std::find_if(same.begin(), same.end(), [&](unsigned g) { return m_groups[g].key == key; });
+        const int number = static_cast<int>(m_indexed);
         if (it != same.end()) {
-            m_groups[*it].lines.push_back(static_cast<int>(m_indexed));
+            Group& group = m_groups[*it];
+            m_nextInGroup[static_cast<size_t>(group.last)] = number;
+            group.last = number;
         } else {
             const unsigned made = static_cast<unsigned>(m_groups.size());
-            m_groups.push_back(Group{std::wstring(key), tab0, {static_cast<int>(m_indexed)}});
+            m_groups.push_back(Group{std::wstring(key), tab0, number, number});
             same.push_back(made);
             m_bySecond[KeyHash(m_groups.back().Second())].push_back(made);
         }
@@ -290,22 +296,26 @@ int NameLineIndex::Find(std::wstring_view cat, std::wstring_view sub, std::wstri
     }
     if (folder->groups.empty())
         return -1;
-    const std::vector<int>* only = &m_groups[folder->groups.front()].lines;
-    std::vector<int> merged;
-    if (folder->groups.size() > 1) {
-        for (unsigned g : folder->groups)
-            merged.insert(merged.end(), m_groups[g].lines.begin(), m_groups[g].lines.end());
-        std::sort(merged.begin(), merged.end());
-        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-        only = &merged;
-    }
     const GramBits nameBits = GramBitsOf(name);
-    for (int i : *only) {
-        if (static_cast<size_t>(i) >= count)
-            break;
-        if (HoldsAllBits(m_grams[static_cast<size_t>(i)], nameBits) && holdsName(static_cast<size_t>(i)))
-            return i;
+    const auto holds = [&](int i) {
+        return HoldsAllBits(m_grams[static_cast<size_t>(i)], nameBits) && holdsName(static_cast<size_t>(i));
+    };
+    if (folder->groups.size() == 1) {
+        for (int i = m_groups[folder->groups.front()].first; i >= 0 && static_cast<size_t>(i) < count;
+             i = m_nextInGroup[static_cast<size_t>(i)])
+            if (holds(i))
+                return i;
+        return -1;
     }
+    std::vector<int> merged;
+    for (unsigned g : folder->groups)
+        for (int i = m_groups[g].first; i >= 0 && static_cast<size_t>(i) < count; i = m_nextInGroup[static_cast<size_t>(i)])
+            merged.push_back(i);
+    std::sort(merged.begin(), merged.end());
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    for (int i : merged)
+        if (holds(i))
+            return i;
     return -1;
 }
 

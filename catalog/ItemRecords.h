@@ -106,11 +106,14 @@ private:
     // field followed by a TAB is only marked in a bit table by its text
     // (three bits each); a sub-category that may stand there is answered by
     // the plain scan.
+    // A group's lines are chained through m_nextInGroup, in line order: a
+    // list of its own per group would be made again and again as it grows,
+    // on the heap every thread of the program shares.
     struct Group
     {
         std::wstring key;  // first field TAB second field
         std::size_t tab = 0;
-        std::vector<int> lines;
+        int first = -1, last = -1;
         std::wstring_view First() const { return std::wstring_view(key).substr(0, tab); }
         std::wstring_view Second() const { return std::wstring_view(key).substr(tab + 1); }
     };
@@ -133,6 +136,8 @@ private:
     // lacks a piece of the name cannot hold it, and is passed over unread.
     using GramBits = std::array<std::uint64_t, 4>;
     std::vector<GramBits> m_grams;
+    // The next line of the line's group; -1 for none.
+    std::vector<int> m_nextInGroup;
 };
 
 // The lines of a list that may contain a text, through the four-character
