@@ -309,7 +309,8 @@ int NameLineIndex::Find(std::wstring_view cat, std::wstring_view sub, std::wstri
     }
     std::vector<int> merged;
     for (unsigned g : folder->groups)
-        for (int i = m_groups[g].first; i >= 0 && static_cast<size_t>(i) < count; i = m_nextInGroup[static_cast<size_t>(i)])
+        for (int i = m_groups[g].first; i >= 0 && static_cast<size_t>(i) < count;
+             i = m_nextInGroup[static_cast<size_t>(i)])
             merged.push_back(i);
     std::sort(merged.begin(), merged.end());
     merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
